@@ -1,0 +1,46 @@
+#pragma once
+// The calendar, injected: the player's program reads the system clock, the driver a simulated
+// one that advances with game time and can be moved either way.
+
+#include <cstdint>
+#include <memory>
+
+namespace eng {
+
+// Seconds since 0001-01-01T00:00:00, local time, with milliseconds.
+struct CalendarTime {
+    int64_t milliseconds = 0;
+    bool operator==(const CalendarTime&) const = default;
+    auto operator<=>(const CalendarTime&) const = default;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual CalendarTime Now() const = 0;
+    // Called once per frame with the real seconds that passed.
+    virtual void Advance(double /*seconds*/) {}
+};
+
+class SystemClock final : public Clock {
+public:
+    CalendarTime Now() const override;
+};
+
+class SimulatedClock final : public Clock {
+public:
+    explicit SimulatedClock(CalendarTime start) : now_(start) {}
+    CalendarTime Now() const override { return now_; }
+    void Advance(double seconds) override { now_.milliseconds += static_cast<int64_t>(seconds * 1000.0); }
+    void Move(double seconds) { Advance(seconds); }
+
+private:
+    CalendarTime now_;
+};
+
+// Days from 0001-01-01 of a proleptic Gregorian date, and back.
+int64_t DaysFromCivil(int year, int month, int day);
+void CivilFromDays(int64_t days, int& year, int& month, int& day);
+CalendarTime MakeCalendarTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+} // namespace eng

@@ -1,0 +1,183 @@
+#pragma once
+// The one drawing interface. The OpenGL ES 3 form draws; the null form keeps the bookkeeping
+// (ids, statistics) and draws nothing, for headless runs. Resources are named by small ids
+// that stay valid until destroyed; id 0 names nothing.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/image.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+using MeshId = uint32_t;
+using TextureId = uint32_t;
+
+// Colours are 8-bit RGBA packed as r | g << 8 | b << 16 | a << 24.
+using Rgba8 = uint32_t;
+constexpr Rgba8 PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+    return static_cast<Rgba8>(r) | static_cast<Rgba8>(g) << 8 | static_cast<Rgba8>(b) << 16 |
+           static_cast<Rgba8>(a) << 24;
+}
+
+struct Vertex {
+    Vec3 position{0.0f};
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    Rgba8 color = 0xFFFFFFFFu; // vertex colour; alpha carries baked occlusion in the mesh kit
+    Vec2 uv{0.0f};
+};
+
+struct Bounds {
+    Vec3 min{0.0f};
+    Vec3 max{0.0f};
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Extents() const { return (max - min) * 0.5f; }
+};
+
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices; // triangles
+    Bounds bounds;
+    void ComputeBounds();
+};
+
+// How one draw is shaded. Lit vertex colours by default.
+struct MaterialParams {
+    Vec4 tint{1.0f};          // multiplies the vertex colour; alpha < 1 draws transparent
+    Vec3 emission{0.0f};      // added after lighting (glows, cyan strips)
+    float dissolve = 0.0f;    // 0 whole .. 1 gone, a noisy cut-out
+    float greyscale = 0.0f;   // 0 colour .. 1 grey
+    TextureId texture = 0;    // optional, multiplied in
+    bool unlit = false;
+    bool transparent = false;
+    bool doubleSided = false;
+    bool depthWrite = true;
+    bool fog = true;
+};
+
+struct DrawItem {
+    MeshId mesh = 0;
+    Mat4 world{1.0f};
+    MaterialParams material;
+    int layer = 0;
+    float sortDistance = 0.0f; // filled by the renderer for transparent items
+};
+
+// Many copies of one mesh in one call (coins).
+struct InstancedDraw {
+    MeshId mesh = 0;
+    MaterialParams material;
+    std::vector<Mat4> worlds;
+    int layer = 0;
+};
+
+struct Environment {
+    Vec3 sunDirection = Normalized(Vec3{-0.4f, -1.0f, 0.5f}); // direction the light travels
+    Vec3 sunColor{1.0f, 0.96f, 0.88f};
+    Vec3 skyAmbient{0.62f, 0.66f, 0.85f};    // light from above
+    Vec3 groundAmbient{0.45f, 0.38f, 0.52f}; // violet-tinted shade from below
+    Vec3 skyTop{0.25f, 0.55f, 0.95f};
+    Vec3 skyHorizon{0.78f, 0.90f, 1.0f};
+    Vec3 fogColor{0.78f, 0.90f, 1.0f};
+    float fogStart = 40.0f;
+    float fogEnd = 120.0f;
+    bool drawSky = true;
+};
+
+struct CameraView {
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 position{0.0f};
+    uint32_t layerMask = 0xFFFFFFFFu;
+    bool clearColor = true;
+    bool clearDepth = true;
+    Vec4 background{0.0f, 0.0f, 0.0f, 0.0f}; // used when the sky is off
+    TextureId target = 0;                     // 0: the screen; else a render texture
+    // Part of the target drawn to, in 0..1 of its size (split screens, insets).
+    Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+struct SceneView {
+    CameraView camera;
+    Environment environment;
+    std::vector<DrawItem> items;
+    std::vector<InstancedDraw> instanced;
+};
+
+// Two-dimensional drawing for the interface: textured, coloured triangles in pixels from the
+// top left, in commands that each keep one texture and one clip rectangle.
+struct UiVertex {
+    Vec2 position{0.0f};
+    Vec2 uv{0.0f};
+    Rgba8 color = 0xFFFFFFFFu;
+};
+struct UiCommand {
+    TextureId texture = 0; // 0: plain white
+    Vec4 clip{0.0f, 0.0f, 1e9f, 1e9f}; // x, y, width, height in pixels
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    bool textureIsAlphaOnly = false;   // glyph atlases: colour comes from the vertex
+};
+struct UiBatch {
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<UiCommand> commands;
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        commands.clear();
+    }
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+enum class TextureFormat { Rgba8, Alpha8 };
+
+struct QualitySettings {
+    std::string name = "High";
+    float renderScale = 1.0f; // share of the window's pixels drawn, then scaled up
+    int msaaSamples = 4;      // 0 or 1: no anti-aliasing
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual MeshId CreateMesh(const MeshData& mesh) = 0;
+    virtual void UpdateMesh(MeshId id, const MeshData& mesh) = 0;
+    virtual void DestroyMesh(MeshId id) = 0;
+
+    virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
+    virtual TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha) = 0;
+    virtual void UpdateTexture(TextureId id, const Image& image) = 0;
+    virtual void UpdateAlphaTexture(TextureId id, int x, int y, int width, int height, const uint8_t* alpha) = 0;
+    // A texture that cameras can draw into, with alpha kept (item pictures).
+    virtual TextureId CreateRenderTexture(int width, int height) = 0;
+    virtual void DestroyTexture(TextureId id) = 0;
+
+    virtual void SetQuality(const QualitySettings& quality) = 0;
+    virtual const QualitySettings& Quality() const = 0;
+
+    // One frame: Begin, any number of scene views and interface batches in drawing order, End.
+    virtual void BeginFrame(int width, int height) = 0;
+    virtual void DrawScene(const SceneView& view) = 0;
+    virtual void DrawUi(const UiBatch& batch, TextureId target = 0) = 0;
+    virtual void EndFrame() = 0;
+
+    // The last finished frame (or a render texture) as an image, top row first.
+    virtual Image ReadPixels(TextureId target = 0) = 0;
+
+    // Totals of the last finished frame.
+    virtual RenderStats Stats() const = 0;
+    virtual bool Draws() const = 0; // false for the null form
+};
+
+std::unique_ptr<Renderer> MakeNullRenderer();
+
+} // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+// The base of everything attached to a scene object: the game's behaviours and the engine's own
+// components (renderers, colliders, animators, widgets) alike.
+//
+// Calls, all on the main thread:
+//   Awake       once, when the object is first active (for a loading scene: after every object
+//               of the scene exists, in the scene's order)
+//   OnEnable    after Awake, and each time it becomes active and enabled again
+//   Start       once, before its first Update
+//   Update, LateUpdate   every frame while active and enabled
+//   OnDisable   when it stops being active and enabled, also before destruction
+//   OnDestroy   once, when it is destroyed (at the end of the frame that asked for it)
+//   OnApplicationPause, OnApplicationFocus   when the platform reports them
+// An exception thrown from any of them is logged and ends that call only.
+
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/scene/routine.h"
+
+namespace eng {
+
+class Object;
+class Scene;
+class Engine;
+struct FrameTime;
+
+class Behaviour : public Tracked {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    Object& GetObject() const { return *object_; }
+    Scene& GetScene() const;
+    Engine& GetEngine() const;
+    const FrameTime& Time() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Waiting routines owned by this behaviour (see routine.h).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Position in the scene's call order; smaller runs first, ties in creation order.
+    int ExecutionOrder() const { return executionOrder_; }
+
+private:
+    friend class Object;
+    friend class Scene;
+
+    Object* object_ = nullptr;
+    uint64_t creationIndex_ = 0;
+    int executionOrder_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,119 @@
+#pragma once
+// A scene: its root objects, the order in which its behaviours are called, and the deferred
+// work of a frame (starts, destructions). Scenes are built by code (see SceneManager).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace eng {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& Name() const { return name_; }
+    Engine& GetEngine() const { return *engine_; }
+    bool Loaded() const { return loaded_; }
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // A deep copy of `original` and everything under it, behaviours included (each behaviour
+    // type that can be copied registers how; see RegisterCopy). Placed under `parent`.
+    Object& Instantiate(const Object& original, Object* parent = nullptr);
+
+    // Deferred to the end of the frame; children go with their parent.
+    void Destroy(Object& object);
+    void Destroy(Behaviour& behaviour);
+
+    size_t RootCount() const { return roots_.size(); }
+    Object* Root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
+    // First root object with this name, or a path from a root ("Canvas/Hud").
+    Object* Find(std::string_view path) const;
+    size_t ObjectCount() const;
+
+    template <class T> T* FindComponent(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+    template <class T> void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            r->GetComponentsInChildren(out, includeInactive);
+    }
+
+    // Call order of a behaviour type; smaller first. Set by the scene's builder before it
+    // creates objects; types without an entry have order 0.
+    template <class T> void SetExecutionOrder(int order) { order_[typeid(T)] = order; }
+    int ExecutionOrderOf(std::type_index type) const;
+
+    // Frame phases, called by the engine in this order.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunApplicationPause(bool paused);
+    void RunApplicationFocus(bool focused);
+    void FlushDestroyed();
+
+    // Builder support: during Build, behaviours added get no calls; Activate then calls Awake
+    // and OnEnable on every active one in call order.
+    void BeginBuild() { building_ = true; }
+    void Activate();
+    // Destroys everything now (scene unload).
+    void Clear();
+
+    // Moves a root object (and its subtree) to another scene.
+    void MoveRootTo(Object& root, Scene& target);
+
+    // Copy support for Instantiate: `copy` builds a new behaviour on `target` from `source`.
+    using CopyFunction = std::function<void(const Behaviour& source, Object& target)>;
+    static void RegisterCopy(std::type_index type, CopyFunction copy);
+    template <class T> static void RegisterCopyable() {
+        RegisterCopy(typeid(T), [](const Behaviour& source, Object& target) {
+            target.AddComponent<T>(static_cast<const T&>(source));
+        });
+    }
+
+private:
+    friend class Object;
+    friend class Behaviour;
+
+    void Adopt(std::unique_ptr<Object> root);
+    std::unique_ptr<Object> Detach(Object& object);
+    void OnBehaviourAttached(Behaviour& behaviour, std::type_index type);
+    void OnObjectActivated(Object& object);
+    void OnObjectDeactivated(Object& object);
+    void CallEnable(Behaviour& behaviour);
+    void CallDisable(Behaviour& behaviour);
+    void SortedBehaviours(std::vector<Ref<Behaviour>>& out);
+    void CopyInto(const Object& source, Object& target);
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::unordered_map<std::type_index, int> order_;
+    std::vector<Ref<Behaviour>> all_;      // every live behaviour, creation order
+    bool allDirty_ = false;               // all_ needs compaction and sorting
+    std::vector<Ref<Behaviour>> toStart_;
+    std::vector<Ref<Object>> destroyObjects_;
+    std::vector<Ref<Behaviour>> destroyBehaviours_;
+    uint64_t nextCreation_ = 0;
+    bool building_ = false;
+    bool loaded_ = false;
+};
+
+// Runs a behaviour call, logging an exception instead of letting it out.
+void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)());
+
+} // namespace eng
