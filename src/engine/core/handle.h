@@ -26,8 +26,9 @@ size_t LiveCount();
 class Tracked {
 public:
     Tracked() : slot_(slots::Acquire(this)) {}
-    Tracked(const Tracked&) = delete;
-    Tracked& operator=(const Tracked&) = delete;
+    // A copy is a new thing with a slot of its own (templates are copied this way).
+    Tracked(const Tracked&) : slot_(slots::Acquire(this)) {}
+    Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { slots::Release(slot_); }
 
     SlotId Slot() const { return slot_; }

@@ -37,6 +37,9 @@ public:
     template <class... Args> static void Error(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
+    template <class... Args> static void Exception(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Exception, fmt::format(f, std::forward<Args>(args)...));
+    }
 
     // Raised for every message, on the thread that wrote it (the main thread in practice).
     static Event<const LogMessage&>& Written();

@@ -137,8 +137,6 @@ struct RenderStats {
     int triangles = 0;
 };
 
-enum class TextureFormat { Rgba8, Alpha8 };
-
 struct QualitySettings {
     std::string name = "High";
     float renderScale = 1.0f; // share of the window's pixels drawn, then scaled up

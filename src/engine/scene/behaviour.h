@@ -28,6 +28,9 @@ struct FrameTime;
 class Behaviour : public Tracked {
 public:
     Behaviour() = default;
+    // A copy (of a template) starts its own life: unattached, not yet woken or started.
+    Behaviour(const Behaviour& other) : Tracked(other), enabled_(other.enabled_) {}
+    Behaviour& operator=(const Behaviour&) = delete;
     ~Behaviour() override;
 
     virtual void Awake() {}

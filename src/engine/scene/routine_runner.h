@@ -57,6 +57,7 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<uint64_t> order_; // ids in start order
     uint64_t nextId_ = 0;
+    bool inEndOfFrame_ = false;
 };
 
 } // namespace eng
