@@ -12,7 +12,9 @@ namespace {
 
 using eng::Vertex;
 
-Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
 
 // Appends a triangle whose front faces along `outward`, whatever order the corners come in.
 void AddTriangle(eng::MeshData& d, uint32_t a, uint32_t b, uint32_t c, Vec3 outward) {
@@ -64,23 +66,27 @@ std::vector<std::array<uint32_t, 3>> Triangulate(std::span<const Vec2> poly) {
     for (uint32_t i = 0; i < idx.size(); ++i)
         idx[i] = i;
     const bool ccw = SignedArea(poly) > 0.0f;
-    auto cross2 = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    auto cross2 = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     auto inside = [&](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
         const float d1 = cross2(a, b, p), d2 = cross2(b, c, p), d3 = cross2(c, a, p);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         return !(neg && pos);
     };
     size_t guard = 0;
     while (idx.size() > 3 && guard++ < 10000) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i) {
-            const uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+            const uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i],
+                           ic = idx[(i + 1) % idx.size()];
             const float turn = cross2(poly[ia], poly[ib], poly[ic]);
             if ((ccw && turn <= 0.0f) || (!ccw && turn >= 0.0f))
                 continue;
             bool ear = true;
             for (uint32_t other : idx)
-                if (other != ia && other != ib && other != ic && inside(poly[other], poly[ia], poly[ib], poly[ic])) {
+                if (other != ia && other != ib && other != ic &&
+                    inside(poly[other], poly[ia], poly[ib], poly[ic])) {
                     ear = false;
                     break;
                 }
@@ -250,7 +256,9 @@ Mesh RoundedBox(Vec3 size, float radius, Color color, int bevelSegments) {
     return m;
 }
 
-Mesh Box(Vec3 size, Color color) { return RoundedBox(size, 0.0f, color, 0); }
+Mesh Box(Vec3 size, Color color) {
+    return RoundedBox(size, 0.0f, color, 0);
+}
 
 Mesh Lathe(std::span<const Vec2> profile, int sides, Color color, bool smooth, float turn) {
     Mesh m;
@@ -259,7 +267,9 @@ Mesh Lathe(std::span<const Vec2> profile, int sides, Color color, bool smooth, f
     const eng::Rgba8 packed = color.Packed();
     const bool closed = turn >= 0.999f;
     const int columns = closed ? sides : sides + 1;
-    auto angle = [&](int j) { return turn * 2.0f * eng::kPi * static_cast<float>(j) / static_cast<float>(sides); };
+    auto angle = [&](int j) {
+        return turn * 2.0f * eng::kPi * static_cast<float>(j) / static_cast<float>(sides);
+    };
     auto around = [&](Vec2 p, float a) { return Vec3{p.x * std::sin(a), p.y, p.x * std::cos(a)}; };
     // The profile's outward normal in the (radius, height) plane.
     auto profileNormal = [&](size_t i0, size_t i1) {
@@ -275,7 +285,8 @@ Mesh Lathe(std::span<const Vec2> profile, int sides, Color color, bool smooth, f
             Vec3 n00 = faceOut, n01 = faceOut, n10 = faceOut, n11 = faceOut;
             if (smooth) {
                 const Vec2 nLow = i > 0 ? eng::Normalized(profileNormal(i - 1, i) + n2) : n2;
-                const Vec2 nHigh = i + 2 < profile.size() ? eng::Normalized(profileNormal(i + 1, i + 2) + n2) : n2;
+                const Vec2 nHigh =
+                    i + 2 < profile.size() ? eng::Normalized(profileNormal(i + 1, i + 2) + n2) : n2;
                 n00 = around(nLow, a0);
                 n01 = around(nLow, a1);
                 n10 = around(nHigh, a0);
@@ -402,8 +413,8 @@ Mesh Tube(std::span<const Vec3> path, float radius, Color color, int sides, bool
     const uint32_t s = static_cast<uint32_t>(sides);
     for (uint32_t i = 0; i + 1 < path.size(); ++i)
         for (uint32_t j = 0; j < s; ++j) {
-            const uint32_t a = ring[i * s + j], b = ring[i * s + (j + 1) % s], c = ring[(i + 1) * s + (j + 1) % s],
-                           d = ring[(i + 1) * s + j];
+            const uint32_t a = ring[i * s + j], b = ring[i * s + (j + 1) % s],
+                           c = ring[(i + 1) * s + (j + 1) % s], d = ring[(i + 1) * s + j];
             const Vec3 out = m.data.vertices[a].normal + m.data.vertices[c].normal;
             AddTriangle(m.data, a, b, c, out);
             AddTriangle(m.data, a, c, d, out);

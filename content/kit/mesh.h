@@ -3,12 +3,12 @@
 // Conventions: metres, left-handed, y up, +z is a model's front. A triangle's front is the side
 // that cross(b - a, c - a) points to. Vertex alpha holds baked occlusion (1 = open sky).
 
-#include <span>
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "palette.h"
+
+#include <span>
+#include <vector>
 
 namespace kit {
 

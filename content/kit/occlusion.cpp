@@ -1,7 +1,7 @@
+#include "mesh.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "mesh.h"
 
 namespace kit {
 
@@ -33,7 +33,8 @@ public:
 
 private:
     size_t Index(int x, int y, int z) const {
-        return (static_cast<size_t>(z) * dims_[1] + static_cast<size_t>(y)) * dims_[0] + static_cast<size_t>(x);
+        return (static_cast<size_t>(z) * dims_[1] + static_cast<size_t>(y)) * dims_[0] +
+               static_cast<size_t>(x);
     }
     void Mark(Vec3 p) {
         int c[3];

@@ -12,8 +12,8 @@ struct Color {
     constexpr Color(float red, float green, float blue) : r(red), g(green), b(blue) {}
     // From 0xRRGGBB.
     static constexpr Color Hex(unsigned rgb) {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f};
     }
     constexpr Color Scaled(float k) const { return {r * k, g * k, b * k}; }
     constexpr Color Mix(Color o, float t) const {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "kit/mesh.h"
 
 #include <cmath>
-
-#include "kit/mesh.h"
+#include <gtest/gtest.h>
 
 using namespace kit;
 
@@ -34,7 +33,9 @@ float Area(const Mesh& m) {
     return area;
 }
 
-float Alpha(const eng::Vertex& v) { return static_cast<float>(v.color >> 24) / 255.0f; }
+float Alpha(const eng::Vertex& v) {
+    return static_cast<float>(v.color >> 24) / 255.0f;
+}
 
 } // namespace
 
@@ -50,8 +51,9 @@ TEST(Kit, ConvexShapesFaceOutwards) {
         {"sphere", Sphere(1.0f, palette::kWarn), Vec3{0.0f}},
         {"cylinder", Cylinder(0.5f, 2.0f, palette::kPay), Vec3{0.0f}},
         {"cone", Cone(0.5f, 1.0f, palette::kXp), Vec3{0.0f, 0.3f, 0.0f}},
-        {"mirrored box", Mirrored(RoundedBox({1, 1, 1}, 0.1f, palette::kInk).Transform(
-                                      eng::Compose({2, 0, 0}, Quat{1, 0, 0, 0}, Vec3{1.0f}))),
+        {"mirrored box",
+         Mirrored(RoundedBox({1, 1, 1}, 0.1f, palette::kInk)
+                      .Transform(eng::Compose({2, 0, 0}, Quat{1, 0, 0, 0}, Vec3{1.0f}))),
          Vec3{-2, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -88,15 +90,15 @@ TEST(Kit, TubeFollowsItsPath) {
 }
 
 TEST(Kit, OcclusionDarkensCornersNotOpenFaces) {
-    // A floor with a wall standing on it: the foot of the wall is in shade, the wall's top is not.
+    // A floor with a wall standing on it: the wall's base is in shade, its top and the far floor are not.
     Mesh scene;
     scene.Add(Box({4, 0.2f, 4}, palette::kPavement), Vec3{0, -0.1f, 0});
     scene.Add(Box({0.4f, 2, 4}, palette::kWhite), Vec3{0, 1, 0});
     BakeOcclusion(scene);
-    float footOfWall = 1.0f, topOfWall = 0.0f, farFloor = 0.0f;
+    float topOfWall = 0.0f, farFloor = 0.0f, wallBase = 1.0f;
     for (const eng::Vertex& v : scene.data.vertices) {
-        if (v.normal.y > 0.9f && std::abs(v.position.y) < 0.01f && std::abs(v.position.x) < 0.3f)
-            footOfWall = std::min(footOfWall, Alpha(v));
+        if (std::abs(v.normal.x) > 0.9f && v.position.y < 0.05f && std::abs(v.position.x) < 0.25f)
+            wallBase = std::min(wallBase, Alpha(v));
         if (v.normal.y > 0.9f && v.position.y > 1.9f)
             topOfWall = std::max(topOfWall, Alpha(v));
         if (v.normal.y > 0.9f && std::abs(v.position.y) < 0.01f && std::abs(v.position.x) > 1.9f)
@@ -104,10 +106,5 @@ TEST(Kit, OcclusionDarkensCornersNotOpenFaces) {
     }
     EXPECT_GT(topOfWall, 0.95f);
     EXPECT_GT(farFloor, 0.9f);
-    (void)footOfWall; // the wall's foot is not a vertex of the floor: check the wall's own base
-    float wallBase = 1.0f;
-    for (const eng::Vertex& v : scene.data.vertices)
-        if (std::abs(v.normal.x) > 0.9f && v.position.y < 0.05f && std::abs(v.position.x) < 0.25f)
-            wallBase = std::min(wallBase, Alpha(v));
     EXPECT_LT(wallBase, 0.8f);
 }
