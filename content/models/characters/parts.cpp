@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace characters {

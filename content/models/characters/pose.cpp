@@ -45,14 +45,18 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
 eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys, std::vector<eng::ClipEvent> events) {
     eng::AnimationClip clip;
     clip.name = std::move(name);
-    eng::ClipChannel hips{"Hips", eng::ChannelPath::Translation};
+    eng::ClipChannel hips;
+    hips.target = "Hips";
+    hips.path = eng::ChannelPath::Translation;
     for (const Key& k : keys) {
         hips.times.push_back(k.time);
         hips.values.push_back(eng::Vec4{Vec3{0, rig::kHipHeight, 0} + k.pose.hipsOffset, 0.0f});
     }
     clip.channels.push_back(std::move(hips));
     for (const JointChannel& j : kJoints) {
-        eng::ClipChannel c{j.node, eng::ChannelPath::Rotation};
+        eng::ClipChannel c;
+        c.target = j.node;
+        c.path = eng::ChannelPath::Rotation;
         for (const Key& k : keys) {
             c.times.push_back(k.time);
             c.values.push_back(eng::Vec4FromQuat(eng::EulerDegrees(k.pose.*j.angles)));
