@@ -2,19 +2,19 @@
 // One running engine: its time, calendar, chance, scenes and routines, and the services of the
 // engine's modules. The program (or a test, or the driver) makes one and calls Frame.
 
-#include <memory>
-#include <string>
-
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
+
+#include <memory>
+#include <string>
 
 namespace eng {
 
 class SceneManager;
 class RoutineRunner;
 class Input;
-class Renderer;
 class AudioDevice;
 class PhysicsWorld;
 class AssetStore;
@@ -22,10 +22,9 @@ class AssetStore;
 struct EngineConfig {
     uint64_t seed = 1;
     TimeSettings time;
-    std::unique_ptr<Clock> clock;          // default: the system clock
-    std::unique_ptr<Renderer> renderer;    // default: the null renderer (draws nothing)
-    std::unique_ptr<AudioDevice> audio;    // default: silent
-    std::string assetRoot;                 // folder that asset names are relative to
+    std::unique_ptr<Clock> clock;       // default: the system clock
+    std::unique_ptr<Renderer> renderer; // default: the null renderer (draws nothing)
+    std::string assetRoot;              // folder that asset names are relative to
 };
 
 class Engine {
@@ -51,20 +50,12 @@ public:
     Clock& GetClock() const { return *clock_; }
     SceneManager& Scenes() const { return *scenes_; }
     RoutineRunner& Routines() const { return *routines_; }
-    Input& GetInput() const { return *input_; }
-    Renderer& GetRenderer() const { return *renderer_; }
-    AudioDevice& Audio() const { return *audio_; }
-    PhysicsWorld& Physics() const { return *physics_; }
-    AssetStore& Assets() const { return *assets_; }
+    Renderer* GetRenderer() const { return renderer_.get(); }
 
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RoutineRunner> routines_;
-    std::unique_ptr<Input> input_;
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<AudioDevice> audio_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 

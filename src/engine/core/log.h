@@ -2,13 +2,12 @@
 // The program's log. Every message goes to standard error and to each listener; the crash
 // logger and the driver listen. Messages carry their subject in the text ("Pool:: ...").
 
-#include <fmt/format.h>
+#include "engine/core/event.h"
 
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/event.h"
 
 namespace eng {
 
@@ -36,6 +35,9 @@ public:
     }
     template <class... Args> static void Error(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args> static void Exception(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Exception, fmt::format(f, std::forward<Args>(args)...));
     }
 
     // Raised for every message, on the thread that wrote it (the main thread in practice).

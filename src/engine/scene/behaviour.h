@@ -13,10 +13,10 @@
 //   OnApplicationPause, OnApplicationFocus   when the platform reports them
 // An exception thrown from any of them is logged and ends that call only.
 
-#include <string>
-
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
+
+#include <string>
 
 namespace eng {
 
@@ -28,6 +28,9 @@ struct FrameTime;
 class Behaviour : public Tracked {
 public:
     Behaviour() = default;
+    // A copy (of a template) starts its own life: unattached, not yet woken or started.
+    Behaviour(const Behaviour& other) : Tracked(other), enabled_(other.enabled_) {}
+    Behaviour& operator=(const Behaviour&) = delete;
     ~Behaviour() override;
 
     virtual void Awake() {}

@@ -2,13 +2,13 @@
 // Runs every waiting routine of an engine. Routines are kept by id, never by pointer, so an
 // owner may stop them, or be destroyed, from anywhere, also from inside one of its routines.
 
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/handle.h"
 #include "engine/core/time.h"
 #include "engine/scene/routine.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -57,6 +57,7 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<uint64_t> order_; // ids in start order
     uint64_t nextId_ = 0;
+    bool inEndOfFrame_ = false;
 };
 
 } // namespace eng

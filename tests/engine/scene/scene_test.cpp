@@ -1,0 +1,181 @@
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : Behaviour {
+    std::string id;
+    explicit Recorder(std::string name) : id(std::move(name)) {}
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+struct Early : Recorder {
+    using Recorder::Recorder;
+};
+
+struct Thrower : Behaviour {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+struct SceneTest : ::testing::Test {
+    Engine engine;
+    void SetUp() override { g_calls.clear(); }
+    Scene& Load(SceneManager::Builder b) {
+        engine.Scenes().Register("test", std::move(b));
+        return *engine.Scenes().LoadNow("test");
+    }
+};
+
+} // namespace
+
+TEST_F(SceneTest, CreationCallsRunBeforeFirstFrameInTheScenesOrder) {
+    Load([](Scene& s) {
+        s.SetExecutionOrder<Early>(-10);
+        s.CreateObject("a").AddComponent<Recorder>("a");
+        s.CreateObject("b").AddComponent<Early>("b");
+        Object& hidden = s.CreateObject("hidden");
+        hidden.AddComponent<Recorder>("h");
+        hidden.SetActive(false);
+    });
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Awake", "a.Awake", "b.OnEnable", "a.OnEnable"}));
+    g_calls.clear();
+    engine.Frame(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Start", "a.Start", "b.Update", "a.Update", "b.LateUpdate",
+                                                 "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ActivationWakesOnceAndTogglesEnable) {
+    Scene& s = Load([](Scene& scene) {
+        Object& o = scene.CreateObject("o");
+        o.AddComponent<Recorder>("o");
+        o.SetActive(false);
+    });
+    Object& o = *s.Find("o");
+    EXPECT_TRUE(g_calls.empty());
+    o.SetActive(true);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable"}));
+    g_calls.clear();
+    o.GetComponent<Recorder>()->SetEnabled(false);
+    engine.Frame(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"o.OnDisable"})); // no Start while disabled
+}
+
+TEST_F(SceneTest, DestructionIsDeferredAndRefsReadAbsentAfterwards) {
+    Scene& s = Load([](Scene& scene) {
+        Object& parent = scene.CreateObject("parent");
+        parent.AddComponent<Recorder>("p");
+        scene.CreateObject("child", &parent).AddComponent<Recorder>("c");
+    });
+    engine.Frame(0.016f);
+    Ref<Object> parent(s.Find("parent"));
+    Ref<Object> child(s.Find("parent/child"));
+    Ref<Recorder> childBehaviour(child->GetComponent<Recorder>());
+    g_calls.clear();
+    s.Destroy(*parent);
+    EXPECT_TRUE(parent && child && childBehaviour); // still there until the frame ends
+    engine.Frame(0.016f);
+    EXPECT_FALSE(parent || child || childBehaviour);
+    EXPECT_EQ(s.ObjectCount(), 0u);
+    EXPECT_EQ(g_calls.back(), "c.OnDestroy");
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyThatCall) {
+    std::vector<std::string> errors;
+    Subscription sub = Log::Written().Subscribe([&](const LogMessage& m) {
+        if (m.level == LogLevel::Exception)
+            errors.push_back(m.text);
+    });
+    Scene& s = Load([](Scene& scene) {
+        scene.CreateObject("t").AddComponent<Thrower>();
+        scene.CreateObject("r").AddComponent<Recorder>("r");
+    });
+    engine.Frame(0.016f);
+    engine.Frame(0.016f);
+    EXPECT_EQ(s.Find("t")->GetComponent<Thrower>()->updates, 2);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "r.Update"), g_calls.end());
+}
+
+TEST_F(SceneTest, TransformsComposeThroughTheHierarchy) {
+    Scene& s = Load([](Scene&) {});
+    Object& parent = s.CreateObject("p");
+    Object& child = s.CreateObject("c", &parent);
+    parent.SetPosition({10, 0, 0});
+    parent.SetRotation(EulerDegrees(0, 90, 0));
+    child.SetLocalPosition({0, 0, 1}); // one forward of a parent facing +x
+    const Vec3 p = child.Position();
+    EXPECT_NEAR(p.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+    child.SetParent(nullptr, true);
+    EXPECT_NEAR(child.Position().x, 11.0f, 1e-5f);
+    EXPECT_NEAR((child.Rotation() * kForward).x, 1.0f, 1e-5f);
+    child.SetParent(&parent, false); // keeps the local values, so it moves in the world
+    const Vec3 expected = parent.TransformPoint(Vec3{11, 0, 0});
+    EXPECT_NEAR(child.Position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(child.Position().z, expected.z, 1e-4f);
+}
+
+TEST_F(SceneTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
+    Scene::RegisterCopyable<Recorder>();
+    Scene& s = Load([](Scene&) {});
+    Object& original = s.CreateObject("tile");
+    original.SetTag("Obstacle");
+    s.CreateObject("lamp", &original).AddComponent<Recorder>("lamp");
+    original.SetActive(false);
+    g_calls.clear();
+    Object& copy = s.Instantiate(original);
+    EXPECT_TRUE(g_calls.empty()); // inactive like the original
+    copy.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"lamp.Awake", "lamp.OnEnable"}));
+    EXPECT_EQ(copy.Tag(), "Obstacle");
+    ASSERT_NE(copy.Find("lamp"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
+    engine.Scenes().Register("one", [](Scene& s) {
+        s.CreateObject("keeper").AddComponent<Recorder>("k");
+        s.CreateObject("local").AddComponent<Recorder>("l");
+    });
+    engine.Scenes().Register("two", [](Scene&) {});
+    Scene* one = engine.Scenes().LoadNow("one");
+    Object* keeper = one->Find("keeper");
+    engine.Scenes().DontDestroyOnLoad(*keeper);
+    Ref<Object> keeperRef(keeper);
+    Ref<Object> localRef(one->Find("local"));
+    auto load = engine.Scenes().LoadAsync("two");
+    load->allowActivation = false;
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(0.016f);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    load->allowActivation = true;
+    engine.Frame(0.016f);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(engine.Scenes().Active()->Name(), "two");
+    EXPECT_TRUE(keeperRef);
+    EXPECT_FALSE(localRef);
+    g_calls.clear();
+    engine.Frame(0.016f);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "k.Update"), g_calls.end());
+}
