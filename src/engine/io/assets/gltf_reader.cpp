@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <glm/gtx/matrix_decompose.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/assets/tinygltf_include.h"
