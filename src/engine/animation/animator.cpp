@@ -71,6 +71,8 @@ void Animator::Evaluate(float seconds) {
         clipEvents_.Raise(*r.clip, *r.event);
 }
 
-void Animator::LateUpdate() { Evaluate(Time().deltaTime); }
+void Animator::LateUpdate() {
+    Evaluate(Time().deltaTime);
+}
 
 } // namespace eng

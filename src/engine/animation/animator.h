@@ -10,14 +10,14 @@
 //
 // Clips come from SetClips, or else from the model the object was made from (ModelClips).
 
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "engine/animation/animator_state_machine.h"
 #include "engine/animation/pose_binding.h"
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -31,7 +31,9 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     void SetClips(ClipSet clips);
     // A character's own clips over the shared controller's; nullptr goes back to the plain ones.
-    void SetOverrides(std::shared_ptr<const ClipOverrides> overrides) { machine_.SetOverrides(std::move(overrides)); }
+    void SetOverrides(std::shared_ptr<const ClipOverrides> overrides) {
+        machine_.SetOverrides(std::move(overrides));
+    }
     const std::shared_ptr<const ClipOverrides>& Overrides() const { return machine_.Overrides(); }
 
     void SetTrigger(std::string_view name) { machine_.SetTrigger(name); }

@@ -48,7 +48,7 @@ struct AnimatorCondition {
 
 struct AnimatorState {
     std::string name;
-    std::string clip;    // clip name; empty, or a clip the animator lacks, plays nothing for 1 s
+    std::string clip; // clip name; empty, or a clip the animator lacks, plays nothing for 1 s
     float speed = 1.0f;
     bool loop = true;
 };
@@ -57,9 +57,9 @@ struct AnimatorTransition {
     std::string from = kAnyState; // a state's name, or kAnyState
     std::string to;
     std::vector<AnimatorCondition> conditions;
-    std::optional<float> exitTime; // normalised time of the current state
-    float duration = 0.1f;         // seconds of cross-fade
-    float offset = 0.0f;           // normalised start time in the destination
+    std::optional<float> exitTime;   // normalised time of the current state
+    float duration = 0.1f;           // seconds of cross-fade
+    float offset = 0.0f;             // normalised start time in the destination
     bool canTransitionToSelf = true; // from any state: also when already in `to`
 };
 

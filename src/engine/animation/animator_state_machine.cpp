@@ -1,8 +1,8 @@
 #include "engine/animation/animator_state_machine.h"
 
-#include <cmath>
-
 #include "engine/core/log.h"
+
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -18,7 +18,8 @@ int StateIndex(const AnimatorController& c, std::string_view name) {
 
 } // namespace
 
-AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller, ClipSet clips)
+AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller,
+                                           ClipSet clips)
     : controller_(controller ? std::move(controller) : std::make_shared<AnimatorController>()),
       clips_(std::move(clips)) {
     const AnimatorController& c = *controller_;
@@ -34,9 +35,10 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
         Transition compiled{t.from == kAnyState ? -1 : StateIndex(c, t.from), StateIndex(c, t.to), {}, &t};
         bool ok = compiled.to >= 0 && (t.from == kAnyState || compiled.from >= 0);
         if (!ok)
-            Log::Error("Animator:: controller \"{}\" has a transition from \"{}\" to \"{}\", a state it lacks; "
-                       "the transition is ignored",
-                       c.name, t.from, t.to);
+            Log::Error(
+                "Animator:: controller \"{}\" has a transition from \"{}\" to \"{}\", a state it lacks; "
+                "the transition is ignored",
+                c.name, t.from, t.to);
         for (const AnimatorCondition& cond : t.conditions) {
             const auto it = paramIndex_.find(cond.parameter);
             if (it == paramIndex_.end()) {
@@ -49,9 +51,10 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
             compiled.conditions.push_back({it->second, cond.mode, cond.threshold});
         }
         if (ok && t.conditions.empty() && !t.exitTime) {
-            Log::Error("Animator:: controller \"{}\" has a transition to \"{}\" with neither conditions nor an "
-                       "exit time; it is ignored",
-                       c.name, t.to);
+            Log::Error(
+                "Animator:: controller \"{}\" has a transition to \"{}\" with neither conditions nor an "
+                "exit time; it is ignored",
+                c.name, t.to);
             ok = false;
         }
         if (ok)
@@ -59,8 +62,9 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
     }
     int start = c.defaultState.empty() ? 0 : StateIndex(c, c.defaultState);
     if (start < 0) {
-        Log::Error("Animator:: controller \"{}\" starts in \"{}\", a state it lacks; it starts in its first state",
-                   c.name, c.defaultState);
+        Log::Error(
+            "Animator:: controller \"{}\" starts in \"{}\", a state it lacks; it starts in its first state",
+            c.name, c.defaultState);
         start = 0;
     }
     if (!c.states.empty())
@@ -119,8 +123,12 @@ bool AnimatorStateMachine::ConditionsHold(const Transition& t) const {
         const Param& p = params_[static_cast<size_t>(c.param)];
         bool holds = false;
         switch (c.mode) {
-        case ConditionMode::If: holds = p.b; break;
-        case ConditionMode::IfNot: holds = !p.b; break;
+        case ConditionMode::If:
+            holds = p.b;
+            break;
+        case ConditionMode::IfNot:
+            holds = !p.b;
+            break;
         case ConditionMode::Greater:
             holds = p.type == ParameterType::Int ? static_cast<float>(p.i) > c.threshold : p.f > c.threshold;
             break;
@@ -128,10 +136,12 @@ bool AnimatorStateMachine::ConditionsHold(const Transition& t) const {
             holds = p.type == ParameterType::Int ? static_cast<float>(p.i) < c.threshold : p.f < c.threshold;
             break;
         case ConditionMode::Equals:
-            holds = p.type == ParameterType::Int ? p.i == static_cast<int>(std::lround(c.threshold)) : p.f == c.threshold;
+            holds = p.type == ParameterType::Int ? p.i == static_cast<int>(std::lround(c.threshold))
+                                                 : p.f == c.threshold;
             break;
         case ConditionMode::NotEqual:
-            holds = p.type == ParameterType::Int ? p.i != static_cast<int>(std::lround(c.threshold)) : p.f != c.threshold;
+            holds = p.type == ParameterType::Int ? p.i != static_cast<int>(std::lround(c.threshold))
+                                                 : p.f != c.threshold;
             break;
         }
         if (!holds)
@@ -183,7 +193,8 @@ void AnimatorStateMachine::WarnOnce(std::string_view name, const char* what) con
         Log::Warning("Animator:: controller \"{}\" has no {} \"{}\"", controller_->name, what, name);
 }
 
-AnimatorStateMachine::Param* AnimatorStateMachine::Find(std::string_view name, ParameterType type, const char* call) {
+AnimatorStateMachine::Param* AnimatorStateMachine::Find(std::string_view name, ParameterType type,
+                                                        const char* call) {
     const auto it = paramIndex_.find(std::string(name));
     if (it == paramIndex_.end()) {
         WarnOnce(name, "parameter");
@@ -193,14 +204,15 @@ AnimatorStateMachine::Param* AnimatorStateMachine::Find(std::string_view name, P
     if (p.type != type) {
         const std::string key = std::string(call) + ":" + std::string(name);
         if (warned_.insert(key).second)
-            Log::Warning("Animator:: {} on \"{}\" of controller \"{}\", which is a parameter of another type", call,
-                         name, controller_->name);
+            Log::Warning("Animator:: {} on \"{}\" of controller \"{}\", which is a parameter of another type",
+                         call, name, controller_->name);
         return nullptr;
     }
     return &p;
 }
 
-const AnimatorStateMachine::Param* AnimatorStateMachine::Find(std::string_view name, ParameterType type) const {
+const AnimatorStateMachine::Param* AnimatorStateMachine::Find(std::string_view name,
+                                                              ParameterType type) const {
     const auto it = paramIndex_.find(std::string(name));
     if (it == paramIndex_.end() || params_[static_cast<size_t>(it->second)].type != type)
         return nullptr;

@@ -8,6 +8,10 @@
 // the state left behind fades out over the transition's duration. The Animator updates in
 // LateUpdate, so a trigger set in any Update is taken in the same frame.
 
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_mixer.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,10 +19,6 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
-
-#include "engine/animation/animator_controller.h"
-#include "engine/animation/clip.h"
-#include "engine/animation/clip_mixer.h"
 
 namespace eng {
 

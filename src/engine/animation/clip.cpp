@@ -17,14 +17,16 @@ void AnimationClip::ComputeLength() {
 Vec4 SampleChannel(const ClipChannel& channel, float seconds) {
     const size_t n = std::min(channel.times.size(), channel.values.size());
     if (n == 0)
-        return channel.path == ChannelPath::Rotation ? Vec4(0, 0, 0, 1)
-                                                     : (channel.path == ChannelPath::Scale ? Vec4(1) : Vec4(0));
+        return channel.path == ChannelPath::Rotation
+                   ? Vec4(0, 0, 0, 1)
+                   : (channel.path == ChannelPath::Scale ? Vec4(1) : Vec4(0));
     if (n == 1 || seconds <= channel.times[0])
         return channel.values[0];
     if (seconds >= channel.times[n - 1])
         return channel.values[n - 1];
     // First key after `seconds`.
-    const auto it = std::upper_bound(channel.times.begin(), channel.times.begin() + static_cast<long>(n), seconds);
+    const auto it =
+        std::upper_bound(channel.times.begin(), channel.times.begin() + static_cast<long>(n), seconds);
     const size_t next = static_cast<size_t>(it - channel.times.begin());
     const size_t prev = next - 1;
     if (channel.interpolation == Interpolation::Step)

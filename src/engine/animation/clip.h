@@ -3,12 +3,12 @@
 // nodes, plus named events at times in the clip. Clips name their nodes rather than index them,
 // so one clip plays on every copy of a rig (and on other characters that share its node names).
 
+#include "engine/core/math.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/math.h"
 
 namespace eng {
 
@@ -19,9 +19,9 @@ struct ClipChannel {
     std::string target; // node name
     ChannelPath path = ChannelPath::Translation;
     Interpolation interpolation = Interpolation::Linear;
-    std::vector<float> times;  // seconds, ascending
-    std::vector<Vec4> values;  // one per time: xyz for translation and scale, a quaternion
-                               // as (x, y, z, w) for rotation
+    std::vector<float> times; // seconds, ascending
+    std::vector<Vec4> values; // one per time: xyz for translation and scale, a quaternion
+                              // as (x, y, z, w) for rotation
 };
 
 struct ClipEvent {
@@ -42,8 +42,12 @@ struct AnimationClip {
 // Value of a channel at `seconds` (clamped to its keys); rotations come out normalised.
 Vec4 SampleChannel(const ClipChannel& channel, float seconds);
 
-inline Quat QuatFromVec4(Vec4 v) { return Quat(v.w, v.x, v.y, v.z); }
-inline Vec4 Vec4FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
+inline Quat QuatFromVec4(Vec4 v) {
+    return Quat(v.w, v.x, v.y, v.z);
+}
+inline Vec4 Vec4FromQuat(Quat q) {
+    return Vec4(q.x, q.y, q.z, q.w);
+}
 
 // The clips a model brings, shared by every copy of it.
 struct ClipSet {

@@ -6,8 +6,8 @@
 namespace eng {
 namespace {
 
-constexpr int kMaxPassesPerAdvance = 64;     // a guard against tiny loops and huge frames
-constexpr float kDroppedWeight = 1e-4f;      // layers fading below this are let go
+constexpr int kMaxPassesPerAdvance = 64; // a guard against tiny loops and huge frames
+constexpr float kDroppedWeight = 1e-4f;  // layers fading below this are let go
 
 void RaiseEvents(const MixerLayer& layer, double t0, double t1, std::vector<RaisedClipEvent>& out) {
     const AnimationClip* clip = layer.clip.get();
@@ -58,7 +58,8 @@ float MixerLayer::NormalizedTime() const {
     return static_cast<float>(time / length);
 }
 
-void ClipMixer::Play(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag, float startTime) {
+void ClipMixer::Play(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag,
+                     float startTime) {
     layers_.clear();
     MixerLayer layer;
     layer.clip = std::move(clip);
@@ -70,8 +71,8 @@ void ClipMixer::Play(std::shared_ptr<const AnimationClip> clip, bool loop, float
     fadeSeconds_ = fadeElapsed_ = 0.0f;
 }
 
-void ClipMixer::CrossFade(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag, float seconds,
-                          float startTime) {
+void ClipMixer::CrossFade(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag,
+                          float seconds, float startTime) {
     if (seconds <= 0.0f || layers_.empty()) {
         Play(std::move(clip), loop, speed, tag, startTime);
         return;

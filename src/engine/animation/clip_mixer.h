@@ -11,11 +11,11 @@
 // A clip that plays once raises its events up to and including its end, once. Events of layers
 // that are fading out are raised too. Playing backwards raises no events.
 
+#include "engine/animation/clip.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/animation/clip.h"
 
 namespace eng {
 
@@ -24,7 +24,7 @@ struct MixerLayer {
     double time = 0.0;  // seconds since the start, not wrapped (a once clip may pass its end)
     float speed = 1.0f; // times the owner's speed; changeable at any time
     bool loop = true;
-    int tag = 0;        // the owner's name for it (a state's index)
+    int tag = 0;             // the owner's name for it (a state's index)
     float fadeWeight = 1.0f; // its weight when the running fade began
 
     float Length() const { return clip ? clip->length : 1.0f; }
@@ -43,7 +43,8 @@ struct RaisedClipEvent {
 class ClipMixer {
 public:
     // Starts `clip` at once, `startTime` seconds in, dropping every other layer.
-    void Play(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag, float startTime = 0.0f);
+    void Play(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag,
+              float startTime = 0.0f);
     // Fades `clip` in over `seconds` (0: as Play).
     void CrossFade(std::shared_ptr<const AnimationClip> clip, bool loop, float speed, int tag, float seconds,
                    float startTime = 0.0f);

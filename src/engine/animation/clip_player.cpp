@@ -78,7 +78,9 @@ ClipState* ClipPlayer::FindState(std::string_view name) {
     return i >= 0 ? &states_[static_cast<size_t>(i)] : nullptr;
 }
 
-bool ClipPlayer::Play(std::string_view name) { return CrossFade(name, 0.0f); }
+bool ClipPlayer::Play(std::string_view name) {
+    return CrossFade(name, 0.0f);
+}
 
 bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
     EnsureStates();
@@ -95,7 +97,9 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
     return true;
 }
 
-void ClipPlayer::Stop() { mixer_.Stop(); }
+void ClipPlayer::Stop() {
+    mixer_.Stop();
+}
 
 bool ClipPlayer::LayerPlaying(const MixerLayer& layer) const {
     return layer.loop || layer.time < layer.Length();
@@ -145,6 +149,8 @@ void ClipPlayer::Evaluate(float seconds) {
         clipEvents_.Raise(*r.clip, *r.event);
 }
 
-void ClipPlayer::LateUpdate() { Evaluate(Time().deltaTime); }
+void ClipPlayer::LateUpdate() {
+    Evaluate(Time().deltaTime);
+}
 
 } // namespace eng

@@ -7,15 +7,15 @@
 // Clips come from the constructor or AddClip, or else from the model the object was made from
 // (ModelClips): one looping state per clip, named as the clip.
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/animation/clip_mixer.h"
 #include "engine/animation/pose_binding.h"
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 #include "engine/animation/look_at.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -43,7 +43,9 @@ void LookAt::ClearTarget() {
     point_.reset();
 }
 
-bool LookAt::HasTarget() const { return TargetPoint().has_value(); }
+bool LookAt::HasTarget() const {
+    return TargetPoint().has_value();
+}
 
 std::optional<Vec3> LookAt::TargetPoint() const {
     if (Object* t = target_.Get())
@@ -70,6 +72,8 @@ void LookAt::Evaluate(float seconds) {
     written_ = result;
 }
 
-void LookAt::LateUpdate() { Evaluate(Time().deltaTime); }
+void LookAt::LateUpdate() {
+    Evaluate(Time().deltaTime);
+}
 
 } // namespace eng

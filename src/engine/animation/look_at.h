@@ -5,20 +5,20 @@
 // turns it by at most the limits. Give it a later execution order than the Animator so it sees
 // this frame's pose.
 
-#include <optional>
-
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
+
+#include <optional>
 
 namespace eng {
 
 class Object;
 
 struct LookAtSettings {
-    float maxYaw = 70.0f;     // degrees either side, about the node's up axis
-    float maxPitch = 40.0f;   // degrees up or down
-    float blendSpeed = 4.0f;  // weight per second towards 1 with a target, 0 without
+    float maxYaw = 70.0f;    // degrees either side, about the node's up axis
+    float maxPitch = 40.0f;  // degrees up or down
+    float blendSpeed = 4.0f; // weight per second towards 1 with a target, 0 without
 };
 
 // The turn (in the node's own frame) that brings its +z towards `localDirection`, with yaw and

@@ -19,7 +19,8 @@ int PoseBinding::TargetOf(const std::string& name) {
     int index = -1;
     if (found) {
         index = static_cast<int>(targets_.size());
-        targets_.push_back({Ref<Object>(found), found->LocalPosition(), found->LocalRotation(), found->LocalScale()});
+        targets_.push_back(
+            {Ref<Object>(found), found->LocalPosition(), found->LocalRotation(), found->LocalScale()});
     }
     byName_[name] = index;
     return index;

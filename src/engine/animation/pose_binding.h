@@ -5,14 +5,14 @@
 // Nodes no playing clip animates are left as they are, and a node missing from the rig is
 // skipped.
 
+#include "engine/animation/clip_mixer.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/animation/clip_mixer.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
 
 namespace eng {
 

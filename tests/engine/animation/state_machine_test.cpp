@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/animation/animator_state_machine.h"
 #include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace {
 
-std::shared_ptr<const AnimationClip> Clip(std::string name, float length, std::vector<ClipEvent> events = {}) {
+std::shared_ptr<const AnimationClip> Clip(std::string name, float length,
+                                          std::vector<ClipEvent> events = {}) {
     auto c = std::make_shared<AnimationClip>();
     c->name = std::move(name);
     c->length = length;
@@ -22,15 +22,13 @@ std::shared_ptr<const AnimationClip> Clip(std::string name, float length, std::v
 std::shared_ptr<AnimatorController> RunnerController() {
     auto c = std::make_shared<AnimatorController>();
     c->name = "Runner";
-    c->parameters = {{"Jump", ParameterType::Trigger},
-                     {"Slide", ParameterType::Trigger},
-                     {"Ride", ParameterType::Trigger},
-                     {"HasGun", ParameterType::Bool},
-                     {"JumpIndex", ParameterType::Int},
-                     {"Speed", ParameterType::Float, 1.0f}};
-    c->states = {{"Run", "run", 1.0f, true},     {"Jump", "jump", 1.0f, false}, {"Slide", "slide", 1.0f, false},
-                 {"Ride", "ride", 1.0f, true},   {"GunRun", "gunrun", 1.0f, true},
-                 {"Jump2", "jump", 1.0f, false}, {"Sprint", "run", 2.0f, true}};
+    c->parameters = {{"Jump", ParameterType::Trigger},  {"Slide", ParameterType::Trigger},
+                     {"Ride", ParameterType::Trigger},  {"HasGun", ParameterType::Bool},
+                     {"JumpIndex", ParameterType::Int}, {"Speed", ParameterType::Float, 1.0f}};
+    c->states = {{"Run", "run", 1.0f, true},       {"Jump", "jump", 1.0f, false},
+                 {"Slide", "slide", 1.0f, false},  {"Ride", "ride", 1.0f, true},
+                 {"GunRun", "gunrun", 1.0f, true}, {"Jump2", "jump", 1.0f, false},
+                 {"Sprint", "run", 2.0f, true}};
     c->defaultState = "Run";
     using C = AnimatorCondition;
     c->transitions = {
@@ -63,7 +61,9 @@ struct Machine {
         for (const auto& r : raised)
             events.push_back(r.event->name);
     }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
 };
 
 TEST(AnimatorStateMachine, TriggerIsTakenOnTheNextUpdateOnceAndConsumed) {
@@ -285,7 +285,8 @@ TEST(AnimatorStateMachine, BrokenTablesAreReportedAndSkipped) {
     c->name = "Broken";
     c->states = {{"A", "a"}, {"B", "b"}};
     c->defaultState = "Nowhere";
-    c->transitions = {{"A", "Missing", {}, 0.5f}, {"A", "B", {AnimatorCondition{"Undeclared"}}, {}}, {"A", "B", {}, {}}};
+    c->transitions = {
+        {"A", "Missing", {}, 0.5f}, {"A", "B", {AnimatorCondition{"Undeclared"}}, {}}, {"A", "B", {}, {}}};
     AnimatorStateMachine m(c, {});
     EXPECT_EQ(errors.size(), 4u);
     EXPECT_TRUE(m.IsInState("A"));

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-
 #include "engine/io/assets/gltf_reader.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "engine/io/assets/node_extras.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace eng {
 namespace {
@@ -20,7 +19,8 @@ Model CoinModel() {
     b.rotation = EulerDegrees(10.0f, 30.0f, 5.0f);
     b.scale = {2.0f, 1.0f, 0.5f};
     b.mesh = 0;
-    b.extras = R"({"collider":{"type":"box","center":[0.5,0,0],"size":[1,2,3],"trigger":true},"tag":"Coin","layer":9})";
+    b.extras =
+        R"({"collider":{"type":"box","center":[0.5,0,0],"size":[1,2,3],"trigger":true},"tag":"Coin","layer":9})";
     m.AddNode("Spark", root);
 
     ModelMesh mesh;
@@ -63,7 +63,9 @@ void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.y, b.y, 1e-5f);
     EXPECT_NEAR(a.z, b.z, 1e-5f);
 }
-void ExpectSameRotation(Quat a, Quat b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f); }
+void ExpectSameRotation(Quat a, Quat b) {
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f);
+}
 
 TEST(Gltf, GlbRoundTripKeepsHierarchyMeshColoursClipsAndExtras) {
     const Model in = CoinModel();
@@ -132,7 +134,8 @@ TEST(Gltf, TextFileWithFloatColoursReadsInEngineSpace) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(data);
     std::string b64;
     for (size_t i = 0; i < sizeof(data); i += 3) {
-        const uint32_t n = static_cast<uint32_t>(bytes[i]) << 16 | static_cast<uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
+        const uint32_t n =
+            static_cast<uint32_t>(bytes[i]) << 16 | static_cast<uint32_t>(bytes[i + 1]) << 8 | bytes[i + 2];
         for (int s = 18; s >= 0; s -= 6)
             b64 += kB64[(n >> s) & 63];
     }
@@ -163,11 +166,11 @@ TEST(Gltf, TextFileWithFloatColoursReadsInEngineSpace) {
 TEST(Gltf, DamagedInputGivesAnErrorAndNoModel) {
     const std::vector<uint8_t> glb = WriteGlb(CoinModel());
     std::vector<std::vector<uint8_t>> cases;
-    cases.emplace_back();                                        // empty
-    cases.emplace_back(glb.begin(), glb.begin() + 40);          // truncated header and JSON
-    cases.emplace_back(glb.begin(), glb.end() - 16);            // truncated binary chunk
+    cases.emplace_back();                              // empty
+    cases.emplace_back(glb.begin(), glb.begin() + 40); // truncated header and JSON
+    cases.emplace_back(glb.begin(), glb.end() - 16);   // truncated binary chunk
     const std::string junk = "{\"asset\":{\"version\":\"2.0\"},\"nodes\":[{\"children\":[0]}]}";
-    cases.emplace_back(junk.begin(), junk.end());               // a node that is its own child
+    cases.emplace_back(junk.begin(), junk.end()); // a node that is its own child
     const std::string cycle = R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}]})";
     cases.emplace_back(cycle.begin(), cycle.end());
     const std::string notJson = "not a model at all";

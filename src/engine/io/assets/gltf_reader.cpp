@@ -1,16 +1,15 @@
 #include "engine/io/assets/gltf_reader.h"
 
+#include "engine/io/assets/tinygltf_include.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-
-#include <glm/gtx/matrix_decompose.hpp>
 #include <fmt/format.h>
+#include <fstream>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <iterator>
 #include <nlohmann/json.hpp>
-
-#include "engine/io/assets/tinygltf_include.h"
 
 namespace eng {
 namespace {
@@ -18,8 +17,12 @@ namespace {
 namespace tg = tinygltf;
 
 // glTF's right-handed space to the engine's left-handed one (see model.h).
-Vec3 MirrorPoint(Vec3 v) { return {-v.x, v.y, v.z}; }
-Quat MirrorRotation(Quat q) { return Quat(q.w, q.x, -q.y, -q.z); }
+Vec3 MirrorPoint(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+Quat MirrorRotation(Quat q) {
+    return Quat(q.w, q.x, -q.y, -q.z);
+}
 
 Bounds BoundsOf(const std::vector<Vertex>& vertices) {
     Bounds b;
@@ -34,7 +37,8 @@ Bounds BoundsOf(const std::vector<Vertex>& vertices) {
 }
 
 // Images are not decoded: accept them and keep nothing.
-bool SkipImage(tg::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+bool SkipImage(tg::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
+               void*) {
     return true;
 }
 
@@ -105,13 +109,16 @@ struct Reader {
                 const unsigned char* q = p + static_cast<size_t>(c * span.componentSize);
                 float v = 0.0f;
                 switch (span.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&v, q, 4);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
                     v = span.normalized ? static_cast<float>(*q) / 255.0f : static_cast<float>(*q);
                     break;
                 case TINYGLTF_COMPONENT_TYPE_BYTE: {
                     const auto s = static_cast<int8_t>(*q);
-                    v = span.normalized ? std::max(static_cast<float>(s) / 127.0f, -1.0f) : static_cast<float>(s);
+                    v = span.normalized ? std::max(static_cast<float>(s) / 127.0f, -1.0f)
+                                        : static_cast<float>(s);
                     break;
                 }
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
@@ -123,10 +130,12 @@ struct Reader {
                 case TINYGLTF_COMPONENT_TYPE_SHORT: {
                     int16_t s = 0;
                     std::memcpy(&s, q, 2);
-                    v = span.normalized ? std::max(static_cast<float>(s) / 32767.0f, -1.0f) : static_cast<float>(s);
+                    v = span.normalized ? std::max(static_cast<float>(s) / 32767.0f, -1.0f)
+                                        : static_cast<float>(s);
                     break;
                 }
-                default: return Fail(fmt::format("{} has a component type that is not allowed here", what));
+                default:
+                    return Fail(fmt::format("{} has a component type that is not allowed here", what));
                 }
                 if (!std::isfinite(v))
                     return Fail(fmt::format("{} holds a value that is not a finite number", what));
@@ -144,15 +153,20 @@ struct Reader {
         for (size_t i = 0; i < span.count; ++i) {
             const unsigned char* q = span.first + span.stride * i;
             switch (span.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: out[i] = *q; break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                out[i] = *q;
+                break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 uint16_t s = 0;
                 std::memcpy(&s, q, 2);
                 out[i] = s;
                 break;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: std::memcpy(&out[i], q, 4); break;
-            default: return Fail("indices are not unsigned integers");
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                std::memcpy(&out[i], q, 4);
+                break;
+            default:
+                return Fail("indices are not unsigned integers");
             }
         }
         return true;
@@ -167,7 +181,8 @@ struct Reader {
             node.extras = n.extras_json_string;
             if (n.mesh >= 0) {
                 if (static_cast<size_t>(n.mesh) >= g.meshes.size())
-                    return Fail(fmt::format("node \"{}\" names mesh {}, which does not exist", node.name, n.mesh));
+                    return Fail(
+                        fmt::format("node \"{}\" names mesh {}, which does not exist", node.name, n.mesh));
                 node.mesh = n.mesh;
             }
             Vec3 t{0.0f}, s{1.0f};
@@ -185,8 +200,9 @@ struct Reader {
                 if (n.translation.size() == 3)
                     t = Vec3(n.translation[0], n.translation[1], n.translation[2]);
                 if (n.rotation.size() == 4)
-                    r = glm::normalize(Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
-                                            static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+                    r = glm::normalize(
+                        Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                             static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
                 if (n.scale.size() == 3)
                     s = Vec3(n.scale[0], n.scale[1], n.scale[2]);
             }
@@ -196,7 +212,8 @@ struct Reader {
         }
         for (size_t i = 0; i < g.nodes.size(); ++i)
             for (int child : g.nodes[i].children) {
-                if (child < 0 || static_cast<size_t>(child) >= g.nodes.size() || static_cast<size_t>(child) == i)
+                if (child < 0 || static_cast<size_t>(child) >= g.nodes.size() ||
+                    static_cast<size_t>(child) == i)
                     return Fail(fmt::format("node \"{}\" has an invalid child {}", m.nodes[i].name, child));
                 ModelNode& c = m.nodes[static_cast<size_t>(child)];
                 if (c.parent >= 0)
@@ -254,10 +271,10 @@ struct Reader {
                 if (!optional("NORMAL", 3, normals) || !optional("TEXCOORD_0", 2, uvs))
                     return false;
                 int colorComponents = 4;
-                if (const auto it = prim.attributes.find("COLOR_0"); it != prim.attributes.end() &&
-                                                                      static_cast<size_t>(it->second) < g.accessors.size())
-                    colorComponents = tg::GetNumComponentsInType(
-                                          static_cast<uint32_t>(g.accessors[static_cast<size_t>(it->second)].type)) == 3
+                if (const auto it = prim.attributes.find("COLOR_0");
+                    it != prim.attributes.end() && static_cast<size_t>(it->second) < g.accessors.size())
+                    colorComponents = tg::GetNumComponentsInType(static_cast<uint32_t>(
+                                          g.accessors[static_cast<size_t>(it->second)].type)) == 3
                                           ? 3
                                           : 4;
                 if (!optional("COLOR_0", colorComponents, colors))
@@ -276,8 +293,8 @@ struct Reader {
                         auto byte = [](float f) {
                             return static_cast<uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
                         };
-                        v.color = PackRgba(byte(colors[i * c]), byte(colors[i * c + 1]), byte(colors[i * c + 2]),
-                                           c == 4 ? byte(colors[i * c + 3]) : 255);
+                        v.color = PackRgba(byte(colors[i * c]), byte(colors[i * c + 1]),
+                                           byte(colors[i * c + 2]), c == 4 ? byte(colors[i * c + 3]) : 255);
                     }
                     mesh.data.vertices.push_back(v);
                 }
@@ -291,7 +308,8 @@ struct Reader {
                         indices[i] = static_cast<uint32_t>(i);
                 }
                 if (indices.size() % 3 != 0)
-                    return Fail(fmt::format("mesh \"{}\" has an index count that is not whole triangles", gm.name));
+                    return Fail(
+                        fmt::format("mesh \"{}\" has an index count that is not whole triangles", gm.name));
                 for (size_t i = 0; i < indices.size(); i += 3) {
                     if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count)
                         return Fail(fmt::format("mesh \"{}\" has an index past its vertices", gm.name));
@@ -339,7 +357,8 @@ struct Reader {
                 const bool cubic = s.interpolation == "CUBICSPLINE";
                 const size_t keys = out.times.size();
                 if (values.size() != keys * static_cast<size_t>(components) * (cubic ? 3 : 1))
-                    return Fail(fmt::format("clip \"{}\" has key times and values of different counts", clip.name));
+                    return Fail(
+                        fmt::format("clip \"{}\" has key times and values of different counts", clip.name));
                 if (!std::is_sorted(out.times.begin(), out.times.end()) || (keys > 0 && out.times[0] < 0.0f))
                     return Fail(fmt::format("clip \"{}\" has key times out of order", clip.name));
                 for (size_t k = 0; k < keys; ++k) {
@@ -362,8 +381,8 @@ struct Reader {
                 const auto j = nlohmann::json::parse(ga.extras_json_string, nullptr, false);
                 if (j.is_object() && j.contains("events") && j["events"].is_array())
                     for (const auto& e : j["events"])
-                        if (e.is_object() && e.contains("name") && e["name"].is_string() && e.contains("time") &&
-                            e["time"].is_number())
+                        if (e.is_object() && e.contains("name") && e["name"].is_string() &&
+                            e.contains("time") && e["time"].is_number())
                             clip.events.push_back({e["time"].get<float>(), e["name"].get<std::string>()});
                 std::stable_sort(clip.events.begin(), clip.events.end(),
                                  [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
@@ -377,7 +396,8 @@ struct Reader {
 
 } // namespace
 
-std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error, const std::string& baseDir) {
+std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error,
+                              const std::string& baseDir) {
     auto fail = [&](std::string message) -> std::optional<Model> {
         if (error)
             *error = std::move(message);
@@ -395,8 +415,8 @@ std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error
     const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
     bool ok = false;
     try {
-        ok = binary ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()),
-                                                  baseDir)
+        ok = binary ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(),
+                                                  static_cast<unsigned>(bytes.size()), baseDir)
                     : loader.LoadASCIIFromString(&g, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<unsigned>(bytes.size()), baseDir);
     } catch (const std::exception& e) {
@@ -405,7 +425,8 @@ std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error
     if (!ok) {
         while (!err.empty() && (err.back() == '\n' || err.back() == '\r'))
             err.pop_back();
-        return fail(fmt::format("it is not a readable glTF file ({})", err.empty() ? "no reason given" : err));
+        return fail(
+            fmt::format("it is not a readable glTF file ({})", err.empty() ? "no reason given" : err));
     }
     Model m;
     Reader reader{g, {}};

@@ -6,19 +6,20 @@
 // their key values and play linearly); clip events come from the animation's extras,
 // {"events": [{"time": 0.4, "name": "Footstep"}]}. Images are not decoded.
 
+#include "engine/io/assets/model.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/io/assets/model.h"
-
 namespace eng {
 
 // `baseDir` is where a .gltf finds buffers it names by relative path. On failure returns
 // nothing and says why in `error` (without the file's name; the caller adds it).
-std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error, const std::string& baseDir = "");
+std::optional<Model> ReadGltf(std::span<const uint8_t> bytes, std::string* error,
+                              const std::string& baseDir = "");
 std::optional<Model> ReadGltfFile(const std::string& path, std::string* error);
 
 } // namespace eng

@@ -1,14 +1,13 @@
 #include "engine/io/assets/gltf_writer.h"
 
+#include "engine/io/assets/tinygltf_include.h"
+
 #include <cstring>
+#include <fmt/format.h>
 #include <fstream>
 #include <limits>
-#include <sstream>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include "engine/io/assets/tinygltf_include.h"
+#include <sstream>
 
 namespace eng {
 namespace {
@@ -17,12 +16,17 @@ namespace tg = tinygltf;
 using Json = nlohmann::json;
 
 // The engine's space to glTF's (see model.h); mirroring is its own inverse.
-Vec3 MirrorPoint(Vec3 v) { return {-v.x, v.y, v.z}; }
-Quat MirrorRotation(Quat q) { return Quat(q.w, q.x, -q.y, -q.z); }
+Vec3 MirrorPoint(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+Quat MirrorRotation(Quat q) {
+    return Quat(q.w, q.x, -q.y, -q.z);
+}
 
 tg::Value ToValue(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::boolean: return tg::Value(j.get<bool>());
+    case Json::value_t::boolean:
+        return tg::Value(j.get<bool>());
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: {
         const auto v = j.get<int64_t>();
@@ -30,8 +34,10 @@ tg::Value ToValue(const Json& j) {
             return tg::Value(static_cast<int>(v));
         return tg::Value(static_cast<double>(v));
     }
-    case Json::value_t::number_float: return tg::Value(j.get<double>());
-    case Json::value_t::string: return tg::Value(j.get<std::string>());
+    case Json::value_t::number_float:
+        return tg::Value(j.get<double>());
+    case Json::value_t::string:
+        return tg::Value(j.get<std::string>());
     case Json::value_t::array: {
         tg::Value::Array a;
         for (const Json& e : j)
@@ -44,7 +50,8 @@ tg::Value ToValue(const Json& j) {
             o[k] = ToValue(v);
         return tg::Value(std::move(o));
     }
-    default: return tg::Value();
+    default:
+        return tg::Value();
     }
 }
 
@@ -53,8 +60,8 @@ struct Writer {
     std::vector<unsigned char> bin;
 
     // Appends `bytes` as its own buffer view (4-byte aligned) and an accessor over it.
-    int Add(const void* bytes, size_t size, int componentType, int type, size_t count, int target, bool normalized,
-            std::vector<double> min = {}, std::vector<double> max = {}) {
+    int Add(const void* bytes, size_t size, int componentType, int type, size_t count, int target,
+            bool normalized, std::vector<double> min = {}, std::vector<double> max = {}) {
         while (bin.size() % 4 != 0)
             bin.push_back(0);
         tg::BufferView view;
@@ -77,7 +84,8 @@ struct Writer {
         return static_cast<int>(g.accessors.size() - 1);
     }
 
-    int AddFloats(const std::vector<float>& v, int type, int components, int target, bool withBounds = false) {
+    int AddFloats(const std::vector<float>& v, int type, int components, int target,
+                  bool withBounds = false) {
         const size_t count = v.size() / static_cast<size_t>(components);
         std::vector<double> min, max;
         if (withBounds && count > 0) {
@@ -89,8 +97,8 @@ struct Writer {
                 max[c] = std::max(max[c], static_cast<double>(v[i]));
             }
         }
-        return Add(v.data(), v.size() * sizeof(float), TINYGLTF_COMPONENT_TYPE_FLOAT, type, count, target, false,
-                   std::move(min), std::move(max));
+        return Add(v.data(), v.size() * sizeof(float), TINYGLTF_COMPONENT_TYPE_FLOAT, type, count, target,
+                   false, std::move(min), std::move(max));
     }
 
     void AddMesh(const ModelMesh& mesh) {
@@ -116,12 +124,16 @@ struct Writer {
         if (!vs.empty()) {
             prim.attributes["POSITION"] =
                 AddFloats(positions, TINYGLTF_TYPE_VEC3, 3, TINYGLTF_TARGET_ARRAY_BUFFER, true);
-            prim.attributes["NORMAL"] = AddFloats(normals, TINYGLTF_TYPE_VEC3, 3, TINYGLTF_TARGET_ARRAY_BUFFER);
-            prim.attributes["TEXCOORD_0"] = AddFloats(uvs, TINYGLTF_TYPE_VEC2, 2, TINYGLTF_TARGET_ARRAY_BUFFER);
-            prim.attributes["COLOR_0"] = Add(colors.data(), colors.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
-                                             TINYGLTF_TYPE_VEC4, vs.size(), TINYGLTF_TARGET_ARRAY_BUFFER, true);
-            prim.indices = Add(indices.data(), indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                               TINYGLTF_TYPE_SCALAR, indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER, false);
+            prim.attributes["NORMAL"] =
+                AddFloats(normals, TINYGLTF_TYPE_VEC3, 3, TINYGLTF_TARGET_ARRAY_BUFFER);
+            prim.attributes["TEXCOORD_0"] =
+                AddFloats(uvs, TINYGLTF_TYPE_VEC2, 2, TINYGLTF_TARGET_ARRAY_BUFFER);
+            prim.attributes["COLOR_0"] =
+                Add(colors.data(), colors.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4,
+                    vs.size(), TINYGLTF_TARGET_ARRAY_BUFFER, true);
+            prim.indices =
+                Add(indices.data(), indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                    TINYGLTF_TYPE_SCALAR, indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER, false);
             gm.primitives.push_back(std::move(prim));
         }
         g.meshes.push_back(std::move(gm));
@@ -133,7 +145,8 @@ struct Writer {
         for (const ClipChannel& ch : clip.channels) {
             const int node = m.FindNode(ch.target);
             if (node < 0) {
-                problem = fmt::format("clip \"{}\" animates \"{}\", which is no node of the model", clip.name, ch.target);
+                problem = fmt::format("clip \"{}\" animates \"{}\", which is no node of the model", clip.name,
+                                      ch.target);
                 return false;
             }
             if (ch.times.size() != ch.values.size()) {
@@ -153,13 +166,15 @@ struct Writer {
             }
             tg::AnimationSampler s;
             s.input = AddFloats(ch.times, TINYGLTF_TYPE_SCALAR, 1, 0, true);
-            s.output = AddFloats(values, rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, rotation ? 4 : 3, 0);
+            s.output =
+                AddFloats(values, rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, rotation ? 4 : 3, 0);
             s.interpolation = ch.interpolation == Interpolation::Step ? "STEP" : "LINEAR";
             ga.samplers.push_back(std::move(s));
             tg::AnimationChannel gc;
             gc.sampler = static_cast<int>(ga.samplers.size() - 1);
             gc.target_node = node;
-            gc.target_path = rotation ? "rotation" : (ch.path == ChannelPath::Scale ? "scale" : "translation");
+            gc.target_path =
+                rotation ? "rotation" : (ch.path == ChannelPath::Scale ? "scale" : "translation");
             ga.channels.push_back(std::move(gc));
         }
         if (!clip.events.empty()) {

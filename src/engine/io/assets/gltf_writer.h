@@ -2,11 +2,11 @@
 // Writes a Model (see model.h) as a binary glTF 2.0 file (.glb): one buffer, vertex colours as
 // normalised bytes, node extras as their JSON text stands, clip events in the animation's extras.
 
+#include "engine/io/assets/model.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/io/assets/model.h"
 
 namespace eng {
 

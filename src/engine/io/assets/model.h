@@ -7,13 +7,13 @@
 // normals negate x, rotations negate y and z, triangles reverse their winding) and the writer
 // mirrors it back, so models from any glTF tool show up unmirrored and round trips are exact.
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/animation/clip.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 

@@ -8,7 +8,9 @@ namespace {
 using Json = nlohmann::json;
 
 // File space to engine space and back: x is mirrored (see model.h).
-Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+Vec3 Mirror(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
 
 bool ReadVec3(const Json& j, Vec3& out) {
     if (!j.is_array() || j.size() != 3)
@@ -135,7 +137,8 @@ std::string FormatNodeExtras(const NodeExtras& extras) {
     if (extras.collider) {
         const ColliderDesc& c = *extras.collider;
         Json cj = Json::object();
-        cj["type"] = c.shape == ColliderShape::Box ? "box" : (c.shape == ColliderShape::Sphere ? "sphere" : "mesh");
+        cj["type"] =
+            c.shape == ColliderShape::Box ? "box" : (c.shape == ColliderShape::Sphere ? "sphere" : "mesh");
         if (c.shape != ColliderShape::Mesh) {
             const Vec3 center = Mirror(c.center);
             cj["center"] = {center.x, center.y, center.z};

@@ -18,12 +18,12 @@
 // "behaviours" is the game's: each entry is a name or an object with a "name" and any other
 // fields; the engine hands the entries over as they stand and makes nothing of them.
 
+#include "engine/core/math.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/math.h"
 
 namespace eng {
 
