@@ -165,8 +165,8 @@ TEST(AnimatorStateMachine, UnknownOrMistypedParametersAreIgnoredWithOneWarning) 
             warnings.push_back(m.text);
     });
     Machine a;
-    a.m.SetTrigger("Hoverboard_Jump");
-    a.m.SetTrigger("Hoverboard_Jump");
+    a.m.SetTrigger("Board_Jump");
+    a.m.SetTrigger("Board_Jump");
     a.m.SetInteger("HasGun", 3);
     a.Step(0.01f);
     EXPECT_TRUE(a.m.IsInState("Run"));
