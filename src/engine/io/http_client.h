@@ -72,7 +72,8 @@ public:
     // finished ids are ignored.
     void Cancel(HttpRequestId id);
 
-    // Moves transfers on and calls back the finished ones. Callbacks may Send and Cancel.
+    // Moves transfers on and calls back the finished ones. Callbacks may Send and Cancel, but
+    // must not destroy the client. A callback that throws is logged; the others still run.
     void Poll();
 
     // With the network off every new request fails at once (Network, during the next Poll());

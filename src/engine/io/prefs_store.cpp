@@ -155,6 +155,12 @@ void PrefsStore::DeleteAll() {
 bool PrefsStore::Save() {
     if (!dirty_)
         return true;
+    if (const fs::path folder = file_.parent_path(); !folder.empty()) {
+        if (FileStatus made = EnsureDirectory(folder); !made.Ok()) {
+            Log::Error("Prefs:: cannot save: {}", made.message);
+            return false;
+        }
+    }
     // Keep what is on disk as the last good copy, but only if it reads back whole: a damaged
     // file must not push out an older good one.
     PrefValues onDisk;

@@ -303,3 +303,13 @@ TEST_F(PrefsTest, IllFormedUtf8IsRepairedNotFatal) {
     ASSERT_EQ(reread.Load().source, Source::File);
     EXPECT_EQ(reread.GetString("bad\xFF"), "half \xEF\xBF\xBD\xEF\xBF\xBD sequence");
 }
+
+TEST_F(PrefsTest, SaveMakesAMissingFolder) {
+    PrefsStore store(dir / "not/yet/prefs.json");
+    EXPECT_EQ(store.Load().source, Source::Empty);
+    store.SetString("k", "v");
+    ASSERT_TRUE(store.Save());
+    PrefsStore reread(dir / "not/yet/prefs.json");
+    EXPECT_EQ(reread.Load().source, Source::File);
+    EXPECT_EQ(reread.GetString("k"), "v");
+}
