@@ -14,7 +14,9 @@ Engine::Engine(EngineConfig config)
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
-Engine::~Engine() { scenes_.reset(); }
+Engine::~Engine() {
+    scenes_.reset();
+}
 
 void Engine::Frame(float realSeconds) {
     time.Advance(realSeconds, timeSettings);

@@ -2,13 +2,13 @@
 // One running engine: its time, calendar, chance, scenes and routines, and the services of the
 // engine's modules. The program (or a test, or the driver) makes one and calls Frame.
 
-#include <memory>
-#include <string>
-
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+
+#include <memory>
+#include <string>
 
 namespace eng {
 
@@ -22,9 +22,9 @@ class AssetStore;
 struct EngineConfig {
     uint64_t seed = 1;
     TimeSettings time;
-    std::unique_ptr<Clock> clock;          // default: the system clock
-    std::unique_ptr<Renderer> renderer;    // default: the null renderer (draws nothing)
-    std::string assetRoot;                 // folder that asset names are relative to
+    std::unique_ptr<Clock> clock;       // default: the system clock
+    std::unique_ptr<Renderer> renderer; // default: the null renderer (draws nothing)
+    std::string assetRoot;              // folder that asset names are relative to
 };
 
 class Engine {

@@ -61,6 +61,8 @@ Tracked* Resolve(SlotId id) {
     return slot.generation == id.generation ? slot.owner : nullptr;
 }
 
-size_t LiveCount() { return table().live; }
+size_t LiveCount() {
+    return table().live;
+}
 
 } // namespace eng::slots

@@ -9,7 +9,7 @@
 namespace eng {
 
 struct SlotId {
-    uint32_t index = 0;      // 0 is never used, so a default SlotId names nothing
+    uint32_t index = 0; // 0 is never used, so a default SlotId names nothing
     uint32_t generation = 0;
     bool operator==(const SlotId&) const = default;
 };
@@ -44,8 +44,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Tracked*>(target)->Slot() : SlotId{}) {}
     Ref(T& target) : id_(static_cast<const Tracked&>(target).Slot()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or nullptr once it has been destroyed.
     T* Get() const { return static_cast<T*>(slots::Resolve(id_)); }

@@ -28,7 +28,9 @@ Event<const LogMessage&>& Log::Written() {
     return event;
 }
 
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    g_consoleLevel = level;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (static_cast<int>(level) >= static_cast<int>(g_consoleLevel))

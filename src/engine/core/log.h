@@ -2,13 +2,12 @@
 // The program's log. Every message goes to standard error and to each listener; the crash
 // logger and the driver listen. Messages carry their subject in the text ("Pool:: ...").
 
-#include <fmt/format.h>
+#include "engine/core/event.h"
 
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/event.h"
 
 namespace eng {
 

@@ -22,7 +22,9 @@ Quat EulerDegrees(Vec3 degrees) {
     return qy * qx * qz;
 }
 
-Quat EulerDegrees(float x, float y, float z) { return EulerDegrees(Vec3{x, y, z}); }
+Quat EulerDegrees(float x, float y, float z) {
+    return EulerDegrees(Vec3{x, y, z});
+}
 
 static float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -75,10 +77,18 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
     return current + delta / distance * maxDelta;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b)

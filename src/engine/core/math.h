@@ -38,7 +38,7 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
-float Lerp(float a, float b, float t);         // t clamped to [0, 1]
+float Lerp(float a, float b, float t); // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value); // clamped to [0, 1]; 0 when a == b
 Vec3 Lerp(Vec3 a, Vec3 b, float t);

@@ -27,7 +27,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(NextU32() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

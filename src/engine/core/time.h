@@ -7,8 +7,8 @@
 namespace eng {
 
 struct TimeSettings {
-    float fixedStep = 0.02f;    // seconds of one physics step
-    float maxFrameTime = 0.1f;  // a longer frame (a stall, a debugger) counts as this long
+    float fixedStep = 0.02f;   // seconds of one physics step
+    float maxFrameTime = 0.1f; // a longer frame (a stall, a debugger) counts as this long
     int maxFramesPerSecond = 60;
 };
 

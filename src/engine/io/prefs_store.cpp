@@ -93,7 +93,7 @@ const PrefValue* PrefsStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-int32_t PrefsStore::GetInt(std::string_view key, int32_t fallback) const {
+int PrefsStore::GetInt(std::string_view key, int fallback) const {
     const PrefValue* value = Find(key);
     const auto* i = value ? std::get_if<int32_t>(value) : nullptr;
     return i ? *i : fallback;
@@ -115,6 +115,14 @@ bool PrefsStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) // the map keeps them sorted
+        keys.push_back(key);
+    return keys;
+}
+
 void PrefsStore::Set(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
@@ -126,8 +134,11 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
     }
 }
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) {
-    Set(key, value);
+// The game's whole numbers are 32-bit, which int is on every platform we build for.
+static_assert(sizeof(int) == sizeof(int32_t));
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Set(key, static_cast<int32_t>(value));
 }
 void PrefsStore::SetFloat(std::string_view key, float value) {
     Set(key, value);

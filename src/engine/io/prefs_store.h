@@ -9,6 +9,7 @@
 // `<file>.damaged-N` (N never reused), and the last good copy is used instead.
 
 #include "engine/io/file_io.h"
+#include "engine/io/key_value_store.h"
 #include "engine/io/prefs_file.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct PrefsLoadReport {
     std::vector<std::filesystem::path> setAside; // damaged files renamed during the load
 };
 
-class PrefsStore {
+class PrefsStore final : public KeyValueStore {
 public:
     // `file` is typically <data folder>/prefs.json. Nothing is read until Load().
     explicit PrefsStore(std::filesystem::path file, FileCalls calls = FileCalls::System());
@@ -34,23 +35,24 @@ public:
     PrefsLoadReport Load();
 
     // A missing key, or one holding another type, gives `fallback`.
-    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0.0f) const;
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    bool HasKey(std::string_view key) const override;
+    std::vector<std::string> Keys() const override; // sorted
 
     // A set replaces any value of the key, whatever its type. Keys and texts must be UTF-8;
     // ill-formed bytes are replaced by U+FFFD (with a warning) so that the file stays valid.
-    void SetInt(std::string_view key, int32_t value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
 
     // Writes the file when anything changed since the last good save. False (with the reason
     // logged) when the write failed: the old file is then intact and the values stay changed
     // in memory for the next try.
-    bool Save();
+    bool Save() override;
 
     bool Dirty() const { return dirty_; }
     const std::filesystem::path& File() const { return file_; }

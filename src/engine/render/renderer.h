@@ -3,13 +3,13 @@
 // (ids, statistics) and draws nothing, for headless runs. Resources are named by small ids
 // that stay valid until destroyed; id 0 names nothing.
 
+#include "engine/core/image.h"
+#include "engine/core/math.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/image.h"
-#include "engine/core/math.h"
 
 namespace eng {
 
@@ -46,11 +46,11 @@ struct MeshData {
 
 // How one draw is shaded. Lit vertex colours by default.
 struct MaterialParams {
-    Vec4 tint{1.0f};          // multiplies the vertex colour; alpha < 1 draws transparent
-    Vec3 emission{0.0f};      // added after lighting (glows, cyan strips)
-    float dissolve = 0.0f;    // 0 whole .. 1 gone, a noisy cut-out
-    float greyscale = 0.0f;   // 0 colour .. 1 grey
-    TextureId texture = 0;    // optional, multiplied in
+    Vec4 tint{1.0f};        // multiplies the vertex colour; alpha < 1 draws transparent
+    Vec3 emission{0.0f};    // added after lighting (glows, cyan strips)
+    float dissolve = 0.0f;  // 0 whole .. 1 gone, a noisy cut-out
+    float greyscale = 0.0f; // 0 colour .. 1 grey
+    TextureId texture = 0;  // optional, multiplied in
     bool unlit = false;
     bool transparent = false;
     bool doubleSided = false;
@@ -95,7 +95,7 @@ struct CameraView {
     bool clearColor = true;
     bool clearDepth = true;
     Vec4 background{0.0f, 0.0f, 0.0f, 0.0f}; // used when the sky is off
-    TextureId target = 0;                     // 0: the screen; else a render texture
+    TextureId target = 0;                    // 0: the screen; else a render texture
     // Part of the target drawn to, in 0..1 of its size (split screens, insets).
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
 };
@@ -115,11 +115,11 @@ struct UiVertex {
     Rgba8 color = 0xFFFFFFFFu;
 };
 struct UiCommand {
-    TextureId texture = 0; // 0: plain white
+    TextureId texture = 0;             // 0: plain white
     Vec4 clip{0.0f, 0.0f, 1e9f, 1e9f}; // x, y, width, height in pixels
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    bool textureIsAlphaOnly = false;   // glyph atlases: colour comes from the vertex
+    bool textureIsAlphaOnly = false; // glyph atlases: colour comes from the vertex
 };
 struct UiBatch {
     std::vector<UiVertex> vertices;
@@ -154,7 +154,8 @@ public:
     virtual TextureId CreateTexture(const Image& image, bool smooth = true) = 0;
     virtual TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha) = 0;
     virtual void UpdateTexture(TextureId id, const Image& image) = 0;
-    virtual void UpdateAlphaTexture(TextureId id, int x, int y, int width, int height, const uint8_t* alpha) = 0;
+    virtual void UpdateAlphaTexture(TextureId id, int x, int y, int width, int height,
+                                    const uint8_t* alpha) = 0;
     // A texture that cameras can draw into, with alpha kept (item pictures).
     virtual TextureId CreateRenderTexture(int width, int height) = 0;
     virtual void DestroyTexture(TextureId id) = 0;

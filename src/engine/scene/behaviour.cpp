@@ -10,9 +10,15 @@ namespace eng {
 
 Behaviour::~Behaviour() = default;
 
-Scene& Behaviour::GetScene() const { return object_->GetScene(); }
-Engine& Behaviour::GetEngine() const { return object_->GetScene().GetEngine(); }
-const FrameTime& Behaviour::Time() const { return GetEngine().time; }
+Scene& Behaviour::GetScene() const {
+    return object_->GetScene();
+}
+Engine& Behaviour::GetEngine() const {
+    return object_->GetScene().GetEngine();
+}
+const FrameTime& Behaviour::Time() const {
+    return GetEngine().time;
+}
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();

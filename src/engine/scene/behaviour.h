@@ -13,10 +13,10 @@
 //   OnApplicationPause, OnApplicationFocus   when the platform reports them
 // An exception thrown from any of them is logged and ends that call only.
 
-#include <string>
-
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
+
+#include <string>
 
 namespace eng {
 

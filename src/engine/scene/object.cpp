@@ -1,9 +1,9 @@
 #include "engine/scene/object.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -195,11 +195,17 @@ const Mat4& Object::LocalToWorld() const {
     return world_;
 }
 
-Mat4 Object::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Object::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-uint64_t Object::TransformVersion() const { return transformVersion_; }
+uint64_t Object::TransformVersion() const {
+    return transformVersion_;
+}
 
-Vec3 Object::Position() const { return Vec3{LocalToWorld()[3]}; }
+Vec3 Object::Position() const {
+    return Vec3{LocalToWorld()[3]};
+}
 
 Quat Object::Rotation() const {
     Quat q = localRotation_;
@@ -228,9 +234,15 @@ void Object::SetPositionAndRotation(Vec3 p, Quat q) {
     SetRotation(q);
 }
 
-Vec3 Object::Forward() const { return Normalized(Rotation() * kForward); }
-Vec3 Object::Right() const { return Normalized(Rotation() * kRight); }
-Vec3 Object::Up() const { return Normalized(Rotation() * kUp); }
+Vec3 Object::Forward() const {
+    return Normalized(Rotation() * kForward);
+}
+Vec3 Object::Right() const {
+    return Normalized(Rotation() * kRight);
+}
+Vec3 Object::Up() const {
+    return Normalized(Rotation() * kUp);
+}
 
 void Object::Translate(Vec3 delta, bool worldSpace) {
     SetPosition(Position() + (worldSpace ? delta : Rotation() * delta));
@@ -250,10 +262,18 @@ void Object::LookAt(Vec3 worldTarget, Vec3 up) {
         SetRotation(LookRotation(dir, up));
 }
 
-Vec3 Object::TransformPoint(Vec3 local) const { return Vec3{LocalToWorld() * Vec4{local, 1.0f}}; }
-Vec3 Object::InverseTransformPoint(Vec3 world) const { return Vec3{WorldToLocal() * Vec4{world, 1.0f}}; }
-Vec3 Object::TransformDirection(Vec3 local) const { return Rotation() * local; }
-Vec3 Object::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
+Vec3 Object::TransformPoint(Vec3 local) const {
+    return Vec3{LocalToWorld() * Vec4{local, 1.0f}};
+}
+Vec3 Object::InverseTransformPoint(Vec3 world) const {
+    return Vec3{WorldToLocal() * Vec4{world, 1.0f}};
+}
+Vec3 Object::TransformDirection(Vec3 local) const {
+    return Rotation() * local;
+}
+Vec3 Object::InverseTransformDirection(Vec3 world) const {
+    return glm::inverse(Rotation()) * world;
+}
 
 // ---- behaviours ----
 

@@ -3,15 +3,15 @@
 // active flag, and the behaviours it owns. Objects own their children; the scene owns its roots.
 // Destroy is deferred to the end of the frame; a Ref reads as absent from then on.
 
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/scene/behaviour.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
-#include "engine/scene/behaviour.h"
 
 namespace eng {
 
@@ -121,7 +121,8 @@ public:
                 return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy())
             return;
         GetComponents(out);

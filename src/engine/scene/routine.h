@@ -25,13 +25,15 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        float seconds = 0.0f;          // how long, for the two kinds of seconds
-        RoutineHandle waitFor;         // for WaitKind::Routine
-        std::function<bool()> until;   // for WaitKind::Until
+        float seconds = 0.0f;            // how long, for the two kinds of seconds
+        RoutineHandle waitFor;           // for WaitKind::Routine
+        std::function<bool()> until;     // for WaitKind::Until
         Routine* pendingChild = nullptr; // a routine awaited directly, started by the runner
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,7 +78,9 @@ private:
 namespace detail {
 template <WaitKind K> struct SimpleWait {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept { h.promise().wait = K; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        h.promise().wait = K;
+    }
     void await_resume() const noexcept {}
 };
 } // namespace detail

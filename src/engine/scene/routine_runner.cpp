@@ -1,10 +1,10 @@
 #include "engine/scene/routine_runner.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -194,7 +194,9 @@ void RoutineRunner::ResumeWhere(bool endOfFrame, const FrameTime& time) {
     }
 }
 
-void RoutineRunner::ResumeAfterUpdate(const FrameTime& time) { ResumeWhere(false, time); }
+void RoutineRunner::ResumeAfterUpdate(const FrameTime& time) {
+    ResumeWhere(false, time);
+}
 
 void RoutineRunner::ResumeAtEndOfFrame(const FrameTime& time) {
     inEndOfFrame_ = true;

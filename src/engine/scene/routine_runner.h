@@ -2,13 +2,13 @@
 // Runs every waiting routine of an engine. Routines are kept by id, never by pointer, so an
 // owner may stop them, or be destroyed, from anywhere, also from inside one of its routines.
 
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/handle.h"
 #include "engine/core/time.h"
 #include "engine/scene/routine.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace eng {
 

@@ -1,12 +1,12 @@
 #include "engine/scene/scene.h"
 
-#include <algorithm>
-#include <exception>
-#include <unordered_set>
-
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/routine_runner.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
 
 namespace eng {
 
@@ -29,7 +29,9 @@ void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)())
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
     auto owned = std::make_unique<Object>(*this, std::move(name));
@@ -45,7 +47,9 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     return object;
 }
 
-void Scene::RegisterCopy(std::type_index type, CopyFunction copy) { copyTable()[type] = std::move(copy); }
+void Scene::RegisterCopy(std::type_index type, CopyFunction copy) {
+    copyTable()[type] = std::move(copy);
+}
 
 void Scene::CopyInto(const Object& source, Object& target) {
     target.tag_ = source.tag_;
@@ -317,7 +321,9 @@ void Scene::RunApplicationFocus(bool focused) {
     }
 }
 
-static void RetireBehaviour(Engine& engine, Behaviour& b) { engine.Routines().StopAllOf(b); }
+static void RetireBehaviour(Engine& engine, Behaviour& b) {
+    engine.Routines().StopAllOf(b);
+}
 
 void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; loop until nothing is queued.

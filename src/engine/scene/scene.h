@@ -2,6 +2,8 @@
 // A scene: its root objects, the order in which its behaviours are called, and the deferred
 // work of a frame (starts, destructions). Scenes are built by code (see SceneManager).
 
+#include "engine/scene/object.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +11,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/scene/object.h"
 
 namespace eng {
 
@@ -103,8 +103,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::unordered_map<std::type_index, int> order_;
-    std::vector<Ref<Behaviour>> all_;      // every live behaviour, creation order
-    bool allDirty_ = false;               // all_ needs compaction and sorting
+    std::vector<Ref<Behaviour>> all_; // every live behaviour, creation order
+    bool allDirty_ = false;           // all_ needs compaction and sorting
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;

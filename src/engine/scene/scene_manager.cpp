@@ -1,9 +1,9 @@
 #include "engine/scene/scene_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/engine.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -21,9 +21,13 @@ SceneManager::~SceneManager() {
     persistent_->Clear();
 }
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders_.count(std::string(name)) > 0;
+}
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
     auto load = std::make_shared<SceneLoad>();
@@ -66,7 +70,9 @@ Scene& SceneManager::Build(const std::string& name, LoadMode mode) {
     return scene;
 }
 
-void SceneManager::Unload(std::string_view name) { toUnload_.emplace_back(name); }
+void SceneManager::Unload(std::string_view name) {
+    toUnload_.emplace_back(name);
+}
 
 void SceneManager::UnloadNow(Scene& scene) {
     sceneUnloading.Raise(scene);

@@ -4,15 +4,15 @@
 // activation is held, then builds the scene (every creation call before any first-frame call)
 // at the end of a frame. Objects kept with DontDestroyOnLoad live in a scene of their own.
 
+#include "engine/core/event.h"
+#include "engine/scene/scene.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/event.h"
-#include "engine/scene/scene.h"
 
 namespace eng {
 
@@ -65,8 +65,8 @@ public:
     void DontDestroyOnLoad(Object& object);
 
     // Engine frame hooks.
-    void AdvanceLoads();   // start of frame: progress of pending loads
-    void FinishFrame();    // end of frame: unloads, activations, destruction
+    void AdvanceLoads(); // start of frame: progress of pending loads
+    void FinishFrame();  // end of frame: unloads, activations, destruction
 
     Event<Scene&> sceneLoaded;
     Event<Scene&> sceneUnloading;

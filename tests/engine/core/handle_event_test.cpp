@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace eng;
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+
+#include <gtest/gtest.h>
 
 using namespace eng;
 

@@ -266,6 +266,8 @@ TEST_F(PrefsTest, KeysHoldOneTypeAndDefaultsCoverTheRest) {
     EXPECT_EQ(store.GetFloat("k", 2.5f), 2.5f);
     EXPECT_EQ(store.GetString("k"), "text now");
     store.SetFloat("f", 1.5f);
+    const KeyValueStore& asGameSeesIt = store;
+    EXPECT_EQ(asGameSeesIt.Keys(), (std::vector<std::string>{"f", "k"}));
     store.DeleteKey("k");
     EXPECT_FALSE(store.HasKey("k"));
     EXPECT_TRUE(store.HasKey("f"));

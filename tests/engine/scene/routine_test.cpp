@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace eng;
 

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace eng;
 
@@ -131,10 +130,10 @@ TEST_F(SceneTest, TransformsComposeThroughTheHierarchy) {
     child.SetParent(nullptr, true);
     EXPECT_NEAR(child.Position().x, 11.0f, 1e-5f);
     EXPECT_NEAR((child.Rotation() * kForward).x, 1.0f, 1e-5f);
-    child.SetParent(&parent, false);
-    EXPECT_NEAR(child.Position().x, 10.0f + 11.0f * 0.0f + 0.0f + 1e-9f + child.LocalPosition().z * 0.0f +
-                                        (parent.TransformPoint(child.LocalPosition()).x - 10.0f),
-                1e-4f);
+    child.SetParent(&parent, false); // keeps the local values, so it moves in the world
+    const Vec3 expected = parent.TransformPoint(Vec3{11, 0, 0});
+    EXPECT_NEAR(child.Position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(child.Position().z, expected.z, 1e-4f);
 }
 
 TEST_F(SceneTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
