@@ -31,95 +31,95 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::Refresh() {
-    if (main_ == 0 && oneShots_.empty())
+    if (playing_.main == 0 && playing_.oneShots.empty())
         return;
     AudioDevice& device = Device();
     const VoiceSettings main = MainSettings();
-    if (main_ != 0)
-        device.SetVoice(main_, main);
-    for (const OneShot& o : oneShots_)
+    if (playing_.main != 0)
+        device.SetVoice(playing_.main, main);
+    for (const OneShot& o : playing_.oneShots)
         device.SetVoice(o.voice, VoiceSettings{main.volume * o.volumeScale, pitch_, false});
 }
 
 void AudioSource::Play() {
     AudioDevice& device = Device();
-    if (main_ != 0)
-        device.Stop(main_);
-    main_ = 0;
-    if (paused_) {
+    if (playing_.main != 0)
+        device.Stop(playing_.main);
+    playing_.main = 0;
+    if (playing_.paused) {
         // Play after Pause goes on from where everything was held.
-        paused_ = false;
-        for (const OneShot& o : oneShots_)
+        playing_.paused = false;
+        for (const OneShot& o : playing_.oneShots)
             device.SetPaused(o.voice, false);
     }
-    main_ = device.Play(clip_, MainSettings());
+    playing_.main = device.Play(clip_, MainSettings());
 }
 
 void AudioSource::Stop() {
-    if (main_ == 0 && oneShots_.empty()) {
-        paused_ = false;
+    if (playing_.main == 0 && playing_.oneShots.empty()) {
+        playing_.paused = false;
         return;
     }
     AudioDevice& device = Device();
-    if (main_ != 0)
-        device.Stop(main_);
-    for (const OneShot& o : oneShots_)
+    if (playing_.main != 0)
+        device.Stop(playing_.main);
+    for (const OneShot& o : playing_.oneShots)
         device.Stop(o.voice);
-    main_ = 0;
-    oneShots_.clear();
-    paused_ = false;
+    playing_.main = 0;
+    playing_.oneShots.clear();
+    playing_.paused = false;
 }
 
 void AudioSource::Pause() {
-    if (paused_)
+    if (playing_.paused)
         return;
-    paused_ = true;
-    if (main_ == 0 && oneShots_.empty())
+    playing_.paused = true;
+    if (playing_.main == 0 && playing_.oneShots.empty())
         return;
     AudioDevice& device = Device();
-    if (main_ != 0)
-        device.SetPaused(main_, true);
-    for (const OneShot& o : oneShots_)
+    if (playing_.main != 0)
+        device.SetPaused(playing_.main, true);
+    for (const OneShot& o : playing_.oneShots)
         device.SetPaused(o.voice, true);
 }
 
 void AudioSource::UnPause() {
-    if (!paused_)
+    if (!playing_.paused)
         return;
-    paused_ = false;
-    if (main_ == 0 && oneShots_.empty())
+    playing_.paused = false;
+    if (playing_.main == 0 && playing_.oneShots.empty())
         return;
     AudioDevice& device = Device();
-    if (main_ != 0)
-        device.SetPaused(main_, false);
-    for (const OneShot& o : oneShots_)
+    if (playing_.main != 0)
+        device.SetPaused(playing_.main, false);
+    for (const OneShot& o : playing_.oneShots)
         device.SetPaused(o.voice, false);
 }
 
 void AudioSource::Prune() const {
-    if (oneShots_.empty())
+    if (playing_.oneShots.empty())
         return;
     const AudioDevice& device = Device();
-    std::erase_if(oneShots_, [&](const OneShot& o) { return !device.IsAlive(o.voice); });
+    std::erase_if(playing_.oneShots, [&](const OneShot& o) { return !device.IsAlive(o.voice); });
 }
 
 bool AudioSource::IsPlaying() const {
-    if (paused_ || (main_ == 0 && oneShots_.empty()))
+    if (playing_.paused || (playing_.main == 0 && playing_.oneShots.empty()))
         return false;
     const AudioDevice& device = Device();
-    if (main_ != 0 && device.IsAlive(main_))
+    if (playing_.main != 0 && device.IsAlive(playing_.main))
         return true;
     Prune();
-    return !oneShots_.empty();
+    return !playing_.oneShots.empty();
 }
 
 float AudioSource::PlaybackTime() const {
-    return main_ != 0 ? Device().VoiceTime(main_) : 0.0f;
+    return playing_.main != 0 ? Device().VoiceTime(playing_.main) : 0.0f;
 }
 
 void AudioSource::SetPlaybackTime(float seconds) {
-    if (main_ != 0)
-        Device().SetVoiceTime(main_, seconds);
+    if (playing_.main != 0)
+        Device().SetVoiceTime(playing_.main, seconds);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
@@ -132,9 +132,9 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     const VoiceId voice = device.Play(clip, VoiceSettings{volume, pitch_, false}, 0.0f, true);
     if (voice == 0)
         return;
-    if (paused_)
+    if (playing_.paused)
         device.SetPaused(voice, true);
-    oneShots_.push_back({voice, scale});
+    playing_.oneShots.push_back({voice, scale});
 }
 
 void AudioSource::OnDisable() {

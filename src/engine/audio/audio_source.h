@@ -36,7 +36,7 @@ public:
     // Holds the clip and every one-shot where they are; Play or UnPause goes on.
     void Pause();
     void UnPause();
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const { return playing_.paused; }
     // The clip or a one-shot is sounding (not paused); false once they have run out.
     bool IsPlaying() const;
 
@@ -54,6 +54,15 @@ private:
         VoiceId voice = 0;
         float volumeScale = 1.0f;
     };
+    // What this source has playing; a copy of the source (Instantiate) starts with nothing.
+    struct Playing {
+        VoiceId main = 0;
+        std::vector<OneShot> oneShots;
+        bool paused = false;
+        Playing() = default;
+        Playing(const Playing&) {}
+        Playing& operator=(const Playing&) { return *this; }
+    };
     AudioDevice& Device() const;
     VoiceSettings MainSettings() const;
     void Refresh(); // pushes volume, pitch, loop and mute to the live voices
@@ -65,9 +74,7 @@ private:
     float pitch_ = 1.0f;
     bool loop_ = false;
     bool mute_ = false;
-    bool paused_ = false;
-    VoiceId main_ = 0;
-    mutable std::vector<OneShot> oneShots_;
+    mutable Playing playing_; // ended one-shots are pruned on reading
 };
 
 } // namespace eng

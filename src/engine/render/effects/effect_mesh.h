@@ -12,6 +12,11 @@ void FitBounds(MeshData& data);
 
 class EffectMesh {
 public:
+    EffectMesh() = default;
+    // A copied effect (Instantiate) makes a mesh of its own.
+    EffectMesh(const EffectMesh&) {}
+    EffectMesh& operator=(const EffectMesh&) { return *this; }
+
     // Uploads `data` and appends its draw (in world space). Nothing for empty data or a layer
     // that the camera does not see.
     void Submit(Renderer& renderer, const MeshData& data, const MaterialParams& material, int layer,
