@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_device.h"
+#include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
 #include "engine/render/mesh_cache.h"
@@ -15,6 +17,7 @@ Engine::Engine(EngineConfig config)
       clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
       routines_(std::make_unique<RoutineRunner>()),
       renderer_(config.renderer ? std::move(config.renderer) : MakeNullRenderer()),
+      audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()), input_(std::make_unique<Input>()),
       assets_(std::make_unique<AssetStore>(AssetStoreSettings{config.assetRoot, 1})),
       meshes_(std::make_unique<MeshCache>(*renderer_)) {
     time.fixedDeltaTime = timeSettings.fixedStep;
@@ -32,6 +35,7 @@ Engine::~Engine() {
 void Engine::Frame(float realSeconds) {
     time.Advance(realSeconds, timeSettings);
     clock_->Advance(time.unscaledDeltaTime);
+    input_->BeginFrame(time.unscaledTime);
     assets_->Update();
     scenes_->AdvanceLoads();
 
@@ -45,11 +49,13 @@ void Engine::Frame(float realSeconds) {
         s->RunStarts();
     for (Scene* s : scenes)
         s->RunLateUpdates();
+    audio_->Update(time.unscaledDeltaTime); // sound runs on real time, whatever the time scale
     routines_->ResumeAtEndOfFrame(time);
     scenes_->FinishFrame();
 }
 
 void Engine::ReportPause(bool paused) {
+    audio_->SetAllPaused(paused);
     for (Scene* s : scenes_->All())
         s->RunApplicationPause(paused);
 }

@@ -18,6 +18,8 @@ class Input;
 class AudioDevice;
 class PhysicsWorld;
 class AssetStore;
+class AudioDevice;
+class Input;
 class MeshCache;
 
 struct EngineConfig {
@@ -25,6 +27,7 @@ struct EngineConfig {
     TimeSettings time;
     std::unique_ptr<Clock> clock;       // default: the system clock
     std::unique_ptr<Renderer> renderer; // default: the null renderer (draws nothing)
+    std::unique_ptr<AudioDevice> audio; // default: silent (keeps time, plays nothing)
     std::string assetRoot;              // folder that asset names are relative to
 };
 
@@ -35,7 +38,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // Runs one frame of `realSeconds` (capped by the time settings): input, loads, starts,
+    // Runs one frame of `realSeconds` (capped by the time settings): input (fed beforehand
+    // through GetInput()), asset completions, loads, starts,
     // updates, routines, late updates, physics bookkeeping, drawing, end-of-frame routines,
     // destruction, activation of finished loads.
     void Frame(float realSeconds);
@@ -54,11 +58,15 @@ public:
     // Never null: the null renderer when none was given.
     Renderer* GetRenderer() const { return renderer_.get(); }
     AssetStore& Assets() const { return *assets_; }
+    Input& GetInput() const { return *input_; }
+    AudioDevice& Audio() const { return *audio_; }
 
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Input> input_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<MeshCache> meshes_;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others

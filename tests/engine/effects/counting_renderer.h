@@ -28,6 +28,7 @@ public:
     void UpdateAlphaTexture(TextureId, int, int, int, int, const uint8_t*) override {}
     TextureId CreateRenderTexture(int, int) override { return 0; }
     void DestroyTexture(TextureId) override {}
+    glm::ivec2 TextureSize(TextureId) const override { return {0, 0}; }
     void SetQuality(const QualitySettings& q) override { quality_ = q; }
     const QualitySettings& Quality() const override { return quality_; }
     void BeginFrame(int, int) override {}

@@ -181,4 +181,9 @@ void ParticleSystem::AppendDrawItems(Renderer& renderer, std::vector<DrawItem>& 
     mesh_.Submit(renderer, scratch_, settings_.material, GetObject().Layer(), view, items);
 }
 
+int ParticleSystem::Collect(const Frustum& /*frustum*/, SceneView& view) {
+    AppendDrawItems(*GetEngine().GetRenderer(), view.items, view.camera);
+    return 0;
+}
+
 } // namespace eng

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/render/effects/effect_curves.h"
 #include "engine/render/effects/effect_mesh.h"
-#include "engine/scene/behaviour.h"
+#include "engine/render/drawable.h"
 
 #include <vector>
 
@@ -50,7 +50,7 @@ struct Particle {
     float size = 0.2f;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Drawable {
 public:
     explicit ParticleSystem(ParticleSettings settings = {}) : settings_(std::move(settings)) {}
 
@@ -78,6 +78,8 @@ public:
     void BuildMesh(MeshData& out, const CameraView& view) const;
     // Builds, uploads and appends this effect's draw for `view`.
     void AppendDrawItems(Renderer& renderer, std::vector<DrawItem>& items, const CameraView& view);
+    // The render system's call: adds this frame's mesh to the camera's view.
+    int Collect(const Frustum& frustum, SceneView& view) override;
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include "engine/render/effects/trail_renderer.h"
 
+#include "engine/engine.h"
+
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 
@@ -93,6 +95,11 @@ void TrailRenderer::AppendDrawItems(Renderer& renderer, std::vector<DrawItem>& i
         return;
     BuildMesh(scratch_, view);
     mesh_.Submit(renderer, scratch_, settings_.material, GetObject().Layer(), view, items);
+}
+
+int TrailRenderer::Collect(const Frustum& /*frustum*/, SceneView& view) {
+    AppendDrawItems(*GetEngine().GetRenderer(), view.items, view.camera);
+    return 0;
 }
 
 } // namespace eng

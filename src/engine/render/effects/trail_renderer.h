@@ -6,7 +6,7 @@
 
 #include "engine/render/effects/effect_curves.h"
 #include "engine/render/effects/effect_mesh.h"
-#include "engine/scene/behaviour.h"
+#include "engine/render/drawable.h"
 
 #include <deque>
 #include <vector>
@@ -28,7 +28,7 @@ struct TrailPoint {
     float time = 0.0f;   // trail seconds when recorded
 };
 
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Drawable {
 public:
     explicit TrailRenderer(TrailSettings settings = {}) : settings_(std::move(settings)) {}
 
@@ -47,6 +47,8 @@ public:
 
     void BuildMesh(MeshData& out, const CameraView& view) const;
     void AppendDrawItems(Renderer& renderer, std::vector<DrawItem>& items, const CameraView& view);
+    // The render system's call: adds this frame's mesh to the camera's view.
+    int Collect(const Frustum& frustum, SceneView& view) override;
 
     void LateUpdate() override;
     void OnDestroy() override;
