@@ -1,9 +1,9 @@
 // The form that draws nothing: ids and statistics only, for headless runs and tests.
 
-#include <unordered_map>
-
 #include "engine/render/draw_rules.h"
 #include "engine/render/renderer.h"
+
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -96,6 +96,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Renderer> MakeNullRenderer() { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> MakeNullRenderer() {
+    return std::make_unique<NullRenderer>();
+}
 
 } // namespace eng
