@@ -50,7 +50,6 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
                  batch.vertices.data(), GL_STREAM_DRAW);
     // Indices past the vertex list would read outside the buffer: such commands are dropped.
     const auto vertexCount = static_cast<uint32_t>(batch.vertices.size());
-    indexScratch_.clear();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
                  batch.indices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
