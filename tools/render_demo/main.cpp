@@ -1,13 +1,6 @@
 // Draws a small test scene off screen to a PNG and reports how long a frame takes:
 //   fernquill-render-demo [out.png] [--quality Poor|Low|Medium|High] [--frames N] [--size WxH]
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/image.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -19,6 +12,12 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 using namespace eng;
 
@@ -54,27 +53,33 @@ void BuildScene(Scene& s, Renderer& r) {
         return o;
     };
     place("road", MakeMesh(r, MakeBevelBox({7.0f, 0.4f, 160.0f}, 0.15f, kRoad)), {0.0f, -0.2f, 74.0f});
-    place("verge left", MakeMesh(r, MakeBevelBox({12.0f, 0.6f, 160.0f}, 0.2f, kGreen)), {-9.5f, -0.2f, 74.0f});
-    place("verge right", MakeMesh(r, MakeBevelBox({12.0f, 0.6f, 160.0f}, 0.2f, kGreen)), {9.5f, -0.2f, 74.0f});
+    place("verge left", MakeMesh(r, MakeBevelBox({12.0f, 0.6f, 160.0f}, 0.2f, kGreen)),
+          {-9.5f, -0.2f, 74.0f});
+    place("verge right", MakeMesh(r, MakeBevelBox({12.0f, 0.6f, 160.0f}, 0.2f, kGreen)),
+          {9.5f, -0.2f, 74.0f});
     const MeshHandle stripe = MakeMesh(r, MakeBevelBox({0.25f, 0.05f, 2.0f}, 0.02f, kPaper));
     for (int i = 0; i < 20; ++i) {
         place("stripe", stripe, {-1.2f, 0.02f, 2.0f + 6.0f * static_cast<float>(i)});
         place("stripe", stripe, {1.2f, 0.02f, 2.0f + 6.0f * static_cast<float>(i)});
     }
-    place("red block", MakeMesh(r, MakeBevelBox({1.8f, 1.2f, 1.2f}, 0.25f, kRed)), {-2.3f, 0.6f, 6.0f}, {0, 12, 0});
-    place("blue crate", MakeMesh(r, MakeBevelBox({1.6f, 2.4f, 1.6f}, 0.3f, kBlue)), {2.4f, 1.2f, 10.0f}, {0, -20, 0});
+    place("red block", MakeMesh(r, MakeBevelBox({1.8f, 1.2f, 1.2f}, 0.25f, kRed)), {-2.3f, 0.6f, 6.0f},
+          {0, 12, 0});
+    place("blue crate", MakeMesh(r, MakeBevelBox({1.6f, 2.4f, 1.6f}, 0.3f, kBlue)), {2.4f, 1.2f, 10.0f},
+          {0, -20, 0});
     place("violet slab", MakeMesh(r, MakeBevelBox({3.0f, 0.6f, 1.0f}, 0.2f, kViolet)), {0.0f, 1.8f, 16.0f});
     place("violet post", MakeMesh(r, MakeBevelBox({0.3f, 1.8f, 0.3f}, 0.1f, kInk)), {-1.3f, 0.9f, 16.0f});
     place("violet post", MakeMesh(r, MakeBevelBox({0.3f, 1.8f, 0.3f}, 0.1f, kInk)), {1.3f, 0.9f, 16.0f});
-    place("card", MakeMesh(r, MakeBevelBox({1.4f, 1.4f, 1.4f}, 0.45f, kPaper)), {-2.6f, 0.7f, 22.0f}, {0, 35, 0});
+    place("card", MakeMesh(r, MakeBevelBox({1.4f, 1.4f, 1.4f}, 0.45f, kPaper)), {-2.6f, 0.7f, 22.0f},
+          {0, 35, 0});
     place("cyan drum", MakeMesh(r, MakeCylinder(0.6f, 1.4f, kCyan, 24)), {2.5f, 0.7f, 28.0f});
     place("green ball", MakeMesh(r, MakeSphere(0.9f, kGreen)), {-6.0f, 0.9f, 12.0f});
     place("tree", MakeMesh(r, MakeSphere(1.6f, kGreen, 10, 6)), {6.5f, 2.5f, 18.0f});
     place("trunk", MakeMesh(r, MakeCylinder(0.25f, 1.6f, PackRgba(0x8b, 0x5a, 0x3c))), {6.5f, 0.8f, 18.0f});
     for (int i = 0; i < 8; ++i) {
         const float z = 40.0f + 14.0f * static_cast<float>(i);
-        place("far block", MakeMesh(r, MakeBevelBox({1.6f, 1.6f + static_cast<float>(i % 3), 1.6f}, 0.3f,
-                                                     i % 2 ? kRed : kBlue)),
+        place("far block",
+              MakeMesh(r, MakeBevelBox({1.6f, 1.6f + static_cast<float>(i % 3), 1.6f}, 0.3f,
+                                       i % 2 ? kRed : kBlue)),
               {i % 2 ? 2.3f : -2.3f, 0.8f + 0.5f * static_cast<float>(i % 3), z});
     }
 
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("%s %dx%d quality %s: %.2f ms a frame (%d draw calls, %d triangles, %d culled) -> %s\n",
                 renderer.Draws() ? "drawn" : "not drawn", width, height, renderer.Quality().name.c_str(), ms,
-                renderer.Stats().drawCalls, renderer.Stats().triangles, system.LastReport().culled, out.c_str());
+                renderer.Stats().drawCalls, renderer.Stats().triangles, system.LastReport().culled,
+                out.c_str());
     return 0;
 }

@@ -1,12 +1,11 @@
 #include "engine/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/scene/object.h"
-#include "engine/scene/scene.h"
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
 namespace {
@@ -29,7 +28,9 @@ float Camera::Aspect() const {
     return rect.w > 0.0f ? rect.z / rect.w : 1.0f;
 }
 
-Mat4 Camera::ViewMatrix() const { return glm::inverse(Placement(GetObject())); }
+Mat4 Camera::ViewMatrix() const {
+    return glm::inverse(Placement(GetObject()));
+}
 
 Mat4 Camera::ProjectionMatrix() const {
     const float fov = std::clamp(settings_.fieldOfView, 1.0f, 179.0f) * kDegToRad;
@@ -44,7 +45,8 @@ CameraView Camera::MakeView() const {
     view.projection = ProjectionMatrix();
     view.position = GetObject().Position();
     view.layerMask = settings_.layerMask;
-    view.clearColor = settings_.clearFlags == ClearFlags::Sky || settings_.clearFlags == ClearFlags::SolidColor;
+    view.clearColor =
+        settings_.clearFlags == ClearFlags::Sky || settings_.clearFlags == ClearFlags::SolidColor;
     view.clearDepth = settings_.clearFlags != ClearFlags::Nothing;
     view.background = settings_.background;
     view.target = settings_.target;

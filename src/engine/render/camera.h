@@ -3,10 +3,10 @@
 // Screen points are in pixels of the camera's target from its bottom left (y up, as touches
 // are), with z the distance in front of the camera along its forward axis.
 
-#include <glm/vec2.hpp>
-
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
+
+#include <glm/vec2.hpp>
 
 namespace eng {
 
@@ -21,11 +21,11 @@ struct CameraSettings {
     float fieldOfView = 60.0f; // vertical, degrees
     float nearClip = 0.1f;     // metres
     float farClip = 300.0f;
-    int depth = 0;             // drawing order: smaller first
+    int depth = 0; // drawing order: smaller first
     uint32_t layerMask = 0xFFFFFFFFu;
     ClearFlags clearFlags = ClearFlags::Sky;
     Vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
-    TextureId target = 0;               // 0: the screen; else a render texture
+    TextureId target = 0;                  // 0: the screen; else a render texture
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f}; // x, y, width, height in 0..1 of the target, from the bottom left
 };
 

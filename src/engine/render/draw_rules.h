@@ -2,9 +2,9 @@
 // Rules that every renderer form applies the same way, so the null form counts what the drawing
 // form would draw.
 
-#include <cstdint>
-
 #include "engine/render/renderer.h"
+
+#include <cstdint>
 
 namespace eng {
 

@@ -1,14 +1,13 @@
 // Off-screen OpenGL ES 3 through EGL on Mesa's surfaceless platform: no window, no pbuffer;
 // the renderer draws into framebuffer objects.
 
+#include "engine/render/gl_context.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
-
 #include <cstring>
-
-#include "engine/render/gl_context.h"
+#include <fmt/format.h>
 
 namespace eng {
 namespace {
@@ -78,7 +77,8 @@ std::unique_ptr<GlContext> MakeOffscreenGlContext(std::string& error) {
         error = "EGL cannot bind the OpenGL ES API";
         return nullptr;
     }
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     eglChooseConfig(display, configAttributes, &config, 1, &count);
@@ -88,8 +88,8 @@ std::unique_ptr<GlContext> MakeOffscreenGlContext(std::string& error) {
         return nullptr;
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    EGLContext context = eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                          contextAttributes);
+    EGLContext context =
+        eglCreateContext(display, count > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         error = fmt::format("EGL could not create an OpenGL ES 3 context (error 0x{:x})", eglGetError());
         eglTerminate(display);

@@ -2,22 +2,23 @@
 
 #include "engine/render/gl_renderer.h"
 
-#include <fmt/format.h>
+#include "engine/core/log.h"
+#include "engine/render/gl_renderer_impl.h"
+#include "engine/render/mesh_resource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-
-#include "engine/core/log.h"
-#include "engine/render/gl_renderer_impl.h"
-#include "engine/render/mesh_resource.h"
+#include <fmt/format.h>
 
 namespace eng {
 namespace gl {
 namespace {
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 } // namespace
 
@@ -111,7 +112,8 @@ bool GlRenderer::Initialise(std::string& error) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), Offset(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          Offset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 
     const uint32_t white = 0xFFFFFFFFu;
@@ -141,18 +143,19 @@ void GlRenderer::UploadMesh(Mesh& mesh, const MeshData& data) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     // Indices outside the vertex list would read past the buffer: such a mesh draws nothing.
     const size_t vertexCount = data.vertices.size();
-    const bool valid = std::all_of(data.indices.begin(), data.indices.end(), [&](uint32_t i) { return i < vertexCount; });
+    const bool valid =
+        std::all_of(data.indices.begin(), data.indices.end(), [&](uint32_t i) { return i < vertexCount; });
     if (!valid)
         Log::Error("Renderer:: mesh has indices past its {} vertices; it is left empty", vertexCount);
     const size_t count = valid ? data.indices.size() - data.indices.size() % 3 : 0;
     if (vertexCount <= 0xFFFF) {
         indexScratch_.assign(data.indices.begin(), data.indices.begin() + static_cast<std::ptrdiff_t>(count));
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint16_t)), indexScratch_.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint16_t)),
+                     indexScratch_.data(), GL_STATIC_DRAW);
         mesh.indexType = GL_UNSIGNED_SHORT;
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)), data.indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
         mesh.indexType = GL_UNSIGNED_INT;
     }
     mesh.indexCount = static_cast<GLsizei>(count);
@@ -219,7 +222,8 @@ TextureId GlRenderer::CreateTexture(const Image& image, bool smooth) {
     texture.height = image.height;
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
-    const bool ok = !image.Empty() && image.pixels.size() >= static_cast<size_t>(image.width) * image.height * 4;
+    const bool ok =
+        !image.Empty() && image.pixels.size() >= static_cast<size_t>(image.width) * image.height * 4;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ok ? image.width : 1, ok ? image.height : 1, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, ok ? image.pixels.data() : nullptr);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -273,9 +277,10 @@ void GlRenderer::UpdateAlphaTexture(TextureId id, int x, int y, int width, int h
         return;
     }
     const Texture& t = it->second;
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t.width || y + height > t.height || !alpha) {
-        Log::Warning("Renderer:: UpdateAlphaTexture region {},{} {}x{} outside {}x{}", x, y, width, height, t.width,
-                     t.height);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t.width || y + height > t.height ||
+        !alpha) {
+        Log::Warning("Renderer:: UpdateAlphaTexture region {},{} {}x{} outside {}x{}", x, y, width, height,
+                     t.width, t.height);
         return;
     }
     context_->MakeCurrent();
@@ -319,9 +324,12 @@ glm::ivec2 GlRenderer::TextureSize(TextureId id) const {
 
 // --- targets ---
 
-int GlRenderer::SupportedSamples(int wanted) const { return wanted > 1 ? std::min(wanted, maxSamples_) : 0; }
+int GlRenderer::SupportedSamples(int wanted) const {
+    return wanted > 1 ? std::min(wanted, maxSamples_) : 0;
+}
 
-bool GlRenderer::MakeTarget(Target& target, int width, int height, int samples, bool colorTexture, bool depth) {
+bool GlRenderer::MakeTarget(Target& target, int width, int height, int samples, bool colorTexture,
+                            bool depth) {
     target.width = width;
     target.height = height;
     target.samples = samples;
@@ -367,7 +375,8 @@ void GlRenderer::FreeTarget(Target& target) {
 
 void GlRenderer::SetQuality(const QualitySettings& quality) {
     quality_ = quality;
-    quality_.renderScale = std::clamp(std::isfinite(quality.renderScale) ? quality.renderScale : 1.0f, 0.1f, 1.0f);
+    quality_.renderScale =
+        std::clamp(std::isfinite(quality.renderScale) ? quality.renderScale : 1.0f, 0.1f, 1.0f);
 }
 
 void GlRenderer::PrepareFrameTargets() {
@@ -393,8 +402,8 @@ void GlRenderer::PrepareFrameTargets() {
         if (ok && samples > 1)
             ok = MakeTarget(resolve_, w, h, 0, true, false);
         if (!ok) {
-            Log::Error("Renderer:: scene buffer {}x{} ({} samples) could not be made; drawing at full size", w, h,
-                       samples);
+            Log::Error("Renderer:: scene buffer {}x{} ({} samples) could not be made; drawing at full size",
+                       w, h, samples);
             FreeTarget(scene_);
             FreeTarget(resolve_);
         }

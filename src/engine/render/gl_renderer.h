@@ -2,11 +2,11 @@
 // The OpenGL ES 3 renderer. It owns its context (and so releases its GL objects while the
 // context still lives). A failure comes back as nullptr and a one-line reason.
 
-#include <memory>
-#include <string>
-
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
+
+#include <memory>
+#include <string>
 
 namespace eng {
 

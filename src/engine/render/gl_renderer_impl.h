@@ -2,16 +2,15 @@
 // Inside of the OpenGL ES 3 renderer, shared by its source files (resources, scene pass,
 // interface pass). Not for use outside the render module.
 
-#include <GLES3/gl3.h>
+#include "engine/render/gl_context.h"
+#include "engine/render/gl_shaders.h"
+#include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/gl_context.h"
-#include "engine/render/gl_shaders.h"
-#include "engine/render/renderer.h"
 
 namespace eng::gl {
 
@@ -41,8 +40,8 @@ struct Texture {
     int height = 0;
     bool alphaOnly = false;
     bool renderTexture = false;
-    Target target;        // render textures: the texture as a framebuffer
-    Target multisampled;  // render textures with anti-aliasing: drawn here, resolved into target
+    Target target;       // render textures: the texture as a framebuffer
+    Target multisampled; // render textures with anti-aliasing: drawn here, resolved into target
 };
 
 struct MeshProgram {
@@ -157,7 +156,7 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool inFrame_ = false;
-    bool sceneDirty_ = false;   // scene_ holds drawing not yet composited
+    bool sceneDirty_ = false;    // scene_ holds drawing not yet composited
     bool screenUiDrawn_ = false; // later screen views draw straight onto the frame
     bool frameDone_ = false;
     RenderStats stats_;

@@ -2,16 +2,15 @@
 // grouped by program), then the sky behind them at the far plane, then see-through things
 // sorted back to front.
 
-#include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/render/draw_rules.h"
 #include "engine/render/gl_renderer_impl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace eng::gl {
 namespace {
@@ -126,8 +125,8 @@ void GlRenderer::DrawInstanced(const Mesh& mesh, const InstancedDraw& draw, unsi
     glUseProgram(program.id);
     SetMaterialUniforms(program, draw.material);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.worlds.size() * sizeof(Mat4)), draw.worlds.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(draw.worlds.size() * sizeof(Mat4)),
+                 draw.worlds.data(), GL_STREAM_DRAW);
     glBindVertexArray(mesh.vao);
     const auto copies = static_cast<GLsizei>(draw.worlds.size());
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, copies);
@@ -160,8 +159,10 @@ void GlRenderer::DrawScene(const SceneView& view) {
     const Vec4 vp = glm::clamp(camera.viewport, Vec4{0.0f}, Vec4{1.0f});
     const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(pass.width)));
     const int yUp = static_cast<int>(std::lround(vp.y * static_cast<float>(pass.height)));
-    const int w = std::min(static_cast<int>(std::lround(vp.z * static_cast<float>(pass.width))), pass.width - x);
-    const int h = std::min(static_cast<int>(std::lround(vp.w * static_cast<float>(pass.height))), pass.height - yUp);
+    const int w =
+        std::min(static_cast<int>(std::lround(vp.z * static_cast<float>(pass.width))), pass.width - x);
+    const int h =
+        std::min(static_cast<int>(std::lround(vp.w * static_cast<float>(pass.height))), pass.height - yUp);
     if (w <= 0 || h <= 0)
         return;
     const int y = pass.topRowFirst ? pass.height - (yUp + h) : yUp;
@@ -220,7 +221,8 @@ void GlRenderer::DrawScene(const SceneView& view) {
         if (it == meshes_.end() || it->second.indexCount == 0)
             continue;
         const Vec3 center = Vec3(item.world * Vec4(it->second.center, 1.0f));
-        Entry e{glm::length(center - camera.position), FeaturesOf(item.material), &item, nullptr, &it->second};
+        Entry e{glm::length(center - camera.position), FeaturesOf(item.material), &item, nullptr,
+                &it->second};
         (IsTransparent(item.material) ? transparent : opaque).push_back(e);
     }
     for (const InstancedDraw& draw : view.instanced) {

@@ -1,8 +1,7 @@
 #include "engine/render/gl_shaders.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <vector>
 
 namespace eng::gl {
@@ -202,8 +201,8 @@ GLuint Compile(GLenum stage, const char* source, const std::string& defines, std
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        error = fmt::format("{} shader did not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                            log.data());
+        error = fmt::format("{} shader did not compile: {}",
+                            stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
         glDeleteShader(shader);
         return 0;
     }
@@ -212,7 +211,8 @@ GLuint Compile(GLenum stage, const char* source, const std::string& defines, std
 
 } // namespace
 
-GLuint BuildProgram(const char* vertex, const char* fragment, const std::string& defines, std::string& error) {
+GLuint BuildProgram(const char* vertex, const char* fragment, const std::string& defines,
+                    std::string& error) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines, error);
     if (!vs)
         return 0;

@@ -4,7 +4,6 @@
 // only fetch, cut, grey and fog, which keeps a software rasteriser fast.
 
 #include <GLES3/gl3.h>
-
 #include <string>
 
 namespace eng::gl {

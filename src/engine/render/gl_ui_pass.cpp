@@ -1,10 +1,10 @@
 // The OpenGL ES 3 renderer: interface batches, drawn over the frame at its full size.
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/render/gl_renderer_impl.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace eng::gl {
 
@@ -50,7 +50,6 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
                  batch.vertices.data(), GL_STREAM_DRAW);
     // Indices past the vertex list would read outside the buffer: such commands are dropped.
     const auto vertexCount = static_cast<uint32_t>(batch.vertices.size());
-    indexScratch_.clear();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
                  batch.indices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -59,17 +58,21 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
         const uint64_t end = static_cast<uint64_t>(command.firstIndex) + command.indexCount;
         if (command.indexCount < 3 || end > batch.indices.size())
             continue;
-        const bool inRange = std::all_of(batch.indices.begin() + command.firstIndex, batch.indices.begin() + end,
-                                         [&](uint32_t i) { return i < vertexCount; });
+        const bool inRange =
+            std::all_of(batch.indices.begin() + command.firstIndex, batch.indices.begin() + end,
+                        [&](uint32_t i) { return i < vertexCount; });
         if (!inRange) {
-            Log::Warning("Renderer:: interface command with indices past its {} vertices skipped", vertexCount);
+            Log::Warning("Renderer:: interface command with indices past its {} vertices skipped",
+                         vertexCount);
             continue;
         }
         // Clip rectangle in pixels from the top left, clamped to the target.
         const float cx0 = std::clamp(std::floor(command.clip.x), 0.0f, static_cast<float>(width));
         const float cy0 = std::clamp(std::floor(command.clip.y), 0.0f, static_cast<float>(height));
-        const float cx1 = std::clamp(std::ceil(command.clip.x + command.clip.z), cx0, static_cast<float>(width));
-        const float cy1 = std::clamp(std::ceil(command.clip.y + command.clip.w), cy0, static_cast<float>(height));
+        const float cx1 =
+            std::clamp(std::ceil(command.clip.x + command.clip.z), cx0, static_cast<float>(width));
+        const float cy1 =
+            std::clamp(std::ceil(command.clip.y + command.clip.w), cy0, static_cast<float>(height));
         const int sx = static_cast<int>(cx0), sw = static_cast<int>(cx1) - sx;
         const int sy0 = static_cast<int>(cy0), sh = static_cast<int>(cy1) - sy0;
         if (sw <= 0 || sh <= 0)
@@ -86,8 +89,9 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         glUniform1f(uiAlphaOnly_, alphaOnly ? 1.0f : 0.0f);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
         stats_.drawCalls += 1;
         stats_.triangles += static_cast<int>(command.indexCount / 3);
     }

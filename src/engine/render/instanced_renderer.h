@@ -2,10 +2,10 @@
 // Draws many copies of one mesh in one call (coins): each copy has its own matrix relative to
 // the object. Copies outside the camera's view are left out of the call.
 
-#include <vector>
-
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_resource.h"
+
+#include <vector>
 
 namespace eng {
 

@@ -11,7 +11,8 @@ namespace {
 MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
     : mesh_(std::move(mesh)), material_(material) {}
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other) : Drawable(), mesh_(other.mesh_), material_(other.material_) {}
+MeshRenderer::MeshRenderer(const MeshRenderer& other)
+    : Drawable(), mesh_(other.mesh_), material_(other.material_) {}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_)

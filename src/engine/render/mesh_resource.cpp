@@ -18,7 +18,8 @@ Bounds MeasureBounds(const MeshData& data) {
 
 MeshResource::MeshResource(Renderer& renderer, const MeshData& data, std::string name)
     : renderer_(&renderer), rendererAlive_(renderer.Lifetime()), id_(renderer.CreateMesh(data)),
-      bounds_(MeasureBounds(data)), triangles_(static_cast<int>(data.indices.size() / 3)), name_(std::move(name)) {}
+      bounds_(MeasureBounds(data)), triangles_(static_cast<int>(data.indices.size() / 3)),
+      name_(std::move(name)) {}
 
 MeshResource::~MeshResource() {
     if (!rendererAlive_.expired())

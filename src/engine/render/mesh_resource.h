@@ -3,10 +3,10 @@
 // store hold the same MeshHandle, and the renderer's mesh is released when the last one lets
 // go (or never, if the renderer has gone first).
 
+#include "engine/render/renderer.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/render/renderer.h"
 
 namespace eng {
 

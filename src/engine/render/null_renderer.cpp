@@ -1,9 +1,9 @@
 // The form that draws nothing: ids and statistics only, for headless runs and tests.
 
-#include <unordered_map>
-
 #include "engine/render/draw_rules.h"
 #include "engine/render/renderer.h"
+
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -67,7 +67,9 @@ public:
     }
     void DrawUi(const UiBatch& batch, TextureId /*target*/) override {
         for (const UiCommand& command : batch.commands) {
-            if (command.indexCount == 0)
+            // The same commands the drawing form skips: too short, or past the index list.
+            if (command.indexCount < 3 ||
+                static_cast<uint64_t>(command.firstIndex) + command.indexCount > batch.indices.size())
                 continue;
             frame_.drawCalls += 1;
             frame_.triangles += static_cast<int>(command.indexCount / 3);
@@ -96,6 +98,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Renderer> MakeNullRenderer() { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> MakeNullRenderer() {
+    return std::make_unique<NullRenderer>();
+}
 
 } // namespace eng

@@ -26,12 +26,14 @@ MeshData MakeBevelBox(Vec3 size, float bevel, Rgba8 color, int bevelSteps) {
     auto axisStops = [&](float h, float in) {
         std::vector<float> stops;
         for (int i = steps; i >= 1; --i)
-            stops.push_back(-in - b * std::tan(static_cast<float>(i) / static_cast<float>(steps) * kPi * 0.25f));
+            stops.push_back(-in -
+                            b * std::tan(static_cast<float>(i) / static_cast<float>(steps) * kPi * 0.25f));
         stops.push_back(-in);
         if (in > 1e-6f)
             stops.push_back(in);
         for (int i = 1; i <= steps; ++i)
-            stops.push_back(in + b * std::tan(static_cast<float>(i) / static_cast<float>(steps) * kPi * 0.25f));
+            stops.push_back(in +
+                            b * std::tan(static_cast<float>(i) / static_cast<float>(steps) * kPi * 0.25f));
         (void)h;
         return stops;
     };
@@ -42,9 +44,9 @@ MeshData MakeBevelBox(Vec3 size, float bevel, Rgba8 color, int bevelSteps) {
         int uAxis;
         int vAxis;
     };
-    // u x v points along the normal, so (u0,v0) (u0,v1) (u1,v1) is clockwise seen from outside.
-    const Face faces[] = {{0, 1.0f, 1, 2}, {0, -1.0f, 2, 1}, {1, 1.0f, 2, 0},
-                          {1, -1.0f, 0, 2}, {2, 1.0f, 0, 1}, {2, -1.0f, 1, 0}};
+    // u x v points against the normal, so (u0,v0) (u0,v1) (u1,v1) turns clockwise seen from outside.
+    const Face faces[] = {{0, 1.0f, 2, 1},  {0, -1.0f, 1, 2}, {1, 1.0f, 0, 2},
+                          {1, -1.0f, 2, 0}, {2, 1.0f, 1, 0},  {2, -1.0f, 0, 1}};
     for (const Face& f : faces) {
         const std::vector<float> us = axisStops(half[f.uAxis], inner[f.uAxis]);
         const std::vector<float> vs = axisStops(half[f.vAxis], inner[f.vAxis]);
@@ -63,7 +65,8 @@ MeshData MakeBevelBox(Vec3 size, float bevel, Rgba8 color, int bevelSteps) {
                 vertex.position = core + n * b;
                 vertex.normal = n;
                 vertex.color = color;
-                vertex.uv = {(u + half[f.uAxis]) / (2.0f * half[f.uAxis]), (v + half[f.vAxis]) / (2.0f * half[f.vAxis])};
+                vertex.uv = {(u + half[f.uAxis]) / (2.0f * half[f.uAxis]),
+                             (v + half[f.vAxis]) / (2.0f * half[f.vAxis])};
                 mesh.vertices.push_back(vertex);
             }
         }
@@ -86,12 +89,14 @@ MeshData MakeSphere(float radius, Rgba8 color, int segments, int rings) {
         const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings); // 0 at the top
         for (int s = 0; s <= segments; ++s) {
             const float around = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vec3 n{std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around)};
+            const Vec3 n{std::sin(polar) * std::sin(around), std::cos(polar),
+                         std::sin(polar) * std::cos(around)};
             Vertex v;
             v.position = n * radius;
             v.normal = n;
             v.color = color;
-            v.uv = {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(r) / static_cast<float>(rings)};
+            v.uv = {static_cast<float>(s) / static_cast<float>(segments),
+                    static_cast<float>(r) / static_cast<float>(rings)};
             mesh.vertices.push_back(v);
         }
     }
@@ -99,8 +104,7 @@ MeshData MakeSphere(float radius, Rgba8 color, int segments, int rings) {
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             const uint32_t a = r * row + s;
-            // Going round turns +z towards +x; from outside that is clockwise with "down" first.
-            Quad(mesh, a, a + 1, a + row + 1, a + row);
+            Quad(mesh, a, a + row, a + row + 1, a + 1);
         }
     mesh.ComputeBounds();
     return mesh;
@@ -128,7 +132,7 @@ MeshData MakeCylinder(float radius, float height, Rgba8 color, int segments) {
     }
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         const uint32_t a = s * 2;
-        Quad(mesh, a, a + 2, a + 3, a + 1);
+        Quad(mesh, a, a + 1, a + 3, a + 2);
     }
     for (int cap = 0; cap < 2; ++cap) {
         const float y = cap == 0 ? top : -top;
@@ -142,9 +146,9 @@ MeshData MakeCylinder(float radius, float height, Rgba8 color, int segments) {
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             const uint32_t a = center + 1 + s;
             if (cap == 0)
-                mesh.indices.insert(mesh.indices.end(), {center, a + 1, a});
-            else
                 mesh.indices.insert(mesh.indices.end(), {center, a, a + 1});
+            else
+                mesh.indices.insert(mesh.indices.end(), {center, a + 1, a});
         }
     }
     mesh.ComputeBounds();

@@ -1,9 +1,5 @@
 #include "engine/render/render_system.h"
 
-#include <algorithm>
-#include <exception>
-#include <typeinfo>
-
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_rules.h"
@@ -11,6 +7,10 @@
 #include "engine/render/environment_settings.h"
 #include "engine/render/frustum.h"
 #include "engine/scene/scene_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
 
 namespace eng {
 namespace {
@@ -63,8 +63,9 @@ void RenderSystem::Gather() {
     for (Scene* scene : scenes_.All())
         for (size_t i = 0; i < scene->RootCount(); ++i)
             Walk(*scene->Root(i));
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->Settings().depth < b->Settings().depth; });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        return a->Settings().depth < b->Settings().depth;
+    });
 }
 
 void RenderSystem::Render(int width, int height) {

@@ -3,12 +3,12 @@
 // objects, culls each camera's meshes against its view, hands the views to the renderer in
 // camera depth order, and then draws the overlays (interface canvases) that were added here.
 
+#include "engine/core/event.h"
+#include "engine/render/renderer.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/event.h"
-#include "engine/render/renderer.h"
 
 namespace eng {
 

@@ -81,14 +81,16 @@ struct InstancedDraw {
 };
 
 struct Environment {
+    // Balanced so that a face turned to the sun shows about its own colour, and a face in shade
+    // about half of it, tinted violet.
     Vec3 sunDirection = Normalized(Vec3{-0.4f, -1.0f, 0.5f}); // direction the light travels
-    Vec3 sunColor{1.0f, 0.96f, 0.88f};
-    Vec3 skyAmbient{0.62f, 0.66f, 0.85f};    // light from above
-    Vec3 groundAmbient{0.45f, 0.38f, 0.52f}; // violet-tinted shade from below
+    Vec3 sunColor{0.62f, 0.56f, 0.47f};                       // warm
+    Vec3 skyAmbient{0.50f, 0.53f, 0.66f};                     // light from above
+    Vec3 groundAmbient{0.47f, 0.38f, 0.60f};                  // violet-tinted shade from below
     Vec3 skyTop{0.25f, 0.55f, 0.95f};
-    Vec3 skyHorizon{0.78f, 0.90f, 1.0f};
-    Vec3 fogColor{0.78f, 0.90f, 1.0f};
-    float fogStart = 40.0f;
+    Vec3 skyHorizon{0.80f, 0.91f, 1.0f};
+    Vec3 fogColor{0.80f, 0.91f, 1.0f};
+    float fogStart = 40.0f; // metres from the camera
     float fogEnd = 120.0f;
     bool drawSky = true;
 };

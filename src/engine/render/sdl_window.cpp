@@ -1,10 +1,10 @@
 #include "engine/render/sdl_window.h"
 
+#include "engine/core/log.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
-
-#include "engine/core/log.h"
 
 namespace eng {
 namespace {
@@ -45,8 +45,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) {
         error = fmt::format("no window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -100,8 +100,12 @@ float SdlWindow::PixelScale() const {
     return size.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(size.x) : 1.0f;
 }
 
-void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace eng

@@ -3,12 +3,11 @@
 // (window size in screen units differs from the drawable size in pixels there). The window must
 // outlive the context made from it (so: make the window before the engine, drop it after).
 
-#include <glm/vec2.hpp>
+#include "engine/render/gl_context.h"
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include "engine/render/gl_context.h"
 
 struct SDL_Window;
 

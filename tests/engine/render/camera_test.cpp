@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
 
 using namespace eng;
 
@@ -35,7 +35,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
     const Vec4 viewports[] = {{0, 0, 1, 1}, {0.5f, 0.25f, 0.5f, 0.5f}};
     for (const Vec4& vp : viewports) {
         camera->Settings().viewport = vp;
-        for (const Vec3& screen : {Vec3{270, 480, 2}, Vec3{0, 0, 10}, Vec3{530, 900, 0.5f}, Vec3{400, 100, 80}}) {
+        for (const Vec3& screen :
+             {Vec3{270, 480, 2}, Vec3{0, 0, 10}, Vec3{530, 900, 0.5f}, Vec3{400, 100, 80}}) {
             const Vec3 world = camera->ScreenToWorldPoint(screen);
             ExpectNear(camera->WorldToScreenPoint(world), screen, 1e-2f);
         }

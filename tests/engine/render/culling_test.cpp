@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
@@ -11,6 +7,9 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 using namespace eng;
 

@@ -1,13 +1,11 @@
 // Draws with the real OpenGL ES renderer off screen and checks pixels read back.
 
-#include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <cmath>
-
 #include "engine/render/gl_renderer.h"
 #include "engine/render/primitives.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
@@ -135,7 +133,8 @@ TEST_F(GlRendererTest, RenderTextureKeepsAlphaWhereNothingWasDrawnAndIsStoredTop
         view.camera.target = picture;
         view.camera.background = {0, 0, 0, 0};
         view.environment.drawSky = false;
-        view.items.push_back(Box({0, 2.2f, 0}, Vec3{1.0f}, {1.0f, 0.72f, 0.13f, 1.0f})); // above the view's centre
+        view.items.push_back(
+            Box({0, 2.2f, 0}, Vec3{1.0f}, {1.0f, 0.72f, 0.13f, 1.0f})); // above the view's centre
         renderer_->BeginFrame(kWidth, kHeight);
         renderer_->DrawScene(view);
         renderer_->EndFrame();
@@ -237,5 +236,27 @@ TEST_F(GlRendererTest, BackFacesAreCulledUnlessDoubleSidedOnScreenAndInRenderTex
             const Rgba centre = Pixel(renderer_->ReadPixels(target), kWidth / 2, kHeight / 2);
             EXPECT_EQ(centre.r == 255, c.seen) << "target " << target << " double-sided " << c.doubleSided;
         }
+    }
+}
+
+TEST_F(GlRendererTest, SunLightsTheFacesTurnedTowardsIt) {
+    // Looking straight down on a white box's top with no ambient light: only the sun lights it.
+    struct Case {
+        Vec3 sunTravels;
+        Vec3 want;
+    };
+    for (const Case& c :
+         {Case{{0, -1, 0}, Vec3{1.0f}}, Case{{0, 1, 0}, Vec3{0.0f}}, Case{{1, -1, 0}, Vec3{0.7071f}}}) {
+        SceneView view;
+        view.camera.position = {0.0f, 5.0f, 0.0f};
+        view.camera.view = glm::lookAtLH(view.camera.position, Vec3{0.0f}, kForward);
+        view.camera.projection = glm::perspectiveLH_NO(60.0f * kDegToRad, 0.6f, 0.1f, 50.0f);
+        view.environment.drawSky = false;
+        view.environment.skyAmbient = view.environment.groundAmbient = Vec3{0.0f};
+        view.environment.sunColor = Vec3{1.0f};
+        view.environment.sunDirection = c.sunTravels;
+        view.items.push_back(Box({0, 0, 0}, Vec3{2.0f}, Vec4{1.0f}));
+        const Image image = Draw(view);
+        ExpectColor(Pixel(image, kWidth / 2, kHeight / 2), c.want, 3, "top face");
     }
 }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace eng;
 

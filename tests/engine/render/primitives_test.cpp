@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/primitives.h"
+
+#include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
 
 // Every triangle must face the way its vertex normals point: clockwise seen from the front,
-// which in these coordinates means cross(b - a, c - a) points against the normal.
+// which in these left-handed coordinates means cross(b - a, c - a) points along the normal.
 void ExpectOutwardClockwise(const MeshData& m, const char* what) {
     ASSERT_EQ(m.indices.size() % 3, 0u) << what;
     int wrong = 0;
@@ -18,7 +18,7 @@ void ExpectOutwardClockwise(const MeshData& m, const char* what) {
         const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         if (glm::length(face) < 1e-6f)
             continue; // degenerate at a pole
-        if (glm::dot(face, a.normal + b.normal + c.normal) >= 0.0f)
+        if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.0f)
             ++wrong;
     }
     EXPECT_EQ(wrong, 0) << what;
