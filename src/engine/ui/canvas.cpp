@@ -1,8 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/object.h"
 #include "engine/ui/batch_builder.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +11,9 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng::ui {
 namespace {
 
@@ -22,11 +22,14 @@ template <class T> T* EnabledOn(const Object& o) {
     return t && t->Enabled() ? t : nullptr;
 }
 
-PointerTarget* AsTarget(Behaviour* b) { return b ? dynamic_cast<PointerTarget*>(b) : nullptr; }
+PointerTarget* AsTarget(Behaviour* b) {
+    return b ? dynamic_cast<PointerTarget*>(b) : nullptr;
+}
 
 } // namespace
 
-Canvas::Canvas(UiResources& resources, CanvasSettings settings) : resources_(&resources), settings_(settings) {}
+Canvas::Canvas(UiResources& resources, CanvasSettings settings)
+    : resources_(&resources), settings_(settings) {}
 
 // --- layout ---
 
@@ -175,8 +178,8 @@ void Canvas::Traverse(Object& o, TraverseState state, BatchBuilder* batch) {
             continue;
         if (batch && state.alpha > 0.0f) {
             batch->SetClip(state.clip);
-            DrawContext ctx{*batch, *resources_, {screen.min + state.offset, screen.size}, pixelScale, scale_,
-                            state.alpha};
+            DrawContext ctx{*batch,     *resources_, {screen.min + state.offset, screen.size},
+                            pixelScale, scale_,      state.alpha};
             g->Populate(ctx);
         }
         if (g->raycastTarget && state.blocks)

@@ -8,16 +8,16 @@
 // window: a taller window (up to 9:21) makes the canvas taller, a wider one (up to 3:4) wider;
 // beyond those the canvas keeps the limit and is centred in the window.
 
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/handle.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -76,9 +76,9 @@ public:
     // The touch target under a point, as the last pass laid it out, or nullptr.
     Object* HitTest(Vec2 windowPixel) const;
 
-    float Scale() const { return scale_; }          // window pixels per reference pixel
-    Rect Area() const { return area_; }             // the canvas in window pixels
-    Vec2 Size() const { return size_; }             // the canvas in reference pixels
+    float Scale() const { return scale_; } // window pixels per reference pixel
+    Rect Area() const { return area_; }    // the canvas in window pixels
+    Vec2 Size() const { return size_; }    // the canvas in reference pixels
     UiResources& Resources() const { return *resources_; }
     const CanvasSettings& Settings() const { return settings_; }
 

@@ -2,9 +2,9 @@
 // Touches and mouse buttons as plain events, in window pixels from the top left (the input
 // module's touch coordinates, whose y points up, are flipped by whoever connects them).
 
-#include <string>
-
 #include "engine/core/math.h"
+
+#include <string>
 
 namespace eng::ui {
 
@@ -18,10 +18,10 @@ struct PointerEvent {
 
 struct PointerData {
     int finger = 0;
-    Vec2 position{0.0f};      // window pixels
-    Vec2 delta{0.0f};         // since the last event of this finger
+    Vec2 position{0.0f}; // window pixels
+    Vec2 delta{0.0f};    // since the last event of this finger
     Vec2 pressPosition{0.0f};
-    bool over = false;        // still over the widget that was pressed
+    bool over = false; // still over the widget that was pressed
 };
 
 enum class UiKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };

@@ -1,9 +1,9 @@
 #pragma once
 // An axis-aligned rectangle: top-left corner and size, y down.
 
-#include <algorithm>
-
 #include "engine/core/math.h"
+
+#include <algorithm>
 
 namespace eng::ui {
 
@@ -13,7 +13,9 @@ struct Rect {
 
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+    }
     bool Overlaps(const Rect& o) const {
         return min.x < o.min.x + o.size.x && o.min.x < min.x + size.x && min.y < o.min.y + o.size.y &&
                o.min.y < min.y + size.y;

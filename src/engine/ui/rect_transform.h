@@ -30,9 +30,9 @@ public:
     Rect Compute(const Rect& parent) const;
 
     // --- results of the last layout pass ---
-    Rect LayoutRect() const { return layoutRect_; }   // reference pixels, canvas space
-    Rect ScreenRect() const { return screenRect_; }   // window pixels
-    const ScreenMap& Map() const { return map_; }     // canvas space to window pixels here
+    Rect LayoutRect() const { return layoutRect_; } // reference pixels, canvas space
+    Rect ScreenRect() const { return screenRect_; } // window pixels
+    const ScreenMap& Map() const { return map_; }   // canvas space to window pixels here
     bool LaidOut() const { return laidOut_; }
 
 private:

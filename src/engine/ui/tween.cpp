@@ -1,12 +1,12 @@
 #include "engine/ui/tween.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace eng::ui {
 
@@ -91,7 +91,9 @@ void PanelTween::Tick(float dt) {
     }
 }
 
-void PanelTween::Update() { Tick(Time().unscaledDeltaTime); }
+void PanelTween::Update() {
+    Tick(Time().unscaledDeltaTime);
+}
 
 void CountUp::CountTo(int64_t target) {
     from_ = shown_;
@@ -109,12 +111,14 @@ void CountUp::Tick(float dt) {
     if (from_ == target_ && shown_ == target_)
         return;
     const double t = tween_.Advance(dt);
-    const auto value =
-        static_cast<int64_t>(std::llround(static_cast<double>(from_) + (static_cast<double>(target_ - from_)) * t));
+    const auto value = static_cast<int64_t>(
+        std::llround(static_cast<double>(from_) + (static_cast<double>(target_ - from_)) * t));
     Show(tween_.Done() ? target_ : value);
 }
 
-void CountUp::Update() { Tick(Time().unscaledDeltaTime); }
+void CountUp::Update() {
+    Tick(Time().unscaledDeltaTime);
+}
 
 void CountUp::Show(int64_t value) {
     shown_ = value;

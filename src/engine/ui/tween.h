@@ -2,12 +2,12 @@
 // Small tweens driven by frame time: eased values, panels that ease in and out (scale and
 // alpha), and numbers that count up on a label.
 
+#include "engine/core/handle.h"
+#include "engine/scene/behaviour.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "engine/core/handle.h"
-#include "engine/scene/behaviour.h"
 
 namespace eng::ui {
 

@@ -1,13 +1,13 @@
 #include "engine/ui/ui_resources.h"
 
-#include <cmath>
-
 #include "engine/core/image.h"
 #include "engine/core/log.h"
 #include "engine/ui/image/sprite_atlas.h"
 #include "engine/ui/image/svg.h"
 #include "engine/ui/text/font_face.h"
 #include "engine/ui/text/glyph_atlas.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -64,8 +64,12 @@ Sprite UiResources::Png(const std::string& name, Vec4 border) {
     return pngs_[name] = sprite;
 }
 
-Sprite UiResources::White() { return sprites_->White(); }
+Sprite UiResources::White() {
+    return sprites_->White();
+}
 
-void UiResources::Upload() { sprites_->Upload(); }
+void UiResources::Upload() {
+    sprites_->Upload();
+}
 
 } // namespace eng::ui

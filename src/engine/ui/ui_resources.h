@@ -3,16 +3,16 @@
 // rasterised icons and generated shapes. The program makes one, next to its renderer, and hands
 // it to every canvas it builds.
 
+#include "engine/render/renderer.h"
+#include "engine/ui/image/box_shape.h"
+#include "engine/ui/image/sprite.h"
+#include "engine/ui/text/text_layout.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
-
-#include "engine/render/renderer.h"
-#include "engine/ui/image/box_shape.h"
-#include "engine/ui/image/sprite.h"
-#include "engine/ui/text/text_layout.h"
 
 namespace eng::ui {
 

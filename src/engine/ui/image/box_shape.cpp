@@ -21,7 +21,9 @@ float RoundedRectDistance(Vec2 p, Vec2 lo, Vec2 hi, float r) {
     return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 // Straight-alpha "over".
 Vec4 Over(Vec4 dst, Vec3 rgb, float a) {
@@ -43,7 +45,7 @@ Image RenderBox(const BoxStyle& style, float scale, Vec4& border) {
     const float corner = std::ceil(r + o);
     const int width = static_cast<int>(2.0f * corner) + 4;
     const int top = static_cast<int>(std::max(corner, o + band + 1.0f) + sink);
-    const int bottom = static_cast<int>(corner + lip);
+    const int bottom = static_cast<int>(corner + lip - sink);
     const int height = top + bottom + 4;
     border = Vec4(corner + 1.0f, static_cast<float>(top + 1), corner + 1.0f, static_cast<float>(bottom + 1));
 
@@ -67,7 +69,8 @@ Image RenderBox(const BoxStyle& style, float scale, Vec4& border) {
                           outlineC.a * Coverage(RoundedRectDistance(p, Vec2(0.0f, sink), Vec2(w, h), r + o)));
             if (lip > 0.0f)
                 px = Over(px, Vec3(lipC),
-                          lipC.a * Coverage(RoundedRectDistance(p, Vec2(o, faceTop), Vec2(w - o, h - o), innerR)));
+                          lipC.a *
+                              Coverage(RoundedRectDistance(p, Vec2(o, faceTop), Vec2(w - o, h - o), innerR)));
             const float faceCover =
                 Coverage(RoundedRectDistance(p, Vec2(o, faceTop), Vec2(w - o, faceBottom), innerR));
             Vec4 fc = faceC;

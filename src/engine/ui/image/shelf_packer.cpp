@@ -10,7 +10,8 @@ bool ShelfPacker::Insert(int w, int h, int& x, int& y) {
     // The lowest shelf that takes it without wasting more than a third of its height.
     Shelf* best = nullptr;
     for (Shelf& s : shelves_)
-        if (s.height >= ph && s.height * 2 <= ph * 3 && s.x + pw <= size_ && (!best || s.height < best->height))
+        if (s.height >= ph && s.height * 2 <= ph * 3 && s.x + pw <= size_ &&
+            (!best || s.height < best->height))
             best = &s;
     if (!best) {
         if (nextY_ + ph > size_)

@@ -3,11 +3,11 @@
 // canvas draws them with few commands. Each page also holds a white block that plain colour
 // quads use, so they join the same commands as the pictures.
 
-#include <vector>
-
 #include "engine/core/image.h"
 #include "engine/ui/image/shelf_packer.h"
 #include "engine/ui/image/sprite.h"
+
+#include <vector>
 
 namespace eng::ui {
 

@@ -1,10 +1,10 @@
 #pragma once
 // SVG pictures rasterised at the pixel size they are shown at, so icons stay crisp.
 
+#include "engine/core/image.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/core/image.h"
 
 namespace eng::ui {
 

@@ -19,8 +19,8 @@ float AlignOffset(LayoutAlign a, float room) {
 }
 
 // Places items along `axis` (0: x, 1: y) of `inner`.
-std::vector<Rect> ArrangeLine(const Rect& inner, const std::vector<LayoutItem>& items, int axis, float spacing,
-                              LayoutAlign align, LayoutAlign crossAlign, bool stretchCross) {
+std::vector<Rect> ArrangeLine(const Rect& inner, const std::vector<LayoutItem>& items, int axis,
+                              float spacing, LayoutAlign align, LayoutAlign crossAlign, bool stretchCross) {
     const int cross = 1 - axis;
     float total = 0.0f, flex = 0.0f;
     for (const LayoutItem& it : items) {
@@ -94,8 +94,9 @@ std::vector<Rect> GridLayout::Arrange(const Rect& rect, const std::vector<Layout
     for (size_t i = 0; i < items.size(); ++i) {
         const int c = static_cast<int>(i) % cols;
         const int r = static_cast<int>(i) / cols;
-        out.push_back({Vec2(x0 + c * (cellSize.x + cellSpacing.x), inner.min.y + r * (cellSize.y + cellSpacing.y)),
-                       cellSize});
+        out.push_back(
+            {Vec2(x0 + c * (cellSize.x + cellSpacing.x), inner.min.y + r * (cellSize.y + cellSpacing.y)),
+             cellSize});
     }
     return out;
 }

@@ -4,10 +4,10 @@
 // Layout is deferred: the canvas runs every rule once per pass, before drawing or touch tests,
 // so changing a child or its size costs nothing until then.
 
-#include <vector>
-
 #include "engine/scene/behaviour.h"
 #include "engine/ui/rect.h"
+
+#include <vector>
 
 namespace eng::ui {
 
@@ -78,7 +78,7 @@ class GridLayout : public LayoutGroup {
 public:
     Vec2 cellSize{100.0f};
     Vec2 cellSpacing{0.0f};
-    int columns = 0; // 0: as many as fit the width
+    int columns = 0;                         // 0: as many as fit the width
     LayoutAlign align = LayoutAlign::Center; // of the whole grid across the width
 
     std::vector<Rect> Arrange(const Rect& rect, const std::vector<LayoutItem>& items) const override;

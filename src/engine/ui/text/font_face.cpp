@@ -6,10 +6,10 @@
 #include FT_STROKER_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/ui/text/gpos_kerning.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -70,7 +70,9 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path) {
 
 FontFace::~FontFace() = default;
 
-uint32_t FontFace::GlyphIndex(char32_t c) const { return FT_Get_Char_Index(impl_->face, c); }
+uint32_t FontFace::GlyphIndex(char32_t c) const {
+    return FT_Get_Char_Index(impl_->face, c);
+}
 
 float FontFace::Advance(uint32_t glyph) const {
     if (glyph >= advances_.size())
@@ -105,8 +107,8 @@ bool FontFace::Rasterise(uint32_t glyph, int pixelSize, float outline, GlyphBitm
     if (FT_Get_Glyph(face->glyph, &ftGlyph) != 0)
         return false;
     if (outline > 0.0f && ftGlyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Stroker_Set(impl_->stroker, static_cast<FT_Fixed>(std::lround(outline * 64.0f)), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(impl_->stroker, static_cast<FT_Fixed>(std::lround(outline * 64.0f)),
+                       FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&ftGlyph, impl_->stroker, false, true);
     }
     if (FT_Glyph_To_Bitmap(&ftGlyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) {

@@ -13,8 +13,8 @@ namespace eng::ui {
 struct GlyphBitmap {
     int width = 0;
     int height = 0;
-    int left = 0; // pixels from the pen to the bitmap's left edge
-    int top = 0;  // pixels from the baseline up to the bitmap's top edge
+    int left = 0;               // pixels from the pen to the bitmap's left edge
+    int top = 0;                // pixels from the baseline up to the bitmap's top edge
     std::vector<uint8_t> alpha; // width * height, rows from the top
 };
 

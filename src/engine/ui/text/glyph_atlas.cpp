@@ -1,9 +1,9 @@
 #include "engine/ui/text/glyph_atlas.h"
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/ui/text/font_face.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -15,7 +15,8 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 GlyphAtlas::Page& GlyphAtlas::NewPage() {
-    Page page{0, ShelfPacker(pageSize_, 1), std::vector<uint8_t>(static_cast<size_t>(pageSize_) * pageSize_, 0)};
+    Page page{0, ShelfPacker(pageSize_, 1),
+              std::vector<uint8_t>(static_cast<size_t>(pageSize_) * pageSize_, 0)};
     page.texture = renderer_.CreateAlphaTexture(pageSize_, pageSize_, page.pixels.data());
     pages_.push_back(std::move(page));
     return pages_.back();
@@ -24,7 +25,8 @@ GlyphAtlas::Page& GlyphAtlas::NewPage() {
 const AtlasGlyph& GlyphAtlas::Get(const FontFace& face, uint32_t glyph, int pixelSize, float outline) {
     auto [faceIt, added] = faceIds_.try_emplace(&face, static_cast<uint32_t>(faceIds_.size()));
     const uint32_t quarters = outline > 0.0f ? static_cast<uint32_t>(std::lround(outline * 4.0f)) : 0u;
-    const uint64_t key = static_cast<uint64_t>(faceIt->second) << 56 | static_cast<uint64_t>(quarters & 0xFFFF) << 40 |
+    const uint64_t key = static_cast<uint64_t>(faceIt->second) << 56 |
+                         static_cast<uint64_t>(quarters & 0xFFFF) << 40 |
                          static_cast<uint64_t>(pixelSize & 0xFFFF) << 24 | (glyph & 0xFFFFFF);
     if (auto it = glyphs_.find(key); it != glyphs_.end())
         return it->second;

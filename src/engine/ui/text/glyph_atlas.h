@@ -3,14 +3,14 @@
 // and their outlines (the same glyph grown by a stroke) are separate entries of the same pages,
 // so a label with an outline still draws from one texture.
 
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image/shelf_packer.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/math.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/image/shelf_packer.h"
 
 namespace eng::ui {
 
@@ -18,7 +18,7 @@ class FontFace;
 
 struct AtlasGlyph {
     TextureId texture = 0;
-    Vec4 uv{0.0f}; // u0, v0, u1, v1
+    Vec4 uv{0.0f};     // u0, v0, u1, v1
     Vec2 offset{0.0f}; // pixels from pen on the baseline to the bitmap's top left (y down)
     Vec2 size{0.0f};   // pixels
     bool Empty() const { return size.x <= 0.0f || size.y <= 0.0f; }

@@ -16,7 +16,8 @@ GposKerning::GposKerning(std::vector<uint8_t> table) : data_(std::move(table)) {
         const size_t record = featureList + 2 + f * 6u;
         if (record + 6 > data_.size())
             break;
-        if (data_[record] != 'k' || data_[record + 1] != 'e' || data_[record + 2] != 'r' || data_[record + 3] != 'n')
+        if (data_[record] != 'k' || data_[record + 1] != 'e' || data_[record + 2] != 'r' ||
+            data_[record + 3] != 'n')
             continue;
         const size_t feature = featureList + U16(record + 4);
         const uint16_t count = U16(feature + 2);
@@ -53,7 +54,9 @@ uint16_t GposKerning::U16(size_t at) const {
     return static_cast<uint16_t>(data_[at] << 8 | data_[at + 1]);
 }
 
-uint32_t GposKerning::U32(size_t at) const { return static_cast<uint32_t>(U16(at)) << 16 | U16(at + 2); }
+uint32_t GposKerning::U32(size_t at) const {
+    return static_cast<uint32_t>(U16(at)) << 16 | U16(at + 2);
+}
 
 int GposKerning::CoverageIndex(size_t coverage, uint32_t glyph) const {
     const uint16_t format = U16(coverage);
@@ -110,7 +113,9 @@ int GposKerning::ClassOf(size_t classDef, uint32_t glyph) const {
     return 0;
 }
 
-int GposKerning::ValueSize(uint16_t format) { return 2 * std::popcount(static_cast<unsigned>(format & 0xFF)); }
+int GposKerning::ValueSize(uint16_t format) {
+    return 2 * std::popcount(static_cast<unsigned>(format & 0xFF));
+}
 
 int GposKerning::XAdvance(size_t record, uint16_t format) const {
     if (!(format & 0x4))

@@ -71,7 +71,8 @@ bool ParseTag(std::string_view body, Tag& tag) {
     }
     if (body.starts_with(kColor)) {
         std::string_view value = body.substr(kColor.size());
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         tag.kind = TagKind::Color;
         tag.change.hasColor = true;

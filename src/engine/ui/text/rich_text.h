@@ -7,11 +7,11 @@
 // colour) is kept as text. Outside text (player names, gift texts) goes through LiteralText,
 // which shows every character as it is.
 
+#include "engine/render/renderer.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/renderer.h"
 
 namespace eng::ui {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/text/text_layout.h"
 
+#include "engine/ui/text/font_face.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/ui/text/font_face.h"
 
 namespace eng::ui {
 namespace {
@@ -38,7 +38,8 @@ std::vector<Item> Flatten(const std::vector<TextRun>& runs, const FontSet& fonts
             uint32_t glyph = c == '\n' ? 0 : face->GlyphIndex(c == '\t' ? U' ' : c);
             if (glyph == 0 && c != '\n')
                 glyph = face->GlyphIndex(U'?');
-            items.push_back({c, face, glyph, size, face->Advance(glyph) * size, run.style.hasColor, run.style.color});
+            items.push_back(
+                {c, face, glyph, size, face->Advance(glyph) * size, run.style.hasColor, run.style.color});
         }
     }
     // Kerning between neighbours of one face and size.
@@ -50,7 +51,9 @@ std::vector<Item> Flatten(const std::vector<TextRun>& runs, const FontSet& fonts
     return items;
 }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t';
+}
 
 std::vector<Line> BreakLines(const std::vector<Item>& items, float width, bool wrap, bool& brokeWord) {
     std::vector<Line> lines;
@@ -90,8 +93,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float width, bool w
             --last;
         for (size_t k = begin; k < end; ++k) {
             if (k < last)
-                line.width += k + 1 < last ? items[k].advance
-                                           : items[k].face->Advance(items[k].glyph) * items[k].size;
+                line.width +=
+                    k + 1 < last ? items[k].advance : items[k].face->Advance(items[k].glyph) * items[k].size;
             line.size = std::max(line.size, items[k].size);
         }
         if (line.size == 0.0f && end < items.size())
@@ -112,8 +115,8 @@ struct Measured {
     bool fits = true;
 };
 
-Measured Measure(const std::vector<TextRun>& runs, const FontSet& fonts, const TextSettings& s, float baseSize,
-                 Vec2 box) {
+Measured Measure(const std::vector<TextRun>& runs, const FontSet& fonts, const TextSettings& s,
+                 float baseSize, Vec2 box) {
     Measured m;
     m.items = Flatten(runs, fonts, baseSize);
     bool brokeWord = false;
@@ -136,7 +139,8 @@ Measured Measure(const std::vector<TextRun>& runs, const FontSet& fonts, const T
 
 } // namespace
 
-TextLayout LayoutText(const std::vector<TextRun>& runs, const FontSet& fonts, const TextSettings& s, Vec2 box) {
+TextLayout LayoutText(const std::vector<TextRun>& runs, const FontSet& fonts, const TextSettings& s,
+                      Vec2 box) {
     TextLayout out;
     if (!fonts.regular)
         return out;

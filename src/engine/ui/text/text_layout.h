@@ -6,10 +6,10 @@
 // Vertical alignment places the block from the first line's capitals down to the last line's
 // baseline, so a one-line label centres on its capitals and descenders hang below.
 
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/ui/text/rich_text.h"
+
+#include <vector>
 
 namespace eng::ui {
 
@@ -45,10 +45,10 @@ struct LaidGlyph {
 
 struct TextLayout {
     std::vector<LaidGlyph> glyphs;
-    float size = 0.0f;     // base size used (smaller than asked after shrinking)
-    Vec2 extent{0.0f};     // widest line, and capitals of the first line to the last baseline
+    float size = 0.0f; // base size used (smaller than asked after shrinking)
+    Vec2 extent{0.0f}; // widest line, and capitals of the first line to the last baseline
     int lineCount = 0;
-    bool fits = true;      // within the box without breaking a word
+    bool fits = true; // within the box without breaking a word
 };
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const FontSet& fonts, const TextSettings& settings,

@@ -1,14 +1,16 @@
 #include "engine/ui/widgets/image.h"
 
+#include "engine/ui/ui_resources.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/ui/ui_resources.h"
 
 namespace eng::ui {
 namespace {
 
-Vec2 UvAt(const Sprite& s, Vec2 t) { return Vec2(glm::mix(s.uv.x, s.uv.z, t.x), glm::mix(s.uv.y, s.uv.w, t.y)); }
+Vec2 UvAt(const Sprite& s, Vec2 t) {
+    return Vec2(glm::mix(s.uv.x, s.uv.z, t.x), glm::mix(s.uv.y, s.uv.w, t.y));
+}
 
 // Where a ray from the centre at `angle` (radians, clockwise from up) leaves the unit square,
 // in 0..1 coordinates with y down.
@@ -157,8 +159,8 @@ void Image::Populate(DrawContext& ctx) {
     const bool sliced = s.border != Vec4(0.0f);
     Rect part = r;
     if (sliced) {
-        const float minLength = axis == 0 ? (s.border.x + s.border.z) * texelToPixel
-                                          : (s.border.y + s.border.w) * texelToPixel;
+        const float minLength =
+            axis == 0 ? (s.border.x + s.border.z) * texelToPixel : (s.border.y + s.border.w) * texelToPixel;
         part.size[axis] = std::max(std::min(minLength, r.size[axis]), r.size[axis] * amount);
         if (fillFromEnd)
             part.min[axis] = r.Max()[axis] - part.size[axis];

@@ -6,12 +6,12 @@
 // The picture comes from a sprite, a generated box (made at the real pixel scale), an SVG
 // (rasterised at the size shown) or a PNG; without any, the image is a plain colour.
 
-#include <optional>
-#include <string>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/image/box_shape.h"
 #include "engine/ui/image/sprite.h"
+
+#include <optional>
+#include <string>
 
 namespace eng::ui {
 

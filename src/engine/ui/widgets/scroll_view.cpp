@@ -1,10 +1,10 @@
 #include "engine/ui/widgets/scroll_view.h"
 
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tween.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -75,7 +75,9 @@ void ScrollView::OnDrag(const PointerData& data) {
     Apply();
 }
 
-void ScrollView::OnEndDrag(const PointerData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerData&) {
+    dragging_ = false;
+}
 
 void ScrollView::Tick(float dt) {
     if (dt <= 0.0f)
@@ -113,7 +115,9 @@ void ScrollView::Tick(float dt) {
     Apply();
 }
 
-void ScrollView::Update() { Tick(Time().unscaledDeltaTime); }
+void ScrollView::Update() {
+    Tick(Time().unscaledDeltaTime);
+}
 
 void ScrollView::Apply() {
     if (RectTransform* c = content.Get())

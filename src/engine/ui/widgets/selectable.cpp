@@ -19,6 +19,8 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-RectTransform* Selectable::GetRect() const { return GetObject().GetComponent<RectTransform>(); }
+RectTransform* Selectable::GetRect() const {
+    return GetObject().GetComponent<RectTransform>();
+}
 
 } // namespace eng::ui

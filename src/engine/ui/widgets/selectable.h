@@ -2,10 +2,10 @@
 // The base of widgets that take input: an interactable flag (also cleared by a canvas group
 // above), and an optional field name by which tests and the driver find them.
 
-#include <string>
-
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer.h"
+
+#include <string>
 
 namespace eng::ui {
 

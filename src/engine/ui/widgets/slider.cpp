@@ -1,9 +1,9 @@
 #include "engine/ui/widgets/slider.h"
 
+#include "engine/ui/rect_transform.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/ui/rect_transform.h"
 
 namespace eng::ui {
 

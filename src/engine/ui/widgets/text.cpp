@@ -1,9 +1,9 @@
 #include "engine/ui/widgets/text.h"
 
-#include <cmath>
-
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -14,7 +14,9 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 }
 } // namespace
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_ && !literal_)
@@ -72,7 +74,8 @@ void Text::Populate(DrawContext& ctx) {
         ctx.batch.AddRect(a.texture, true, {p.pen + shift + a.offset, a.size}, a.uv, c);
     };
     auto glyphColor = [&](const Placed& p) {
-        return p.g->hasColor ? WithAlpha(p.g->color, ctx.alpha * static_cast<float>(color >> 24) / 255.0f) : base;
+        return p.g->hasColor ? WithAlpha(p.g->color, ctx.alpha * static_cast<float>(color >> 24) / 255.0f)
+                             : base;
     };
     auto outlineFor = [&](const Placed& p) {
         const float a = static_cast<float>(glyphColor(p) >> 24) / 255.0f;

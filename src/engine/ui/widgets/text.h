@@ -3,10 +3,10 @@
 // atlas at the pixel size it appears at, with an optional ink outline and a shadow of that
 // outline below it. Not a touch target by default.
 
-#include <string>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"
+
+#include <string>
 
 namespace eng::ui {
 

@@ -1,7 +1,5 @@
 #include "engine/ui/widgets/text_field.h"
 
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+
+#include <cmath>
 
 namespace eng::ui {
 
@@ -64,8 +64,9 @@ void TextField::OnText(const std::string& utf8) {
     if (!focused_ || !IsInteractable())
         return;
     std::string insert;
-    size_t room = maxLength > 0 ? (maxLength > CodePointCount(value_) ? maxLength - CodePointCount(value_) : 0)
-                                : SIZE_MAX;
+    size_t room = maxLength > 0
+                      ? (maxLength > CodePointCount(value_) ? maxLength - CodePointCount(value_) : 0)
+                      : SIZE_MAX;
     size_t added = 0;
     for (size_t i = 0; i < utf8.size() && added < room;) {
         const char32_t c = NextCodePoint(utf8, i);
@@ -127,7 +128,9 @@ void TextField::OnKey(UiKey key) {
     }
 }
 
-void TextField::LateUpdate() { Refresh(Time().unscaledTime); }
+void TextField::LateUpdate() {
+    Refresh(Time().unscaledTime);
+}
 
 void TextField::Refresh(float seconds) {
     lastTime_ = seconds;

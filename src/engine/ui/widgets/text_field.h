@@ -3,11 +3,11 @@
 // caret up to maxLength characters; the caret blinks while focused. Its label shows the text
 // literally, so whatever a player types appears as typed.
 
-#include <string>
-
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/ui/widgets/selectable.h"
+
+#include <string>
 
 namespace eng::ui {
 
@@ -19,9 +19,9 @@ public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onSubmit;
     Ref<Text> label;
-    Ref<Text> placeholder; // shown while empty
-    Ref<Image> caret;      // a thin image the field moves to the caret
-    size_t maxLength = 0;  // characters; 0: no limit
+    Ref<Text> placeholder;    // shown while empty
+    Ref<Image> caret;         // a thin image the field moves to the caret
+    size_t maxLength = 0;     // characters; 0: no limit
     float blinkPeriod = 1.0f; // seconds
 
     const std::string& Value() const { return value_; }
