@@ -20,6 +20,10 @@ public:
     void UpdateTexture(eng::TextureId id, const eng::Image& image) override { images[id] = image; }
     void UpdateAlphaTexture(eng::TextureId, int, int, int, int, const uint8_t*) override { ++alphaUploads; }
     eng::TextureId CreateRenderTexture(int, int) override { return ++next_; }
+    glm::ivec2 TextureSize(eng::TextureId id) const override {
+        auto it = images.find(id);
+        return it == images.end() ? glm::ivec2(0) : glm::ivec2(it->second.width, it->second.height);
+    }
     void DestroyTexture(eng::TextureId id) override { images.erase(id); }
     void SetQuality(const eng::QualitySettings& q) override { quality_ = q; }
     const eng::QualitySettings& Quality() const override { return quality_; }
