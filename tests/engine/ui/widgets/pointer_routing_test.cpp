@@ -1,0 +1,270 @@
+#include "../ui_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text.h"
+#include "engine/ui/widgets/text_field.h"
+#include "engine/ui/widgets/toggle.h"
+
+using namespace eng;
+using namespace eng::ui;
+using P = eng::ui::PointerPhase;
+
+namespace {
+
+struct PointerRouting : uitest::UiFixture {
+    std::vector<std::string> clicks;
+    std::vector<Subscription> subs;
+
+    Button& MakeButton(const char* name, Object* parent, Vec2 position, Vec2 size = Vec2(100, 60)) {
+        Object& o = Node(name, parent, Vec2(0, 0), position, size, Vec2(0, 0));
+        Solid(o);
+        auto& b = o.AddComponent<Button>();
+        b.fieldName = name;
+        subs.push_back(b.onClick.Subscribe([this, name] { clicks.push_back(name); }));
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(PointerRouting, TheTopmostTargetTakesTheTap) {
+    MakeButton("under", nullptr, Vec2(100, 100));
+    Button& over = MakeButton("over", nullptr, Vec2(150, 100));
+    Build();
+    Tap(Vec2(160, 120)); // both cover this point; the later sibling draws on top
+    Tap(Vec2(110, 120));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"over", "under"}));
+
+    // A plain image on top blocks; one that is not a touch target does not.
+    Object& cover = Node("cover", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 960), Vec2(0, 0));
+    ui::Image& glass = Solid(cover, 0x40000000u);
+    Build();
+    clicks.clear();
+    EXPECT_TRUE(Touch(P::Down, Vec2(160, 120)));
+    Touch(P::Up, Vec2(160, 120));
+    EXPECT_TRUE(clicks.empty());
+    glass.raycastTarget = false;
+    Build();
+    Tap(Vec2(160, 120));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"over"}));
+    EXPECT_FALSE(Touch(P::Down, Vec2(500, 900))); // nothing there: the game may take it
+    Touch(P::Up, Vec2(500, 900));
+
+    // Inactive objects and non-interactable buttons are passed by.
+    clicks.clear();
+    over.GetObject().SetActive(false);
+    Build();
+    Tap(Vec2(160, 120));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
+}
+
+TEST_F(PointerRouting, CanvasGroupsBlockOrPassTouches) {
+    MakeButton("back", nullptr, Vec2(100, 100));
+    Object& panel = Node("panel", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 960), Vec2(0, 0));
+    Solid(panel);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Button& front = MakeButton("front", &panel, Vec2(300, 300));
+    Build();
+    Tap(Vec2(110, 110));
+    EXPECT_TRUE(clicks.empty()); // the panel's backdrop takes it
+
+    group.interactable = false;
+    Build();
+    Tap(Vec2(310, 310));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(front.IsInteractable());
+
+    group.blocksTouches = false; // a faded-out panel lets touches through
+    Build();
+    Tap(Vec2(110, 110));
+    Tap(Vec2(310, 310));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"back"}));
+}
+
+TEST_F(PointerRouting, ASlideOffDoesNotClickAndSinksOnlyWhileOver) {
+    Button& b = MakeButton("play", nullptr, Vec2(100, 100));
+    Build();
+    Touch(P::Down, Vec2(120, 120));
+    EXPECT_TRUE(b.Pressed());
+    EXPECT_GT(Rt(b.GetObject()).childOffset.y, 0.0f);
+    Touch(P::Move, Vec2(125, 122)); // a small wobble stays a press
+    EXPECT_TRUE(b.Pressed());
+    Touch(P::Move, Vec2(400, 500));
+    EXPECT_FALSE(b.Pressed());
+    Touch(P::Up, Vec2(400, 500));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(Rt(b.GetObject()).childOffset.y, 0.0f);
+
+    // Sliding back on before release still clicks; a cancel never does.
+    Touch(P::Down, Vec2(120, 120));
+    Touch(P::Move, Vec2(400, 500));
+    Touch(P::Move, Vec2(130, 130));
+    EXPECT_TRUE(b.Pressed());
+    Touch(P::Up, Vec2(130, 130));
+    Touch(P::Down, Vec2(120, 120));
+    Touch(P::Cancel, Vec2(120, 120));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play"}));
+
+    // Two fingers are separate presses.
+    Button& other = MakeButton("other", nullptr, Vec2(300, 100));
+    Build();
+    Touch(P::Down, Vec2(120, 120), 1);
+    Touch(P::Down, Vec2(320, 120), 2);
+    Touch(P::Up, Vec2(320, 120), 2);
+    Touch(P::Up, Vec2(500, 900), 1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"play", "other"}));
+    (void)other;
+}
+
+TEST_F(PointerRouting, ScrollViewClipsDragsAndHandsBackPresses) {
+    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0, 100), Vec2(540, 300), Vec2(0, 0));
+    Solid(view, 0x00000000u);
+    auto& scroll = view.AddComponent<ScrollView>();
+    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 1000), Vec2(0, 0));
+    scroll.content = Ref<RectTransform>(Rt(content));
+    Button& inside = MakeButton("inside", &content, Vec2(20, 20));
+    Button& below = MakeButton("below", &content, Vec2(20, 800));
+    Object& outside = MakeButton("outside", nullptr, Vec2(200, 700)).GetObject();
+    (void)outside;
+    Build();
+
+    // The lower button is laid out at y 900, outside the viewport: not tappable there.
+    Tap(Vec2(30, 910));
+    EXPECT_EQ(clicks, (std::vector<std::string>{}));
+    std::vector<std::string> shown;
+    for (const ButtonInfo& info : canvas.FindButtons())
+        shown.push_back(info.fieldName);
+    EXPECT_EQ(shown, (std::vector<std::string>{"inside", "outside"}));
+
+    // The driver scrolls it into view, then taps its centre.
+    ASSERT_EQ(canvas.FindButton("below"), &below);
+    canvas.ScrollIntoView(below.GetObject());
+    EXPECT_GT(scroll.Offset().y, 0.0f);
+    Build();
+    const Vec2 c = Rt(below.GetObject()).ScreenRect().Center();
+    EXPECT_GT(c.y, 100);
+    EXPECT_LT(c.y, 400);
+    Tap(c);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
+
+    // A drag that starts on a button scrolls, and cancels the press.
+    scroll.SetOffset(Vec2(0));
+    Build();
+    Touch(P::Down, Vec2(50, 150));
+    EXPECT_TRUE(inside.Pressed());
+    Touch(P::Move, Vec2(50, 130));
+    Touch(P::Move, Vec2(50, 90));
+    EXPECT_FALSE(inside.Pressed());
+    EXPECT_TRUE(scroll.Dragging());
+    EXPECT_NEAR(scroll.Offset().y, 60.0f, 0.01f);
+    Touch(P::Up, Vec2(50, 90));
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(PointerRouting, ScrollInertiaSettlesAndEndsSpringBack) {
+    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 400), Vec2(0, 0));
+    Solid(view, 0x00000000u);
+    auto& scroll = view.AddComponent<ScrollView>();
+    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 2000), Vec2(0, 0));
+    scroll.content = Ref<RectTransform>(Rt(content));
+    Build();
+
+    // A flick: fast moves over a few frames, then let go.
+    Touch(P::Down, Vec2(200, 350));
+    float y = 350;
+    for (int i = 0; i < 4; ++i) {
+        y -= 30;
+        Touch(P::Move, Vec2(200, y));
+        scroll.Tick(1.0f / 60.0f);
+    }
+    Touch(P::Up, Vec2(200, y));
+    const float released = scroll.Offset().y;
+    EXPECT_GT(scroll.Velocity().y, 500.0f);
+    float last = released;
+    int frames = 0;
+    while (scroll.Velocity() != Vec2(0.0f) && frames < 1000) {
+        scroll.Tick(1.0f / 60.0f);
+        EXPECT_GE(scroll.Offset().y, last - 1e-3f); // glides on, never back
+        last = scroll.Offset().y;
+        ++frames;
+    }
+    EXPECT_LT(frames, 600);
+    EXPECT_GT(scroll.Offset().y, released + 50.0f);
+    EXPECT_LE(scroll.Offset().y, scroll.MaxOffset().y);
+
+    // Pulled past the start: resisted, then springs back to 0.
+    scroll.SetOffset(Vec2(0));
+    Build();
+    Touch(P::Down, Vec2(200, 100));
+    Touch(P::Move, Vec2(200, 300));
+    const float pulled = scroll.Offset().y;
+    EXPECT_LT(pulled, 0.0f);
+    EXPECT_GT(pulled, -200.0f + 60.0f); // less than the finger moved
+    Touch(P::Up, Vec2(200, 300));
+    for (int i = 0; i < 120; ++i)
+        scroll.Tick(1.0f / 60.0f);
+    EXPECT_EQ(scroll.Offset().y, 0.0f);
+    EXPECT_EQ(scroll.Velocity(), Vec2(0.0f));
+    EXPECT_EQ(Rt(content).anchoredPosition.y, 0.0f);
+}
+
+TEST_F(PointerRouting, TogglesSlidersAndTextFields) {
+    Object& t = Node("toggle", nullptr, Vec2(0, 0), Vec2(0), Vec2(60, 60), Vec2(0, 0));
+    Solid(t);
+    auto& toggle = t.AddComponent<Toggle>();
+    Object& mark = Node("mark", &t, Vec2(0.5f), Vec2(0), Vec2(30, 30));
+    toggle.mark = Ref<Object>(mark);
+    std::vector<bool> changes;
+    auto sub = toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    toggle.SetIsOn(false, false);
+    Build();
+    Tap(Vec2(30, 30));
+    Tap(Vec2(30, 30));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(mark.ActiveSelf());
+
+    Object& s = Node("slider", nullptr, Vec2(0, 0), Vec2(100, 200), Vec2(200, 40), Vec2(0, 0));
+    Solid(s);
+    auto& slider = s.AddComponent<Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    Object& fill = Node("fill", &s, Vec2(0), Vec2(0), Vec2(0));
+    slider.fill = Ref<RectTransform>(Rt(fill));
+    Build();
+    Touch(P::Down, Vec2(150, 220));
+    EXPECT_EQ(slider.Value(), 3.0f); // 50 of 200 pixels, rounded
+    Touch(P::Move, Vec2(290, 220));
+    Touch(P::Move, Vec2(900, 220)); // past the end: clamped
+    Touch(P::Up, Vec2(900, 220));
+    EXPECT_EQ(slider.Value(), 10.0f);
+    EXPECT_EQ(Rt(fill).anchorMax.x, 1.0f);
+
+    Object& f = Node("field", nullptr, Vec2(0, 0), Vec2(0, 400), Vec2(300, 60), Vec2(0, 0));
+    Solid(f);
+    auto& field = f.AddComponent<TextField>();
+    field.maxLength = 5;
+    Object& label = Node("label", &f, Vec2(0.5f), Vec2(0), Vec2(280, 50));
+    field.label = Ref<Text>(label.AddComponent<Text>());
+    Build();
+    canvas.HandleText("ignored"); // not focused yet
+    EXPECT_EQ(field.Value(), "");
+    Tap(Vec2(50, 420));
+    EXPECT_TRUE(field.Focused());
+    canvas.HandleText("h\xC3\xA9<b>llo!");
+    EXPECT_EQ(field.Value(), "h\xC3\xA9<b>"); // five characters, kept as typed
+    EXPECT_EQ(field.label->Value(), field.Value());
+    EXPECT_TRUE(field.label->Literal());
+    canvas.HandleKey(UiKey::Left);
+    canvas.HandleKey(UiKey::Backspace);
+    EXPECT_EQ(field.Value(), "h\xC3\xA9<>");
+    canvas.HandleKey(UiKey::Home);
+    canvas.HandleKey(UiKey::Delete);
+    EXPECT_EQ(field.Value(), "\xC3\xA9<>");
+    canvas.HandleText("\n\t");
+    EXPECT_EQ(field.Value(), "\xC3\xA9<>");
+    Tap(Vec2(500, 900)); // tapping elsewhere ends the focus
+    EXPECT_FALSE(field.Focused());
+}
