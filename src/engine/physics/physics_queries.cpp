@@ -15,6 +15,7 @@ namespace {
 
 // Rays are cut to this length (world units) so that Bullet's boxes stay finite.
 constexpr float kLongestRay = 1.0e6f;
+constexpr float kRayPad = 0.01f; // world units
 
 btVector3 Bt(Vec3 v) {
     return btVector3(v.x, v.y, v.z);
@@ -110,8 +111,11 @@ std::vector<Collider*> CollidersOf(const std::vector<ColliderBody*>& bodies) {
 void RayHits(PhysicsState& world, Vec3 origin, Vec3 direction, float length, LayerMask mask,
              TriggerInteraction triggers, std::vector<SortedHit>& out) {
     world.Sync();
+    // Bullet's box test may drop a box that starts exactly at either end; the exact tests below
+    // keep to [0, length].
+    const float pad = std::max(kRayPad, length * 1e-5f);
     std::vector<ColliderBody*> candidates;
-    world.RayCandidates(origin, origin + direction * length, mask, triggers, candidates);
+    world.RayCandidates(origin - direction * pad, origin + direction * (length + pad), mask, triggers, candidates);
     for (ColliderBody* body : candidates) {
         RayEntry entry;
         if (!RayShape(origin, direction, length, body->placed, entry))
@@ -256,7 +260,9 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         const Vec3 a = Vec3(m * Vec4(mesh.Vertices()[mesh.Indices()[i]], 1.0f));
         const Vec3 b = Vec3(m * Vec4(mesh.Vertices()[mesh.Indices()[i + 1]], 1.0f));
         const Vec3 c = Vec3(m * Vec4(mesh.Vertices()[mesh.Indices()[i + 2]], 1.0f));
-        return glm::dot(glm::cross(b - a, c - a), direction) < 0.0f;
+        // Mirrored placements keep the mesh's own sides (as rays do).
+        const float side = glm::determinant(glm::mat3(m)) < 0.0f ? -1.0f : 1.0f;
+        return glm::dot(glm::cross(b - a, c - a), direction) * side < 0.0f;
     }
 
     const PhysicsState& world;

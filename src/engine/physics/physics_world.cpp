@@ -138,6 +138,7 @@ void PhysicsWorld::Register(Collider& collider) {
     body->bullet.setUserPointer(body.get());
     impl_->Refresh(*body);
     impl_->world.addCollisionObject(&body->bullet);
+    impl_->world.updateSingleAabb(&body->bullet); // padded like every later update
     collider.world_ = this;
     collider.body_ = body.get();
     impl_->bodies.push_back(std::move(body));

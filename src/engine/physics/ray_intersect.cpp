@@ -46,8 +46,7 @@ Vec3 CapsuleAxisOf(int axis) {
 // [0, maxDistance], dir not unit (it carries the world-to-mesh scale, so t stays a world distance).
 class FrontFaceRay final : public btTriangleCallback {
 public:
-    FrontFaceRay(Vec3 origin, Vec3 dir, float maxDistance, float orientation)
-        : origin_(origin), dir_(dir), best_(maxDistance), orientation_(orientation) {}
+    FrontFaceRay(Vec3 origin, Vec3 dir, float maxDistance) : origin_(origin), dir_(dir), best_(maxDistance) {}
 
     void processTriangle(btVector3* tri, int /*partId*/, int triangleIndex) override {
         const Vec3 a(tri[0].x(), tri[0].y(), tri[0].z());
@@ -56,8 +55,8 @@ public:
         const Vec3 e1 = b - a;
         const Vec3 e2 = c - a;
         const Vec3 n = glm::cross(e1, e2);
-        // The origin must lie strictly on the front side (in world orientation).
-        if (glm::dot(n, origin_ - a) * orientation_ <= 0.0f)
+        // The origin must lie strictly on the front side.
+        if (glm::dot(n, origin_ - a) <= 0.0f)
             return;
         const Vec3 p = glm::cross(dir_, e2);
         const float det = glm::dot(e1, p);
@@ -86,7 +85,6 @@ public:
     bool found_ = false;
     Vec3 origin_, dir_;
     float best_;
-    float orientation_;
     int bestIndex_ = 0;
     Vec3 normal_{0.0f};
 };
@@ -207,14 +205,14 @@ bool RayMesh(Vec3 origin, Vec3 direction, float maxDistance, const Mat4& toWorld
     const Vec3 d = Vec3(toMesh * Vec4(direction, 0.0f));
     const Vec3 end = o + d * maxDistance;
 
-    // A mirroring transform turns front faces into back faces.
-    FrontFaceRay ray(o, d, maxDistance, det > 0.0f ? 1.0f : -1.0f);
+    // Sides are told apart in mesh space, so a mirrored copy of a closed mesh stays closed
+    // with its faces outwards.
+    FrontFaceRay ray(o, d, maxDistance);
     shape->performRaycast(&ray, btVector3(o.x, o.y, o.z), btVector3(end.x, end.y, end.z));
     if (!ray.found_)
         return false;
-    // A mesh-space normal goes to world space by the inverse transpose; the sign of the
-    // determinant keeps it on the front side.
-    const Vec3 n = glm::transpose(glm::inverse(linear)) * ray.normal_ * (det > 0.0f ? 1.0f : -1.0f);
+    // A mesh-space normal goes to world space by the inverse transpose, which keeps its side.
+    const Vec3 n = glm::transpose(glm::inverse(linear)) * ray.normal_;
     out.distance = ray.best_;
     out.normal = UnitOr(n, -direction);
     return true;
