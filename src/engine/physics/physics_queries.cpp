@@ -115,7 +115,8 @@ void RayHits(PhysicsState& world, Vec3 origin, Vec3 direction, float length, Lay
     // keep to [0, length].
     const float pad = std::max(kRayPad, length * 1e-5f);
     std::vector<ColliderBody*> candidates;
-    world.RayCandidates(origin - direction * pad, origin + direction * (length + pad), mask, triggers, candidates);
+    world.RayCandidates(origin - direction * pad, origin + direction * (length + pad), mask, triggers,
+                        candidates);
     for (ColliderBody* body : candidates) {
         RayEntry entry;
         if (!RayShape(origin, direction, length, body->placed, entry))

@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "engine/physics/physics_fixture.h"
+
+#include <algorithm>
 
 namespace fqtest {
 namespace {
@@ -21,10 +21,10 @@ using Strings = std::vector<std::string>;
 struct Overlaps : PhysicsFixture {
     void SetUp() override {
         PhysicsFixture::SetUp();
-        Box("box", {0, 0, 0}, Vec3(2.0f));                 // x, y, z in [-1, 1]
-        Sphere("sphere", {5, 0, 0}, 1.0f);                 // around x = 5
-        Box("trigger", {0, 0, 5}, Vec3(2.0f), true);       // z in [4, 6]
-        Box("layer4", {0, 5, 0}, Vec3(2.0f)).SetLayer(4);  // y in [4, 6]
+        Box("box", {0, 0, 0}, Vec3(2.0f));                // x, y, z in [-1, 1]
+        Sphere("sphere", {5, 0, 0}, 1.0f);                // around x = 5
+        Box("trigger", {0, 0, 5}, Vec3(2.0f), true);      // z in [4, 6]
+        Box("layer4", {0, 5, 0}, Vec3(2.0f)).SetLayer(4); // y in [4, 6]
         Make("mesh", {10, 0, 0}).AddComponent<MeshCollider>(CubeMesh(1.0f));
         Make("capsule", {15, 0, 0}).AddComponent<CapsuleCollider>(0.5f, 3.0f); // y in [-1.5, 1.5]
     }
@@ -46,7 +46,8 @@ TEST_F(Overlaps, BoxesAndSpheresFindWhatTheyTouch) {
     EXPECT_EQ(Names(world.OverlapBox({2.3f, 0, 0}, Vec3(1.0f), turned)), Strings{"box"});
     // Masks.
     EXPECT_EQ(Names(world.OverlapBox({0, 2.5f, 0}, {0.5f, 3.0f, 0.5f})), (Strings{"box", "layer4"}));
-    EXPECT_EQ(Names(world.OverlapBox({0, 2.5f, 0}, {0.5f, 3.0f, 0.5f}, kNoTurn, LayerBit(4))), Strings{"layer4"});
+    EXPECT_EQ(Names(world.OverlapBox({0, 2.5f, 0}, {0.5f, 3.0f, 0.5f}, kNoTurn, LayerBit(4))),
+              Strings{"layer4"});
     EXPECT_EQ(Names(world.OverlapBox({0, 2.5f, 0}, {0.5f, 3.0f, 0.5f}, kNoTurn, AllLayersExcept({4}))),
               Strings{"box"});
 

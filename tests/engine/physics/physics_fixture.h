@@ -1,12 +1,6 @@
 #pragma once
 // A scene whose colliders join a world made by the test.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -15,6 +9,11 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_manager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace fqtest {
 
@@ -27,11 +26,11 @@ inline std::shared_ptr<CollisionMesh> CubeMesh(float h = 1.0f) {
     std::vector<Vec3> v = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
                            {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
     // Each face wound so that cross(b - a, c - a) points away from the centre.
-    std::vector<uint32_t> i = {0, 3, 2, 0, 2, 1, // -z
-                               4, 5, 6, 4, 6, 7, // +z
-                               0, 4, 7, 0, 7, 3, // -x
-                               1, 2, 6, 1, 6, 5, // +x
-                               0, 1, 5, 0, 5, 4, // -y
+    std::vector<uint32_t> i = {0, 3, 2, 0, 2, 1,  // -z
+                               4, 5, 6, 4, 6, 7,  // +z
+                               0, 4, 7, 0, 7, 3,  // -x
+                               1, 2, 6, 1, 6, 5,  // +x
+                               0, 1, 5, 0, 5, 4,  // -y
                                3, 7, 6, 3, 6, 2}; // +y
     return CollisionMesh::Create(std::move(v), std::move(i));
 }

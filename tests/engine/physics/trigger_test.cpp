@@ -1,9 +1,9 @@
-#include <functional>
-#include <stdexcept>
-
 #include "engine/core/log.h"
 #include "engine/physics/physics_fixture.h"
 #include "engine/physics/trigger_listener.h"
+
+#include <functional>
+#include <stdexcept>
 
 namespace fqtest {
 namespace {
@@ -84,8 +84,8 @@ TEST_F(Triggers, TwoTriggersMeetOnceAndMeshesCount) {
     Listening(Box("B", {1, 0, 0}, Vec3(2.0f), true));
     Object& ground = Listening(Make("Ground", {0, -0.8f, 0}));
     ground.AddComponent<MeshCollider>(FloorMesh(5.0f));
-    EXPECT_EQ(Step(), (Strings{"A.Enter(B)", "B.Enter(A)", "A.Enter(Ground)", "Ground.Enter(A)", "B.Enter(Ground)",
-                               "Ground.Enter(B)"}));
+    EXPECT_EQ(Step(), (Strings{"A.Enter(B)", "B.Enter(A)", "A.Enter(Ground)", "Ground.Enter(A)",
+                               "B.Enter(Ground)", "Ground.Enter(B)"}));
 }
 
 TEST_F(Triggers, LeavingTheWorldEndsTheContactAtTheNextStep) {
