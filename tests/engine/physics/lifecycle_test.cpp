@@ -57,12 +57,12 @@ TEST_F(PhysicsFixture, SceneReloadsLeaveNoStaleColliders) {
 
 TEST_F(PhysicsFixture, CopiesShareTheMeshAndJoinTheWorld) {
     auto mesh = CubeMesh();
-    Object& original = Make("original", {0, 0, 10});
-    original.AddComponent<MeshCollider>(mesh);
-    Object& part = Make("part", {0, 3, 10}, &original);
-    part.AddComponent<BoxCollider>(Vec3(2, 1, 1), Vec3(0.5f, 0, 0)).SetTrigger(true);
+    Object& source = Make("source", {0, 0, 10});
+    source.AddComponent<MeshCollider>(mesh);
+    Object& child = Make("child", {0, 3, 10}, &source);
+    child.AddComponent<BoxCollider>(Vec3(2, 1, 1), Vec3(0.5f, 0, 0)).SetTrigger(true);
 
-    Object& copy = scene->Instantiate(original);
+    Object& copy = scene->Instantiate(source);
     copy.SetPosition({20, 0, 10});
     EXPECT_EQ(mesh.use_count(), 1 + 2 * 2); // each collider and its world record
     EXPECT_EQ(world.ColliderCount(), 4u);
@@ -72,7 +72,7 @@ TEST_F(PhysicsFixture, CopiesShareTheMeshAndJoinTheWorld) {
     EXPECT_FLOAT_EQ(hit.distance, 9.0f);
     // The copied box keeps its size, centre and trigger flag.
     ASSERT_TRUE(world.Raycast({21.2f, 3, 0}, {0, 0, 1}, 100, kAllLayers, TriggerInteraction::Collide, &hit));
-    EXPECT_EQ(hit.object->Name(), "part");
+    EXPECT_EQ(hit.object->Name(), "child");
     EXPECT_TRUE(hit.collider->IsTrigger());
     EXPECT_FALSE(world.Raycast({21.2f, 3, 0}, {0, 0, 1}, 100, kAllLayers, TriggerInteraction::Ignore, &hit));
 }
