@@ -18,6 +18,7 @@ class Input;
 class AudioDevice;
 class PhysicsWorld;
 class AssetStore;
+class MeshCache;
 
 struct EngineConfig {
     uint64_t seed = 1;
@@ -50,12 +51,16 @@ public:
     Clock& GetClock() const { return *clock_; }
     SceneManager& Scenes() const { return *scenes_; }
     RoutineRunner& Routines() const { return *routines_; }
+    // Never null: the null renderer when none was given.
     Renderer* GetRenderer() const { return renderer_.get(); }
+    AssetStore& Assets() const { return *assets_; }
 
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<MeshCache> meshes_;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 

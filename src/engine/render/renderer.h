@@ -2,6 +2,10 @@
 // The one drawing interface. The OpenGL ES 3 form draws; the null form keeps the bookkeeping
 // (ids, statistics) and draws nothing, for headless runs. Resources are named by small ids
 // that stay valid until destroyed; id 0 names nothing.
+//
+// Conventions: left-handed world, y up; triangles wind clockwise seen from their front (back
+// faces are culled unless a material is double-sided). Image rows and interface coordinates run
+// from the top; a render texture is stored the same way, so it samples the right way up.
 
 #include "engine/core/image.h"
 #include "engine/core/math.h"
@@ -26,7 +30,9 @@ constexpr Rgba8 PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
 struct Vertex {
     Vec3 position{0.0f};
     Vec3 normal{0.0f, 1.0f, 0.0f};
-    Rgba8 color = 0xFFFFFFFFu; // vertex colour; alpha carries baked occlusion in the mesh kit
+    // Vertex colour. For lit materials alpha is baked occlusion (1 open, 0 fully shut in); for
+    // unlit ones it multiplies the opacity instead (soft-edged blobs, fades).
+    Rgba8 color = 0xFFFFFFFFu;
     Vec2 uv{0.0f};
 };
 
@@ -143,9 +149,17 @@ struct QualitySettings {
     int msaaSamples = 4;      // 0 or 1: no anti-aliasing
 };
 
+// The levels offered to the player, poorest first ("Poor", "Low", "Medium", "High").
+const std::vector<QualitySettings>& QualityLevels();
+// The level of that name, or nullptr.
+const QualitySettings* FindQuality(const std::string& name);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    // Expires when the renderer goes: shared resources check it before they release their ids.
+    std::weak_ptr<void> Lifetime() const { return lifetime_; }
 
     virtual MeshId CreateMesh(const MeshData& mesh) = 0;
     virtual void UpdateMesh(MeshId id, const MeshData& mesh) = 0;
@@ -159,6 +173,8 @@ public:
     // A texture that cameras can draw into, with alpha kept (item pictures).
     virtual TextureId CreateRenderTexture(int width, int height) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
+    // Size in pixels of a texture or render texture; zero for an unknown id.
+    virtual glm::ivec2 TextureSize(TextureId id) const = 0;
 
     virtual void SetQuality(const QualitySettings& quality) = 0;
     virtual const QualitySettings& Quality() const = 0;
@@ -175,6 +191,9 @@ public:
     // Totals of the last finished frame.
     virtual RenderStats Stats() const = 0;
     virtual bool Draws() const = 0; // false for the null form
+
+private:
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 std::unique_ptr<Renderer> MakeNullRenderer();

@@ -1,0 +1,37 @@
+#include "model_builder.h"
+
+namespace kit {
+
+int ModelBuilder::Node(std::string name, int parent, Vec3 position, Quat rotation) {
+    const int index = model_.AddNode(std::move(name), parent);
+    model_.nodes[static_cast<size_t>(index)].position = position;
+    model_.nodes[static_cast<size_t>(index)].rotation = rotation;
+    return index;
+}
+
+void ModelBuilder::Attach(int node, const Mesh& mesh) {
+    if (mesh.Empty() || node < 0)
+        return;
+    eng::ModelNode& n = model_.nodes[static_cast<size_t>(node)];
+    if (n.mesh < 0) {
+        n.mesh = static_cast<int>(model_.meshes.size());
+        model_.meshes.push_back({n.name, mesh.data});
+        return;
+    }
+    Mesh merged;
+    merged.data = model_.meshes[static_cast<size_t>(n.mesh)].data;
+    merged.Add(mesh);
+    model_.meshes[static_cast<size_t>(n.mesh)].data = std::move(merged.data);
+}
+
+void ModelBuilder::Extras(int node, std::string json) {
+    if (node >= 0)
+        model_.nodes[static_cast<size_t>(node)].extras = std::move(json);
+}
+
+void ModelBuilder::Clip(eng::AnimationClip clip) {
+    clip.ComputeLength();
+    model_.clips.push_back(std::move(clip));
+}
+
+} // namespace kit

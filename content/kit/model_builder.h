@@ -1,0 +1,29 @@
+#pragma once
+// Builds an eng::Model (a node tree with meshes, extras and clips) from kit meshes.
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/assets/model.h"
+#include "mesh.h"
+
+namespace kit {
+
+class ModelBuilder {
+public:
+    // Adds a node under `parent` (-1: a root) at a local position and rotation.
+    int Node(std::string name, int parent = -1, Vec3 position = Vec3{0.0f}, Quat rotation = Quat{1, 0, 0, 0});
+    // Gives a node a mesh; an empty mesh gives none. Meshes are merged per node.
+    void Attach(int node, const Mesh& mesh);
+    void Extras(int node, std::string json);
+    void Clip(eng::AnimationClip clip);
+
+    int Find(std::string_view name) const { return model_.FindNode(name); }
+    eng::Model& Model() { return model_; }
+    eng::Model Take() { return std::move(model_); }
+
+private:
+    eng::Model model_;
+};
+
+} // namespace kit

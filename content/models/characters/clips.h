@@ -1,0 +1,17 @@
+#pragma once
+// The character clips and the animation controller that plays them. Every character shares
+// them: they key the rig's joints by name (see rig.h).
+
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip.h"
+
+namespace characters {
+
+std::vector<eng::AnimationClip> CharacterClips();
+// States, parameters and transitions behind the game's trigger names ("Run", "Jump", "Slide",
+// "Fall", "StrafeLeft", "Hoverboard_Ride", "GliderOpen", the deaths...).
+eng::AnimatorController CharacterController();
+
+} // namespace characters

@@ -1,0 +1,46 @@
+#pragma once
+// One key pose of the rig: joint rotations as Euler angles in degrees and the hips' offset.
+// Signs, for a character facing +z: +x on a leg or arm swings it back (-x forward); +x on a
+// knee bends it; -x on an elbow bends it; +x on the spine leans forward; on the left arm -z
+// raises it sideways, on the right arm +z.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+
+namespace characters {
+
+using eng::Vec3;
+
+struct Pose {
+    Vec3 hipsOffset{0.0f}; // metres from the rest position
+    Vec3 hips{0.0f};
+    Vec3 spine{0.0f};
+    Vec3 chest{0.0f};
+    Vec3 head{0.0f};
+    Vec3 upperArmL{0, 0, -6}, lowerArmL{-10, 0, 0};
+    Vec3 upperArmR{0, 0, 6}, lowerArmR{-10, 0, 0};
+    Vec3 upperLegL{0.0f}, lowerLegL{0.0f}, footL{0.0f};
+    Vec3 upperLegR{0.0f}, lowerLegR{0.0f}, footR{0.0f};
+};
+
+// The same pose with left and right swapped.
+Pose Mirror(const Pose& pose);
+// Blends two poses (t 0: a, 1: b).
+Pose Blend(const Pose& a, const Pose& b, float t);
+
+struct Key {
+    float time;
+    Pose pose;
+};
+
+// A clip keying every joint of the rig at the given times.
+eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys,
+                            std::vector<eng::ClipEvent> events = {});
+// A looping clip from the first half of a cycle: the second half is its mirror image.
+eng::AnimationClip MakeMirroredCycle(std::string name, float length, const std::vector<Key>& firstHalf);
+
+} // namespace characters

@@ -1,0 +1,43 @@
+#pragma once
+// The one rig every character shares: rigid jointed parts, so that every clip plays on every
+// character. Node names are the interface to the clips and to the game's attachment points.
+//
+//   Root ─ Hips ─ Spine ─ Chest ─ Neck ─ Head ─ Attach.Head
+//          │                    ├ UpperArm.L ─ LowerArm.L ─ Hand.L
+//          │                    ├ UpperArm.R ─ LowerArm.R ─ Hand.R ─ Attach.Gun
+//          │                    └ Attach.Back
+//          ├ UpperLeg.L ─ LowerLeg.L ─ Foot.L
+//          └ UpperLeg.R ─ LowerLeg.R ─ Foot.R
+//   Root ─ Attach.Board (under the feet)
+//
+// The character faces +z with its right hand on +x. Units are metres; the feet stand on y = 0.
+
+#include "kit/model_builder.h"
+
+namespace characters {
+
+namespace rig {
+inline constexpr float kHipHeight = 0.78f;
+inline constexpr float kThigh = 0.32f;
+inline constexpr float kShin = 0.32f;
+inline constexpr float kSpine = 0.06f;
+inline constexpr float kChest = 0.12f;
+inline constexpr float kNeck = 0.32f;
+inline constexpr float kUpperArm = 0.24f;
+inline constexpr float kForearm = 0.21f;
+inline constexpr float kShoulderX = 0.24f;
+inline constexpr float kShoulderY = 0.25f;
+inline constexpr float kHipX = 0.1f;
+} // namespace rig
+
+// The nodes of one built rig, for recipes that dress it.
+struct Joints {
+    int root, hips, spine, chest, neck, head;
+    int upperArmL, lowerArmL, handL, upperArmR, lowerArmR, handR;
+    int upperLegL, lowerLegL, footL, upperLegR, lowerLegR, footR;
+    int attachHead, attachGun, attachBack, attachBoard;
+};
+
+Joints BuildSkeleton(kit::ModelBuilder& model);
+
+} // namespace characters

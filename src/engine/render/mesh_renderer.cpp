@@ -1,0 +1,39 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+[[maybe_unused]] const bool kCopyable = (Scene::RegisterCopyable<MeshRenderer>(), true);
+} // namespace
+
+MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
+    : mesh_(std::move(mesh)), material_(material) {}
+
+MeshRenderer::MeshRenderer(const MeshRenderer& other) : Drawable(), mesh_(other.mesh_), material_(other.material_) {}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!mesh_)
+        return {};
+    const Object& object = GetObject();
+    const uint64_t version = object.TransformVersion();
+    if (version != boundsVersion_ || boundsMesh_ != mesh_.get()) {
+        worldBounds_ = TransformBounds(mesh_->LocalBounds(), object.LocalToWorld());
+        boundsVersion_ = version;
+        boundsMesh_ = mesh_.get();
+    }
+    return worldBounds_;
+}
+
+int MeshRenderer::Collect(const Frustum& frustum, SceneView& view) {
+    if (!mesh_)
+        return 0;
+    if (!frustum.Intersects(WorldBounds()))
+        return 1;
+    const Object& object = GetObject();
+    view.items.push_back({mesh_->Id(), object.LocalToWorld(), material_, object.Layer(), 0.0f});
+    return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Draws one shared mesh with the object's transform, layer and a material.
+
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_resource.h"
+
+namespace eng {
+
+class MeshRenderer : public Drawable {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshHandle mesh, MaterialParams material = {});
+    MeshRenderer(const MeshRenderer& other); // for Instantiate
+
+    const MeshHandle& Mesh() const { return mesh_; }
+    void SetMesh(MeshHandle mesh) { mesh_ = std::move(mesh); }
+    MaterialParams& Material() { return material_; }
+    const MaterialParams& Material() const { return material_; }
+
+    // The box around the mesh in world space (zero without a mesh).
+    Bounds WorldBounds() const;
+
+    int Collect(const Frustum& frustum, SceneView& view) override;
+
+private:
+    MeshHandle mesh_;
+    MaterialParams material_;
+    mutable Bounds worldBounds_;
+    mutable uint64_t boundsVersion_ = 0; // transform version the cached box belongs to
+    mutable const MeshResource* boundsMesh_ = nullptr;
+};
+
+} // namespace eng

@@ -1,0 +1,114 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_rules.h"
+#include "engine/render/drawable.h"
+#include "engine/render/environment_settings.h"
+#include "engine/render/frustum.h"
+#include "engine/scene/scene_manager.h"
+
+namespace eng {
+namespace {
+[[maybe_unused]] const bool kCopyable = (Scene::RegisterCopyable<EnvironmentSettings>(), true);
+} // namespace
+
+RenderSystem::RenderSystem(Renderer& renderer, SceneManager& scenes) : renderer_(renderer), scenes_(scenes) {}
+
+RenderSystem::~RenderSystem() = default;
+
+Subscription RenderSystem::AddOverlay(OverlaySource& overlay, int order) {
+    const uint64_t id = ++nextOverlay_;
+    overlays_->push_back({id, order, &overlay});
+    std::stable_sort(overlays_->begin(), overlays_->end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    std::weak_ptr<std::vector<OverlayEntry>> weak = overlays_;
+    return Subscription([weak, id] {
+        if (auto list = weak.lock())
+            std::erase_if(*list, [id](const OverlayEntry& e) { return e.id == id; });
+    });
+}
+
+void RenderSystem::Walk(Object& object) {
+    if (!object.ActiveSelf())
+        return;
+    for (size_t i = 0; i < object.BehaviourCount(); ++i) {
+        Behaviour* b = object.BehaviourAt(i);
+        if (!b || !b->Enabled() || !b->IsActiveAndEnabled())
+            continue;
+        if (auto* d = dynamic_cast<Drawable*>(b))
+            drawables_.push_back(d);
+        else if (auto* c = dynamic_cast<Camera*>(b))
+            cameras_.push_back(c);
+        else if (auto* e = dynamic_cast<EnvironmentSettings*>(b)) {
+            if (!environment_)
+                environment_ = e;
+            if (!activeEnvironment_ && &object.GetScene() == scenes_.Active())
+                activeEnvironment_ = e;
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        Walk(*object.Child(i));
+}
+
+void RenderSystem::Gather() {
+    drawables_.clear();
+    cameras_.clear();
+    environment_ = nullptr;
+    activeEnvironment_ = nullptr;
+    for (Scene* scene : scenes_.All())
+        for (size_t i = 0; i < scene->RootCount(); ++i)
+            Walk(*scene->Root(i));
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->Settings().depth < b->Settings().depth; });
+}
+
+void RenderSystem::Render(int width, int height) {
+    report_ = {};
+    Gather();
+    const Environment environment = activeEnvironment_ ? activeEnvironment_->Settings()
+                                    : environment_     ? environment_->Settings()
+                                                       : Environment{};
+    renderer_.BeginFrame(width, height);
+    for (Camera* camera : cameras_) {
+        const CameraSettings& settings = camera->Settings();
+        const glm::ivec2 size =
+            settings.target != 0 ? renderer_.TextureSize(settings.target) : glm::ivec2{width, height};
+        if (size.x <= 0 || size.y <= 0)
+            continue;
+        camera->SetTargetSize(size);
+        view_.camera = camera->MakeView();
+        view_.environment = environment;
+        view_.environment.drawSky = environment.drawSky && settings.clearFlags == ClearFlags::Sky;
+        view_.items.clear();
+        view_.instanced.clear();
+        const Frustum frustum = Frustum::FromMatrix(view_.camera.projection * view_.camera.view);
+        for (Drawable* d : drawables_)
+            if (LayerVisible(settings.layerMask, d->GetObject().Layer()))
+                report_.culled += d->Collect(frustum, view_);
+        report_.drawn += static_cast<int>(view_.items.size() + view_.instanced.size());
+        report_.cameras += 1;
+        renderer_.DrawScene(view_);
+    }
+    // A copy: an overlay may remove itself (or add another) while it builds.
+    const std::vector<OverlayEntry> overlays = *overlays_;
+    for (const OverlayEntry& entry : overlays) {
+        const bool stillThere = std::any_of(overlays_->begin(), overlays_->end(),
+                                            [&](const OverlayEntry& e) { return e.id == entry.id; });
+        if (!stillThere)
+            continue;
+        try {
+            if (const UiBatch* batch = entry.source->BuildOverlay(width, height))
+                renderer_.DrawUi(*batch, 0);
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("RenderSystem:: overlay failed: {}", e.what()));
+        }
+    }
+    renderer_.EndFrame();
+}
+
+} // namespace eng

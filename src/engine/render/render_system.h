@@ -1,0 +1,75 @@
+#pragma once
+// Draws the loaded scenes once a frame: finds the cameras, meshes and environment on active
+// objects, culls each camera's meshes against its view, hands the views to the renderer in
+// camera depth order, and then draws the overlays (interface canvases) that were added here.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+class SceneManager;
+class Camera;
+class Drawable;
+class EnvironmentSettings;
+class Object;
+
+// Something that draws interface batches over the scenes (the interface module's canvases).
+class OverlaySource {
+public:
+    virtual ~OverlaySource() = default;
+    // The batch for a frame of width x height pixels, or nullptr for nothing this frame. The
+    // batch must stay unchanged until the call returns to the render system.
+    virtual const UiBatch* BuildOverlay(int width, int height) = 0;
+};
+
+struct RenderReport {
+    int cameras = 0; // that drew this frame
+    int drawn = 0;   // mesh draws handed to the renderer, over all cameras
+    int culled = 0;  // mesh draws (and instanced copies) left out by the view volume
+};
+
+class RenderSystem {
+public:
+    RenderSystem(Renderer& renderer, SceneManager& scenes);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Overlays draw in ascending `order`, ties in the order they were added. Dropping the
+    // subscription removes the overlay.
+    [[nodiscard]] Subscription AddOverlay(OverlaySource& overlay, int order = 0);
+
+    // One whole frame of width x height pixels (the drawable size): BeginFrame, every camera,
+    // every overlay, EndFrame. Presenting it (a window's Swap) is the caller's.
+    void Render(int width, int height);
+
+    const RenderReport& LastReport() const { return report_; }
+
+private:
+    struct OverlayEntry {
+        uint64_t id;
+        int order;
+        OverlaySource* source;
+    };
+    void Gather();
+    void Walk(Object& object);
+
+    Renderer& renderer_;
+    SceneManager& scenes_;
+    std::shared_ptr<std::vector<OverlayEntry>> overlays_ = std::make_shared<std::vector<OverlayEntry>>();
+    uint64_t nextOverlay_ = 0;
+    RenderReport report_;
+    // Scratch of one frame, kept for its capacity.
+    std::vector<Drawable*> drawables_;
+    std::vector<Camera*> cameras_;
+    EnvironmentSettings* environment_ = nullptr;
+    EnvironmentSettings* activeEnvironment_ = nullptr;
+    SceneView view_;
+};
+
+} // namespace eng
