@@ -23,7 +23,7 @@ void BoxCollider::SetSize(Vec3 size) {
     MarkShapeChanged();
 }
 
-void BoxCollider::Describe(ColliderShape& out) const {
+void BoxCollider::Describe(ColliderVolume& out) const {
     const Object& o = GetObject();
     out.kind = ColliderKind::Box;
     out.center = o.TransformPoint(center_);

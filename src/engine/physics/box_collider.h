@@ -18,7 +18,7 @@ public:
     // Negative components count as their magnitude.
     void SetSize(Vec3 size);
 
-    void Describe(ColliderShape& out) const override;
+    void Describe(ColliderVolume& out) const override;
 
 private:
     Vec3 center_{0.0f};

@@ -35,7 +35,7 @@ void CapsuleCollider::SetAxis(CapsuleAxis axis) {
     MarkShapeChanged();
 }
 
-void CapsuleCollider::Describe(ColliderShape& out) const {
+void CapsuleCollider::Describe(ColliderVolume& out) const {
     const Object& o = GetObject();
     const Vec3 scale = glm::abs(o.LossyScale());
     const int a = static_cast<int>(axis_);

@@ -24,7 +24,7 @@ public:
     void SetHeight(float height);
     void SetAxis(CapsuleAxis axis);
 
-    void Describe(ColliderShape& out) const override;
+    void Describe(ColliderVolume& out) const override;
 
 private:
     Vec3 center_{0.0f};

@@ -77,7 +77,7 @@ void Collider::OnDisable() {
 }
 
 Aabb Collider::GetBounds() const {
-    ColliderShape s;
+    ColliderVolume s;
     Describe(s);
     if (!s.valid) {
         const Vec3 p = GetObject().Position();

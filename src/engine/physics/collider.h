@@ -8,7 +8,7 @@
 // not by their TriggerInteraction.
 
 #include "engine/physics/aabb.h"
-#include "engine/physics/collider_shape.h"
+#include "engine/physics/collider_volume.h"
 #include "engine/scene/behaviour.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     // The world-space box around the volume for the object's current transform.
     Aabb GetBounds() const;
     // The volume in world space for the object's current transform.
-    virtual void Describe(ColliderShape& out) const = 0;
+    virtual void Describe(ColliderVolume& out) const = 0;
 
     // The world this collider is in, or nullptr while it is not active and enabled.
     PhysicsWorld* World() const { return world_; }

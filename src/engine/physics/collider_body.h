@@ -3,7 +3,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/physics/bullet_include.h"
-#include "engine/physics/collider_shape.h"
+#include "engine/physics/collider_volume.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct ColliderBody {
     size_t index = 0;    // place in the world's list
     btCollisionObject bullet;
     std::unique_ptr<btCollisionShape> shape;
-    ColliderShape placed;             // the volume as of the last sync
+    ColliderVolume placed;            // the volume as of the last sync
     std::array<float, 4> shapeSize{}; // what `shape` was made for
     uint64_t transformVersion = 0;
     uint64_t shapeVersion = 0;

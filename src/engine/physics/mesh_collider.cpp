@@ -18,7 +18,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
     MarkShapeChanged();
 }
 
-void MeshCollider::Describe(ColliderShape& out) const {
+void MeshCollider::Describe(ColliderVolume& out) const {
     const Object& o = GetObject();
     out.kind = ColliderKind::Mesh;
     out.toWorld = o.LocalToWorld();

@@ -21,7 +21,7 @@ public:
     const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
 
-    void Describe(ColliderShape& out) const override;
+    void Describe(ColliderVolume& out) const override;
 
 private:
     std::shared_ptr<const CollisionMesh> mesh_;

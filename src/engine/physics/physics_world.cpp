@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 // The sizes a Bullet shape is made for; the shape is made again when they change.
-std::array<float, 4> ShapeSize(const ColliderShape& s) {
+std::array<float, 4> ShapeSize(const ColliderVolume& s) {
     switch (s.kind) {
     case ColliderKind::Box:
         return {s.halfExtents.x, s.halfExtents.y, s.halfExtents.z, 0.0f};
@@ -25,7 +25,7 @@ std::array<float, 4> ShapeSize(const ColliderShape& s) {
     return {};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderVolume& s) {
     std::unique_ptr<btCollisionShape> shape;
     switch (s.kind) {
     case ColliderKind::Box:
@@ -70,7 +70,7 @@ PhysicsState::~PhysicsState() {
 }
 
 void PhysicsState::Refresh(ColliderBody& body) {
-    ColliderShape next;
+    ColliderVolume next;
     body.collider->Describe(next);
     body.transformVersion = body.object->TransformVersion();
     body.shapeVersion = body.collider->shapeVersion_;

@@ -1,7 +1,7 @@
 #include "engine/physics/ray_intersect.h"
 
 #include "engine/physics/bullet_include.h"
-#include "engine/physics/collider_shape.h"
+#include "engine/physics/collider_volume.h"
 #include "engine/physics/collision_mesh.h"
 
 #include <cmath>
@@ -218,7 +218,7 @@ bool RayMesh(Vec3 origin, Vec3 direction, float maxDistance, const Mat4& toWorld
     return true;
 }
 
-bool RayShape(Vec3 origin, Vec3 direction, float maxDistance, const ColliderShape& shape, RayEntry& out) {
+bool RayShape(Vec3 origin, Vec3 direction, float maxDistance, const ColliderVolume& shape, RayEntry& out) {
     if (!shape.valid)
         return false;
     switch (shape.kind) {

@@ -9,7 +9,7 @@
 namespace eng {
 
 class CollisionMesh;
-struct ColliderShape;
+struct ColliderVolume;
 
 struct RayEntry {
     float distance = 0.0f;
@@ -26,6 +26,6 @@ bool RayMesh(Vec3 origin, Vec3 direction, float maxDistance, const Mat4& toWorld
              RayEntry& out);
 
 // Whichever of the above fits the shape.
-bool RayShape(Vec3 origin, Vec3 direction, float maxDistance, const ColliderShape& shape, RayEntry& out);
+bool RayShape(Vec3 origin, Vec3 direction, float maxDistance, const ColliderVolume& shape, RayEntry& out);
 
 } // namespace eng

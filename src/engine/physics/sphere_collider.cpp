@@ -23,7 +23,7 @@ void SphereCollider::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-void SphereCollider::Describe(ColliderShape& out) const {
+void SphereCollider::Describe(ColliderVolume& out) const {
     const Object& o = GetObject();
     const Vec3 scale = glm::abs(o.LossyScale());
     out.kind = ColliderKind::Sphere;

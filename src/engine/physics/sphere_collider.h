@@ -17,7 +17,7 @@ public:
     void SetCenter(Vec3 center);
     void SetRadius(float radius);
 
-    void Describe(ColliderShape& out) const override;
+    void Describe(ColliderVolume& out) const override;
 
 private:
     Vec3 center_{0.0f};

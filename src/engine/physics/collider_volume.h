@@ -12,7 +12,7 @@ class CollisionMesh;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh };
 
-struct ColliderShape {
+struct ColliderVolume {
     ColliderKind kind = ColliderKind::Box;
     // False for a volume that cannot be placed (a non-finite size or transform, a zero scale
     // under a mesh, a mesh without triangles): it meets nothing.
