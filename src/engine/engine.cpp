@@ -1,11 +1,21 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+
 #include "engine/audio/audio_device.h"
 #include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collision_mesh_cache.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_manager.h"
@@ -19,13 +29,37 @@ Engine::Engine(EngineConfig config)
       renderer_(config.renderer ? std::move(config.renderer) : MakeNullRenderer()),
       audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()), input_(std::make_unique<Input>()),
       assets_(std::make_unique<AssetStore>(AssetStoreSettings{config.assetRoot, 1})),
-      meshes_(std::make_unique<MeshCache>(*renderer_)) {
+      meshes_(std::make_unique<MeshCache>(*renderer_)), physics_(std::make_unique<PhysicsWorld>()),
+      collisionMeshes_(std::make_unique<CollisionMeshCache>()) {
+    Collider::SetWorldLocator([](const Behaviour& c) { return &c.GetEngine().Physics(); });
     time.fixedDeltaTime = timeSettings.fixedStep;
     // Copies of models draw their meshes through one shared upload per mesh.
     assets_->makers.mesh = [this](Object& object, const ModelAsset& asset, size_t meshIndex) {
         object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)));
     };
+    // ...and collide through the volumes their extras describe.
+    assets_->makers.collider = [this](Object& object, const ModelAsset& asset, const ColliderDesc& desc,
+                                      int meshIndex) {
+        Collider* collider = nullptr;
+        switch (desc.shape) {
+        case ColliderShape::Box:
+            collider = &object.AddComponent<BoxCollider>(desc.size, desc.center);
+            break;
+        case ColliderShape::Sphere:
+            collider = &object.AddComponent<SphereCollider>(desc.radius, desc.center);
+            break;
+        case ColliderShape::Mesh:
+            if (meshIndex < 0) {
+                Log::Error("AssetStore:: {} asks for a mesh collider without a mesh", object.Name());
+                return;
+            }
+            collider = &object.AddComponent<MeshCollider>(collisionMeshes_->Get(asset.Mesh(static_cast<size_t>(meshIndex))));
+            break;
+        }
+        collider->SetTrigger(desc.trigger);
+    };
     scenes_ = std::make_unique<SceneManager>(*this);
+    rendering_ = std::make_unique<RenderSystem>(*renderer_, *scenes_);
 }
 
 Engine::~Engine() {
@@ -49,6 +83,8 @@ void Engine::Frame(float realSeconds) {
         s->RunStarts();
     for (Scene* s : scenes)
         s->RunLateUpdates();
+    if (frameWidth_ > 0 && frameHeight_ > 0)
+        rendering_->Render(frameWidth_, frameHeight_);
     audio_->Update(time.unscaledDeltaTime); // sound runs on real time, whatever the time scale
     routines_->ResumeAtEndOfFrame(time);
     scenes_->FinishFrame();

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
 
 #include <memory>
@@ -15,12 +16,13 @@ namespace eng {
 class SceneManager;
 class RoutineRunner;
 class Input;
-class AudioDevice;
 class PhysicsWorld;
 class AssetStore;
-class AudioDevice;
 class Input;
 class MeshCache;
+class RenderSystem;
+class PhysicsWorld;
+class CollisionMeshCache;
 
 struct EngineConfig {
     uint64_t seed = 1;
@@ -59,6 +61,12 @@ public:
     Renderer* GetRenderer() const { return renderer_.get(); }
     AssetStore& Assets() const { return *assets_; }
     Input& GetInput() const { return *input_; }
+    RenderSystem& Rendering() const { return *rendering_; }
+    PhysicsWorld& Physics() const { return *physics_; }
+    // Pixels of the frame to draw (the window's drawable size); 0 x 0 draws nothing.
+    void SetFrameSize(int width, int height);
+    int FrameWidth() const { return frameWidth_; }
+    int FrameHeight() const { return frameHeight_; }
     AudioDevice& Audio() const { return *audio_; }
 
 private:
@@ -69,6 +77,11 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<CollisionMeshCache> collisionMeshes_;
+    std::unique_ptr<RenderSystem> rendering_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 
