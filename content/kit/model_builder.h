@@ -1,11 +1,11 @@
 #pragma once
 // Builds an eng::Model (a node tree with meshes, extras and clips) from kit meshes.
 
-#include <string>
-#include <string_view>
-
 #include "engine/io/assets/model.h"
 #include "mesh.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 

@@ -2,11 +2,11 @@
 // How a program starts the game: the player's program fills this from its flags, the driver
 // from its own.
 
+#include "engine/core/clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "engine/core/clock.h"
 
 namespace fq {
 
@@ -26,11 +26,11 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     int fps = 60;
-    int memoryMb = 0;                     // 0: read the machine's
+    int memoryMb = 0; // 0: read the machine's
     std::string levelsDir;
     std::string backendUrl;
     bool editor = false;
-    bool silent = false;                  // no sound device
+    bool silent = false; // no sound device
 };
 
 } // namespace fq

@@ -12,7 +12,9 @@ void FrameStats::Add(double simMs, double frameMs, int drawCalls, int triangles)
     maxTriangles_ = std::max(maxTriangles_, triangles);
 }
 
-void FrameStats::Reset() { *this = FrameStats{}; }
+void FrameStats::Reset() {
+    *this = FrameStats{};
+}
 
 Percentiles FrameStats::Of(std::vector<double> values) {
     if (values.empty())

@@ -1,10 +1,7 @@
 #include "engine/engine.h"
 
-#include <algorithm>
-
-#include "engine/core/log.h"
-
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
@@ -20,6 +17,8 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
+
 namespace eng {
 
 Engine::Engine(EngineConfig config)
@@ -27,7 +26,8 @@ Engine::Engine(EngineConfig config)
       clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
       routines_(std::make_unique<RoutineRunner>()),
       renderer_(config.renderer ? std::move(config.renderer) : MakeNullRenderer()),
-      audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()), input_(std::make_unique<Input>()),
+      audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()),
+      input_(std::make_unique<Input>()),
       assets_(std::make_unique<AssetStore>(AssetStoreSettings{config.assetRoot, 1})),
       meshes_(std::make_unique<MeshCache>(*renderer_)), physics_(std::make_unique<PhysicsWorld>()),
       collisionMeshes_(std::make_unique<CollisionMeshCache>()) {
@@ -53,7 +53,8 @@ Engine::Engine(EngineConfig config)
                 Log::Error("AssetStore:: {} asks for a mesh collider without a mesh", object.Name());
                 return;
             }
-            collider = &object.AddComponent<MeshCollider>(collisionMeshes_->Get(asset.Mesh(static_cast<size_t>(meshIndex))));
+            collider = &object.AddComponent<MeshCollider>(
+                collisionMeshes_->Get(asset.Mesh(static_cast<size_t>(meshIndex))));
             break;
         }
         collider->SetTrigger(desc.trigger);

@@ -2,10 +2,10 @@
 // One running engine: its time, calendar, chance, scenes and routines, and the services of the
 // engine's modules. The program (or a test, or the driver) makes one and calls Frame.
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
 
 #include <memory>

@@ -2,19 +2,18 @@
 //   fernquill-content --out build/assets [--only PREFIX]
 // Files whose bytes did not change are left alone, so a rebuild touches only what changed.
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
+#include "engine/io/assets/gltf_writer.h"
+#include "models/characters/characters.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "engine/io/assets/gltf_writer.h"
-#include "models/characters/characters.h"
 
 namespace {
 
@@ -86,8 +85,7 @@ int main(int argc, char** argv) {
             EmitModel(root / relative, recipe.build(), totals);
     }
 
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,
                 totals.failed, seconds);
     return totals.failed == 0 ? 0 : 1;

@@ -28,7 +28,8 @@ eng::Model Chad() {
     o.sleeves = o.top;
     Body(m, j, o);
     // A zip line down the jacket.
-    m.Attach(j.chest, Mesh{}.Add(kit::RoundedBox({0.03f, 0.3f, 0.02f}, 0.01f, p::kWhite, 1), Vec3{0, 0.14f, 0.118f}));
+    m.Attach(j.chest,
+             Mesh{}.Add(kit::RoundedBox({0.03f, 0.3f, 0.02f}, 0.01f, p::kWhite, 1), Vec3{0, 0.14f, 0.118f}));
     HeadShape(m, j, p::kSkin);
     FaceOn(m, j, Face{});
     HairCurly(m, j, kCurlyBrown);
@@ -53,7 +54,8 @@ eng::Model Laura() {
     // A strap across the chest and a satchel on the hip.
     Mesh strap = kit::RoundedBox({0.05f, 0.46f, 0.26f}, 0.02f, Color::Hex(0x7a4a2a), 1);
     m.Attach(j.chest, Mesh{}.Add(strap, Vec3{0, 0.13f, 0}, eng::EulerDegrees(0, 0, 38)));
-    m.Attach(j.hips, Mesh{}.Add(kit::RoundedBox({0.1f, 0.14f, 0.16f}, 0.03f, Color::Hex(0x8a5a32), 2), Vec3{0.2f, 0.0f, 0}));
+    m.Attach(j.hips, Mesh{}.Add(kit::RoundedBox({0.1f, 0.14f, 0.16f}, 0.03f, Color::Hex(0x8a5a32), 2),
+                                Vec3{0.2f, 0.0f, 0}));
     HeadShape(m, j, Color::Hex(0xf0c29a), {0.48f, 0.45f, 0.43f});
     Face f;
     f.skin = Color::Hex(0xf0c29a);
@@ -88,9 +90,11 @@ eng::Model ChickHen() {
     Mesh chicken;
     // The comb: three red lobes along the top.
     for (int i = 0; i < 3; ++i)
-        chicken.Add(kit::Sphere(0.07f - i * 0.01f, Color::Hex(0xe83a48), 5, 8), Vec3{0, 0.55f - i * 0.02f, 0.08f - i * 0.09f});
+        chicken.Add(kit::Sphere(0.07f - i * 0.01f, Color::Hex(0xe83a48), 5, 8),
+                    Vec3{0, 0.55f - i * 0.02f, 0.08f - i * 0.09f});
     // The beak on the hood's brow, and the hood's own eyes above it.
-    chicken.Add(kit::Cone(0.06f, 0.1f, Color::Hex(0xff9a1f), 8), Vec3{0, 0.5f, 0.2f}, eng::EulerDegrees(80, 0, 0));
+    chicken.Add(kit::Cone(0.06f, 0.1f, Color::Hex(0xff9a1f), 8), Vec3{0, 0.5f, 0.2f},
+                eng::EulerDegrees(80, 0, 0));
     for (int side : {-1, 1}) {
         chicken.Add(kit::Sphere(0.04f, p::kWhite, 5, 8), Vec3{side * 0.1f, 0.52f, 0.19f});
         chicken.Add(kit::Sphere(0.022f, p::kInk, 4, 6), Vec3{side * 0.1f, 0.52f, 0.225f});
@@ -116,7 +120,8 @@ eng::Model Armstrong() {
     Mesh armour;
     armour.Add(kit::RoundedBox({0.48f, 0.3f, 0.32f}, 0.08f, Color::Hex(0x6c8a44), 2), Vec3{0, 0.16f, 0});
     for (int side : {-1, 1})
-        armour.Add(kit::RoundedBox({0.18f, 0.1f, 0.26f}, 0.05f, Color::Hex(0x6c8a44), 2), Vec3{side * 0.25f, 0.29f, 0});
+        armour.Add(kit::RoundedBox({0.18f, 0.1f, 0.26f}, 0.05f, Color::Hex(0x6c8a44), 2),
+                   Vec3{side * 0.25f, 0.29f, 0});
     armour.Add(kit::RoundedBox({0.1f, 0.06f, 0.02f}, 0.01f, p::kPay, 1), Vec3{-0.1f, 0.24f, 0.165f});
     m.Attach(j.chest, armour);
     HeadShape(m, j, Color::Hex(0xc88a5e), {0.52f, 0.46f, 0.45f});
@@ -127,7 +132,8 @@ eng::Model Armstrong() {
     FaceOn(m, j, f);
     ArmyHelmet(m, j, Color::Hex(0x5a7a3a));
     // A square jaw with stubble.
-    m.Attach(j.head, Mesh{}.Add(kit::RoundedBox({0.36f, 0.1f, 0.06f}, 0.04f, Color::Hex(0xa87048), 2), Vec3{0, 0.06f, 0.2f}));
+    m.Attach(j.head, Mesh{}.Add(kit::RoundedBox({0.36f, 0.1f, 0.06f}, 0.04f, Color::Hex(0xa87048), 2),
+                                Vec3{0, 0.06f, 0.2f}));
     return Finish(m);
 }
 
@@ -146,8 +152,9 @@ eng::Model Tracy() {
     Body(m, j, o);
     Mesh puffer;
     for (int i = 0; i < 3; ++i)
-        puffer.Add(kit::RoundedBox({0.44f, 0.12f, 0.3f}, 0.06f, Color::Hex(0xb46af4).Scaled(1.0f - 0.04f * i), 2),
-                   Vec3{0, 0.26f - i * 0.11f, 0});
+        puffer.Add(
+            kit::RoundedBox({0.44f, 0.12f, 0.3f}, 0.06f, Color::Hex(0xb46af4).Scaled(1.0f - 0.04f * i), 2),
+            Vec3{0, 0.26f - i * 0.11f, 0});
     puffer.Add(kit::RoundedBox({0.36f, 0.08f, 0.28f}, 0.04f, Color::Hex(0x8a3ad0), 1), Vec3{0, 0.36f, 0});
     m.Attach(j.chest, puffer);
     for (int arm : {j.upperArmL, j.upperArmR})
@@ -183,7 +190,8 @@ eng::Model TheMerc() {
                    Quat{1, 0, 0, 0});
     m.Attach(j.chest, plates);
     for (int shin : {j.lowerLegL, j.lowerLegR})
-        m.Attach(shin, Mesh{}.Add(kit::RoundedBox({0.16f, 0.18f, 0.17f}, 0.05f, Color::Hex(0xe8444e), 2), Vec3{0, -0.16f, 0.01f}));
+        m.Attach(shin, Mesh{}.Add(kit::RoundedBox({0.16f, 0.18f, 0.17f}, 0.05f, Color::Hex(0xe8444e), 2),
+                                  Vec3{0, -0.16f, 0.01f}));
     Mesh helmet;
     helmet.Add(kit::RoundedBox({0.5f, 0.48f, 0.46f}, 0.2f, Color::Hex(0xd8343e), 3), Vec3{0, 0.23f, 0});
     helmet.Add(Ellipsoid({0.19f, 0.13f, 0.08f}, Color::Hex(0x1b2350)), Vec3{0, 0.26f, 0.2f});
@@ -211,7 +219,8 @@ eng::Model RamDoh() {
     Mesh vest;
     vest.Add(kit::RoundedBox({0.46f, 0.3f, 0.3f}, 0.07f, Color::Hex(0x4e5a32), 2), Vec3{0, 0.15f, 0});
     for (int i = -1; i <= 1; i += 2)
-        vest.Add(kit::RoundedBox({0.1f, 0.1f, 0.05f}, 0.02f, Color::Hex(0x3e4a26), 1), Vec3{i * 0.1f, 0.1f, 0.16f});
+        vest.Add(kit::RoundedBox({0.1f, 0.1f, 0.05f}, 0.02f, Color::Hex(0x3e4a26), 1),
+                 Vec3{i * 0.1f, 0.1f, 0.16f});
     m.Attach(j.chest, vest);
     HeadShape(m, j, p::kSkin, {0.5f, 0.47f, 0.44f});
     Face f;
@@ -235,7 +244,8 @@ eng::Model Neon() {
     o.gloves = o.skin;
     o.build = 0.9f;
     Body(m, j, o);
-    m.Attach(j.chest, Mesh{}.Add(kit::RoundedBox({0.03f, 0.3f, 0.02f}, 0.01f, p::kWhite, 1), Vec3{0, 0.14f, 0.118f}));
+    m.Attach(j.chest,
+             Mesh{}.Add(kit::RoundedBox({0.03f, 0.3f, 0.02f}, 0.01f, p::kWhite, 1), Vec3{0, 0.14f, 0.118f}));
     HeadShape(m, j, Color::Hex(0xb07a52), {0.48f, 0.45f, 0.43f});
     Face f;
     f.skin = Color::Hex(0xb07a52);
@@ -269,8 +279,10 @@ eng::Model ClaireBaire() {
     Hood(m, j, fur, pale);
     Mesh ears;
     for (int side : {-1, 1}) {
-        ears.Add(kit::Sphere(0.1f, fur, 6, 10), Vec3{side * 0.2f, 0.5f, -0.02f}, Quat{1, 0, 0, 0}, Vec3{1, 1, 0.6f});
-        ears.Add(kit::Sphere(0.06f, pale, 5, 8), Vec3{side * 0.2f, 0.5f, 0.02f}, Quat{1, 0, 0, 0}, Vec3{1, 1, 0.5f});
+        ears.Add(kit::Sphere(0.1f, fur, 6, 10), Vec3{side * 0.2f, 0.5f, -0.02f}, Quat{1, 0, 0, 0},
+                 Vec3{1, 1, 0.6f});
+        ears.Add(kit::Sphere(0.06f, pale, 5, 8), Vec3{side * 0.2f, 0.5f, 0.02f}, Quat{1, 0, 0, 0},
+                 Vec3{1, 1, 0.5f});
     }
     m.Attach(j.head, ears);
     return Finish(m);
@@ -297,9 +309,11 @@ eng::Model Exo() {
     armour.Add(kit::Cylinder(0.03f, 0.2f, p::kGlow, 8), Vec3{0, 0.14f, -0.225f});
     m.Attach(j.chest, armour);
     for (int part : {j.upperArmL, j.upperArmR})
-        m.Attach(part, Mesh{}.Add(kit::RoundedBox({0.16f, 0.16f, 0.16f}, 0.05f, shell, 2), Vec3{0, -0.06f, 0}));
+        m.Attach(part,
+                 Mesh{}.Add(kit::RoundedBox({0.16f, 0.16f, 0.16f}, 0.05f, shell, 2), Vec3{0, -0.06f, 0}));
     for (int part : {j.upperLegL, j.upperLegR})
-        m.Attach(part, Mesh{}.Add(kit::RoundedBox({0.18f, 0.2f, 0.19f}, 0.05f, shell, 2), Vec3{0, -0.14f, 0}));
+        m.Attach(part,
+                 Mesh{}.Add(kit::RoundedBox({0.18f, 0.2f, 0.19f}, 0.05f, shell, 2), Vec3{0, -0.14f, 0}));
     VisorHelmet(m, j, shell, p::kGlow, dark);
     m.Attach(j.neck, Mesh{}.Add(kit::Cylinder(0.09f, 0.1f, dark, 10), Vec3{0, 0.02f, 0}));
     return Finish(m);
@@ -319,7 +333,8 @@ eng::Model Scratch() {
     o.gloves = pale;
     o.build = 1.1f;
     Body(m, j, o);
-    m.Attach(j.chest, Mesh{}.Add(kit::RoundedBox({0.12f, 0.1f, 0.03f}, 0.02f, Color::Hex(0x7a9a5a), 1), Vec3{0.08f, 0.2f, 0.12f}));
+    m.Attach(j.chest, Mesh{}.Add(kit::RoundedBox({0.12f, 0.1f, 0.03f}, 0.02f, Color::Hex(0x7a9a5a), 1),
+                                 Vec3{0.08f, 0.2f, 0.12f}));
     HeadShape(m, j, Color::Hex(0xe8b898));
     Face f;
     f.skin = Color::Hex(0xe8b898);
@@ -331,11 +346,14 @@ eng::Model Scratch() {
     Mesh bits;
     // One round ear, one torn; an eye patch; stitches on the hood.
     bits.Add(kit::Sphere(0.1f, fur, 6, 10), Vec3{-0.2f, 0.5f, -0.02f}, Quat{1, 0, 0, 0}, Vec3{1, 1, 0.6f});
-    bits.Add(kit::Sphere(0.08f, fur, 6, 10), Vec3{0.21f, 0.47f, -0.02f}, Quat{1, 0, 0, 0}, Vec3{1, 0.6f, 0.6f});
+    bits.Add(kit::Sphere(0.08f, fur, 6, 10), Vec3{0.21f, 0.47f, -0.02f}, Quat{1, 0, 0, 0},
+             Vec3{1, 0.6f, 0.6f});
     bits.Add(Ellipsoid({0.075f, 0.075f, 0.02f}, p::kInk), Vec3{0.1f, 0.25f, 0.25f});
-    bits.Add(kit::RoundedBox({0.5f, 0.02f, 0.02f}, 0.008f, p::kInk, 1), Vec3{0, 0.31f, 0.24f}, eng::EulerDegrees(0, 0, -20));
+    bits.Add(kit::RoundedBox({0.5f, 0.02f, 0.02f}, 0.008f, p::kInk, 1), Vec3{0, 0.31f, 0.24f},
+             eng::EulerDegrees(0, 0, -20));
     for (int i = 0; i < 3; ++i)
-        bits.Add(kit::RoundedBox({0.015f, 0.07f, 0.015f}, 0.006f, pale, 1), Vec3{-0.15f + i * 0.04f, 0.44f, 0.2f});
+        bits.Add(kit::RoundedBox({0.015f, 0.07f, 0.015f}, 0.006f, pale, 1),
+                 Vec3{-0.15f + i * 0.04f, 0.44f, 0.2f});
     m.Attach(j.head, bits);
     return Finish(m);
 }
@@ -353,12 +371,15 @@ eng::Model MrPeel() {
     o.gloves = p::kWhite;
     Body(m, j, o);
     // The banana: a tall curved tube from the hips to above the head.
-    const Vec3 curve[] = {{0, -0.2f, 0.02f}, {0, 0.1f, 0.06f}, {0, 0.45f, 0.02f}, {0, 0.8f, -0.08f}, {0, 1.02f, -0.22f}};
+    const Vec3 curve[] = {
+        {0, -0.2f, 0.02f}, {0, 0.1f, 0.06f}, {0, 0.45f, 0.02f}, {0, 0.8f, -0.08f}, {0, 1.02f, -0.22f}};
     Mesh banana = kit::Tube(curve, 0.27f, yellow, 10, true);
     m.Attach(j.chest, banana);
-    m.Attach(j.chest, Mesh{}.Add(kit::Cylinder(0.05f, 0.12f, tip, 8), Vec3{0, 1.08f, -0.26f}, eng::EulerDegrees(-35, 0, 0)));
+    m.Attach(j.chest, Mesh{}.Add(kit::Cylinder(0.05f, 0.12f, tip, 8), Vec3{0, 1.08f, -0.26f},
+                                 eng::EulerDegrees(-35, 0, 0)));
     // The face hole in the peel, with the face inside: it moves with the body, not a head.
-    m.Attach(j.chest, Mesh{}.Add(kit::RoundedBox({0.34f, 0.36f, 0.06f}, 0.15f, p::kSkin, 3), Vec3{0, 0.6f, 0.2f}));
+    m.Attach(j.chest,
+             Mesh{}.Add(kit::RoundedBox({0.34f, 0.36f, 0.06f}, 0.15f, p::kSkin, 3), Vec3{0, 0.6f, 0.2f}));
     Joints onBody = j;
     onBody.head = j.chest;
     Face f;
@@ -395,8 +416,8 @@ eng::Model Fishboy() {
         fish.Add(kit::Sphere(0.08f, p::kWhite, 5, 8), Vec3{side * 0.24f, 0.58f, 0.14f});
         fish.Add(kit::Sphere(0.045f, p::kInk, 4, 6), Vec3{side * 0.28f, 0.58f, 0.18f});
     }
-    fish.Add(Ellipsoid({0.03f, 0.16f, 0.18f}, fin), Vec3{0, 0.78f, -0.1f});  // dorsal fin
-    fish.Add(Ellipsoid({0.04f, 0.18f, 0.1f}, fin), Vec3{0, 0.44f, -0.52f});  // tail
+    fish.Add(Ellipsoid({0.03f, 0.16f, 0.18f}, fin), Vec3{0, 0.78f, -0.1f}); // dorsal fin
+    fish.Add(Ellipsoid({0.04f, 0.18f, 0.1f}, fin), Vec3{0, 0.44f, -0.52f}); // tail
     m.Attach(j.head, fish);
     return Finish(m);
 }
@@ -443,11 +464,20 @@ eng::Model BeefyTomato() {
 
 const std::vector<CharacterRecipe>& CharacterRecipes() {
     static const std::vector<CharacterRecipe> recipes{
-        {0, "chad.glb", Chad},           {1, "laura.glb", Laura},          {2, "chick_hen.glb", ChickHen},
-        {3, "armstrong.glb", Armstrong}, {4, "tracy.glb", Tracy},          {5, "the_merc.glb", TheMerc},
-        {6, "ram_doh.glb", RamDoh},      {7, "neon.glb", Neon},            {8, "claire_baire.glb", ClaireBaire},
-        {9, "exo.glb", Exo},             {10, "scratch.glb", Scratch},     {11, "mr_peel.glb", MrPeel},
-        {12, "fishboy.glb", Fishboy},    {13, "beefy_tomato.glb", BeefyTomato},
+        {0, "chad.glb", Chad},
+        {1, "laura.glb", Laura},
+        {2, "chick_hen.glb", ChickHen},
+        {3, "armstrong.glb", Armstrong},
+        {4, "tracy.glb", Tracy},
+        {5, "the_merc.glb", TheMerc},
+        {6, "ram_doh.glb", RamDoh},
+        {7, "neon.glb", Neon},
+        {8, "claire_baire.glb", ClaireBaire},
+        {9, "exo.glb", Exo},
+        {10, "scratch.glb", Scratch},
+        {11, "mr_peel.glb", MrPeel},
+        {12, "fishboy.glb", Fishboy},
+        {13, "beefy_tomato.glb", BeefyTomato},
     };
     return recipes;
 }

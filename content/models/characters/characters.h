@@ -1,16 +1,16 @@
 #pragma once
 // The fourteen playable characters, each its own recipe on the shared rig.
 
+#include "engine/io/assets/model.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/io/assets/model.h"
 
 namespace characters {
 
 struct CharacterRecipe {
-    int id;             // the catalogue's character id
-    const char* file;   // under models/characters/
+    int id;           // the catalogue's character id
+    const char* file; // under models/characters/
     eng::Model (*build)();
 };
 

@@ -1,10 +1,10 @@
 #include "clips.h"
 
+#include "pose.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "pose.h"
 
 namespace characters {
 
@@ -12,7 +12,9 @@ namespace {
 
 // ---- poses the clips share ----
 
-Pose Stand() { return Pose{}; }
+Pose Stand() {
+    return Pose{};
+}
 
 Pose RunContact() {
     Pose p;
@@ -179,9 +181,10 @@ void Locomotion(std::vector<eng::AnimationClip>& clips) {
                                           {{0.0f, tilt(RunContact())}, {run * 0.225f, tilt(RunPass())}}));
     }
     for (float side : {-1.0f, 1.0f})
-        clips.push_back(MakeClip(side < 0 ? "StrafeLeft" : "StrafeRight",
-                                 {{0.0f, RunPass()}, {0.1f, Lean(RunContact(), side)}, {0.24f, Lean(RunPass(), side)},
-                                  {0.36f, RunContact()}}));
+        clips.push_back(MakeClip(side < 0 ? "StrafeLeft" : "StrafeRight", {{0.0f, RunPass()},
+                                                                           {0.1f, Lean(RunContact(), side)},
+                                                                           {0.24f, Lean(RunPass(), side)},
+                                                                           {0.36f, RunContact()}}));
     clips.push_back(MakeClip("Jump", {{0.0f, Crouch()},
                                       {0.08f, Reach()},
                                       {0.3f, Tuck()},
@@ -191,8 +194,11 @@ void Locomotion(std::vector<eng::AnimationClip>& clips) {
                                           {0.12f, Reach()},
                                           {0.45f, Blend(Reach(), Flail(0.25f), 0.6f)},
                                           {0.9f, Flail(0.5f)}}));
-    clips.push_back(MakeClip("Fall", {{0.0f, Flail(0.0f)}, {0.3f, Flail(0.25f)}, {0.6f, Flail(0.5f)},
-                                      {0.9f, Flail(0.75f)}, {1.2f, Flail(0.0f)}}));
+    clips.push_back(MakeClip("Fall", {{0.0f, Flail(0.0f)},
+                                      {0.3f, Flail(0.25f)},
+                                      {0.6f, Flail(0.5f)},
+                                      {0.9f, Flail(0.75f)},
+                                      {1.2f, Flail(0.0f)}}));
     // Down in 0.1 s, held, and up again by 0.6 s: the slide ends by itself.
     clips.push_back(MakeClip("Slide", {{0.0f, RunPass()},
                                        {0.1f, SlideLow()},
@@ -216,7 +222,8 @@ void Locomotion(std::vector<eng::AnimationClip>& clips) {
     dive.spine = {55, 0, 0};
     dive.upperArmL = {-150, 0, -10}, dive.upperArmR = {-150, 0, 10};
     dive.upperLegL = {30, 0, 0}, dive.upperLegR = {40, 0, 0};
-    clips.push_back(MakeClip("BlastDoorJump", {{0.0f, Crouch()}, {0.15f, dive}, {0.65f, dive}, {0.9f, RunContact()}}));
+    clips.push_back(
+        MakeClip("BlastDoorJump", {{0.0f, Crouch()}, {0.15f, dive}, {0.65f, dive}, {0.9f, RunContact()}}));
 }
 
 void Actions(std::vector<eng::AnimationClip>& clips) {
@@ -225,7 +232,8 @@ void Actions(std::vector<eng::AnimationClip>& clips) {
     punch.upperArmL = {30, 0, -15}, punch.lowerArmL = {-90, 0, 0};
     punch.spine = {15, -25, 0};
     punch.chest = {0, -15, 0};
-    clips.push_back(MakeClip("HitEnemy", {{0.0f, RunPass()}, {0.08f, punch}, {0.25f, punch}, {0.4f, RunContact()}}));
+    clips.push_back(
+        MakeClip("HitEnemy", {{0.0f, RunPass()}, {0.08f, punch}, {0.25f, punch}, {0.4f, RunContact()}}));
 
     Pose trip = RunContact();
     trip.spine = {40, 0, 0};
@@ -233,8 +241,9 @@ void Actions(std::vector<eng::AnimationClip>& clips) {
     trip.upperArmL = {-80, 0, -40}, trip.upperArmR = {-90, 0, 40};
     trip.upperLegR = {55, 0, 0}, trip.lowerLegR = {40, 0, 0};
     trip.hipsOffset = {0, -0.06f, 0};
-    clips.push_back(MakeClip("Stumble", {{0.0f, RunPass()}, {0.12f, trip}, {0.35f, Blend(trip, RunPass(), 0.5f)},
-                                         {0.6f, RunContact()}}));
+    clips.push_back(MakeClip(
+        "Stumble",
+        {{0.0f, RunPass()}, {0.12f, trip}, {0.35f, Blend(trip, RunPass(), 0.5f)}, {0.6f, RunContact()}}));
 
     // Jetpack and rocket.
     Pose jet = Hang();
@@ -282,27 +291,32 @@ void Hoverboard(std::vector<eng::AnimationClip>& clips) {
     low.upperLegL = {-80, 0, -10}, low.lowerLegL = {110, 0, 0};
     low.upperLegR = {-80, 0, 10}, low.lowerLegR = {110, 0, 0};
     low.spine = {35, 0, 0};
-    clips.push_back(MakeClip("Hoverboard_Slide", {{0.0f, Board()}, {0.1f, low}, {0.5f, low}, {0.65f, Board()}}));
+    clips.push_back(
+        MakeClip("Hoverboard_Slide", {{0.0f, Board()}, {0.1f, low}, {0.5f, low}, {0.65f, Board()}}));
 
     // Four jump tricks, chosen by the integer "Hoverboard_JumpIndex".
     Pose grab = Tuck();
     grab.upperArmR = {-20, 0, 5}, grab.lowerArmR = {-20, 0, 0};
-    clips.push_back(MakeClip("Hoverboard_Jump0", {{0.0f, Board()}, {0.15f, Tuck()}, {0.35f, grab},
-                                                  {0.65f, grab}, {0.85f, Board()}}));
+    clips.push_back(
+        MakeClip("Hoverboard_Jump0",
+                 {{0.0f, Board()}, {0.15f, Tuck()}, {0.35f, grab}, {0.65f, grab}, {0.85f, Board()}}));
     Pose spin0 = Tuck(), spin1 = Tuck(), spin2 = Tuck(), spin3 = Tuck();
     spin1.hips = {0, 120, 0};
     spin2.hips = {0, 240, 0};
     spin3.hips = {0, 360, 0};
-    clips.push_back(MakeClip("Hoverboard_Jump1", {{0.0f, Board()}, {0.12f, spin0}, {0.32f, spin1},
-                                                  {0.52f, spin2}, {0.72f, spin3}, {0.9f, Board()}}));
+    clips.push_back(MakeClip(
+        "Hoverboard_Jump1",
+        {{0.0f, Board()}, {0.12f, spin0}, {0.32f, spin1}, {0.52f, spin2}, {0.72f, spin3}, {0.9f, Board()}}));
     Pose kick = Reach();
     kick.upperLegL = {-70, 0, -30}, kick.lowerLegL = {0, 0, 0};
     kick.upperLegR = {20, 0, 30}, kick.lowerLegR = {60, 0, 0};
-    clips.push_back(MakeClip("Hoverboard_Jump2", {{0.0f, Board()}, {0.15f, kick}, {0.6f, kick}, {0.85f, Board()}}));
+    clips.push_back(
+        MakeClip("Hoverboard_Jump2", {{0.0f, Board()}, {0.15f, kick}, {0.6f, kick}, {0.85f, Board()}}));
     Pose star = Reach();
     star.upperArmL = {-90, 0, -80}, star.upperArmR = {-90, 0, 80};
     star.upperLegL = {0, 0, -30}, star.upperLegR = {0, 0, 30};
-    clips.push_back(MakeClip("Hoverboard_Jump3", {{0.0f, Board()}, {0.15f, star}, {0.6f, star}, {0.85f, Board()}}));
+    clips.push_back(
+        MakeClip("Hoverboard_Jump3", {{0.0f, Board()}, {0.15f, star}, {0.6f, star}, {0.85f, Board()}}));
 }
 
 void Deaths(std::vector<eng::AnimationClip>& clips) {
@@ -315,13 +329,15 @@ void Deaths(std::vector<eng::AnimationClip>& clips) {
     flat.hipsOffset = {0, -0.6f, -1.1f};
     flat.upperArmL = {-170, 0, -30}, flat.upperArmR = {-170, 0, 30};
     flat.upperLegL = {-10, 0, -10}, flat.upperLegR = {-10, 0, 10};
-    clips.push_back(MakeClip("DeathMovingObstacle", {{0.0f, RunContact()}, {0.15f, thrown}, {0.6f, flat}, {1.5f, flat}}));
+    clips.push_back(
+        MakeClip("DeathMovingObstacle", {{0.0f, RunContact()}, {0.15f, thrown}, {0.6f, flat}, {1.5f, flat}}));
     // Hit high while standing: the head snaps back and the runner falls backwards.
     Pose snap = RunPass();
     snap.spine = {-30, 0, 0};
     snap.head = {-35, 0, 0};
     snap.upperArmL = {-100, 0, -50}, snap.upperArmR = {-100, 0, 50};
-    clips.push_back(MakeClip("DeathSlideObstacle", {{0.0f, RunPass()}, {0.12f, snap}, {0.6f, flat}, {1.5f, flat}}));
+    clips.push_back(
+        MakeClip("DeathSlideObstacle", {{0.0f, RunPass()}, {0.12f, snap}, {0.6f, flat}, {1.5f, flat}}));
     // Tripped over something low: a face-plant forwards.
     Pose plant = Stand();
     plant.hips = {90, 0, 0};
@@ -330,7 +346,8 @@ void Deaths(std::vector<eng::AnimationClip>& clips) {
     plant.upperLegL = {10, 0, -8}, plant.lowerLegL = {40, 0, 0};
     plant.upperLegR = {5, 0, 8}, plant.lowerLegR = {60, 0, 0};
     Pose tipping = Blend(RunContact(), plant, 0.45f);
-    clips.push_back(MakeClip("DeathJumpObstacle", {{0.0f, RunContact()}, {0.2f, tipping}, {0.5f, plant}, {1.5f, plant}}));
+    clips.push_back(
+        MakeClip("DeathJumpObstacle", {{0.0f, RunContact()}, {0.2f, tipping}, {0.5f, plant}, {1.5f, plant}}));
     // Ran into something big: squashed flat against it, then sliding down.
     Pose splat = Stand();
     splat.upperArmL = {-90, 0, -80}, splat.upperArmR = {-90, 0, 80};
@@ -341,8 +358,9 @@ void Deaths(std::vector<eng::AnimationClip>& clips) {
     slid.hipsOffset = {0, -0.45f, -0.25f};
     slid.upperLegL = {-80, 0, -25}, slid.lowerLegL = {80, 0, 0};
     slid.upperLegR = {-80, 0, 25}, slid.lowerLegR = {80, 0, 0};
-    clips.push_back(MakeClip("DeathLargeObstacle", {{0.0f, RunContact()}, {0.06f, splat}, {0.5f, splat}, {1.1f, slid},
-                                                    {1.5f, slid}}));
+    clips.push_back(
+        MakeClip("DeathLargeObstacle",
+                 {{0.0f, RunContact()}, {0.06f, splat}, {0.5f, splat}, {1.1f, slid}, {1.5f, slid}}));
     // In the water: a crawl stroke with the body flat.
     Pose swimA = Stand(), swimB = Stand();
     for (Pose* s : {&swimA, &swimB}) {
@@ -362,23 +380,34 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     look.head = {-5, 35, 0};
     look.chest = {0, 10, 0};
     Pose lookOther = Mirror(look);
-    clips.push_back(MakeClip("Idle2", {{0.0f, Breath(0)}, {0.6f, look}, {1.6f, look}, {2.2f, lookOther},
-                                       {3.2f, lookOther}, {3.8f, Breath(0)}}));
+    clips.push_back(MakeClip("Idle2", {{0.0f, Breath(0)},
+                                       {0.6f, look},
+                                       {1.6f, look},
+                                       {2.2f, lookOther},
+                                       {3.2f, lookOther},
+                                       {3.8f, Breath(0)}}));
     Pose stretch = Breath(1);
     stretch.upperArmL = {-175, 0, -15}, stretch.upperArmR = {-175, 0, 15};
     stretch.lowerArmL = {-5, 0, 0}, stretch.lowerArmR = {-5, 0, 0};
     stretch.spine = {-8, 0, 0};
     stretch.hipsOffset = {0, 0.03f, 0};
-    clips.push_back(MakeClip("Idle3", {{0.0f, Breath(0)}, {0.7f, stretch}, {1.8f, stretch}, {2.6f, Breath(0)}}));
+    clips.push_back(
+        MakeClip("Idle3", {{0.0f, Breath(0)}, {0.7f, stretch}, {1.8f, stretch}, {2.6f, Breath(0)}}));
 
     Pose waveUp = Breath(0.5f);
     waveUp.upperArmR = {-20, 0, 150}, waveUp.lowerArmR = {-20, 0, 0};
     waveUp.head = {0, 10, 8};
     Pose waveOut = waveUp;
     waveOut.lowerArmR = {-20, 0, 35};
-    clips.push_back(MakeClip("Wave", {{0.0f, Breath(0)}, {0.25f, waveUp}, {0.5f, waveOut}, {0.75f, waveUp},
-                                      {1.0f, waveOut}, {1.25f, waveUp}, {1.6f, Breath(0)}}));
-    clips.push_back(MakeClip("Sit", {{0.0f, Seated()}, {1.5f, Blend(Seated(), Breath(1), 0.2f)}, {3.0f, Seated()}}));
+    clips.push_back(MakeClip("Wave", {{0.0f, Breath(0)},
+                                      {0.25f, waveUp},
+                                      {0.5f, waveOut},
+                                      {0.75f, waveUp},
+                                      {1.0f, waveOut},
+                                      {1.25f, waveUp},
+                                      {1.6f, Breath(0)}}));
+    clips.push_back(
+        MakeClip("Sit", {{0.0f, Seated()}, {1.5f, Blend(Seated(), Breath(1), 0.2f)}, {3.0f, Seated()}}));
 
     // Five dances, each with its own idea.
     auto bounce = [](float down, float twist, float armsUp) {
@@ -391,7 +420,8 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
         p.lowerArmL = {-60, 0, 0}, p.lowerArmR = {-60, 0, 0};
         return p;
     };
-    clips.push_back(MakeMirroredCycle("Dance1", 1.0f, {{0.0f, bounce(1, 20, 40)}, {0.25f, bounce(0, 0, 100)}}));
+    clips.push_back(
+        MakeMirroredCycle("Dance1", 1.0f, {{0.0f, bounce(1, 20, 40)}, {0.25f, bounce(0, 0, 100)}}));
     Pose point = Breath(0);
     point.upperArmR = {-150, 0, 30}, point.lowerArmR = {0, 0, 0};
     point.upperArmL = {-10, 0, -30}, point.lowerArmL = {-80, 0, 0};
@@ -408,8 +438,12 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     spinB.hips = {0, 120, 0};
     spinC.hips = {0, 240, 0};
     spinD.hips = {0, 360, 0};
-    clips.push_back(MakeClip("Dance4", {{0.0f, spinA}, {0.33f, spinB}, {0.66f, spinC}, {1.0f, spinD},
-                                        {1.4f, bounce(1, 0, 140)}, {1.8f, spinA}}));
+    clips.push_back(MakeClip("Dance4", {{0.0f, spinA},
+                                        {0.33f, spinB},
+                                        {0.66f, spinC},
+                                        {1.0f, spinD},
+                                        {1.4f, bounce(1, 0, 140)},
+                                        {1.8f, spinA}}));
     Pose flossA = bounce(0.4f, 0, 0);
     flossA.hips = {0, 0, 10};
     flossA.upperArmL = {20, 0, 30}, flossA.upperArmR = {20, 0, 40};
@@ -417,8 +451,8 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     Pose flossB = flossA;
     flossB.hips = {0, 0, -10};
     flossB.upperArmL = {-20, 0, -40}, flossB.upperArmR = {-20, 0, -30};
-    clips.push_back(MakeClip("Dance5", {{0.0f, flossA}, {0.2f, flossB}, {0.4f, flossA}, {0.6f, flossB},
-                                        {0.8f, flossA}}));
+    clips.push_back(
+        MakeClip("Dance5", {{0.0f, flossA}, {0.2f, flossB}, {0.4f, flossA}, {0.6f, flossB}, {0.8f, flossA}}));
 }
 
 } // namespace
@@ -433,14 +467,15 @@ std::vector<eng::AnimationClip> CharacterClips() {
     return clips;
 }
 
-
 namespace {
 
 using eng::AnimatorCondition;
 using eng::AnimatorTransition;
 using eng::ConditionMode;
 
-AnimatorCondition Trigger(const char* name) { return {name, ConditionMode::If, 0.0f}; }
+AnimatorCondition Trigger(const char* name) {
+    return {name, ConditionMode::If, 0.0f};
+}
 
 } // namespace
 
@@ -449,34 +484,77 @@ eng::AnimatorController CharacterController() {
     c.name = "Character";
     c.defaultState = "Idle";
     for (const eng::AnimationClip& clip : CharacterClips()) {
-        static const char* const kLooping[] = {"Run", "RunGun", "WallRunLeft", "WallRunRight", "Fall",
-                                               "Jetpack", "PinataRocketRide", "GliderLoop", "Hoverboard_Ride",
-                                               "Swim", "Idle", "Sit", "Dance1", "Dance2", "Dance3",
-                                               "Dance4", "Dance5"};
-        const bool loop = std::find(std::begin(kLooping), std::end(kLooping), clip.name) != std::end(kLooping);
+        static const char* const kLooping[] = {"Run",
+                                               "RunGun",
+                                               "WallRunLeft",
+                                               "WallRunRight",
+                                               "Fall",
+                                               "Jetpack",
+                                               "PinataRocketRide",
+                                               "GliderLoop",
+                                               "Hoverboard_Ride",
+                                               "Swim",
+                                               "Idle",
+                                               "Sit",
+                                               "Dance1",
+                                               "Dance2",
+                                               "Dance3",
+                                               "Dance4",
+                                               "Dance5"};
+        const bool loop =
+            std::find(std::begin(kLooping), std::end(kLooping), clip.name) != std::end(kLooping);
         c.states.push_back({clip.name, clip.name, 1.0f, loop});
     }
     c.parameters.push_back({"HasGun", eng::ParameterType::Bool, 0.0f});
     c.parameters.push_back({"Hoverboard_JumpIndex", eng::ParameterType::Int, 0.0f});
 
     // Triggers that go straight to the state of the same name, from anywhere.
-    static const char* const kDirect[] = {
-        "Jump", "Slide", "Fall", "StrafeLeft", "StrafeRight", "RampJump", "HitEnemy", "Stumble",
-        "WallRunLeft", "WallRunRight", "Hoverboard_Ride", "Hoverboard_Strafe_Left", "Hoverboard_Strafe_Right",
-        "Hoverboard_Slide", "GliderOpen", "GliderLoop", "GliderStrafeLeft", "GliderStrafeRight", "JetpackStart",
-        "JetpackEnd", "LandForwardRoll", "BlastDoorJump", "PinataRocketStart", "DeathMovingObstacle",
-        "DeathSlideObstacle", "DeathJumpObstacle", "DeathLargeObstacle", "Swim", "Idle", "Wave", "Sit",
-        "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"};
+    static const char* const kDirect[] = {"Jump",
+                                          "Slide",
+                                          "Fall",
+                                          "StrafeLeft",
+                                          "StrafeRight",
+                                          "RampJump",
+                                          "HitEnemy",
+                                          "Stumble",
+                                          "WallRunLeft",
+                                          "WallRunRight",
+                                          "Hoverboard_Ride",
+                                          "Hoverboard_Strafe_Left",
+                                          "Hoverboard_Strafe_Right",
+                                          "Hoverboard_Slide",
+                                          "GliderOpen",
+                                          "GliderLoop",
+                                          "GliderStrafeLeft",
+                                          "GliderStrafeRight",
+                                          "JetpackStart",
+                                          "JetpackEnd",
+                                          "LandForwardRoll",
+                                          "BlastDoorJump",
+                                          "PinataRocketStart",
+                                          "DeathMovingObstacle",
+                                          "DeathSlideObstacle",
+                                          "DeathJumpObstacle",
+                                          "DeathLargeObstacle",
+                                          "Swim",
+                                          "Idle",
+                                          "Wave",
+                                          "Sit",
+                                          "Dance1",
+                                          "Dance2",
+                                          "Dance3",
+                                          "Dance4",
+                                          "Dance5"};
     for (const char* name : kDirect) {
         c.parameters.push_back({name, eng::ParameterType::Trigger, 0.0f});
         c.transitions.push_back({eng::kAnyState, name, {Trigger(name)}, std::nullopt, 0.08f});
     }
     // "Run" picks the armed stride while a gun is out.
     c.parameters.push_back({"Run", eng::ParameterType::Trigger, 0.0f});
-    c.transitions.push_back({eng::kAnyState, "RunGun", {Trigger("Run"), {"HasGun", ConditionMode::If, 0}},
-                             std::nullopt, 0.1f});
-    c.transitions.push_back({eng::kAnyState, "Run", {Trigger("Run"), {"HasGun", ConditionMode::IfNot, 0}},
-                             std::nullopt, 0.1f});
+    c.transitions.push_back(
+        {eng::kAnyState, "RunGun", {Trigger("Run"), {"HasGun", ConditionMode::If, 0}}, std::nullopt, 0.1f});
+    c.transitions.push_back(
+        {eng::kAnyState, "Run", {Trigger("Run"), {"HasGun", ConditionMode::IfNot, 0}}, std::nullopt, 0.1f});
     c.transitions.push_back({"Run", "RunGun", {{"HasGun", ConditionMode::If, 0}}, std::nullopt, 0.15f});
     c.transitions.push_back({"RunGun", "Run", {{"HasGun", ConditionMode::IfNot, 0}}, std::nullopt, 0.15f});
     // One trick of four on the board, by the jump index.
@@ -493,8 +571,8 @@ eng::AnimatorController CharacterController() {
     auto back = [&](const char* from, const char* to) {
         c.transitions.push_back({from, to, {}, 1.0f, 0.12f});
     };
-    for (const char* from : {"StrafeLeft", "StrafeRight", "Slide", "HitEnemy", "Stumble", "LandForwardRoll",
-                             "BlastDoorJump"}) {
+    for (const char* from :
+         {"StrafeLeft", "StrafeRight", "Slide", "HitEnemy", "Stumble", "LandForwardRoll", "BlastDoorJump"}) {
         c.transitions.push_back({from, "RunGun", {{"HasGun", ConditionMode::If, 0}}, 1.0f, 0.12f});
         back(from, "Run");
     }

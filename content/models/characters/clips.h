@@ -2,10 +2,10 @@
 // The character clips and the animation controller that plays them. Every character shares
 // them: they key the rig's joints by name (see rig.h).
 
-#include <vector>
-
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
+
+#include <vector>
 
 namespace characters {
 

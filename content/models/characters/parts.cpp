@@ -66,7 +66,8 @@ void Body(kit::ModelBuilder& m, const Joints& j, const Outfit& o) {
         m.Attach(upperLeg, Capsule(0.08f * b, rig::kThigh + 0.03f, o.trousers));
         m.Attach(lowerLeg, Capsule(0.068f * b, rig::kShin, o.shorts ? o.skin : o.trousers));
         if (o.shorts) // a sock above the shoe
-            m.Attach(lowerLeg, Mesh{}.Add(kit::Cylinder(0.072f, 0.07f, o.soles, 10), Vec3{0, -rig::kShin + 0.06f, 0}));
+            m.Attach(lowerLeg,
+                     Mesh{}.Add(kit::Cylinder(0.072f, 0.07f, o.soles, 10), Vec3{0, -rig::kShin + 0.06f, 0}));
         // Trainers: a chunky toe box, a white sole, a stripe.
         Mesh shoe;
         shoe.Add(kit::RoundedBox({0.14f, 0.09f, 0.25f}, 0.04f, o.shoes, 2), Vec3{0, -0.045f, 0.035f});
@@ -92,7 +93,8 @@ void FaceOn(kit::ModelBuilder& m, const Joints& j, const Face& f) {
         // Big glossy eyes: a white, a dark iris and a highlight.
         face.Add(Ellipsoid({0.06f, 0.075f, 0.03f}, p::kWhite), Vec3{x, f.eyeHeight, z});
         face.Add(Ellipsoid({0.04f, 0.05f, 0.02f}, f.eyes), Vec3{x, f.eyeHeight - 0.008f, z + 0.022f});
-        face.Add(Ellipsoid({0.013f, 0.013f, 0.008f}, p::kWhite), Vec3{x + 0.014f, f.eyeHeight + 0.012f, z + 0.04f});
+        face.Add(Ellipsoid({0.013f, 0.013f, 0.008f}, p::kWhite),
+                 Vec3{x + 0.014f, f.eyeHeight + 0.012f, z + 0.04f});
         // Brows: small tilted bars.
         face.Add(kit::RoundedBox({0.08f, 0.022f, 0.02f}, 0.01f, f.brows, 1),
                  Vec3{x, f.eyeHeight + 0.095f, z + 0.005f}, eng::EulerDegrees(0, 0, side * -8.0f));
@@ -101,7 +103,8 @@ void FaceOn(kit::ModelBuilder& m, const Joints& j, const Face& f) {
                      Vec3{static_cast<float>(side) * 0.25f, f.eyeHeight - 0.05f, 0.0f});
     }
     if (f.nose)
-        face.Add(Ellipsoid({0.03f, 0.025f, 0.025f}, f.skin.Scaled(0.9f)), Vec3{0, f.eyeHeight - 0.075f, z + 0.01f});
+        face.Add(Ellipsoid({0.03f, 0.025f, 0.025f}, f.skin.Scaled(0.9f)),
+                 Vec3{0, f.eyeHeight - 0.075f, z + 0.01f});
     // The mouth: a curved tube, an open grin, or a flat line.
     std::vector<Vec3> curve;
     const float width = f.mouthShape == Face::Mouth::Grin ? 0.085f : 0.065f;
@@ -127,9 +130,10 @@ void FaceOn(kit::ModelBuilder& m, const Joints& j, const Face& f) {
 void HairCurly(kit::ModelBuilder& m, const Joints& j, Color color) {
     Mesh hair;
     // Curls: overlapping balls over the crown and the back, none over the face.
-    const Vec3 curls[] = {{0, 0.47f, 0.0f},      {0.12f, 0.46f, 0.08f},  {-0.12f, 0.46f, 0.08f}, {0.0f, 0.45f, 0.15f},
-                          {0.2f, 0.41f, -0.02f}, {-0.2f, 0.41f, -0.02f}, {0.1f, 0.44f, -0.14f},  {-0.1f, 0.44f, -0.14f},
-                          {0.0f, 0.38f, -0.22f}, {0.22f, 0.32f, -0.12f}, {-0.22f, 0.32f, -0.12f}, {0.16f, 0.43f, 0.16f},
+    const Vec3 curls[] = {{0, 0.47f, 0.0f},       {0.12f, 0.46f, 0.08f},   {-0.12f, 0.46f, 0.08f},
+                          {0.0f, 0.45f, 0.15f},   {0.2f, 0.41f, -0.02f},   {-0.2f, 0.41f, -0.02f},
+                          {0.1f, 0.44f, -0.14f},  {-0.1f, 0.44f, -0.14f},  {0.0f, 0.38f, -0.22f},
+                          {0.22f, 0.32f, -0.12f}, {-0.22f, 0.32f, -0.12f}, {0.16f, 0.43f, 0.16f},
                           {-0.16f, 0.43f, 0.16f}, {0.0f, 0.26f, -0.24f}};
     for (size_t i = 0; i < std::size(curls); ++i) {
         const float r = 0.1f + 0.015f * static_cast<float>(i % 3);
@@ -194,7 +198,8 @@ void Beanie(kit::ModelBuilder& m, const Joints& j, Color color, Color rim) {
 }
 
 void ArmyHelmet(kit::ModelBuilder& m, const Joints& j, Color color) {
-    const Vec2 profile[] = {{0.31f, 0.0f}, {0.3f, 0.04f}, {0.27f, 0.12f}, {0.22f, 0.2f}, {0.12f, 0.26f}, {0.0f, 0.28f}};
+    const Vec2 profile[] = {{0.31f, 0.0f}, {0.3f, 0.04f},  {0.27f, 0.12f},
+                            {0.22f, 0.2f}, {0.12f, 0.26f}, {0.0f, 0.28f}};
     Mesh helmet = kit::Lathe(profile, 14, color, true);
     Mesh rim = kit::Cylinder(0.32f, 0.03f, color.Scaled(0.85f), 14);
     Mesh both;

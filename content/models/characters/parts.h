@@ -14,14 +14,14 @@ using kit::Vec3;
 
 struct Outfit {
     Color skin = kit::palette::kSkin;
-    Color top = kit::palette::kAutumn;  // shirt or jacket
+    Color top = kit::palette::kAutumn; // shirt or jacket
     Color sleeves = kit::palette::kAutumn;
     bool shortSleeves = false;
     Color trousers = kit::palette::kDenim;
     bool shorts = false;
     Color shoes = kit::palette::kShoe;
     Color soles = kit::palette::kWhite;
-    Color gloves = kit::palette::kSkin;  // hands
+    Color gloves = kit::palette::kSkin; // hands
     float build = 1.0f;                 // width of torso and limbs: 0.85 slim .. 1.25 broad
 };
 

@@ -5,18 +5,29 @@
 namespace characters {
 
 namespace {
-Vec3 Flip(Vec3 euler) { return {euler.x, -euler.y, -euler.z}; }
+Vec3 Flip(Vec3 euler) {
+    return {euler.x, -euler.y, -euler.z};
+}
 
 struct JointChannel {
     const char* node;
     Vec3 Pose::*angles;
 };
 const JointChannel kJoints[] = {
-    {"Hips", &Pose::hips},           {"Spine", &Pose::spine},         {"Chest", &Pose::chest},
-    {"Head", &Pose::head},           {"UpperArm.L", &Pose::upperArmL}, {"LowerArm.L", &Pose::lowerArmL},
-    {"UpperArm.R", &Pose::upperArmR}, {"LowerArm.R", &Pose::lowerArmR}, {"UpperLeg.L", &Pose::upperLegL},
-    {"LowerLeg.L", &Pose::lowerLegL}, {"Foot.L", &Pose::footL},        {"UpperLeg.R", &Pose::upperLegR},
-    {"LowerLeg.R", &Pose::lowerLegR}, {"Foot.R", &Pose::footR},
+    {"Hips", &Pose::hips},
+    {"Spine", &Pose::spine},
+    {"Chest", &Pose::chest},
+    {"Head", &Pose::head},
+    {"UpperArm.L", &Pose::upperArmL},
+    {"LowerArm.L", &Pose::lowerArmL},
+    {"UpperArm.R", &Pose::upperArmR},
+    {"LowerArm.R", &Pose::lowerArmR},
+    {"UpperLeg.L", &Pose::upperLegL},
+    {"LowerLeg.L", &Pose::lowerLegL},
+    {"Foot.L", &Pose::footL},
+    {"UpperLeg.R", &Pose::upperLegR},
+    {"LowerLeg.R", &Pose::lowerLegR},
+    {"Foot.R", &Pose::footR},
 };
 } // namespace
 
@@ -42,7 +53,8 @@ Pose Blend(const Pose& a, const Pose& b, float t) {
     return r;
 }
 
-eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys, std::vector<eng::ClipEvent> events) {
+eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys,
+                            std::vector<eng::ClipEvent> events) {
     eng::AnimationClip clip;
     clip.name = std::move(name);
     eng::ClipChannel hips;

@@ -4,12 +4,12 @@
 // knee bends it; -x on an elbow bends it; +x on the spine leans forward; on the left arm -z
 // raises it sideways, on the right arm +z.
 
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/animation/clip.h"
-#include "engine/core/math.h"
 
 namespace characters {
 

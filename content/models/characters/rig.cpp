@@ -16,7 +16,8 @@ Joints BuildSkeleton(kit::ModelBuilder& m) {
     for (int side : {-1, 1}) {
         const float s = static_cast<float>(side);
         const char* suffix = side < 0 ? ".L" : ".R";
-        const int upperArm = m.Node(std::string("UpperArm") + suffix, j.chest, {s * rig::kShoulderX, rig::kShoulderY, 0});
+        const int upperArm =
+            m.Node(std::string("UpperArm") + suffix, j.chest, {s * rig::kShoulderX, rig::kShoulderY, 0});
         const int lowerArm = m.Node(std::string("LowerArm") + suffix, upperArm, {0, -rig::kUpperArm, 0});
         const int hand = m.Node(std::string("Hand") + suffix, lowerArm, {0, -rig::kForearm, 0});
         const int upperLeg = m.Node(std::string("UpperLeg") + suffix, j.hips, {s * rig::kHipX, -0.04f, 0});

@@ -3,11 +3,11 @@
 // triangles. Keyed like the render side's MeshCache: an entry is only reused while its source
 // data is still the same object.
 
-#include <map>
-#include <memory>
-
 #include "engine/physics/collision_mesh.h"
 #include "engine/render/renderer.h"
+
+#include <map>
+#include <memory>
 
 namespace eng {
 

@@ -3,10 +3,10 @@
 // while any renderer holds its handle; a mesh whose data has been freed is never confused with a
 // later one at the same address.
 
+#include "engine/render/mesh_resource.h"
+
 #include <map>
 #include <memory>
-
-#include "engine/render/mesh_resource.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 // same seed gives the same effect.
 
 #include "engine/core/random.h"
+#include "engine/render/drawable.h"
 #include "engine/render/effects/effect_curves.h"
 #include "engine/render/effects/effect_mesh.h"
-#include "engine/render/drawable.h"
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "engine/render/effects/trail_renderer.h"
 
-#include "engine/engine.h"
-
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 
 #include <cmath>

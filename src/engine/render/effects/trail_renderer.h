@@ -4,9 +4,9 @@
 // current place) turns to face the camera. Width and colour run from the object (0) to the
 // tail (1).
 
+#include "engine/render/drawable.h"
 #include "engine/render/effects/effect_curves.h"
 #include "engine/render/effects/effect_mesh.h"
-#include "engine/render/drawable.h"
 
 #include <deque>
 #include <vector>
