@@ -40,12 +40,12 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override {
         auto it = values_.find(std::string(key));
         return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
-                                                                                : defaultValue;
+                                                                              : defaultValue;
     }
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
         auto it = values_.find(std::string(key));
         return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
-                                                                                  : defaultValue;
+                                                                                : defaultValue;
     }
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
         auto it = values_.find(std::string(key));

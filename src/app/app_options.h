@@ -1,0 +1,36 @@
+#pragma once
+// How a program starts the game: the player's program fills this from its flags, the driver
+// from its own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace fq {
+
+enum class Display {
+    Window,    // the player's program: a real window
+    Offscreen, // the driver with --render: drawn off screen, no display needed
+    None,      // the driver without --render: nothing drawn
+};
+
+struct AppOptions {
+    std::string dataDir;                  // empty: $XDG_DATA_HOME/fernquill
+    uint64_t seed = 0;                    // 0: from the system's entropy
+    std::optional<eng::CalendarTime> now; // set: a simulated calendar starting here
+    std::string prefsFile;                // flat JSON of saved keys, written before start
+    std::string remoteFile;               // flat JSON of remote values
+    Display display = Display::Window;
+    int width = 540;
+    int height = 960;
+    int fps = 60;
+    int memoryMb = 0;                     // 0: read the machine's
+    std::string levelsDir;
+    std::string backendUrl;
+    bool editor = false;
+    bool silent = false;                  // no sound device
+};
+
+} // namespace fq
