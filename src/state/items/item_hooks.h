@@ -1,0 +1,16 @@
+#pragma once
+// What an item reaches above the state layer. Every pointer may be null (not connected yet).
+
+namespace fq {
+
+class AnalyticsSink;
+class ProgressHooks;
+class UnlockScreens;
+
+struct ItemHooks {
+    UnlockScreens* screens = nullptr;
+    ProgressHooks* progress = nullptr;
+    AnalyticsSink* analytics = nullptr;
+};
+
+} // namespace fq
