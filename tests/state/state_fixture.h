@@ -4,6 +4,7 @@
 
 #include "engine/io/key_value_store.h"
 #include "state/analytics_sink.h"
+#include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
 #include "state/items/parachute_data.h"

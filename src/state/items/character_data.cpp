@@ -1,11 +1,13 @@
 #include "state/items/character_data.h"
 
 #include "engine/core/log.h"
+#include "state/game_constants.h"
 #include "state/items/character_table.h"
 #include "state/items/item_ids.h"
+#include "state/items/tuning_lookup.h"
 #include "state/items/unlock_screens.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 
@@ -35,7 +37,7 @@ CharacterData::~CharacterData() = default;
 std::vector<int> CharacterData::CharacterSelectListSortedVariants(bool seasonalEventActive) const {
     std::vector<int> list = characterSelectListSortedVariants;
     if (seasonalEventActive) {
-        const int index = links::SeasonalEventIndex();
+        const int index = SaveData::SeasonalEventIndex();
         list.push_back(index == 1 ? 11 : index == 2 ? 12 : 13);
     }
     for (int id : {11, 12, 13}) {
@@ -46,7 +48,7 @@ std::vector<int> CharacterData::CharacterSelectListSortedVariants(bool seasonalE
 }
 
 CharacterRecord& CharacterData::Selected() const {
-    return GetDataForIDOrFirst(links::SelectedItem(ItemMenuType::Character));
+    return GetDataForIDOrFirst(SavedSelection(ItemMenuType::Character));
 }
 
 CharacterRecord::CharacterRecord(ItemDefinition definition, bool isMale, const ItemHooks& hooks)
@@ -65,6 +67,19 @@ void CharacterRecord::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, 
     SetUnlocked(true);
     eng::Log::Info("{} is now unlocked? {}", Name(), IsUnlocked());
     ReportUnlock();
+}
+
+float CharacterRecord::DoubleCoinTime() {
+    return TuningAt(GameConstants::CharUpgradeLevel, GetAbilityOneStat());
+}
+float CharacterRecord::MagnetTime() {
+    return TuningAt(GameConstants::CharMagnetUpgradeLevel, GetAbilityTwoStat());
+}
+float CharacterRecord::ScoreDoublerTime() {
+    return TuningAt(GameConstants::CharUpgradeLevel, GetAbilityThreeStat());
+}
+float CharacterRecord::ShieldTime() {
+    return TuningAt(GameConstants::CharUpgradeLevel, GetAbilityFourStat());
 }
 
 bool CharacterRecord::CanGetFromSupplyDrop(int level) {

@@ -1,14 +1,14 @@
 #pragma once
 // The catalogue of the fourteen playable characters.
 
-#include "state/items/item_catalogue.h"
 #include "state/items/item_data_base.h"
+#include "state/items/item_list.h"
 
 #include <vector>
 
 namespace fq {
 
-class CharacterData : public ItemCatalogue<class CharacterRecord> {
+class CharacterData : public ItemList<class CharacterRecord> {
 public:
     using Data = CharacterRecord;
 
@@ -34,6 +34,12 @@ public:
     CharacterRecord(ItemDefinition definition, bool isMale, const ItemHooks& hooks);
 
     bool IsMale() const { return isMale_; }
+
+    // Power-up durations in seconds at the current level.
+    float DoubleCoinTime();
+    float MagnetTime();
+    float ScoreDoublerTime();
+    float ShieldTime();
 
     void Unlock(bool instantShowUnlockScreen, bool hidePlayButton, bool addToUnlockMenuQueue) override;
     // "The Merc" comes from crates only once owned, whatever the level.

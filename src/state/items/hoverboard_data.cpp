@@ -1,9 +1,11 @@
 #include "state/items/hoverboard_data.h"
 
+#include "state/game_constants.h"
 #include "state/items/hoverboard_table.h"
+#include "state/items/tuning_lookup.h"
 #include "state/items/unlock_screens.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 
@@ -27,6 +29,17 @@ const std::vector<int> HoverboardData::hoverboardSelectListSortedVariants{0, 3, 
 HoverboardRecord::HoverboardRecord(ItemDefinition definition, const ItemHooks& hooks)
     : ItemDataBase(std::move(definition), kHoverboardTraits, hooks) {}
 
+float HoverboardRecord::SpeedboostMulti() {
+    return TuningAt(GameConstants::BoardSpeedboostValue, GetAbilityOneStat());
+}
+float HoverboardRecord::RecoveryTime() {
+    return TuningAt(GameConstants::BoardRecoveryValue, GetAbilityTwoStat());
+}
+// Boards use the guns' XP table.
+float HoverboardRecord::XPGainMulti() {
+    return TuningAt(GameConstants::WeaponXPGainMod, GetAbilityThreeStat());
+}
+
 void HoverboardRecord::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, bool addToUnlockMenuQueue) {
     if (IsUnlocked())
         return;
@@ -46,7 +59,7 @@ HoverboardData::HoverboardData(const ItemHooks& hooks) {
 std::vector<int> HoverboardData::HoverboardSelectListSortedVariants(bool seasonalEventActive) const {
     std::vector<int> list = hoverboardSelectListSortedVariants;
     if (seasonalEventActive) {
-        const int index = links::SeasonalEventIndex();
+        const int index = SaveData::SeasonalEventIndex();
         list.push_back(index == 1 ? 15 : index == 2 ? 16 : 17);
     }
     for (int id : {15, 16, 17}) {
@@ -57,7 +70,7 @@ std::vector<int> HoverboardData::HoverboardSelectListSortedVariants(bool seasona
 }
 
 HoverboardRecord& HoverboardData::Selected() const {
-    return GetDataForIDOrFirst(links::SelectedItem(ItemMenuType::Hoverboard));
+    return GetDataForIDOrFirst(SavedSelection(ItemMenuType::Hoverboard));
 }
 
 } // namespace fq

@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue of the eighteen hoverboards.
 
-#include "state/items/item_catalogue.h"
 #include "state/items/item_data_base.h"
+#include "state/items/item_list.h"
 
 #include <vector>
 
@@ -11,10 +11,16 @@ namespace fq {
 class HoverboardRecord : public ItemDataBase {
 public:
     HoverboardRecord(ItemDefinition definition, const ItemHooks& hooks);
+
+    // At the current level: speed-boost multiplier, recovery time in seconds, XP multiplier.
+    float SpeedboostMulti();
+    float RecoveryTime();
+    float XPGainMulti();
+
     void Unlock(bool instantShowUnlockScreen, bool hidePlayButton, bool addToUnlockMenuQueue) override;
 };
 
-class HoverboardData : public ItemCatalogue<HoverboardRecord> {
+class HoverboardData : public ItemList<HoverboardRecord> {
 public:
     using Data = HoverboardRecord;
 

@@ -3,11 +3,42 @@
 #include "state/analytics_sink.h"
 #include "state/items/unlock_screens.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 
 namespace fq {
+
+int SavedSelection(ItemMenuType type) {
+    switch (type) {
+    case ItemMenuType::Character:
+        return SaveData::CharacterSelected();
+    case ItemMenuType::Hoverboard:
+        return SaveData::HoverboardSelected();
+    case ItemMenuType::Parachute:
+        return SaveData::ParachuteSelected();
+    case ItemMenuType::Weapon:
+        break;
+    }
+    return SaveData::WeaponSelected();
+}
+
+void SetSavedSelection(ItemMenuType type, int id) {
+    switch (type) {
+    case ItemMenuType::Character:
+        SaveData::SetCharacterSelected(id);
+        return;
+    case ItemMenuType::Hoverboard:
+        SaveData::SetHoverboardSelected(id);
+        return;
+    case ItemMenuType::Parachute:
+        SaveData::SetParachuteSelected(id);
+        return;
+    case ItemMenuType::Weapon:
+        break;
+    }
+    SaveData::SetWeaponSelected(id);
+}
 
 ItemDataBase::ItemDataBase(ItemDefinition definition, const CatalogueTraits& traits, const ItemHooks& hooks)
     : def_(std::move(definition)), traits_(traits), hooks_(hooks), unlocked_(def_.unlockKey, false),
@@ -94,7 +125,7 @@ void ItemDataBase::Upgrade(bool instantShowUnlockScreen) {
     else
         Unlock(instantShowUnlockScreen, false, true);
     if (Level() >= MaxLevel())
-        links::SetTotalCompletedUpgrades(links::TotalCompletedUpgrades() + 1);
+        SaveData::SetTotalCompletedUpgrades(SaveData::TotalCompletedUpgrades() + 1);
 }
 
 bool ItemDataBase::CanGetFromSupplyDrop(int level) {
@@ -104,7 +135,7 @@ bool ItemDataBase::CanGetFromSupplyDrop(int level) {
 }
 
 bool ItemDataBase::IsEquipped() {
-    return links::SelectedItem(traits_.menuType) == def_.itemId;
+    return SavedSelection(traits_.menuType) == def_.itemId;
 }
 
 void ItemDataBase::UpgradeAndSelect(bool instantShowUnlockScreen) {
@@ -148,8 +179,8 @@ void ItemDataBase::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, boo
 void ItemDataBase::SetAsSelected() {
     if (!IsUnlocked())
         return;
-    links::SetSelectedItem(traits_.menuType, def_.itemId);
-    links::FlushSaves();
+    SetSavedSelection(traits_.menuType, def_.itemId);
+    SaveData::SaveAll();
 }
 
 void ItemDataBase::ReportUnlock() {

@@ -28,6 +28,10 @@ struct CatalogueTraits {
     bool upgradeNameDropsColons = false;
 };
 
+// The saved selected item of a catalogue.
+int SavedSelection(ItemMenuType type);
+void SetSavedSelection(ItemMenuType type, int id);
+
 class ItemDataBase {
 public:
     ItemDataBase(ItemDefinition definition, const CatalogueTraits& traits, const ItemHooks& hooks);

@@ -1,7 +1,7 @@
 #include "state/items/item_purchase.h"
 
 #include "state/items/item_data_base.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,7 @@ BuyNowResult BuyNow(ItemDataBase& item, bool instantShowUnlockScreen) {
     if (item.IsUnlocked())
         return BuyNowResult::AlreadyOwned;
     if (item.PricedInEventTokens()) {
-        if (links::EventTokens() < *price)
+        if (SaveData::EventTokens() < *price)
             return BuyNowResult::CannotAfford;
         item.CompleteBuyNow(instantShowUnlockScreen);
         return BuyNowResult::Bought;
@@ -22,13 +22,13 @@ BuyNowResult BuyNow(ItemDataBase& item, bool instantShowUnlockScreen) {
     // Whole-number prices only: the largest table price is one million.
     const int amount = std::abs(*price);
     if (*price > 0) {
-        if (links::Coins() < amount)
+        if (SaveData::Coins() < amount)
             return BuyNowResult::CannotAfford;
-        links::SetCoins(links::Coins() - amount);
+        SaveData::SetCoins(SaveData::Coins() - amount);
     } else {
-        if (links::Gems() < amount)
+        if (SaveData::Gems() < amount)
             return BuyNowResult::CannotAfford;
-        links::SetGems(links::Gems() - amount);
+        SaveData::SetGems(SaveData::Gems() - amount);
     }
     item.CompleteBuyNow(instantShowUnlockScreen);
     return BuyNowResult::Bought;

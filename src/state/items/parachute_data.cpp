@@ -3,7 +3,7 @@
 #include "state/items/parachute_table.h"
 #include "state/items/unlock_screens.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 namespace fq {
 namespace {
@@ -25,7 +25,7 @@ ParachuteRecord::ParachuteRecord(ItemDefinition definition, const ItemHooks& hoo
     : ItemDataBase(std::move(definition), kParachuteTraits, hooks) {}
 
 bool ParachuteRecord::CanUnlock() {
-    return !IsUnlocked() && links::EventTokens() >= def_.unlockNowPrice.value_or(0);
+    return !IsUnlocked() && SaveData::EventTokens() >= def_.unlockNowPrice.value_or(0);
 }
 
 int ParachuteRecord::StarRating() {
@@ -44,7 +44,7 @@ int ParachuteRecord::StarRating() {
 void ParachuteRecord::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, bool addToUnlockMenuQueue) {
     if (!CanUnlock())
         return;
-    links::SetEventTokens(links::EventTokens() - def_.unlockNowPrice.value_or(0));
+    SaveData::SetEventTokens(SaveData::EventTokens() - def_.unlockNowPrice.value_or(0));
     SetLevel(1);
     ShowOrQueuePopup(instantShowUnlockScreen, hidePlayButton, addToUnlockMenuQueue);
     SetUnlocked(true);
@@ -61,7 +61,7 @@ ParachuteData::ParachuteData(const ItemHooks& hooks) {
 }
 
 ParachuteRecord& ParachuteData::Selected() const {
-    return GetDataForIDOrFirst(links::SelectedItem(ItemMenuType::Parachute));
+    return GetDataForIDOrFirst(SavedSelection(ItemMenuType::Parachute));
 }
 
 } // namespace fq

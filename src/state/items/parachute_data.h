@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue of the eleven parachutes: no abilities, no upgrades, bought with event tokens.
 
-#include "state/items/item_catalogue.h"
 #include "state/items/item_data_base.h"
+#include "state/items/item_list.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ public:
     bool PricedInEventTokens() const override { return true; }
 };
 
-class ParachuteData : public ItemCatalogue<ParachuteRecord> {
+class ParachuteData : public ItemList<ParachuteRecord> {
 public:
     using Data = ParachuteRecord;
 

@@ -1,8 +1,10 @@
 #include "state/items/weapon_data.h"
 
+#include "state/game_constants.h"
+#include "state/items/tuning_lookup.h"
 #include "state/items/unlock_screens.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 namespace fq {
 namespace {
@@ -20,13 +22,23 @@ const std::vector<int> WeaponData::weaponSelectListSortedVariants{0, 15, 3, 6, 9
 WeaponRecord::WeaponRecord(ItemDefinition definition, WeaponShotAudio shotAudio, const ItemHooks& hooks)
     : ItemDataBase(std::move(definition), kWeaponTraits, hooks), shotAudio_(shotAudio) {}
 
+int WeaponRecord::AmmoClipCapacity() {
+    return TuningAt(GameConstants::WeaponClipCapacity, GetAbilityOneStat());
+}
+float WeaponRecord::ReloadSpeed() {
+    return TuningAt(GameConstants::WeaponReloadTime, GetAbilityTwoStat());
+}
+float WeaponRecord::XPGainFromShot() {
+    return TuningAt(GameConstants::WeaponXPGainMod, GetAbilityThreeStat());
+}
+
 void WeaponRecord::ResetData() {
     // Through the wrapper, so a flag already read does not go on answering "unlocked".
     SetUnlocked(false);
     SetTokens(0);
     SetLevel(0);
-    links::SetSelectedItem(ItemMenuType::Weapon, 0);
-    links::FlushSaves();
+    SetSavedSelection(ItemMenuType::Weapon, 0);
+    SaveData::SaveAll();
 }
 
 WeaponData::WeaponData(const ItemHooks& hooks) {
@@ -35,7 +47,7 @@ WeaponData::WeaponData(const ItemHooks& hooks) {
 }
 
 WeaponRecord& WeaponData::Selected() const {
-    return GetDataForIDOrFirst(links::SelectedItem(ItemMenuType::Weapon));
+    return GetDataForIDOrFirst(SavedSelection(ItemMenuType::Weapon));
 }
 
 } // namespace fq

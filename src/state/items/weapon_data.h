@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue of the sixteen guns.
 
-#include "state/items/item_catalogue.h"
 #include "state/items/item_data_base.h"
+#include "state/items/item_list.h"
 #include "state/items/weapon_table.h"
 
 #include <vector>
@@ -15,6 +15,11 @@ public:
 
     WeaponShotAudio ShotAudio() const { return shotAudio_; }
 
+    // At the current level: shots per clip, reload time in seconds, multiplier of a hit's XP.
+    int AmmoClipCapacity();
+    float ReloadSpeed();
+    float XPGainFromShot();
+
     // Relocks the gun so that the onboarding can hand it out again: not unlocked, no tokens,
     // level 0, the first gun selected, and the store flushed.
     void ResetData();
@@ -23,7 +28,7 @@ private:
     WeaponShotAudio shotAudio_;
 };
 
-class WeaponData : public ItemCatalogue<WeaponRecord> {
+class WeaponData : public ItemList<WeaponRecord> {
 public:
     using Data = WeaponRecord;
 

@@ -354,9 +354,10 @@ float WFRemoteConfigData::LobbyInviteSecondsBetween() const {
     return *cachedLobbyInviteSecondsBetween_;
 }
 
-bool WFRemoteConfigData::LobbyInviteIsSkyDiving() const {
+GameData::EventTypeEnum WFRemoteConfigData::LobbyInviteEventType() const {
     const nlohmann::json* m = Member(GetLobbyInviteJson(), "eventType");
-    return m && m->is_string() && m->get<std::string>() == "skyDiving";
+    const bool skyDiving = m && m->is_string() && m->get<std::string>() == "skyDiving";
+    return skyDiving ? GameData::EventTypeEnum::SkyDiving : GameData::EventTypeEnum::None;
 }
 
 float WFRemoteConfigData::LobbyInviteResponseTime() const {

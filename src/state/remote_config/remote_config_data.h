@@ -7,6 +7,7 @@
 // parsed once and kept until ReloadData, which the service wrapper calls after activating a fetch.
 
 #include "engine/core/event.h"
+#include "state/game_data.h"
 #include "state/remote_config/remote_config_keys.h"
 #include "state/remote_config/remote_config_value.h"
 #include "state/remote_config/speed_increase_step.h"
@@ -178,8 +179,8 @@ public:
     const nlohmann::json& GetLobbyInviteJson() const;
     bool LobbyInviteEnabled() const;
     float LobbyInviteSecondsBetween() const;
-    // True when the invitation is for the skydiving event ("skyDiving", case as written).
-    bool LobbyInviteIsSkyDiving() const;
+    // SkyDiving for "skyDiving" exactly (case counts), else None.
+    GameData::EventTypeEnum LobbyInviteEventType() const;
     float LobbyInviteResponseTime() const;
 
 private:

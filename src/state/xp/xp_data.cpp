@@ -2,11 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
 #include "state/items/weapon_data.h"
 #include "state/progress_hooks.h"
-#include "state/state_links.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,14 +15,9 @@
 namespace fq {
 namespace {
 
-// Onboarding stages that cap XP gains.
-constexpr int kStageRun1CapXP = 2;
-constexpr int kStageRun2CapXP = 6;
-constexpr int kStageRun2CapXPPostRevive = 8;
-
 // Crates of the reward kinds: rarity number, reason stem and log name.
 struct CrateReward {
-    int rarity;
+    SupplyDropCrateRarity rarity;
     const char* reason;
     const char* logName;
 };
@@ -29,11 +25,11 @@ struct CrateReward {
 std::optional<CrateReward> CrateOf(LevelRewardType type) {
     switch (type) {
     case LevelRewardType::RareCrate:
-        return CrateReward{0, "Rare_Level_{}", "UnopenedRareCrates"};
+        return CrateReward{SupplyDropCrateRarity::Rare, "Rare_Level_{}", "UnopenedRareCrates"};
     case LevelRewardType::EpicCrate:
-        return CrateReward{1, "Epic_Level_{}", "UnopenedEpicCrates"};
+        return CrateReward{SupplyDropCrateRarity::Epic, "Epic_Level_{}", "UnopenedEpicCrates"};
     case LevelRewardType::LegendaryCrate:
-        return CrateReward{2, "Legend_Level_{}", "UnopenedLegendaryCrates"};
+        return CrateReward{SupplyDropCrateRarity::Legendary, "Legend_Level_{}", "UnopenedLegendaryCrates"};
     default:
         return std::nullopt;
     }
@@ -52,9 +48,9 @@ void GiveFirstStepTokens(ItemDataBase* item, const char* kind, int amount) {
 } // namespace
 
 XPData::XPData(CharacterData& characters, HoverboardData& hoverboards, WeaponData& weapons,
-               const XPHooks& hooks, LevelRewardsData rewards)
-    : characters_(characters), hoverboards_(hoverboards), weapons_(weapons), hooks_(hooks),
-      rewards_(std::move(rewards)), curve_(BuildXPCurve()) {
+               GameData* gameData, const XPHooks& hooks, LevelRewardsData rewards)
+    : characters_(characters), hoverboards_(hoverboards), weapons_(weapons), gameData_(gameData),
+      hooks_(hooks), rewards_(std::move(rewards)), curve_(BuildXPCurve()) {
     XPLevel();
 }
 
@@ -68,7 +64,8 @@ int XPData::XPLevel() {
         return xpLevel_;
     xpLevel_ = LevelIndexForXP(curve_, XP());
     reloadXPLevel_ = false;
-    links::SetInnerScoreMultiplier(static_cast<float>(xpLevel_ + 1));
+    if (gameData_)
+        gameData_->InnerScoreMultiplier = xpLevel_ + 1;
     return xpLevel_;
 }
 
@@ -96,11 +93,12 @@ int XPData::LevelMaxXP() {
 }
 
 void XPData::AddXP(int amount, const std::string& reason, std::optional<eng::Vec3> position) {
-    const int stage = links::OnboardingStage();
+    using Stage = OnboardingTutorialStage;
+    const Stage stage = SaveData::OnboardingStageEnum();
     std::optional<int> cap;
-    if (stage == kStageRun1CapXP)
+    if (stage == Stage::Run1CapXP)
         cap = LevelMaxXP(1);
-    else if (stage == kStageRun2CapXP || stage == kStageRun2CapXPPostRevive)
+    else if (stage == Stage::Run2CapXP || stage == Stage::Run2CapXPPostRevive)
         cap = LevelMaxXP(2) - 1;
 
     std::optional<int> uncapped;
@@ -119,7 +117,8 @@ void XPData::AddXP(int amount, const std::string& reason, std::optional<eng::Vec
             hooks_.progress->AddDailyTaskProgress(DailyTaskType::EarnXP, amount);
         hooks_.progress->AddChallengeProgress(ChallengeTypes::EarnXP, static_cast<float>(amount));
     }
-    links::AddXPGainedThisRun(amount);
+    if (gameData_)
+        gameData_->xpGainedThisRun += amount;
     reloadXPLevel_ = true;
     xpUpdated_.Raise(amount, reason, position, uncapped);
 }
@@ -144,31 +143,31 @@ void XPData::RewardItem(LevelRewardType type, int amount, int shownLevel) {
     if (auto crate = CrateOf(type)) {
         const std::string reason = fmt::format(fmt::runtime(crate->reason), shownLevel);
         for (int i = 0; i < amount; ++i)
-            links::AddUnopenedCrate(crate->rarity, reason);
+            SaveData::AddUnopenedCrates(crate->rarity, reason);
         eng::Log::Info("LevelUp:: RewardItem: {} = {}", crate->logName,
-                       links::UnopenedCrateCount(crate->rarity));
+                       SaveData::UnopenedCrateCount(crate->rarity));
         return;
     }
     switch (type) {
     case LevelRewardType::Coins:
-        links::AddCoins(amount);
-        eng::Log::Info("LevelUp:: RewardItem: Coins = {}", links::Coins());
+        SaveData::AddCoins(amount);
+        eng::Log::Info("LevelUp:: RewardItem: Coins = {}", SaveData::Coins());
         break;
     case LevelRewardType::Gems:
-        links::SetGems(links::Gems() + amount);
-        eng::Log::Info("LevelUp:: RewardItem: Gems = {}", links::Gems());
+        SaveData::SetGems(SaveData::Gems() + amount);
+        eng::Log::Info("LevelUp:: RewardItem: Gems = {}", SaveData::Gems());
         break;
     case LevelRewardType::Ammo:
-        links::SetAmmo(links::Ammo() + amount);
-        eng::Log::Info("LevelUp:: RewardItem: Ammo = {}", links::Ammo());
+        SaveData::SetAmmo(SaveData::Ammo() + amount);
+        eng::Log::Info("LevelUp:: RewardItem: Ammo = {}", SaveData::Ammo());
         break;
     case LevelRewardType::Headstart:
-        links::SetSuperBoost(links::SuperBoost() + amount);
-        eng::Log::Info("LevelUp:: RewardItem: SuperBoost = {}", links::SuperBoost());
+        SaveData::SetSuperBoost(SaveData::SuperBoost() + amount);
+        eng::Log::Info("LevelUp:: RewardItem: SuperBoost = {}", SaveData::SuperBoost());
         break;
     case LevelRewardType::ScoreMultiplier:
-        links::SetScoreMultiplier(links::ScoreMultiplier() + amount);
-        eng::Log::Info("LevelUp:: RewardItem: ScoreMultiplier = {}", links::ScoreMultiplier());
+        SaveData::SetScoreMultiplier(SaveData::ScoreMultiplier() + amount);
+        eng::Log::Info("LevelUp:: RewardItem: ScoreMultiplier = {}", SaveData::ScoreMultiplier());
         break;
     case LevelRewardType::CharacterUnlock:
         GiveFirstStepTokens(characters_.GetDataForID(amount - 1), "Character", amount);

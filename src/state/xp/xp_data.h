@@ -25,6 +25,7 @@ class CharacterData;
 class HoverboardData;
 class WeaponData;
 class ProgressHooks;
+struct GameData;
 
 enum class PortalDifficulty : int { Easy = 0, Medium = 1, Hard = 2 };
 
@@ -47,8 +48,10 @@ public:
     // (present only when a cap cut it).
     using XPUpdatedEvent = eng::Event<int, const std::string&, std::optional<eng::Vec3>, std::optional<int>>;
 
-    XPData(CharacterData& characters, HoverboardData& hoverboards, WeaponData& weapons, const XPHooks& hooks,
-           LevelRewardsData rewards = DefaultLevelRewards());
+    // The run state takes the level's score factor and the XP gained in the run; it may be
+    // absent (tools, tests).
+    XPData(CharacterData& characters, HoverboardData& hoverboards, WeaponData& weapons, GameData* gameData,
+           const XPHooks& hooks, LevelRewardsData rewards = DefaultLevelRewards());
 
     int XP() { return xp_.Value(); }
     // Only the HUD's listener and the onboarding restart write the total.
@@ -83,6 +86,7 @@ private:
     CharacterData& characters_;
     HoverboardData& hoverboards_;
     WeaponData& weapons_;
+    GameData* gameData_;
     const XPHooks& hooks_;
     LevelRewardsData rewards_;
     XPCurve curve_;

@@ -293,3 +293,21 @@ TEST_F(Items, UnlockingWithNothingConnectedStillStores) {
 
 } // namespace
 } // namespace fq::test
+
+namespace fq::test {
+namespace {
+
+TEST_F(Items, AbilitiesReadTheTuningTablesAtTheCurrentLevel) {
+    auto& chad = *characters.GetDataForID(0);
+    EXPECT_FLOAT_EQ(chad.DoubleCoinTime(), 10.0f); // stat 1
+    EXPECT_FLOAT_EQ(chad.ShieldTime(), 13.0f);     // stat 3
+    chad.Unlock(false, false, false);
+    chad.SetLevel(4);
+    EXPECT_FLOAT_EQ(chad.MagnetTime(), 12.75f);                // stat 4
+    EXPECT_FLOAT_EQ(chad.ShieldTime(), 25.0f);                 // stat 11
+    EXPECT_EQ(weapons.GetDataForID(1)->AmmoClipCapacity(), 7); // stat 2
+    EXPECT_FLOAT_EQ(hoverboards.GetDataForID(0)->XPGainMulti(), 1.15f);
+}
+
+} // namespace
+} // namespace fq::test

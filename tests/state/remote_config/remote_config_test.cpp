@@ -41,7 +41,7 @@ TEST_F(RemoteConfigFixture, DefaultsAreServedUntilAFetchHasSucceeded) {
               (std::vector<SpeedIncreaseStep>{{0.0f, 0.0015f}, {80.0f, 0.028f}}));
     EXPECT_TRUE(config.LobbyInviteEnabled());
     EXPECT_FLOAT_EQ(config.LobbyInviteSecondsBetween(), 500.0f);
-    EXPECT_TRUE(config.LobbyInviteIsSkyDiving());
+    EXPECT_EQ(config.LobbyInviteEventType(), GameData::EventTypeEnum::SkyDiving);
     EXPECT_FLOAT_EQ(config.LobbyInviteResponseTime(), 10.0f);
 
     const auto& offers = config.SpecialOfferData();
@@ -161,11 +161,12 @@ TEST_F(RemoteConfigFixture, SpeedDocumentWithoutQuotesReadsAsTheQuotedDefault) {
               (std::vector<SpeedIncreaseStep>{{0.0f, 0.0015f}, {80.0f, 0.028f}}));
     EXPECT_FALSE(config.LobbyInviteEnabled());
     EXPECT_FLOAT_EQ(config.LobbyInviteSecondsBetween(), 20.0f);
-    EXPECT_FALSE(config.LobbyInviteIsSkyDiving()); // the comparison is case-sensitive
+    EXPECT_EQ(config.LobbyInviteEventType(),
+              GameData::EventTypeEnum::None); // the comparison is case-sensitive
     EXPECT_FLOAT_EQ(config.LobbyInviteResponseTime(), 3.0f);
 
     Fetch({{"LobbyInvite", "{enabled: true}"}});
-    EXPECT_FALSE(config.LobbyInviteIsSkyDiving());
+    EXPECT_EQ(config.LobbyInviteEventType(), GameData::EventTypeEnum::None);
     EXPECT_FLOAT_EQ(config.LobbyInviteSecondsBetween(), 500.0f); // missing member: the default's
 }
 

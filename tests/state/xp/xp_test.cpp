@@ -28,7 +28,8 @@ TEST(XPCurve, MatchesEveryRowOfTheLevelTable) {
 }
 
 struct XP : StateFixture {
-    XPData xp{characters, hoverboards, weapons, xpHooks};
+    GameData run;
+    XPData xp{characters, hoverboards, weapons, &run, xpHooks};
 };
 
 TEST_F(XP, LevelFromTheTotal) {

@@ -7,7 +7,7 @@
 
 namespace fq {
 
-template <class Record> class ItemCatalogue {
+template <class Record> class ItemList {
 public:
     // Null for an id outside the catalogue.
     Record* GetDataForID(int id) const {
