@@ -259,13 +259,25 @@ const std::vector<float>& WFRemoteConfigData::MysteryBoxRarityChances() const {
 const std::vector<std::vector<std::string>>& WFRemoteConfigData::SpecialOfferData() const {
     if (specialOfferData_)
         return *specialOfferData_;
-    std::vector<std::vector<std::string>> days;
-    const std::string text = GetValue(RemoteConfigType::SpecialOfferData).stringValue;
-    for (std::string_view day : Split(text, ',')) {
-        std::vector<std::string> ids;
-        for (std::string_view id : Split(day, ':'))
-            ids.emplace_back(id);
-        days.push_back(std::move(ids));
+    constexpr auto kType = RemoteConfigType::SpecialOfferData;
+    // Days split at ",", each day's configuration ids at ":"; an empty id makes the list malformed.
+    auto read = [](std::string_view text) -> std::optional<std::vector<std::vector<std::string>>> {
+        std::vector<std::vector<std::string>> days;
+        for (std::string_view day : Split(text, ',')) {
+            std::vector<std::string> ids;
+            for (std::string_view id : Split(day, ':')) {
+                if (id.find_first_not_of(" \t") == std::string_view::npos)
+                    return std::nullopt;
+                ids.emplace_back(id);
+            }
+            days.push_back(std::move(ids));
+        }
+        return days;
+    };
+    auto days = read(GetValue(kType).stringValue);
+    if (!days) {
+        eng::Log::Warning("WFRemoteConfigData:: SpecialOfferData has an empty id, using the default");
+        days = read(DefaultText(kType));
     }
     specialOfferData_ = std::move(days);
     return *specialOfferData_;
@@ -274,10 +286,21 @@ const std::vector<std::vector<std::string>>& WFRemoteConfigData::SpecialOfferDat
 const std::vector<std::string>& WFRemoteConfigData::StartingEnvironment() const {
     if (startingEnvironment_)
         return *startingEnvironment_;
-    std::vector<std::string> letters;
-    const std::string text = GetValue(RemoteConfigType::StartingEnvironment).stringValue;
-    for (std::string_view part : Split(text, ','))
-        letters.emplace_back(part);
+    constexpr auto kType = RemoteConfigType::StartingEnvironment;
+    auto read = [](std::string_view text) -> std::optional<std::vector<std::string>> {
+        std::vector<std::string> letters;
+        for (std::string_view part : Split(text, ',')) {
+            if (part.find_first_not_of(" \t") == std::string_view::npos)
+                return std::nullopt;
+            letters.emplace_back(part);
+        }
+        return letters;
+    };
+    auto letters = read(GetValue(kType).stringValue);
+    if (!letters) {
+        eng::Log::Warning("WFRemoteConfigData:: StartingEnvironment has an empty entry, using the default");
+        letters = read(DefaultText(kType));
+    }
     startingEnvironment_ = std::move(letters);
     return *startingEnvironment_;
 }

@@ -170,16 +170,29 @@ void XPData::RewardItem(LevelRewardType type, int amount, int shownLevel) {
         eng::Log::Info("LevelUp:: RewardItem: ScoreMultiplier = {}", SaveData::ScoreMultiplier());
         break;
     case LevelRewardType::CharacterUnlock:
-        GiveFirstStepTokens(characters_.GetDataForID(amount - 1), "Character", amount);
+        GiveFirstStepTokens(RewardedItem(type, amount), "Character", amount);
         break;
     case LevelRewardType::HoverboardUnlock:
-        GiveFirstStepTokens(hoverboards_.GetDataForID(amount - 1), "Hoverboard", amount);
+        GiveFirstStepTokens(RewardedItem(type, amount), "Hoverboard", amount);
         break;
     case LevelRewardType::WeaponUnlock:
-        GiveFirstStepTokens(weapons_.GetDataForID(amount - 1), "Weapon", amount);
+        GiveFirstStepTokens(RewardedItem(type, amount), "Weapon", amount);
         break;
     default:
         break;
+    }
+}
+
+ItemDataBase* XPData::RewardedItem(LevelRewardType type, int amount) const {
+    switch (type) {
+    case LevelRewardType::CharacterUnlock:
+        return characters_.GetDataForID(amount - 1);
+    case LevelRewardType::HoverboardUnlock:
+        return hoverboards_.GetDataForID(amount - 1);
+    case LevelRewardType::WeaponUnlock:
+        return weapons_.GetDataForID(amount - 1);
+    default:
+        return nullptr;
     }
 }
 

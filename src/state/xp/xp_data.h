@@ -24,6 +24,7 @@ namespace fq {
 class CharacterData;
 class HoverboardData;
 class WeaponData;
+class ItemDataBase;
 class ProgressHooks;
 struct GameData;
 
@@ -75,6 +76,10 @@ public:
     void RewardForLevelUp(int level);
     // One reward; `shownLevel` names the crates' reasons. An amount of 0 or less pays nothing.
     void RewardItem(LevelRewardType type, int amount, int shownLevel);
+
+    // The item an unlock reward names (amount = id + 1), for the reward screens' icon and label;
+    // null for the other kinds and for an id outside its catalogue.
+    ItemDataBase* RewardedItem(LevelRewardType type, int amount) const;
 
     PortalDifficulty GetPortalDifficultyForLevel(eng::Random& random);
 

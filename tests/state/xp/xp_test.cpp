@@ -108,6 +108,10 @@ TEST_F(XP, LevelRewardsPayTheirRow) {
     EXPECT_EQ(characters.GetDataForID(2)->Level(), 1);
     EXPECT_TRUE(characters.GetDataForID(2)->IsUnlocked());
     xp.RewardItem(LevelRewardType::WeaponUnlock, 99, 7); // no such gun: logged, nothing else
+    EXPECT_EQ(xp.RewardedItem(LevelRewardType::WeaponUnlock, 99), nullptr);
+    EXPECT_EQ(xp.RewardedItem(LevelRewardType::WeaponUnlock, 0), nullptr);
+    EXPECT_EQ(xp.RewardedItem(LevelRewardType::HoverboardUnlock, 3)->Name(), "Hazard III");
+    EXPECT_EQ(xp.RewardedItem(LevelRewardType::Coins, 3), nullptr);
     const int gems = store.GetInt("Gems");
     xp.RewardItem(LevelRewardType::Gems, 0, 7);
     xp.RewardItem(LevelRewardType::Gems, -5, 7);
