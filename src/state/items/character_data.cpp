@@ -22,6 +22,11 @@ const CatalogueTraits kCharacterTraits{ItemMenuType::Character,
                                        "CharacterUpgrade",
                                        false};
 
+// Flags in the log read True and False.
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
+
 } // namespace
 
 const std::vector<int> CharacterData::characterSelectListSorted{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -65,7 +70,7 @@ void CharacterRecord::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, 
     SetLevel(1);
     ShowOrQueuePopup(instantShowUnlockScreen, hidePlayButton, addToUnlockMenuQueue);
     SetUnlocked(true);
-    eng::Log::Info("{} is now unlocked? {}", Name(), IsUnlocked());
+    eng::Log::Info("{} is now unlocked? {}", Name(), Flag(IsUnlocked()));
     ReportUnlock();
 }
 

@@ -162,6 +162,7 @@ void WFRemoteConfigData::ReloadData() {
     lobbyInviteJson_.reset();
     cachedLobbyInviteEnabled_.reset();
     cachedLobbyInviteSecondsBetween_.reset();
+    warnedMalformed_.reset();
     reloaded_.Raise();
 }
 
@@ -171,8 +172,12 @@ RemoteConfigValue WFRemoteConfigData::GetValue(RemoteConfigType type) const {
             RemoteConfigValue v = RemoteConfigValue::FromText(*text);
             if (HoldsDefaultsForm(type, v))
                 return v;
-            eng::Log::Warning("WFRemoteConfigData:: {} = \"{}\" is malformed, using the default",
-                              RemoteConfigKeyOf(type).key, *text);
+            const size_t index = static_cast<size_t>(type);
+            if (!warnedMalformed_.test(index)) {
+                warnedMalformed_.set(index);
+                eng::Log::Warning("WFRemoteConfigData:: {} = \"{}\" is malformed, using the default",
+                                  RemoteConfigKeyOf(type).key, *text);
+            }
         }
     }
     return DefaultRecord(type);

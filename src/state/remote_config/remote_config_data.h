@@ -12,6 +12,7 @@
 #include "state/remote_config/remote_config_value.h"
 #include "state/remote_config/speed_increase_step.h"
 
+#include <bitset>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -191,6 +192,8 @@ private:
                                     size_t minCount) const;
 
     const RemoteConfigSource* source_ = nullptr;
+    // Keys whose malformed fetched value has been logged since the last reload.
+    mutable std::bitset<kRemoteConfigCount> warnedMalformed_;
     std::map<int, std::string> configKeys_;
     eng::Event<> reloaded_;
 
