@@ -1,5 +1,7 @@
 #pragma once
 // What an item reaches above the state layer. Every pointer may be null (not connected yet).
+// The catalogues keep a reference to this struct: it outlives them, and the app may fill its
+// pointers after they are made.
 
 namespace fq {
 

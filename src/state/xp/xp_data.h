@@ -49,8 +49,8 @@ public:
     // (present only when a cap cut it).
     using XPUpdatedEvent = eng::Event<int, const std::string&, std::optional<eng::Vec3>, std::optional<int>>;
 
-    // The run state takes the level's score factor and the XP gained in the run; it may be
-    // absent (tools, tests).
+    // Reads the saved total at once, so SaveData must have its store. The run state takes the level's score
+    // factor and the XP gained in the run; it may be absent (tools, tests).
     XPData(CharacterData& characters, HoverboardData& hoverboards, WeaponData& weapons, GameData* gameData,
            const XPHooks& hooks, LevelRewardsData rewards = DefaultLevelRewards());
 
