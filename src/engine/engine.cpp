@@ -64,7 +64,13 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    rendering_.reset();
     scenes_.reset();
+}
+
+void Engine::SetFrameSize(int width, int height) {
+    frameWidth_ = std::max(width, 0);
+    frameHeight_ = std::max(height, 0);
 }
 
 void Engine::Frame(float realSeconds) {
