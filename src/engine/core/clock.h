@@ -2,17 +2,15 @@
 // The calendar, injected: the player's program reads the system clock, the driver a simulated
 // one that advances with game time and can be moved either way.
 
+#include "engine/core/date_time.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace eng {
 
-// Seconds since 0001-01-01T00:00:00, local time, with milliseconds.
-struct CalendarTime {
-    int64_t milliseconds = 0;
-    bool operator==(const CalendarTime&) const = default;
-    auto operator<=>(const CalendarTime&) const = default;
-};
+// Local time as milliseconds since 0001-01-01T00:00:00: the same type as the game's dates.
+using CalendarTime = DateTime;
 
 class Clock {
 public:
