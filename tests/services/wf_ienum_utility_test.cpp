@@ -62,7 +62,7 @@ TEST_F(TweenTest, EulerRotationRunsPerComponentNotTheShortWay) {
     box.SetLocalEulerAngles({0, 350, 0});
     engine.timeSettings.maxFrameTime = 1.0f;
     Utility().TweenRotation(box, 2.0f, eng::Vec3(0, 10, 0)); // first step: a sixtieth of the way
-    engine.Frame(59.0f / 60.0f);                              // now halfway
+    engine.Frame(59.0f / 60.0f);                             // now halfway
     EXPECT_NEAR(box.LocalEulerAngles().y, 180.0f, 0.5f);
 }
 

@@ -90,7 +90,7 @@ TEST_F(WFPoolingManagerTest, SoftCapTrimsOnlyFreeHandlesBeyondTheCapOnePerFrameL
     struct Case {
         const char* name;
         int handles;
-        int lent; // the first `lent` handles stay lent out
+        int lent;              // the first `lent` handles stay lent out
         std::vector<int> kept; // 1-based handle numbers still in the pool
     };
     const std::vector<Case> cases = {

@@ -34,7 +34,9 @@ public:
         return GetStringSecure(key, defaultValue);
     }
     void SetBool(std::string_view key, bool value);
-    bool GetBool(std::string_view key, bool defaultValue = false) const { return GetBoolSecure(key, defaultValue); }
+    bool GetBool(std::string_view key, bool defaultValue = false) const {
+        return GetBoolSecure(key, defaultValue);
+    }
 
     // Protected forms.
     void SetIntSecure(std::string_view key, int value);

@@ -52,7 +52,9 @@ struct WFDebug {
     static void LogUIAction(std::string_view text) { fq::WFDebug::LogUIAction(text); }
     static void LogIOAction(std::string_view text) { fq::WFDebug::LogIOAction(text); }
     static void LogNetworkAction(std::string_view text) { fq::WFDebug::LogNetworkAction(text); }
-    static void LogNetworkAction(std::string_view text, bool error) { fq::WFDebug::LogNetworkAction(text, error); }
+    static void LogNetworkAction(std::string_view text, bool error) {
+        fq::WFDebug::LogNetworkAction(text, error);
+    }
     static void LogUnitTest(std::string_view text) { fq::WFDebug::LogUnitTest(text); }
     static void DumpException(const std::exception& e) { fq::WFDebug::DumpException(e); }
     static void WriteExceptionInfo(const std::exception& e) { fq::WFDebug::WriteExceptionInfo(e); }

@@ -28,7 +28,8 @@ void PoolingManager::Awake() {
     manager_ = this;
 }
 
-PoolingManager::Wrapper PoolingManager::Create(const eng::Object& prefab, eng::Vec3 position, eng::Quat rotation) {
+PoolingManager::Wrapper PoolingManager::Create(const eng::Object& prefab, eng::Vec3 position,
+                                               eng::Quat rotation) {
     PoolingManager* manager = RequireManager();
     return manager ? manager->GetPrefabObject(prefab, position, rotation) : nullptr;
 }
@@ -37,7 +38,8 @@ PoolingManager::Wrapper PoolingManager::CreateRandom(std::span<const eng::Object
                                                      eng::Random& random) {
     if (prefabs.empty())
         return nullptr;
-    const eng::Object* prefab = prefabs[static_cast<size_t>(random.Range(0, static_cast<int>(prefabs.size())))];
+    const eng::Object* prefab =
+        prefabs[static_cast<size_t>(random.Range(0, static_cast<int>(prefabs.size())))];
     return prefab ? Create(*prefab) : nullptr;
 }
 

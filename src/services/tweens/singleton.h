@@ -25,7 +25,8 @@ public:
             return current;
         current = nullptr;
         for (eng::Scene* scene : scenes.All()) {
-            if ((current = scene->template FindComponent<T>()) != nullptr && !current->GetObject().PendingDestroy())
+            if ((current = scene->template FindComponent<T>()) != nullptr &&
+                !current->GetObject().PendingDestroy())
                 break;
             current = nullptr;
         }

@@ -11,7 +11,7 @@ namespace {
 // The scramble's offsets and the printable range it stays in.
 constexpr int kDownOffset = 3;
 constexpr int kUpOffset = 5;
-constexpr int kLowest = 32;  // blank
+constexpr int kLowest = 32;   // blank
 constexpr int kHighest = 126; // tilde
 
 char Shift(char c, int by) {
