@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/routine_runner.h"
+#include "engine/ui/ui_system.h"
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace eng {
 Engine::Engine(EngineConfig config)
     : timeSettings(config.time), random(config.seed),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
-      routines_(std::make_unique<RoutineRunner>()),
+      assetRoot_(config.assetRoot), routines_(std::make_unique<RoutineRunner>()),
       renderer_(config.renderer ? std::move(config.renderer) : MakeNullRenderer()),
       audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()),
       input_(std::make_unique<Input>()),
@@ -64,8 +65,19 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    rendering_.reset();
+    // Scenes go first: their canvases and renderers hold resources of the others.
     scenes_.reset();
+    ui_.reset();
+    rendering_.reset();
+}
+
+ui::UiSystem& Engine::Ui() {
+    if (!ui_) {
+        ui::UiResourceSettings settings;
+        settings.assetRoot = assetRoot_;
+        ui_ = std::make_unique<ui::UiSystem>(*this, settings);
+    }
+    return *ui_;
 }
 
 void Engine::SetFrameSize(int width, int height) {
@@ -77,6 +89,8 @@ void Engine::Frame(float realSeconds) {
     time.Advance(realSeconds, timeSettings);
     clock_->Advance(time.unscaledDeltaTime);
     input_->BeginFrame(time.unscaledTime);
+    if (ui_)
+        ui_->Route(*input_);
     assets_->Update();
     scenes_->AdvanceLoads();
 
