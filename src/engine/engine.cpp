@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace eng {
 
@@ -104,8 +105,12 @@ void Engine::Frame(float realSeconds) {
         s->RunStarts();
     for (Scene* s : scenes)
         s->RunLateUpdates();
-    if (frameWidth_ > 0 && frameHeight_ > 0)
+    lastRenderMs_ = 0.0;
+    if (frameWidth_ > 0 && frameHeight_ > 0) {
+        const auto start = std::chrono::steady_clock::now();
         rendering_->Render(frameWidth_, frameHeight_);
+        lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     audio_->Update(time.unscaledDeltaTime); // sound runs on real time, whatever the time scale
     routines_->ResumeAtEndOfFrame(time);
     scenes_->FinishFrame();

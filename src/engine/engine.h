@@ -72,6 +72,8 @@ public:
     void SetFrameSize(int width, int height);
     int FrameWidth() const { return frameWidth_; }
     int FrameHeight() const { return frameHeight_; }
+    // Milliseconds the last frame spent drawing (inside Frame).
+    double LastRenderMs() const { return lastRenderMs_; }
     AudioDevice& Audio() const { return *audio_; }
 
 private:
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    double lastRenderMs_ = 0.0;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 
