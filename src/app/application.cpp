@@ -1,12 +1,5 @@
 #include "app/application.h"
 
-#include <nlohmann/json.hpp>
-
-#include <chrono>
-#include <cmath>
-#include <fstream>
-#include <random>
-
 #include "app/game_scenes.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
@@ -20,6 +13,12 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_window.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
 
 namespace fq {
 
@@ -43,7 +42,8 @@ bool WritePrefsFile(const std::string& path, eng::KeyValueStore& store, std::str
         return false;
     }
     for (const auto& [key, value] : values.items()) {
-        if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX)
+        if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+            value.get<int64_t>() <= INT32_MAX)
             store.SetInt(key, static_cast<int>(value.get<int64_t>()));
         else if (value.is_number() && std::isfinite(value.get<double>()))
             store.SetFloat(key, value.get<float>());
@@ -76,7 +76,9 @@ Application::~Application() {
     window_.reset();
 }
 
-eng::KeyValueStore& Application::Prefs() { return *prefs_; }
+eng::KeyValueStore& Application::Prefs() {
+    return *prefs_;
+}
 
 bool Application::Start(std::string& error) {
     dataFolder_ = eng::ResolveDataFolder(options_.dataDir);
@@ -182,7 +184,8 @@ bool Application::Frame(float seconds) {
     http_->Poll();
     const auto start = std::chrono::steady_clock::now();
     engine_->Frame(seconds);
-    const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const eng::RenderStats drawn = engine_->GetRenderer()->Stats();
     stats_.Add(frameMs - engine_->LastRenderMs(), frameMs, drawn.drawCalls, drawn.triangles);
     if (window_)

@@ -3,12 +3,13 @@
 // engine with its window or off-screen drawing, and the scenes. The player's program and the
 // driver both run the game through this one class.
 
+#include "app/app_options.h"
+#include "app/frame_stats.h"
+#include "app/game_probe.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "app/app_options.h"
-#include "app/frame_stats.h"
 
 namespace eng {
 class Engine;
@@ -45,6 +46,7 @@ public:
     eng::SimulatedClock* Calendar() { return calendar_; }
     eng::SdlWindow* Window() { return window_.get(); }
     FrameStats& Stats() { return stats_; }
+    GameProbe& Probe() { return probe_; }
     const AppOptions& Options() const { return options_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<eng::Engine> engine_;
     eng::SimulatedClock* calendar_ = nullptr;
     FrameStats stats_;
+    GameProbe probe_;
     struct Subscriptions;
     std::unique_ptr<Subscriptions> subscriptions_;
     bool quitting_ = false;

@@ -1,7 +1,5 @@
 #include "app/game_scenes.h"
 
-#include <array>
-
 #include "app/application.h"
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+
+#include <array>
 
 namespace fq {
 
@@ -67,7 +67,7 @@ void BuildPreloader(Scene& scene) {
     Object& track = theme::Panel(root, "LoadingBar");
     ui::Image& fill = theme::ProgressBar(track, theme::kXp, 0.0f);
     theme::Place(fill.GetObject().Parent()[0], Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -140.0f),
-              Vec2(400.0f, 34.0f));
+                 Vec2(400.0f, 34.0f));
     LoadingScreen& screen = root.AddComponent<LoadingScreen>();
     screen.bar = &fill;
 }

@@ -1,15 +1,14 @@
 // fernquill: the game.
 //   fernquill [--data-dir DIR] [--editor] [--size 540x960]
 
-#include <CLI/CLI.hpp>
+#include "app/application.h"
+#include "engine/engine.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
-
-#include "app/application.h"
-#include "engine/engine.h"
 
 namespace {
 
@@ -31,7 +30,15 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     cli.add_option("--size", size, "Window size WxH in screen units");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(cli.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s: %s\n", "fernquill", e.what());
+        return 2;
+    }
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 200 ||
         options.height < 200) {
         std::fprintf(stderr, "fernquill: --size must be WIDTHxHEIGHT, at least 200x200\n");
@@ -48,7 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     using Clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, app->Engine().timeSettings.maxFramesPerSecond));
+    const auto frameBudget =
+        std::chrono::duration<double>(1.0 / std::max(1, app->Engine().timeSettings.maxFramesPerSecond));
     auto last = Clock::now();
     while (true) {
         const auto now = Clock::now();

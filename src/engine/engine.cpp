@@ -15,8 +15,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/routine_runner.h"
-#include "engine/ui/ui_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
 
 #include <algorithm>
 #include <chrono>
@@ -109,7 +109,8 @@ void Engine::Frame(float realSeconds) {
     if (frameWidth_ > 0 && frameHeight_ > 0) {
         const auto start = std::chrono::steady_clock::now();
         rendering_->Render(frameWidth_, frameHeight_);
-        lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        lastRenderMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     audio_->Update(time.unscaledDeltaTime); // sound runs on real time, whatever the time scale
     routines_->ResumeAtEndOfFrame(time);

@@ -3,10 +3,10 @@
 // Sets go to memory at once; Save writes to disk (the file-backed store lives in prefs_store.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -41,7 +41,6 @@ public:
 // file-backed store does.
 class MemoryKeyValueStore : public KeyValueStore {
 public:
-
     int GetInt(std::string_view key, int defaultValue = 0) const override {
         auto it = values_.find(std::string(key));
         return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)

@@ -1,18 +1,20 @@
 #include "engine/ui/ui_system.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/widgets/text.h"
 
+#include <algorithm>
+
 namespace eng::ui {
 
 namespace {
 // The interface numbers fingers from 0 (the mouse); the input gives the mouse -1.
-int UiFinger(int64_t id) { return id == Input::kMouseFinger ? 0 : static_cast<int>(id) + 1; }
+int UiFinger(int64_t id) {
+    return id == Input::kMouseFinger ? 0 : static_cast<int>(id) + 1;
+}
 
 bool ToPhase(TouchPhase in, PointerPhase& out) {
     switch (in) {
@@ -54,7 +56,8 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     for (Scene* scene : engine_.Scenes().All())
         scene->FindComponents(all);
     std::erase_if(all, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(all.begin(), all.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return all;
 }
 

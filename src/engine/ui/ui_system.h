@@ -3,15 +3,15 @@
 // the scenes in sort order, and touches, text and keys routed to the canvases before the game
 // sees them. A touch that a canvas took is "claimed": the game's own input ignores it.
 
-#include <memory>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "engine/core/event.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_resources.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
