@@ -75,7 +75,7 @@ Engine::~Engine() {
 ui::UiSystem& Engine::Ui() {
     if (!ui_) {
         ui::UiResourceSettings settings;
-        settings.assetRoot = assetRoot_;
+        settings.assetRoot = assetRoot_.empty() ? std::string() : assetRoot_ + "/icons";
         ui_ = std::make_unique<ui::UiSystem>(*this, settings);
     }
     return *ui_;
