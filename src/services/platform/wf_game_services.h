@@ -79,6 +79,7 @@ protected:
 class WFGameServicesLocal final : public WFGameServicesInterface {
 public:
     explicit WFGameServicesLocal(LocalGameServices& services) : services_(services) {}
+    using WFGameServicesInterface::Create;
 
     GameServicesSignedIn IsSignedIn() const override;
     bool GameServicesSupported() const override { return true; }
