@@ -1,8 +1,10 @@
 #include "platform/advert_cards.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -52,6 +54,8 @@ void AdvertCards::BuildFullscreen(eng::Object& root) {
 
     eng::Object& card = Card(screen);
     Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -20.0f), Vec2(470.0f, 600.0f));
+    card.AddComponent<eng::ui::CanvasGroup>();
+    cardTween_ = &card.AddComponent<eng::ui::PanelTween>();
 
     eng::ui::Text& tag = Label(card, "Advertisement", 22.0f, Surface::Paper, eng::ui::HAlign::Left);
     Place(tag.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(26.0f, 20.0f), Vec2(240.0f, 30.0f));
@@ -109,8 +113,11 @@ void AdvertCards::BuildBanner(eng::Object& root) {
 
 void AdvertCards::Refresh() {
     const auto current = adverts_.Current();
-    if (fullscreen_ != nullptr && fullscreen_->ActiveSelf() != current.has_value())
+    if (fullscreen_ != nullptr && fullscreen_->ActiveSelf() != current.has_value()) {
         fullscreen_->SetActive(current.has_value());
+        if (current && cardTween_ != nullptr)
+            cardTween_->Show();
+    }
     if (banner_ != nullptr) {
         const bool show = adverts_.BannerShowing() && !current.has_value();
         if (banner_->ActiveSelf() != show)

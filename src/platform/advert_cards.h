@@ -15,8 +15,9 @@
 namespace eng {
 class Object;
 namespace ui {
+class PanelTween;
 class Text;
-}
+} // namespace ui
 } // namespace eng
 
 namespace fq {
@@ -43,6 +44,7 @@ private:
     LocalAdverts& adverts_;
     eng::Object* fullscreen_ = nullptr; // children of this behaviour's object
     eng::Object* banner_ = nullptr;
+    eng::ui::PanelTween* cardTween_ = nullptr;
     eng::ui::Text* heading_ = nullptr;
     eng::ui::Text* countdown_ = nullptr;
     eng::ui::Text* footnote_ = nullptr;

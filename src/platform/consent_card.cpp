@@ -1,7 +1,9 @@
 #include "platform/consent_card.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/theme/widgets.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -20,6 +22,8 @@ void ConsentCard::Awake() {
 
     eng::Object& card = Card(screen);
     Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(470.0f, 470.0f));
+    card.AddComponent<eng::ui::CanvasGroup>();
+    cardTween_ = &card.AddComponent<eng::ui::PanelTween>();
     eng::ui::Text& title = Label(card, "Your privacy", 44.0f);
     Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 26.0f), Vec2(420.0f, 56.0f));
     eng::ui::Text& body = Label(card,
@@ -41,8 +45,11 @@ void ConsentCard::Awake() {
 }
 
 void ConsentCard::Refresh() {
-    if (screen_ != nullptr && screen_->ActiveSelf() != consent_.FormShowing())
+    if (screen_ != nullptr && screen_->ActiveSelf() != consent_.FormShowing()) {
         screen_->SetActive(consent_.FormShowing());
+        if (consent_.FormShowing() && cardTween_ != nullptr)
+            cardTween_->Show();
+    }
 }
 
 bool ConsentCard::Showing() const {

@@ -11,7 +11,10 @@
 
 namespace eng {
 class Object;
+namespace ui {
+class PanelTween;
 }
+} // namespace eng
 
 namespace fq {
 
@@ -29,6 +32,7 @@ public:
 private:
     LocalConsent& consent_;
     eng::Object* screen_ = nullptr;
+    eng::ui::PanelTween* cardTween_ = nullptr;
     std::vector<eng::Subscription> subscriptions_;
 };
 
