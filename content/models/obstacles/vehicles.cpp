@@ -88,8 +88,11 @@ eng::Model Lorry(float bodyLength, const Paint& paint, bool safe, bool wallRun, 
         // Camper van: one rounded body with an over-cab bump, windows and a bold stripe.
         body.Add(Block({w, top - 0.45f, bodyLength + 0.1f}, paint.body, 0.22f, Vec3{0, 0.45f, bz - 0.05f}));
         body.Add(Block({w, 0.55f, 1.2f}, paint.body, 0.22f, Vec3{0, top - 0.6f, z0 + 0.9f}));
-        body.Add(Block({w + 0.02f, 0.25f, bodyLength + cabLength}, paint.stripe, 0.06f,
-                       Vec3{0, 1.0f, bz - cabLength * 0.5f}));
+        // A saturated lower half under the cream top, like a toy camper.
+        body.Add(Block({w + 0.03f, 0.75f, bodyLength + cabLength - 0.1f}, paint.cab, 0.1f,
+                       Vec3{0, 0.45f, bz - cabLength * 0.5f}));
+        body.Add(Block({w + 0.04f, 0.12f, bodyLength + cabLength}, p::kWhite, 0.03f,
+                       Vec3{0, 1.2f, bz - cabLength * 0.5f}));
         for (int i = 0; i < static_cast<int>(bodyLength / 2.2f); ++i)
             for (float x : {-w * 0.5f - 0.01f, w * 0.5f + 0.01f})
                 body.Add(kit::Box({0.04f, 0.5f, 0.9f}, kGlass),
@@ -152,7 +155,7 @@ eng::Model Car() {
 const Paint kLorryBlue{p::kNavigate, p::kWhite, p::kNavigate};
 const Paint kLorryRed{p::kWarn, Color::Hex(0xf2ead8), p::kHazard};
 const Paint kLorryArmy{Color::Hex(0x6f7f3a), Color::Hex(0x8a9a4a), p::kHazard};
-const Paint kCamperOrange{p::kWhite, Color::Hex(0xf6efe0), p::kAutumn};
+const Paint kCamperOrange{p::kAutumn, Color::Hex(0xf6efe0), p::kAutumn};
 const Paint kCamperTeal{Color::Hex(0x1fa89a), Color::Hex(0xf6efe0), Color::Hex(0x1fa89a)};
 
 } // namespace
