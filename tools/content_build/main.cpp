@@ -4,6 +4,7 @@
 
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "models/obstacles/obstacles.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -99,6 +100,15 @@ int main(int argc, char** argv) {
                                              std::istreambuf_iterator<char>());
             Emit(root / relative, bytes, totals);
         }
+    for (const obstacles::ObstacleRecipe& recipe : obstacles::ObstacleRecipes()) {
+        const std::string relative = "models/obstacles/" + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/obstacles/index.json")) {
+        const std::string index = obstacles::ObstacleIndexJson();
+        Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,
