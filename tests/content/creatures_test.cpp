@@ -97,9 +97,9 @@ const std::vector<Expectation>& Expectations() {
     static const std::vector<const char*> kEnemyClips = {"Stand",       "Walk", "StrafeLeft",
                                                          "StrafeRight", "Hit",  "Death"};
     static const std::vector<Expectation> table = {
-        {"enemy", 2000, "Enemy", 0.1f, kEnemyClips, {}},
-        {"enemyBrute", 2000, "Enemy", 0.1f, kEnemyClips, {}},
-        {"enemyWacky", 2000, "Enemy", 0.1f, kEnemyClips, {}},
+        {"enemy", 2200, "Enemy", 0.1f, kEnemyClips, {"Crosshair"}},
+        {"enemyBrute", 2200, "Enemy", 0.1f, kEnemyClips, {"Crosshair"}},
+        {"enemyWacky", 2200, "Enemy", 0.1f, kEnemyClips, {"Crosshair"}},
         {"smashableAmmo", 2000, "DestructibleObject", 0.1f, {"Destroy"}, {}},
         {"smashableCrate", 2000, "DestructibleObject", 0.1f, {"Destroy"}, {}},
         {"smashableDoor", 3000, "DestructibleObject", 0.1f, {"Destroy"}, {"Leaf.L", "Leaf.R", "Lock"}},

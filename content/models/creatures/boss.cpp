@@ -108,7 +108,7 @@ eng::Model BossTank() {
         for (int c = 0; c < 8; ++c) {
             const Color col = kTargetRed.Mix(Color::Hex(0xffa0a8), static_cast<float>(c) / 10.0f);
             for (int side : {-1, 1})
-                g.Add(kit::Box({0.7f, 0.02f, 0.18f}, col), Vec3{side * 0.28f, 0, 0.6f + c * 1.6f - 0.2f},
+                g.Add(kit::Box({0.8f, 0.02f, 0.26f}, col), Vec3{side * 0.3f, 0, 0.6f + c * 1.6f - 0.2f},
                       eng::EulerDegrees(0, side * 35.0f, 0));
         }
         m.Attach(glow, g);

@@ -143,6 +143,7 @@ eng::Model Robot() {
         a.Add(kit::Sphere(0.085f, kTargetRed, 4, 8), Vec3{side * 0.02f, -0.4f, 0.02f});
         m.Attach(arm, a);
     }
+    AddCrosshair(m, root, {0, 0.85f, 0.42f}, 0.3f);
     BipedClips(m, "Robot", "Body", "Head", 28.0f, 1.0f);
     return m.Take();
 }
@@ -196,6 +197,7 @@ eng::Model Brute() {
         a.Add(kit::Box({0.3f, 0.08f, 0.06f}, kShellShade), Vec3{side * 0.08f, -0.78f, 0.29f});
         m.Attach(arm, a);
     }
+    AddCrosshair(m, root, {0, 1.0f, 0.62f}, 0.42f);
     BipedClips(m, "Brute", "Body", "Head", 18.0f, 2.0f);
     return m.Take();
 }
@@ -230,6 +232,7 @@ eng::Model BalloonBot() {
     const Vec3 path[] = {{0, 0, 0}, {0.05f, -0.2f, 0}, {-0.04f, -0.42f, 0}, {0, -0.66f, 0}};
     m.Attach(string, kit::Tube(path, 0.012f, kit::palette::kWhite, 4, false));
 
+    AddCrosshair(m, root, {0, 1.5f, 0.62f}, 0.38f);
     m.Clip(ClipBuilder(m, "Stand")
                .Move("Balloon", {{0, {0, 0, 0}}, {0.8f, {0, 0.08f, 0}}, {1.6f, {0, 0, 0}}})
                .Turn("Balloon", {{0, {0, 0, -4}}, {0.8f, {3, 0, 4}}, {1.6f, {0, 0, -4}}})
@@ -312,6 +315,7 @@ eng::Model Unibot() {
         a.Add(kit::Sphere(0.07f, kTargetRed, 4, 8), Vec3{0, -0.34f, 0});
         m.Attach(arm, a);
     }
+    AddCrosshair(m, root, {0, 0.95f, 0.44f}, 0.3f);
     m.Clip(ClipBuilder(m, "Stand")
                .Turn("Body", {{0, {4, 0, -5}}, {0.5f, {-4, 0, 5}}, {1.0f, {4, 0, -5}}})
                .Turn("Wheel", {{0, {-10, 0, 0}}, {0.5f, {10, 0, 0}}, {1.0f, {-10, 0, 0}}})
@@ -387,6 +391,7 @@ eng::Model Crawler() {
               eng::EulerDegrees(-20, 0, 0));
         m.Attach(claw, c);
     }
+    AddCrosshair(m, root, {0, 0.7f, 0.62f}, 0.32f);
     m.Clip(ClipBuilder(m, "Stand")
                .Turn("Dome", {{0, {0, -15, 0}}, {0.8f, {0, 15, 0}}, {1.6f, {0, -15, 0}}})
                .Turn("Claw.L", {{0, {0, 0, 0}}, {0.4f, {-12, 0, 0}}, {0.8f, {0, 0, 0}}})

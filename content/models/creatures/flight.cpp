@@ -50,11 +50,6 @@ eng::Model Helicopter() {
     m.Attach(bar, bm);
     const int rotor = m.Node("Rotor", body, {0, 0.88f, 0});
     Mesh r = kit::Cylinder(0.12f, 0.1f, kRotor, 8);
-    for (int k = 0; k < 3; ++k)
-        r.Add(RBox({0.2f, 0.03f, 1.25f}, 0.012f, kRotor, 1), Vec3{0.0f}, eng::EulerDegrees(0, k * 120.0f, 0),
-              Vec3{1.0f});
-    // Move each blade out from the hub: rebuild with offsets.
-    r = kit::Cylinder(0.12f, 0.1f, kRotor, 8);
     for (int k = 0; k < 3; ++k) {
         const Quat q = eng::EulerDegrees(0, k * 120.0f, 0);
         r.Add(RBox({0.2f, 0.03f, 1.3f}, 0.012f, kRotor, 1), q * Vec3{0, 0, 0.72f}, q);
@@ -78,7 +73,7 @@ eng::Model Helicopter() {
                            {0.25f, {600, 0, 0}},
                            {0.3f, {720, 0, 0}}});
     m.Clip(fly.Take());
-    // A slow sway of the whole body, apart from the rotor spin, for a looping carry.
+    // The carry: the rotor spins while the body sways slowly under it.
     m.Clip(ClipBuilder(m, "Hover")
                .Turn("Body", {{0, {-6, 0, -3}}, {0.6f, {-4, 0, 3}}, {1.2f, {-6, 0, -3}}})
                .Turn("Rotor", {{0, {0, 0, 0}},

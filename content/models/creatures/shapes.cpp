@@ -41,6 +41,27 @@ Mesh HazardPlate(Vec2 size, float depth, int stripes, Color a, Color b) {
     return m;
 }
 
+Mesh Crosshair(float radius) {
+    Mesh m;
+    std::vector<Vec3> ring;
+    for (int s = 0; s <= 12; ++s) {
+        const float a = 6.2831853f * static_cast<float>(s) / 12.0f;
+        ring.push_back({std::cos(a) * radius, std::sin(a) * radius, 0});
+    }
+    m.Add(kit::Tube(ring, radius * 0.07f, kTargetRed, 4, false));
+    for (int k = 0; k < 4; ++k)
+        m.Add(kit::Box({radius * 0.1f, radius * 0.45f, radius * 0.1f}, kit::palette::kWhite),
+              eng::EulerDegrees(0, 0, k * 90.0f) * Vec3{0, radius * 1.05f, 0},
+              eng::EulerDegrees(0, 0, k * 90.0f));
+    return m;
+}
+
+void AddCrosshair(ModelBuilder& m, int parent, Vec3 at, float radius) {
+    const int node = m.Node("Crosshair", parent, at);
+    m.Extras(node, InactiveExtras());
+    m.Attach(node, Crosshair(radius));
+}
+
 std::string BoxExtras(Vec3 center, Vec3 size, const char* tag, int layer,
                       const std::vector<std::string>& behaviours, bool trigger) {
     eng::NodeExtras e;

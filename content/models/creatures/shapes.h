@@ -30,6 +30,12 @@ Mesh Limb(Vec3 a, Vec3 b, float radius, Color color, int sides = 8);
 // Diagonal hazard stripes on a plate of `size` lying in the xy plane, facing -z.
 Mesh HazardPlate(Vec2 size, float depth, int stripes, Color a, Color b);
 
+// The target marker the game shows on the enemy in the runner's lane: a red ring with four
+// ticks, in the xy plane, seen from +z.
+Mesh Crosshair(float radius);
+// Adds it, hidden, as node "Crosshair" under `parent` at `at`.
+void AddCrosshair(ModelBuilder& m, int parent, Vec3 at, float radius);
+
 // Extras for a solid box collider (node space, engine coordinates) with a tag and layer, and
 // any behaviour entries as JSON objects.
 std::string BoxExtras(Vec3 center, Vec3 size, const char* tag, int layer = 0,
