@@ -242,7 +242,7 @@ eng::Model BossMissile() {
     Mesh b = kit::Lathe(profile, 10, kit::palette::kWhite, true);
     b.Transform(eng::Compose(Vec3{0.0f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f}));
     // Red nose cap and a yellow band: the rotation of 90 about x puts the profile's top at +z.
-    const Vec2 nose[] = {{0.245f, 0.4f}, {0.15f, 0.6f}, {0.0f, 0.74f}};
+    const Vec2 nose[] = {{0.255f, 0.39f}, {0.16f, 0.6f}, {0.0f, 0.75f}};
     b.Add(kit::Lathe(nose, 10, kTargetRed, true)
               .Transform(eng::Compose(Vec3{0.0f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})));
     b.Add(kit::Cylinder(0.29f, 0.12f, kit::palette::kHazard, 10)
