@@ -5,6 +5,7 @@
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
 #include "models/obstacles/obstacles.h"
+#include "models/creatures/creatures.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -84,6 +85,16 @@ int main(int argc, char** argv) {
         const std::string relative = std::string("models/characters/") + recipe.file;
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
+    }
+
+    for (const creatures::CreatureRecipe& recipe : creatures::CreatureRecipes()) {
+        const std::string relative = std::string("models/creatures/") + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/creatures/index.json")) {
+        const std::string index = creatures::CreatureIndexJson();
+        Emit(root / "models/creatures/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
 
     // Icons are SVG sources as they stand.
