@@ -4,8 +4,8 @@
 
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
-#include "models/obstacles/obstacles.h"
 #include "models/creatures/creatures.h"
+#include "models/obstacles/obstacles.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>

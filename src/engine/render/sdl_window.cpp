@@ -1,11 +1,10 @@
 #include "engine/render/sdl_window.h"
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace eng {
@@ -31,7 +30,8 @@ private:
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std::string& error) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
+        error =
+            "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -44,7 +44,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     const std::string name = driver ? driver : "";
     if (!std::getenv("SDL_VIDEODRIVER") && name != "x11" && name != "wayland") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
+        error =
+            "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
         return nullptr;
     }
     SDL_GL_ResetAttributes();
