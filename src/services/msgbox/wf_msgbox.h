@@ -100,9 +100,7 @@ public:
 
     // Messages waiting (not counting the open one).
     size_t QueuedCount() const { return messageBoxQueue_.size(); }
-    const WFMsgBoxMessage* CurrentMessage() const {
-        return currentMessage_ ? &*currentMessage_ : nullptr;
-    }
+    const WFMsgBoxMessage* CurrentMessage() const { return currentMessage_ ? &*currentMessage_ : nullptr; }
     bool Collecting() const { return collecting_; }
 
     void Awake() override;
