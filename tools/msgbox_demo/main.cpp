@@ -1,5 +1,6 @@
 // Draws the message box over a menu backdrop, off screen, and writes a PNG:
 //   fernquill-msgbox-demo [out.png] [--size WxH] [--form yesno|ok|reward|long] [--frames N]
+//   [--collect N]: then clicks the reward's getButton and runs N frames more
 
 #include "engine/core/image.h"
 #include "engine/engine.h"
@@ -49,13 +50,15 @@ eng::Image Rays(int w, int h) {
 
 int main(int argc, char** argv) {
     std::string out = "msgbox.png", form = "yesno";
-    int width = 540, height = 960, frames = 40;
+    int width = 540, height = 960, frames = 40, collect = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--size" && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         else if (a == "--form" && i + 1 < argc)
             form = argv[++i];
+        else if (a == "--collect" && i + 1 < argc)
+            collect = std::atoi(argv[++i]);
         else if (a == "--frames" && i + 1 < argc)
             frames = std::atoi(argv[++i]);
         else
@@ -109,6 +112,13 @@ int main(int argc, char** argv) {
         engine.Frame(1.0f / 60.0f);
 
     const Vec2 window(static_cast<float>(width), static_cast<float>(height));
+    if (collect >= 0) {
+        canvas.Layout(window);
+        if (Button* get = canvas.FindButton("getButton"))
+            get->Click();
+        for (int i = 0; i < collect; ++i)
+            engine.Frame(1.0f / 60.0f);
+    }
     UiBatch batch;
     canvas.Build(window, batch);
     renderer.BeginFrame(width, height);

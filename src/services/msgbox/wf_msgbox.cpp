@@ -246,6 +246,7 @@ void WFMsgBox::PrepareAnimation() {
 }
 
 void WFMsgBox::Open(WFMsgBoxMessage message) {
+    GetObject().SetAsLastSibling(); // over every screen made after the box
     currentMessage_ = std::move(message);
     ++serial_;
     answered_ = false;
@@ -414,7 +415,6 @@ eng::Routine WFMsgBox::IAnimateGetClick(uint64_t serial) {
         picture.raycastTarget = false;
         picture.SetSvg(rewardSprite_);
         copy = rect;
-        flyingCopy_ = flying;
         iconObject.SetActive(false);
     }
 
@@ -441,9 +441,8 @@ eng::Routine WFMsgBox::IAnimateGetClick(uint64_t serial) {
         SetScale(headerImage, eng::Vec3(k));
         co_await eng::NextFrame{};
     }
-    if (eng::Object* flying = flyingCopy_.Get())
-        GetScene().Destroy(*flying);
-    flyingCopy_ = {};
+    if (eng::ui::RectTransform* rect = copy.Get())
+        GetScene().Destroy(rect->GetObject());
     // Answered some other way meanwhile (a close button): nothing more to do.
     if (serial_ == serial && collecting_) {
         collecting_ = false;

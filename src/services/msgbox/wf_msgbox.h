@@ -135,7 +135,6 @@ private:
     bool answered_ = false; // the open message has had its answer
     uint64_t serial_ = 0;   // counts opened messages
     eng::RoutineHandle animation_;
-    eng::Ref<eng::Object> flyingCopy_;
     std::vector<eng::Subscription> clicks_;
 };
 
