@@ -229,6 +229,16 @@ TEST_F(MsgBoxTest, RewardOfAnotherKindPlaysTheGemSoundAndWaitsForTheQueue) {
     EXPECT_EQ(sounds.played.front(), "gems");
 }
 
+TEST_F(MsgBoxTest, RewardAmountIsAPlainNumber) {
+    Frame();
+    const std::pair<float, const char*> cases[] = {
+        {250.0f, "x250"}, {10000000.0f, "x10000000"}, {0.5f, "x0.5"}};
+    for (const auto& [amount, shown] : cases) {
+        WFMsgBox::ShowReward("t", "gem.svg", amount, {});
+        EXPECT_EQ(box->rewardText->Value(), shown);
+    }
+}
+
 TEST_F(MsgBoxTest, CloseButtonAnswersARewardNoWithoutItsFlight) {
     eng::Object& close = scene->CreateObject("Close", box->PanelParent.Get());
     close.AddComponent<eng::ui::RectTransform>();

@@ -73,6 +73,14 @@ eng::Vec3 SlerpVector(eng::Vec3 a, eng::Vec3 b, float t) {
     return d * length;
 }
 
+// A plain number: whole amounts without a decimal point or exponent, others in the shortest
+// form that reads back the same.
+std::string PlainNumber(float amount) {
+    if (std::isfinite(amount) && std::abs(amount) < 1e15f && std::trunc(amount) == amount)
+        return fmt::format("{}", static_cast<long long>(amount));
+    return fmt::format("{}", amount);
+}
+
 } // namespace
 
 // --- static operations ---
@@ -378,7 +386,7 @@ eng::Routine WFMsgBox::IShowReward(std::string title, std::string sprite, float 
         header->GetObject().SetLocalScale(eng::Vec3(1.0f));
     }
     if (eng::ui::Text* amountLabel = rewardText.Get())
-        amountLabel->SetLiteral(fmt::format("x{}", amount));
+        amountLabel->SetLiteral("x" + PlainNumber(amount));
     PrepareAnimation();
     SetActive(PanelParent, true);
     StartAnimation();
