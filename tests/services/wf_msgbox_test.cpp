@@ -124,6 +124,35 @@ TEST_F(MsgBoxTest, OpenBoxTakesTouchesMeantForTheScreenBeneath) {
     EXPECT_EQ(behindClicks, 0);
 }
 
+TEST_F(MsgBoxTest, LongTextKeepsTheBoxInsideTheScreenAndItsTextInsideTheCard) {
+    std::string text;
+    for (int i = 0; i < 14; ++i)
+        text += "A long notice that goes on and on about the weekly event and its many rules. ";
+    Frame();
+    for (const eng::Vec2 window : {eng::Vec2(540, 960), eng::Vec2(540, 1260), eng::Vec2(720, 960)}) {
+        WFMsgBox::Show("A title long enough to need two lines", text, T::YES_NO, Record("r"));
+        for (int i = 0; i < 30; ++i) {
+            canvas->Layout(window);
+            Frame();
+        }
+        eng::UiBatch batch;
+        canvas->Build(window, batch); // drawn, so the labels lay out their text
+        ASSERT_GT(box->MainTextLabel->LastLayout().extent.y, 100.0f);
+        const eng::ui::Rect screen{eng::Vec2(0.0f), canvas->Size()};
+        const eng::ui::Rect card = box->ScaleParent->GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        const eng::ui::Rect label =
+            box->MainTextLabel->GetObject().GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        const eng::ui::Rect title =
+            box->TitleLabel->GetObject().GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        EXPECT_EQ(screen.Intersect(card), card) << window.x << "x" << window.y;
+        EXPECT_EQ(card.Intersect(label), label);
+        EXPECT_FALSE(title.Overlaps(card));
+        EXPECT_LE(box->MainTextLabel->LastLayout().extent.y, label.size.y + 0.5f);
+        EXPECT_FALSE(box->ButtonYes->GetRect()->LayoutRect().Overlaps(label));
+        box->ButtonYes->Click();
+    }
+}
+
 TEST_F(MsgBoxTest, WithoutARequiredPartTheHandlerIsAnsweredAtOnce) {
     Frame();
     box->ButtonOk = {};

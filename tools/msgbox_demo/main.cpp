@@ -1,5 +1,5 @@
 // Draws the message box over a menu backdrop, off screen, and writes a PNG:
-//   fernquill-msgbox-demo [out.png] [--size WxH] [--form yesno|ok|reward|long] [--frames N]
+//   fernquill-msgbox-demo [out.png] [--size WxH] [--form yesno|ok|reward|long|huge] [--frames N]
 //   [--collect N]: then clicks the reward's getButton and runs N frames more
 
 #include "engine/core/image.h"
@@ -102,22 +102,32 @@ int main(int argc, char** argv) {
                            "time will not be posted to the leaderboard. Your tokens, coins and gems stay "
                            "with you, and you can join the next event whenever it opens.",
                            fq::WFMsgBoxType::YES_NO);
-    else if (form == "reward")
+    else if (form == "huge") {
+        std::string text;
+        for (int i = 0; i < 12; ++i)
+            text += "This is a very long notice that keeps going to see how the box copes with it. ";
+        fq::WFMsgBox::Show("Notice", text, fq::WFMsgBoxType::OK);
+    } else if (form == "reward")
         fq::WFMsgBox::ShowReward("Daily Reward", "coin.svg", 250.0f, {});
     else
         fq::WFMsgBox::Show("Having Fun?", "Would you like to rate this game 5 stars?",
                            fq::WFMsgBoxType::YES_NO);
 
-    for (int i = 0; i < frames; ++i)
-        engine.Frame(1.0f / 60.0f);
-
+    // Laid out each frame, as the game's loop does.
     const Vec2 window(static_cast<float>(width), static_cast<float>(height));
+    for (int i = 0; i < frames; ++i) {
+        canvas.Layout(window);
+        engine.Frame(1.0f / 60.0f);
+    }
+
     if (collect >= 0) {
         canvas.Layout(window);
         if (Button* get = canvas.FindButton("getButton"))
             get->Click();
-        for (int i = 0; i < collect; ++i)
+        for (int i = 0; i < collect; ++i) {
+            canvas.Layout(window);
             engine.Frame(1.0f / 60.0f);
+        }
     }
     UiBatch batch;
     canvas.Build(window, batch);
@@ -126,6 +136,12 @@ int main(int argc, char** argv) {
     renderer.EndFrame();
     if (!WritePng(renderer.ReadPixels(0), out))
         return 1;
+    if (getenv("MSGBOX_DEBUG"))
+        for (const char* n : {"Stack", "Card", "Label", "Header", "Buttons"})
+            if (Object* o = root.FindDeep(n))
+                if (auto* r = o->GetComponent<RectTransform>())
+                    std::printf("%s: %.0f,%.0f %.0fx%.0f\n", n, r->LayoutRect().min.x, r->LayoutRect().min.y,
+                                r->LayoutRect().size.x, r->LayoutRect().size.y);
     std::printf("msgbox-demo: %s, buttons:", out.c_str());
     for (const ButtonInfo& b : canvas.FindButtons())
         std::printf(" %s", b.fieldName.c_str());

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace fq {
 
@@ -65,6 +66,42 @@ eng::Image StarburstTexels(int size) {
         }
     return image;
 }
+
+// Room the header, the card's padding, the buttons and a margin take from the canvas's height,
+// reference pixels: the text gets the rest, and shrinks when it needs more.
+constexpr float kReservedHeight = 420.0f;
+
+// Sizes a wrapped label's height to its text at its own width (a layout group above asks with
+// the group's outer width), within the room the canvas leaves; past that room the label keeps
+// the room and shrinks its type.
+class FitTextHeight final : public eng::Behaviour {
+public:
+    eng::Ref<eng::ui::Canvas> canvas;
+    float width = 0.0f;        // reference pixels
+    float referenceHeight = 0; // before the canvas's first layout
+
+    void LateUpdate() override {
+        auto* text = GetObject().GetComponent<eng::ui::Text>();
+        auto* element = GetObject().GetComponent<eng::ui::LayoutElement>();
+        const eng::ui::Canvas* c = canvas.Get();
+        if (!text || !element || !c)
+            return;
+        const float canvasHeight = c->Size().y > 0.0f ? c->Size().y : referenceHeight;
+        if (text->Value() == measured_ && canvasHeight == canvasHeight_)
+            return;
+        measured_ = text->Value();
+        canvasHeight_ = canvasHeight;
+        const float room = std::max(120.0f, canvasHeight - kReservedHeight);
+        text->settings.autoShrink = false;
+        const float wanted = text->PreferredSize(c->Resources().Fonts(), width).y;
+        text->settings.autoShrink = wanted > room;
+        element->preferred.y = std::min(wanted, room);
+    }
+
+private:
+    std::string measured_ = "\x01"; // matches no text
+    float canvasHeight_ = 0.0f;
+};
 
 eng::Object& Child(eng::Object& parent, const char* name) {
     eng::Object& o = parent.GetScene().CreateObject(name, &parent);
@@ -144,7 +181,12 @@ WFMsgBox& BuildMsgBox(eng::Object& canvasRoot, const MsgBoxLayoutSettings& setti
     text.settings.autoShrink = false;
     text.settings.lineSpacing = 1.1f;
     Place(text.GetObject(), Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(settings.cardWidth - 60.0f, 40.0f));
-    text.GetObject().AddComponent<eng::ui::ContentSizeFit>();
+    text.settings.minSize = 14.0f;
+    text.GetObject().AddComponent<eng::ui::LayoutElement>();
+    auto& fit = text.GetObject().AddComponent<FitTextHeight>();
+    fit.canvas = canvas;
+    fit.width = settings.cardWidth - 60.0f;
+    fit.referenceHeight = canvas ? canvas->Settings().referenceSize.y : 960.0f;
     eng::Object& buttons = Child(body, "Buttons");
     Place(buttons, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(settings.cardWidth - 60.0f, kButtonHeight));
     auto& row = buttons.AddComponent<eng::ui::RowLayout>();
