@@ -16,7 +16,11 @@
 
 namespace eng {
 class Object;
-}
+namespace ui {
+class Image;
+class RectTransform;
+} // namespace ui
+} // namespace eng
 
 namespace fq {
 
@@ -29,10 +33,26 @@ public:
     eng::Ref<eng::Object> obj;
 };
 
+// The same with 2-vectors. Nothing makes them yet.
+class WFIEnumVector2 {
+public:
+    WFIEnumVector2(eng::Object& object, eng::Vec2 end) : endPosition(end), obj(object) {}
+    eng::Vec2 endPosition{0.0f};
+    eng::Vec2 startPosition{0.0f};
+    eng::Ref<eng::Object> obj;
+};
+
 class WFIEnumUtility final : public Singleton<WFIEnumUtility> {
 public:
     static constexpr std::string_view kTypeName = "WFIEnumUtility";
 
+    // Alpha 0..1; red, green and blue stay as they were at the start (the whole colour is
+    // written each step).
+    void FadeAlpha(eng::ui::Image& image, float duration, float endAlpha);
+    void TweenSizeDelta(eng::ui::RectTransform& rect, float duration, eng::Vec2 endSize);
+    // The rectangle's object's local position, z set to 0.
+    void TweenPosition(eng::ui::RectTransform& rect, float duration, eng::Vec2 endPosition);
+    void TweenPositionAnchored(eng::ui::RectTransform& rect, float duration, eng::Vec2 endPosition);
     void TweenPosition(eng::Object& object, float duration, eng::Vec3 endPosition);
     void TweenPosition(float duration, std::vector<WFIEnumVector3> items);
     void TweenScale(eng::Object& object, float duration, eng::Vec3 endScale);
@@ -42,6 +62,11 @@ public:
     void TweenRotation(eng::Object& object, float duration, eng::Quat endRotation);
 
     // The routines behind them.
+    eng::Routine IFadeAlpha(eng::Ref<eng::ui::Image> target, float duration, float endAlpha);
+    eng::Routine ITweenSizeDelta(eng::Ref<eng::ui::RectTransform> target, float duration, eng::Vec2 end);
+    eng::Routine ITweenPosition(eng::Ref<eng::ui::RectTransform> target, float duration, eng::Vec2 end);
+    eng::Routine ITweenPositionAnchored(eng::Ref<eng::ui::RectTransform> target, float duration,
+                                        eng::Vec2 end);
     eng::Routine ITweenPosition(eng::Ref<eng::Object> target, float duration, eng::Vec3 end);
     eng::Routine ITweenPosition(float duration, std::vector<WFIEnumVector3> items);
     eng::Routine ITweenScale(eng::Ref<eng::Object> target, float duration, eng::Vec3 end);
