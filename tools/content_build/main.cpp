@@ -2,8 +2,13 @@
 //   fernquill-content --out build/assets [--only PREFIX]
 // Files whose bytes did not change are left alone, so a rebuild touches only what changed.
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/wav.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "sounds/effects/effects.h"
+#include "sounds/music/render.h"
+#include "sounds/music/tracks.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -11,6 +16,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -64,6 +70,43 @@ void EmitModel(const fs::path& path, const eng::Model& model, Totals& totals) {
     Emit(path, bytes, totals);
 }
 
+void EmitSound(const fs::path& path, const std::string& name, int channels, int rate,
+               std::vector<float> samples, Totals& totals) {
+    const eng::AudioClipRef clip = eng::AudioClip::FromFloat(name, channels, rate, std::move(samples));
+    if (!clip || clip->Frames() == 0) {
+        std::fprintf(stderr, "content: %s: no samples\n", path.c_str());
+        ++totals.failed;
+        return;
+    }
+    Emit(path, eng::EncodeWav(*clip), totals);
+}
+
+// Effects are synthesised; music is rendered from its score with the packaged sound font.
+void EmitSounds(const fs::path& root, const std::function<bool(const std::string&)>& wanted, Totals& totals) {
+    for (const sounds::EffectRecipe& recipe : sounds::EffectRecipes()) {
+        const std::string relative = std::string("sounds/") + recipe.name + ".wav";
+        if (wanted(relative))
+            EmitSound(root / relative, recipe.name, 1, snd::kRate, recipe.build(), totals);
+    }
+    std::vector<const music::MusicRecipe*> tracks;
+    for (const music::MusicRecipe& recipe : music::MusicRecipes())
+        if (wanted(std::string("music/") + recipe.name + ".wav"))
+            tracks.push_back(&recipe);
+    if (tracks.empty())
+        return;
+    music::Renderer renderer;
+    if (!renderer.Ok()) {
+        std::fprintf(stderr, "content: music: %s\n", renderer.Error().c_str());
+        ++totals.failed;
+        return;
+    }
+    for (const music::MusicRecipe* recipe : tracks) {
+        music::Loop loop = renderer.Render(recipe->score());
+        EmitSound(root / (std::string("music/") + recipe->name + ".wav"), recipe->name, 2, music::kRate,
+                  std::move(loop.stereo), totals);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +127,8 @@ int main(int argc, char** argv) {
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
     }
+
+    EmitSounds(root, wanted, totals);
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,

@@ -18,7 +18,14 @@ public:
 };
 
 // Obstacle sound kinds, with the values the level content stores.
-enum class HitSound : int32_t { DEFAULT = 0, HIT_BUS = 1, HIT_WOOD = 2, HIT_METAL = 3, HIT_LASER = 4, HIT_CONTAINER = 5 };
+enum class HitSound : int32_t {
+    DEFAULT = 0,
+    HIT_BUS = 1,
+    HIT_WOOD = 2,
+    HIT_METAL = 3,
+    HIT_LASER = 4,
+    HIT_CONTAINER = 5
+};
 enum class IdleSound : int32_t { DEFAULT = 0, BUS_STATIONARY = 1, BUS_MOVING = 2, CAR = 3 };
 
 } // namespace fq

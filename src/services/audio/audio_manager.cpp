@@ -38,7 +38,8 @@ AudioHooks& NoHooks() {
 
 } // namespace
 
-AudioManager::AudioManager(const GameData& gameData, AudioHooks* hooks) : gameData_(&gameData), hooks_(hooks) {}
+AudioManager::AudioManager(const GameData& gameData, AudioHooks* hooks)
+    : gameData_(&gameData), hooks_(hooks) {}
 
 bool AudioManager::IsSFXMuted() {
     return SfxMutedSave().Value();

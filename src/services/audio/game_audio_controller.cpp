@@ -290,12 +290,24 @@ void GameAudioController::PlayCountdownGo() {
 void GameAudioController::PlayObstacleHit(HitSound hitSound) {
     eng::AudioClipRef GameClips::*clip = nullptr;
     switch (hitSound) {
-    case HitSound::DEFAULT: clip = &GameClips::deathGeneric; break;
-    case HitSound::HIT_BUS: clip = &GameClips::deathVehicle; break;
-    case HitSound::HIT_WOOD: clip = &GameClips::deathWood; break;
-    case HitSound::HIT_METAL: clip = &GameClips::deathMetal; break;
-    case HitSound::HIT_LASER: clip = &GameClips::deathLaser; break;
-    case HitSound::HIT_CONTAINER: clip = &GameClips::deathContainer; break;
+    case HitSound::DEFAULT:
+        clip = &GameClips::deathGeneric;
+        break;
+    case HitSound::HIT_BUS:
+        clip = &GameClips::deathVehicle;
+        break;
+    case HitSound::HIT_WOOD:
+        clip = &GameClips::deathWood;
+        break;
+    case HitSound::HIT_METAL:
+        clip = &GameClips::deathMetal;
+        break;
+    case HitSound::HIT_LASER:
+        clip = &GameClips::deathLaser;
+        break;
+    case HitSound::HIT_CONTAINER:
+        clip = &GameClips::deathContainer;
+        break;
     }
     if (clip != nullptr)
         Pooled(clip);

@@ -18,7 +18,15 @@ namespace fq {
 
 class GameAudioController final : public eng::Behaviour {
 public:
-    enum class RideState { NONE = 0, NORMAL = 1, MEGA_HILL = 2, MEGA_RAMP = 3, FLYING = 4, GRINDING = 5, INAIR = 6 };
+    enum class RideState {
+        NONE = 0,
+        NORMAL = 1,
+        MEGA_HILL = 2,
+        MEGA_RAMP = 3,
+        FLYING = 4,
+        GRINDING = 5,
+        INAIR = 6
+    };
 
     // What the runner tells PlayRun each frame.
     struct RunnerFooting {

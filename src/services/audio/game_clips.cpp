@@ -100,7 +100,8 @@ std::span<const GameClipFile> GameClipFiles() {
         {"sounds/supply_drop_epic_reveal.wav", &GameClips::supplyDropEpicReveal},
         {"sounds/supply_drop_rare_reveal.wav", &GameClips::supplyDropRareReveal},
         {"sounds/resume_countdown_loop.wav", &GameClips::resumeCountdownLoop},
-        {"sounds/resume_countdown_complete.wav", &GameClips::resumeCountdownComplete},    };
+        {"sounds/resume_countdown_complete.wav", &GameClips::resumeCountdownComplete},
+    };
     return kFiles;
 }
 

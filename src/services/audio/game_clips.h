@@ -101,7 +101,8 @@ struct GameClips {
     eng::AudioClipRef supplyDropEpicReveal;
     eng::AudioClipRef supplyDropRareReveal;
     eng::AudioClipRef resumeCountdownLoop;
-    eng::AudioClipRef resumeCountdownComplete;    // Lists a play picks one of at random; jump[i] and jumpGrunt[i] go together.
+    eng::AudioClipRef
+        resumeCountdownComplete; // Lists a play picks one of at random; jump[i] and jumpGrunt[i] go together.
     std::vector<eng::AudioClipRef> obstacleCars;
     std::vector<eng::AudioClipRef> obstacleLorriesHorns;
     std::vector<eng::AudioClipRef> jump;

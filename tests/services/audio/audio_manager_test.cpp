@@ -88,11 +88,12 @@ TEST_F(AudioManagerTest, PitchRisesASemitoneForQuickCoinsAndResetsAfterHalfASeco
     Make();
     const eng::AudioClipRef coin = Tone("coin", 0.1f);
     struct Step {
-        float gap;   // seconds since the previous coin
-        int repeat;  // coins at this gap
-        int count;   // pitch step after them
+        float gap;  // seconds since the previous coin
+        int repeat; // coins at this gap
+        int count;  // pitch step after them
     };
-    const Step steps[] = {{1.0f, 1, 1}, {0.5f, 1, 2}, {0.25f, 3, 5}, {0.51f, 1, 1}, {0.1f, 20, 15}, {0.0f, 1, 15}};
+    const Step steps[] = {{1.0f, 1, 1},  {0.5f, 1, 2},   {0.25f, 3, 5},
+                          {0.51f, 1, 1}, {0.1f, 20, 15}, {0.0f, 1, 15}};
     float now = 10.0f;
     for (const Step& s : steps) {
         for (int i = 0; i < s.repeat; ++i) {
@@ -102,7 +103,8 @@ TEST_F(AudioManagerTest, PitchRisesASemitoneForQuickCoinsAndResetsAfterHalfASeco
         }
         SCOPED_TRACE(testing::Message() << "gap " << s.gap);
         EXPECT_EQ(player->PitchCount(), s.count);
-        EXPECT_NEAR(player->PitchSource()->Pitch(), std::pow(2.0f, static_cast<float>(s.count - 1) / 12.0f), 1e-5f);
+        EXPECT_NEAR(player->PitchSource()->Pitch(), std::pow(2.0f, static_cast<float>(s.count - 1) / 12.0f),
+                    1e-5f);
     }
     const eng::PlayedSound last = engine.Audio().Played().back();
     EXPECT_TRUE(last.oneShot);

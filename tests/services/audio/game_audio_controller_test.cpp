@@ -19,7 +19,9 @@ TEST_F(GameAudioControllerTest, EventsPlayTheirClipsPooledOrOneShot) {
         {&GameAudioController::PlayCountdown, {"resume_countdown_complete"}, false},
         {&GameAudioController::PlayCountdownGo, {"resume_countdown_loop"}, false},
         {&GameAudioController::PlayDeathSplash, {"death_water"}, false},
-        {&GameAudioController::PlayBossShieldDeactivated, {"boss_shield_deactivated", "boss_shield_deactivated_2"}, true},
+        {&GameAudioController::PlayBossShieldDeactivated,
+         {"boss_shield_deactivated", "boss_shield_deactivated_2"},
+         true},
         {&GameAudioController::PlaySupplyDropCrateStarburst,
          {"supply_drop_crate_starburst_1", "supply_drop_crate_starburst_2"},
          true},
@@ -42,14 +44,20 @@ TEST_F(GameAudioControllerTest, EventsPlayTheirClipsPooledOrOneShot) {
 TEST_F(GameAudioControllerTest, ObstacleHitsAndCoinsPickTheirClip) {
     Make();
     Played();
-    const std::pair<int, Names> hits[] = {{0, {"death_generic"}}, {1, {"death_vehicle"}},  {2, {"death_wood"}},
-                                          {3, {"death_metal"}},   {4, {"death_laser"}},    {5, {"death_container"}},
-                                          {6, {}},                {-1, {}}};
+    const std::pair<int, Names> hits[] = {{0, {"death_generic"}},
+                                          {1, {"death_vehicle"}},
+                                          {2, {"death_wood"}},
+                                          {3, {"death_metal"}},
+                                          {4, {"death_laser"}},
+                                          {5, {"death_container"}},
+                                          {6, {}},
+                                          {-1, {}}};
     for (const auto& [value, clips] : hits) {
         GameAudioController::PlayObstacleHit(static_cast<HitSound>(value));
         EXPECT_EQ(Played(), clips) << value;
     }
-    const std::pair<int, const char*> coins[] = {{1, "pickup_coin"}, {2, "pickup_coin_2"}, {3, "pickup_coin_3"}, {4, "pickup_coin"}};
+    const std::pair<int, const char*> coins[] = {
+        {1, "pickup_coin"}, {2, "pickup_coin_2"}, {3, "pickup_coin_3"}, {4, "pickup_coin"}};
     for (const auto& [choice, clip] : coins) {
         hooks.coinsSfx = choice;
         GameAudioController::PlayCoin(false);
@@ -76,7 +84,8 @@ TEST_F(GameAudioControllerTest, RunLoopStartsOnceAndFollowsTheRunnersFooting) {
     GameAudioController::PlayRun(onFoot);
     EXPECT_EQ(Played(), Names{"run"});
 
-    for (auto off : {&GameAudioController::RunnerFooting::running, &GameAudioController::RunnerFooting::grounded}) {
+    for (auto off :
+         {&GameAudioController::RunnerFooting::running, &GameAudioController::RunnerFooting::grounded}) {
         GameAudioController::RunnerFooting f = onFoot;
         f.*off = false;
         GameAudioController::PlayRun(f);
@@ -154,7 +163,9 @@ TEST_F(GameAudioControllerTest, JumpsPairTheirGruntAndVehiclesPickFromTheirLists
         EXPECT_EQ(played[1], "jump_grunt_" + played[0].substr(5));
     }
     EXPECT_EQ(GameAudioController::GetVehicleHornSound(IdleSound::CAR)->Name().rfind("obstacle_car_", 0), 0u);
-    EXPECT_EQ(GameAudioController::GetVehicleHornSound(IdleSound::BUS_MOVING)->Name().rfind("obstacle_lorry_horn_", 0),
+    EXPECT_EQ(GameAudioController::GetVehicleHornSound(IdleSound::BUS_MOVING)
+                  ->Name()
+                  .rfind("obstacle_lorry_horn_", 0),
               0u);
     EXPECT_EQ(GameAudioController::GetVehicleHornSound(IdleSound::BUS_STATIONARY), nullptr);
     EXPECT_EQ(GameAudioController::GetLorryIdle()->Name(), "obstacle_lorry_idle");
