@@ -17,7 +17,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,28 +83,41 @@ void EmitSound(const fs::path& path, const std::string& name, int channels, int 
     Emit(path, eng::EncodeWav(*clip), totals);
 }
 
-// Effects are synthesised; music is rendered from its score with the packaged sound font.
+// Effects are synthesised; music is rendered from its score with the packaged sound font. The
+// two music tracks render on threads of their own (their own synthesisers) while the effects are
+// made, since rendering is most of the time this step takes.
 void EmitSounds(const fs::path& root, const std::function<bool(const std::string&)>& wanted, Totals& totals) {
+    std::vector<const music::MusicRecipe*> tracks;
+    for (const music::MusicRecipe& recipe : music::MusicRecipes())
+        if (wanted(std::string("music/") + recipe.name + ".wav"))
+            tracks.push_back(&recipe);
+    std::vector<std::unique_ptr<music::Renderer>> renderers;
+    std::vector<std::future<music::Loop>> loops;
+    for (const music::MusicRecipe* recipe : tracks) {
+        auto renderer = std::make_unique<music::Renderer>();
+        if (!renderer->Ok()) {
+            std::fprintf(stderr, "content: music/%s: %s\n", recipe->name, renderer->Error().c_str());
+            ++totals.failed;
+            loops.emplace_back();
+            renderers.push_back(nullptr);
+            continue;
+        }
+        music::Renderer* r = renderer.get();
+        loops.push_back(std::async(std::launch::async, [r, recipe] { return r->Render(recipe->score()); }));
+        renderers.push_back(std::move(renderer));
+    }
+
     for (const sounds::EffectRecipe& recipe : sounds::EffectRecipes()) {
         const std::string relative = std::string("sounds/") + recipe.name + ".wav";
         if (wanted(relative))
             EmitSound(root / relative, recipe.name, 1, snd::kRate, recipe.build(), totals);
     }
-    std::vector<const music::MusicRecipe*> tracks;
-    for (const music::MusicRecipe& recipe : music::MusicRecipes())
-        if (wanted(std::string("music/") + recipe.name + ".wav"))
-            tracks.push_back(&recipe);
-    if (tracks.empty())
-        return;
-    music::Renderer renderer;
-    if (!renderer.Ok()) {
-        std::fprintf(stderr, "content: music: %s\n", renderer.Error().c_str());
-        ++totals.failed;
-        return;
-    }
-    for (const music::MusicRecipe* recipe : tracks) {
-        music::Loop loop = renderer.Render(recipe->score());
-        EmitSound(root / (std::string("music/") + recipe->name + ".wav"), recipe->name, 2, music::kRate,
+
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (!loops[i].valid())
+            continue;
+        music::Loop loop = loops[i].get();
+        EmitSound(root / (std::string("music/") + tracks[i]->name + ".wav"), tracks[i]->name, 2, music::kRate,
                   std::move(loop.stereo), totals);
     }
 }
