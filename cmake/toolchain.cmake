@@ -17,7 +17,7 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 # Warnings of our own code are errors; these two misfire on g++ 12.
 set(FQ_WARNINGS
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough
+    -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough
     -Werror -Wno-error=null-dereference -Wno-error=restrict)
 
 if(FQ_SANITIZE)

@@ -143,6 +143,21 @@ int main(int argc, char** argv) {
             EmitModel(root / relative, recipe.build(), totals);
     }
 
+    // Icons are SVG sources as they stand.
+    const fs::path icons = fs::path(FQ_CONTENT_DIR) / "icons";
+    if (fs::exists(icons))
+        for (const auto& entry : fs::directory_iterator(icons)) {
+            if (entry.path().extension() != ".svg")
+                continue;
+            const std::string relative = "icons/" + entry.path().filename().string();
+            if (!wanted(relative))
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+            Emit(root / relative, bytes, totals);
+        }
+
     EmitSounds(root, wanted, totals);
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

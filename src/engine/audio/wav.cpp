@@ -31,7 +31,8 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
         out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) // byte by byte: g++ 12 misreads a range insert into a reserved vector
+        out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/culture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,10 +55,11 @@ void FixedDigits(double value, int decimals, std::string& whole, std::string& fr
     // Enough extra digits that the printed text holds the exact tail that decides the rounding.
     constexpr int kExtra = 30;
     const double magnitude = std::fabs(value);
-    const int size = std::snprintf(nullptr, 0, "%.*f", decimals + kExtra, magnitude);
-    std::string text(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals + kExtra, magnitude);
-    text.resize(static_cast<size_t>(size));
+    decimals = std::clamp(decimals, 0, 60);
+    // The largest double has 309 whole digits; 90 decimals at most follow.
+    char buffer[420];
+    const int size = std::snprintf(buffer, sizeof buffer, "%.*f", decimals + kExtra, magnitude);
+    std::string text(buffer, static_cast<size_t>(std::clamp(size, 0, static_cast<int>(sizeof buffer) - 1)));
     const size_t point = text.find('.');
     std::string digits = text.substr(0, point) + text.substr(point + 1);
     const size_t keep = point + static_cast<size_t>(decimals);

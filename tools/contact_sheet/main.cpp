@@ -1,0 +1,192 @@
+// fernquill-contact-sheet: draws models side by side, or one model through a clip, into a PNG,
+// so that every model and every clip can be looked at.
+//   fernquill-contact-sheet --assets build/assets --out sheet.png [--prefix models/characters]
+//                           [--cell 240x300] [--columns 5] [--yaw 200]
+//   fernquill-contact-sheet --assets build/assets --out strip.png --model models/characters/chad.glb
+//                           --clip Run [--frames 8]
+// Prints which cell shows what.
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/image.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
+#include "engine/io/assets/model_asset.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment_settings.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_manager.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+struct Options {
+    std::string assets;
+    std::string out;
+    std::string prefix = "models";
+    std::string model;
+    std::string clip;
+    int frames = 8;
+    int cellWidth = 240;
+    int cellHeight = 300;
+    int columns = 5;
+    float yaw = 200.0f; // degrees the camera stands round from the model's front
+};
+
+Bounds WorldBoundsOf(Object& root) {
+    std::vector<MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers);
+    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
+    for (MeshRenderer* r : renderers) {
+        const Bounds w = r->WorldBounds();
+        b.min = glm::min(b.min, w.min);
+        b.max = glm::max(b.max, w.max);
+    }
+    if (renderers.empty())
+        b = {Vec3{-0.5f}, Vec3{0.5f}};
+    return b;
+}
+
+// Stands the camera off so the box fills the cell, a little from above.
+void Frame(Object& camera, const Bounds& b, float yaw, float aspect) {
+    const Vec3 centre = b.Center();
+    const float radius = std::max(glm::length(b.Extents()), 0.1f);
+    const float fov = 30.0f * kDegToRad;
+    const float fit = std::min(1.0f, aspect);
+    const float distance = radius / std::sin(fov * 0.5f * fit) * 1.05f;
+    const Quat turn = EulerDegrees(14.0f, yaw, 0.0f);
+    camera.SetPosition(centre - (turn * kForward) * distance);
+    camera.SetRotation(turn);
+}
+
+void Blit(const Image& cell, Image& sheet, int x0, int y0) {
+    for (int y = 0; y < cell.height && y0 + y < sheet.height; ++y)
+        for (int x = 0; x < cell.width && x0 + x < sheet.width; ++x)
+            std::copy_n(cell.At(x, y), 4, sheet.At(x0 + x, y0 + y));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"Draws models or a clip into one picture"};
+    app.add_option("--assets", o.assets, "The built assets folder")->required();
+    app.add_option("--out", o.out, "PNG to write")->required();
+    app.add_option("--prefix", o.prefix, "Draw every .glb under this folder of the assets");
+    app.add_option("--model", o.model, "Draw one model through a clip");
+    app.add_option("--clip", o.clip, "The clip to draw");
+    app.add_option("--frames", o.frames, "Frames of the clip")->check(CLI::Range(1, 64));
+    app.add_option("--columns", o.columns, "Cells in a row")->check(CLI::Range(1, 32));
+    app.add_option("--yaw", o.yaw, "Camera angle round the model, degrees");
+    std::string cell = "240x300";
+    app.add_option("--cell", cell, "Cell size WxH");
+    CLI11_PARSE(app, argc, argv);
+    if (std::sscanf(cell.c_str(), "%dx%d", &o.cellWidth, &o.cellHeight) != 2 || o.cellWidth < 16 ||
+        o.cellHeight < 16) {
+        std::fprintf(stderr, "contact-sheet: bad --cell %s\n", cell.c_str());
+        return 2;
+    }
+
+    std::string error;
+    EngineConfig config;
+    config.renderer = MakeOffscreenGlRenderer(error);
+    if (!config.renderer) {
+        std::fprintf(stderr, "contact-sheet: %s\n", error.c_str());
+        return 1;
+    }
+    config.assetRoot = o.assets;
+    Engine engine(std::move(config));
+    engine.SetFrameSize(o.cellWidth, o.cellHeight);
+    engine.Scenes().Register("sheet", [](Scene& s) {
+        s.CreateObject("environment").AddComponent<EnvironmentSettings>();
+        CameraSettings settings;
+        settings.fieldOfView = 30.0f;
+        settings.clearFlags = ClearFlags::SolidColor;
+        settings.background = {0.80f, 0.86f, 0.96f, 1.0f};
+        s.CreateObject("camera").AddComponent<Camera>(settings);
+    });
+    Scene& scene = *engine.Scenes().LoadNow("sheet");
+    Object& camera = *scene.Find("camera");
+    const float aspect = static_cast<float>(o.cellWidth) / static_cast<float>(o.cellHeight);
+
+    std::vector<std::string> models;
+    if (!o.model.empty()) {
+        models.push_back(o.model);
+    } else {
+        const fs::path root = fs::path(o.assets) / o.prefix;
+        if (fs::exists(root))
+            for (const auto& entry : fs::recursive_directory_iterator(root))
+                if (entry.path().extension() == ".glb")
+                    models.push_back(fs::relative(entry.path(), o.assets).string());
+        std::sort(models.begin(), models.end());
+    }
+    if (models.empty()) {
+        std::fprintf(stderr, "contact-sheet: no models under %s/%s\n", o.assets.c_str(), o.prefix.c_str());
+        return 1;
+    }
+    const int cells = o.clip.empty() ? static_cast<int>(models.size()) : o.frames;
+    const int columns = std::min(o.columns, cells);
+    const int rows = (cells + columns - 1) / columns;
+    Image sheet(columns * o.cellWidth, rows * o.cellHeight);
+
+    auto render = [&](int index) {
+        engine.Frame(1.0f / 60.0f);
+        Blit(engine.GetRenderer()->ReadPixels(0), sheet, (index % columns) * o.cellWidth,
+             (index / columns) * o.cellHeight);
+    };
+
+    int failures = 0;
+    if (o.clip.empty()) {
+        for (size_t i = 0; i < models.size(); ++i) {
+            ModelAsset* asset = engine.Assets().Load({models[i], ""});
+            if (!asset) {
+                ++failures;
+                continue;
+            }
+            Object& copy = engine.Assets().Instantiate(*asset, scene);
+            Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+            render(static_cast<int>(i));
+            std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(),
+                        engine.GetRenderer()->Stats().triangles);
+            scene.Destroy(copy);
+            engine.Frame(0.0f);
+            engine.Assets().Release(asset);
+        }
+    } else {
+        ModelAsset* asset = engine.Assets().Load({models[0], ""});
+        if (!asset)
+            return 1;
+        Object& copy = engine.Assets().Instantiate(*asset, scene);
+        ClipPlayer& player = copy.AddComponent<ClipPlayer>();
+        if (!player.Play(o.clip)) {
+            std::fprintf(stderr, "contact-sheet: %s has no clip %s\n", models[0].c_str(), o.clip.c_str());
+            return 1;
+        }
+        const auto clip = asset->Clips().Find(o.clip);
+        const float length = clip ? clip->length : 1.0f;
+        engine.time.timeScale = 0.0f; // the strip steps the clip itself
+        engine.Frame(0.0f);
+        Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+        const float step = length / static_cast<float>(o.frames);
+        for (int f = 0; f < o.frames; ++f) {
+            player.Evaluate(f == 0 ? 0.0f : step);
+            render(f);
+            std::printf("%2d  %s at %.2f s\n", f, o.clip.c_str(),
+                        length * static_cast<float>(f) / static_cast<float>(o.frames));
+        }
+    }
+    if (!WritePng(sheet, o.out))
+        return 1;
+    std::printf("wrote %s (%dx%d)\n", o.out.c_str(), sheet.width, sheet.height);
+    return failures == 0 ? 0 : 1;
+}
