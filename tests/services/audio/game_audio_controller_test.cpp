@@ -1,4 +1,7 @@
 #include "audio_fixture.h"
+#include "engine/audio/wav.h"
+
+#include <filesystem>
 
 namespace fq::test {
 namespace {
@@ -182,6 +185,31 @@ TEST(GameAudioControllerAbsent, EveryOperationIsSafeWithoutABank) {
     EXPECT_EQ(GameAudioController::GetLorryIdle(), nullptr);
     EXPECT_EQ(GameAudioController::GetVehicleHornSound(IdleSound::CAR), nullptr);
     EXPECT_FALSE(GameAudioController::RunPlaying());
+}
+
+} // namespace
+} // namespace fq::test
+
+namespace fq::test {
+namespace {
+
+TEST(GameClipsLoad, ReadsTheBuiltFilesAndLeavesMissingOnesEmpty) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "fq_game_clips_test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "sounds");
+    std::filesystem::create_directories(root / "music");
+    ASSERT_TRUE(eng::WriteWavFile((root / "sounds/pickup_coin.wav").string(), *Tone("x")));
+    ASSERT_TRUE(eng::WriteWavFile((root / "music/main.wav").string(), *Tone("x")));
+    ASSERT_TRUE(eng::WriteWavFile((root / "sounds/jump_2.wav").string(), *Tone("x")));
+    const GameClips clips = LoadGameClips(root.string());
+    ASSERT_NE(clips.pickupCoin, nullptr);
+    EXPECT_EQ(clips.pickupCoin->Name(), "pickup_coin");
+    ASSERT_NE(clips.mainMusic, nullptr);
+    EXPECT_EQ(clips.bossMusic, nullptr);
+    ASSERT_EQ(clips.jump.size(), 1u);
+    EXPECT_EQ(clips.jump[0]->Name(), "jump_2");
+    EXPECT_TRUE(clips.jumpGrunt.empty());
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
