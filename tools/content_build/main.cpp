@@ -2,10 +2,15 @@
 //   fernquill-content --out build/assets [--only PREFIX]
 // Files whose bytes did not change are left alone, so a rebuild touches only what changed.
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/wav.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
 #include "models/creatures/creatures.h"
 #include "models/obstacles/obstacles.h"
+#include "sounds/effects/effects.h"
+#include "sounds/music/render.h"
+#include "sounds/music/tracks.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -13,7 +18,10 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +72,56 @@ void EmitModel(const fs::path& path, const eng::Model& model, Totals& totals) {
         return;
     }
     Emit(path, bytes, totals);
+}
+
+void EmitSound(const fs::path& path, const std::string& name, int channels, int rate,
+               std::vector<float> samples, Totals& totals) {
+    const eng::AudioClipRef clip = eng::AudioClip::FromFloat(name, channels, rate, std::move(samples));
+    if (!clip || clip->Frames() == 0) {
+        std::fprintf(stderr, "content: %s: no samples\n", path.c_str());
+        ++totals.failed;
+        return;
+    }
+    Emit(path, eng::EncodeWav(*clip), totals);
+}
+
+// Effects are synthesised; music is rendered from its score with the packaged sound font. The
+// two music tracks render on threads of their own (their own synthesisers) while the effects are
+// made, since rendering is most of the time this step takes.
+void EmitSounds(const fs::path& root, const std::function<bool(const std::string&)>& wanted, Totals& totals) {
+    std::vector<const music::MusicRecipe*> tracks;
+    for (const music::MusicRecipe& recipe : music::MusicRecipes())
+        if (wanted(std::string("music/") + recipe.name + ".wav"))
+            tracks.push_back(&recipe);
+    std::vector<std::unique_ptr<music::Renderer>> renderers;
+    std::vector<std::future<music::Loop>> loops;
+    for (const music::MusicRecipe* recipe : tracks) {
+        auto renderer = std::make_unique<music::Renderer>();
+        if (!renderer->Ok()) {
+            std::fprintf(stderr, "content: music/%s: %s\n", recipe->name, renderer->Error().c_str());
+            ++totals.failed;
+            loops.emplace_back();
+            renderers.push_back(nullptr);
+            continue;
+        }
+        music::Renderer* r = renderer.get();
+        loops.push_back(std::async(std::launch::async, [r, recipe] { return r->Render(recipe->score()); }));
+        renderers.push_back(std::move(renderer));
+    }
+
+    for (const sounds::EffectRecipe& recipe : sounds::EffectRecipes()) {
+        const std::string relative = std::string("sounds/") + recipe.name + ".wav";
+        if (wanted(relative))
+            EmitSound(root / relative, recipe.name, 1, snd::kRate, recipe.build(), totals);
+    }
+
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (!loops[i].valid())
+            continue;
+        music::Loop loop = loops[i].get();
+        EmitSound(root / (std::string("music/") + tracks[i]->name + ".wav"), tracks[i]->name, 2, music::kRate,
+                  std::move(loop.stereo), totals);
+    }
 }
 
 } // namespace
@@ -120,6 +178,8 @@ int main(int argc, char** argv) {
         const std::string index = obstacles::ObstacleIndexJson();
         Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
+
+    EmitSounds(root, wanted, totals);
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,
