@@ -2,10 +2,12 @@
 //   fernquill-content --out build/assets [--only PREFIX]
 // Files whose bytes did not change are left alone, so a rebuild touches only what changed.
 
+#include "engine/animation/animator_controller_json.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/wav.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "models/characters/clips.h"
 #include "models/creatures/creatures.h"
 #include "models/obstacles/obstacles.h"
 #include "sounds/effects/effects.h"
@@ -143,6 +145,11 @@ int main(int argc, char** argv) {
         const std::string relative = std::string("models/characters/") + recipe.file;
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/characters/controller.json")) {
+        const std::string controller = eng::WriteAnimatorController(characters::CharacterController());
+        Emit(root / "models/characters/controller.json",
+             std::vector<uint8_t>(controller.begin(), controller.end()), totals);
     }
 
     for (const creatures::CreatureRecipe& recipe : creatures::CreatureRecipes()) {
