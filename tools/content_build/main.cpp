@@ -4,6 +4,7 @@
 
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "models/items/items.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
         const std::string relative = std::string("models/characters/") + recipe.file;
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
+    }
+
+    for (const items::ItemRecipe& recipe : items::ItemRecipes()) {
+        const std::string relative = "models/items/" + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/items/index.json")) {
+        const std::string index = items::ItemIndexJson();
+        Emit(root / "models/items/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

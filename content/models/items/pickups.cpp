@@ -1,0 +1,9 @@
+#include "recipes.h"
+
+namespace items {
+
+std::vector<ItemRecipe> PickupRecipes() {
+    return {};
+}
+
+} // namespace items
