@@ -290,6 +290,13 @@ Mesh Record(Color disc, Color label, bool pizza) {
 
 } // namespace
 
+Mesh StarterGunMesh() {
+    const eng::Model gun = Rifle(0);
+    Mesh m;
+    m.data = gun.meshes.front().data;
+    return m;
+}
+
 std::vector<ItemRecipe> GunRecipes() {
     std::vector<ItemRecipe> out;
     auto gun = [&](int id, std::function<eng::Model()> f) {

@@ -13,6 +13,13 @@ std::vector<ItemRecipe> GliderRecipes();
 std::vector<ItemRecipe> GearRecipes(); // helmet, jetpack, llama rocket, shield bubble
 std::vector<ItemRecipe> PickupRecipes(); // the power-up pick-ups and the coin
 
+// Meshes the pick-ups share with the equipment and the guns.
+Mesh MagnetMesh();        // a horseshoe magnet, poles down, about 0.3 m wide
+Mesh JetpackMesh();       // twin tanks behind the back (origin on the back)
+Mesh LlamaRocketMesh();   // the llama rocket, rider's feet at the origin
+Mesh StarterGunMesh();    // the first gun's body, grip at the origin
+Mesh CoinShape(float scale); // the coin, facing +z about its centre
+
 // Two-digit file stem of a catalogue id ("03").
 std::string IdStem(int id);
 // Bakes occlusion into every mesh of a model and returns it.
@@ -43,9 +50,9 @@ inline constexpr Color kSalmon = Color::Hex(0xff8a6a);
 inline constexpr Color kRice = Color::Hex(0xfbf6ea);
 inline constexpr Color kNori = Color::Hex(0x1f3a2a);
 inline constexpr Color kBanana = Color::Hex(0xffd83a);
-inline constexpr Color kCoinGold = Color::Hex(0xffc21a);
-inline constexpr Color kCoinDeep = Color::Hex(0xe89a10);
-inline constexpr Color kCoinShine = Color::Hex(0xfff07a);
+inline constexpr Color kCoinGold = Color::Hex(0xffd43a);
+inline constexpr Color kCoinDeep = Color::Hex(0xffb020);
+inline constexpr Color kCoinShine = Color::Hex(0xfff6b0);
 } // namespace col
 
 } // namespace items
