@@ -41,7 +41,7 @@ struct Options {
     int cellWidth = 240;
     int cellHeight = 300;
     int columns = 5;
-    float yaw = 200.0f; // degrees the camera stands round from the model's front
+    float yaw = 200.0f;  // degrees the camera stands round from the model's front
     float pitch = 14.0f; // degrees the camera looks down
 };
 
@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Frames of the clip")->check(CLI::Range(1, 64));
     app.add_option("--columns", o.columns, "Cells in a row")->check(CLI::Range(1, 32));
     app.add_option("--yaw", o.yaw, "Camera angle round the model, degrees");
-    app.add_option("--pitch", o.pitch, "Camera angle down onto the model, degrees")->check(CLI::Range(-89.0f, 89.0f));
+    app.add_option("--pitch", o.pitch, "Camera angle down onto the model, degrees")
+        ->check(CLI::Range(-89.0f, 89.0f));
     std::string cell = "240x300";
     app.add_option("--cell", cell, "Cell size WxH");
     CLI11_PARSE(app, argc, argv);

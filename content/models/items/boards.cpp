@@ -18,9 +18,9 @@ constexpr float kLength = 1.16f;
 struct Board {
     Color deck, top, pods, glow;
     float noseRound = 1.0f, tailRound = 0.6f, taper = 0.2f;
-    int tier = 0;             // 0 common, 1 rare, 2 epic
-    Color trim = p::kWhite;   // fins and thruster bands
-    bool hoverPods = true;    // the event boards bring their own undersides
+    int tier = 0;           // 0 common, 1 rare, 2 epic
+    Color trim = p::kWhite; // fins and thruster bands
+    bool hoverPods = true;  // the event boards bring their own undersides
 };
 
 Mesh Lifted(Mesh m, float y) {
@@ -75,8 +75,10 @@ Mesh BoardBody(const Board& b) {
         for (int side : {-1, 1}) {
             const Vec3 at{side * 0.11f, -0.07f, -kLength * 0.5f + 0.06f};
             m.Add(RodZ(0.055f, 0.065f, 0.2f, p::kSteel, 10), at, eng::EulerDegrees(0, 180, 0));
-            m.Add(RodZ(0.068f, 0.068f, 0.04f, b.trim, 10), at + Vec3{0, 0, -0.12f}, eng::EulerDegrees(0, 180, 0));
-            m.Add(kit::Cylinder(0.045f, 0.02f, b.glow, 10), at + Vec3{0, 0, -0.2f}, eng::EulerDegrees(90, 0, 0));
+            m.Add(RodZ(0.068f, 0.068f, 0.04f, b.trim, 10), at + Vec3{0, 0, -0.12f},
+                  eng::EulerDegrees(0, 180, 0));
+            m.Add(kit::Cylinder(0.045f, 0.02f, b.glow, 10), at + Vec3{0, 0, -0.2f},
+                  eng::EulerDegrees(90, 0, 0));
         }
     }
     return m;
@@ -145,7 +147,9 @@ eng::Model Satsuma(int tier) {
             const float a0 = 2.0f * eng::kPi * static_cast<float>(k) / 7.0f + 0.08f;
             const float a1 = a0 + 2.0f * eng::kPi / 7.0f - 0.16f;
             const float ri = r * 0.82f;
-            s.Add(OnTop({{0, z}, {ri * std::cos(a0), z + ri * std::sin(a0)}, {ri * std::cos((a0 + a1) * 0.5f), z + ri * std::sin((a0 + a1) * 0.5f)},
+            s.Add(OnTop({{0, z},
+                         {ri * std::cos(a0), z + ri * std::sin(a0)},
+                         {ri * std::cos((a0 + a1) * 0.5f), z + ri * std::sin((a0 + a1) * 0.5f)},
                          {ri * std::cos(a1), z + ri * std::sin(a1)}},
                         col::kOrange, 0.008f));
         }
@@ -161,7 +165,8 @@ eng::Model Satsuma(int tier) {
     d.Add(Lifted(Slab(leaf, 0.02f, p::kLeaf), 0.03f), Vec3{0.04f, 0, 0.38f}, eng::EulerDegrees(0, 30, 0));
     d.Add(kit::Cylinder(0.018f, 0.06f, p::kBark, 6), Vec3{0, 0.03f, 0.44f});
     if (tier == 2) { // a second leaf
-        d.Add(Lifted(Slab(leaf, 0.02f, p::kLeaf), 0.03f), Vec3{-0.04f, 0, 0.4f}, eng::EulerDegrees(0, -40, 0));
+        d.Add(Lifted(Slab(leaf, 0.02f, p::kLeaf), 0.03f), Vec3{-0.04f, 0, 0.4f},
+              eng::EulerDegrees(0, -40, 0));
     }
     return Build(b, d);
 }
@@ -175,19 +180,19 @@ eng::Model PinkPunk(int tier) {
     b.trim = col::kChrome;
     Mesh d;
     // A lightning bolt down the middle.
-    const std::vector<Vec2> bolt{{0.06f, 0.3f}, {-0.09f, 0.0f}, {0.0f, 0.0f}, {-0.07f, -0.3f},
-                                 {0.1f, 0.05f}, {0.01f, 0.05f}};
+    const std::vector<Vec2> bolt{{0.06f, 0.3f},   {-0.09f, 0.0f}, {0.0f, 0.0f},
+                                 {-0.07f, -0.3f}, {0.1f, 0.05f},  {0.01f, 0.05f}};
     d.Add(OnTop(bolt, col::kPinkLight));
     // Studs along the sides, more of them up the tiers; spikes on the epic.
     const int studs = 4 + tier * 2;
     for (int i = 0; i < studs; ++i) {
-        const float z = -0.45f + 0.75f * static_cast<float>(i) / static_cast<float>(studs - 1);
+        const float z = -0.45f + 0.55f * static_cast<float>(i) / static_cast<float>(studs - 1);
         for (int side : {-1, 1}) {
-            const Vec3 at{side * 0.175f, 0.0f, z};
+            const Vec3 at{side * 0.15f, 0.0f, z};
             if (tier == 2)
                 d.Add(kit::Cone(0.025f, 0.07f, col::kChrome, 6), at);
             else
-                d.Add(kit::Sphere(0.022f, col::kChrome, 3, 6), at);
+                d.Add(kit::Sphere(0.03f, col::kChrome, 4, 8), at);
         }
     }
     if (tier >= 1) // a mohawk crest on the tail
@@ -209,15 +214,25 @@ eng::Model GreenCarbon(int tier) {
         d.Add(OnTop(Stripe(-0.42f + 0.15f * i, 0.04f, 0.08f, 0.7f), col::kCarbon));
     for (int side : {-1, 1}) {
         const float x = side * (0.04f + tier * 0.01f);
-        d.Add(OnTop({{x - 0.02f, -0.5f}, {x + 0.02f, -0.5f}, {x + 0.02f, 0.45f}, {x - 0.02f, 0.45f}}, col::kLime, 0.008f));
+        d.Add(OnTop({{x - 0.02f, -0.5f}, {x + 0.02f, -0.5f}, {x + 0.02f, 0.45f}, {x - 0.02f, 0.45f}},
+                    col::kLime, 0.008f));
     }
     if (tier == 2) {
         // The one huge jet: a fat engine on the tail with a glowing mouth.
         Mesh jet;
-        jet.Add(LatheZ({{0, 0}, {0.1f, 0.02f}, {0.12f, 0.1f}, {0.12f, 0.26f}, {0.1f, 0.32f}, {0.07f, 0.34f}, {0, 0.34f}}, 12, p::kSteel),
+        jet.Add(LatheZ({{0, 0},
+                        {0.1f, 0.02f},
+                        {0.12f, 0.1f},
+                        {0.12f, 0.26f},
+                        {0.1f, 0.32f},
+                        {0.07f, 0.34f},
+                        {0, 0.34f}},
+                       12, p::kMetal),
                 Vec3{0, 0.06f, -0.62f});
-        jet.Add(kit::Cylinder(0.125f, 0.05f, col::kLime, 12), Vec3{0, 0.06f, -0.46f}, eng::EulerDegrees(90, 0, 0));
-        jet.Add(kit::Cylinder(0.08f, 0.02f, p::kHazard, 12), Vec3{0, 0.06f, -0.625f}, eng::EulerDegrees(90, 0, 0));
+        jet.Add(kit::Cylinder(0.125f, 0.05f, col::kLime, 12), Vec3{0, 0.06f, -0.46f},
+                eng::EulerDegrees(90, 0, 0));
+        jet.Add(kit::Cylinder(0.08f, 0.02f, p::kHazard, 12), Vec3{0, 0.06f, -0.625f},
+                eng::EulerDegrees(90, 0, 0));
         jet.Add(kit::RoundedBox({0.08f, 0.06f, 0.2f}, 0.02f, col::kCarbon, 1), Vec3{0, 0.02f, -0.4f});
         d.Add(jet);
     }
@@ -226,8 +241,13 @@ eng::Model GreenCarbon(int tier) {
 
 std::vector<Vec2> Flame(float length, float width) {
     // A flame licking backwards from the nose: points along -z.
-    return {{0, 0}, {width * 0.5f, -length * 0.25f}, {width * 0.25f, -length * 0.55f}, {width * 0.45f, -length * 0.7f},
-            {0.0f, -length}, {-width * 0.3f, -length * 0.6f}, {-width * 0.5f, -length * 0.3f}};
+    return {{0, 0},
+            {width * 0.5f, -length * 0.25f},
+            {width * 0.25f, -length * 0.55f},
+            {width * 0.45f, -length * 0.7f},
+            {0.0f, -length},
+            {-width * 0.3f, -length * 0.6f},
+            {-width * 0.5f, -length * 0.3f}};
 }
 
 eng::Model PurpleFlame(int tier) {
@@ -242,49 +262,70 @@ eng::Model PurpleFlame(int tier) {
     Mesh d;
     const int flames = 3 + tier * 2;
     for (int i = 0; i < flames; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(flames - 1) * 0.5f) * (0.3f / static_cast<float>(flames));
-        const float len = 0.5f - 0.12f * std::abs(static_cast<float>(i) - (flames - 1) * 0.5f) / flames * 2.0f;
+        const float x = (static_cast<float>(i) - static_cast<float>(flames - 1) * 0.5f) *
+                        (0.3f / static_cast<float>(flames));
+        const float len =
+            0.5f - 0.12f * std::abs(static_cast<float>(i) - (flames - 1) * 0.5f) / flames * 2.0f;
         d.Add(OnTop(Scaled(Flame(len, 0.11f), {1, 1}, {x, 0.46f}), col::kFlameRed));
         d.Add(OnTop(Scaled(Flame(len * 0.6f, 0.06f), {1, 1}, {x, 0.44f}), col::kFlameYellow, 0.008f));
     }
     return Build(b, d);
 }
 
-// Mr. Peel's board: a curved banana with brown tips, riding on springs.
+// Mr. Peel's board: a curved banana with brown tips and peel flaps at the tail, riding on
+// springs.
 eng::Model Springboard() {
     ModelBuilder m;
     const int root = m.Node("Hoverboard");
     Mesh all;
+    const Color ridge = Color::Hex(0xe8b820);
     // The banana: a curved outline, wide in the middle, thin at both ends.
-    std::vector<Vec2> outer, inner;
-    const int n = 12;
+    const int n = 14;
+    auto centreX = [](float t) { return 0.16f * std::cos((t - 0.5f) * eng::kPi) - 0.08f; };
+    auto halfWidth = [](float t) { return 0.04f + 0.19f * std::sin(t * eng::kPi); };
+    std::vector<Vec2> outline;
     for (int i = 0; i <= n; ++i) {
         const float t = static_cast<float>(i) / n;
-        const float z = (t - 0.5f) * kLength * 1.05f;
-        const float bend = 0.1f * std::cos((t - 0.5f) * eng::kPi);
-        const float half = 0.035f + 0.19f * std::sin(t * eng::kPi);
-        outer.push_back({bend + half, z});
-        inner.push_back({bend - half, z});
+        outline.push_back({centreX(t) + halfWidth(t), (t - 0.5f) * kLength * 1.08f});
     }
-    std::vector<Vec2> outline = outer;
-    for (int i = n; i >= 0; --i)
-        outline.push_back(inner[static_cast<size_t>(i)]);
-    Mesh deck = Slab(outline, 0.06f, col::kBanana);
-    deck.GradeByHeight(-0.03f, 0.8f, 0.03f, 1.0f);
-    all.Add(deck, Vec3{0, -0.03f, 0});
-    all.Add(Slab(Scaled(outline, {0.8f, 0.9f}, {0.02f, 0}), 0.01f, Color::Hex(0xfff2a0)), Vec3{0, 0.004f, 0});
-    // Peel ridges and brown tips.
-    all.Add(OnTop({{0.085f, -0.45f}, {0.115f, -0.45f}, {0.115f, 0.45f}, {0.085f, 0.45f}}, Color::Hex(0xe8b820), 0.006f));
-    for (float z : {-0.61f, 0.61f})
-        all.Add(kit::Sphere(0.04f, p::kBark, 4, 8), Vec3{0.1f, -0.02f, z});
-    all.Add(kit::Cylinder(0.025f, 0.08f, p::kBark, 8), Vec3{0.1f, -0.02f, 0.66f}, eng::EulerDegrees(70, 0, 0));
-    // Springs underneath: coils of rings.
-    for (float z : {-0.3f, 0.3f}) {
-        for (int k = 0; k < 4; ++k)
-            all.Add(kit::Cylinder(0.07f - 0.004f * k, 0.018f, p::kMetal, 10, true), Vec3{0.1f, -0.08f - 0.035f * k, z},
-                    eng::EulerDegrees(0, 0, k % 2 == 0 ? 6.0f : -6.0f));
-        all.Add(kit::Cylinder(0.08f, 0.02f, p::kWarn, 10), Vec3{0.1f, -0.22f, z});
+    for (int i = n; i >= 0; --i) {
+        const float t = static_cast<float>(i) / n;
+        outline.push_back({centreX(t) - halfWidth(t), (t - 0.5f) * kLength * 1.08f});
     }
+    Mesh deck = Slab(outline, 0.07f, col::kBanana);
+    deck.GradeByHeight(-0.035f, 0.8f, 0.035f, 1.0f);
+    all.Add(deck, Vec3{0, -0.035f, 0});
+    // Three ridges along the peel.
+    for (float k : {-0.5f, 0.0f, 0.5f}) {
+        std::vector<Vec3> line;
+        for (int i = 1; i < n; ++i) {
+            const float t = static_cast<float>(i) / n;
+            line.push_back({centreX(t) + k * halfWidth(t) * 1.2f, 0.002f, (t - 0.5f) * kLength * 1.08f});
+        }
+        all.Add(kit::Tube(line, 0.012f, ridge, 4, false));
+    }
+    // Brown tips; a stalk at the nose.
+    const float tipZ = kLength * 0.54f;
+    all.Add(kit::Sphere(0.045f, p::kBark, 4, 8), Vec3{centreX(0.0f), -0.02f, -tipZ});
+    all.Add(kit::Cylinder(0.03f, 0.12f, p::kBark, 8), Vec3{centreX(1.0f), 0.0f, tipZ + 0.03f},
+            eng::EulerDegrees(60, 0, 0));
+    // Peel flaps curling out at the tail.
+    for (int k = 0; k < 3; ++k) {
+        const float a = -50.0f + 50.0f * k;
+        const std::vector<Vec2> flap{
+            {-0.05f, 0}, {0.05f, 0}, {0.035f, -0.22f}, {0.0f, -0.26f}, {-0.035f, -0.22f}};
+        all.Add(Slab(flap, 0.02f, col::kBanana), Vec3{centreX(0.0f), 0.0f, -tipZ + 0.1f},
+                eng::EulerDegrees(-25, a, 0));
+    }
+    // Springs: coils of rings under the deck, with red feet, standing out at the sides.
+    for (float z : {-0.3f, 0.3f})
+        for (int side : {-1, 1}) {
+            const float x = centreX(z / (kLength * 1.08f) + 0.5f) + side * 0.13f;
+            for (int k = 0; k < 4; ++k)
+                all.Add(kit::Cylinder(0.05f, 0.016f, p::kMetal, 10), Vec3{x, -0.08f - 0.032f * k, z},
+                        eng::EulerDegrees(0, 0, k % 2 == 0 ? 8.0f : -8.0f));
+            all.Add(kit::Cylinder(0.06f, 0.025f, p::kWarn, 10), Vec3{x, -0.21f, z});
+        }
     m.Attach(root, all);
     EffectPoints(m, root);
     return Finish(m, 0.18f);
@@ -302,12 +343,14 @@ eng::Model SushiBoard() {
     // Rice grains along the edge.
     for (int i = 0; i < 9; ++i)
         for (int side : {-1, 1})
-            all.Add(Ellipsoid({0.03f, 0.025f, 0.045f}, col::kRice, 3, 6), Vec3{side * 0.215f, -0.06f, -0.44f + 0.11f * i});
+            all.Add(Ellipsoid({0.03f, 0.025f, 0.045f}, col::kRice, 3, 6),
+                    Vec3{side * 0.215f, -0.06f, -0.44f + 0.11f * i});
     // The salmon slice on top, with pale fat stripes.
     Mesh fish = Slab(Scaled(outline, {0.96f, 1.02f}), 0.035f, col::kSalmon);
     all.Add(fish, Vec3{0, -0.018f, 0.0f});
     for (int i = 0; i < 5; ++i)
-        all.Add(OnTop(Stripe(-0.46f + 0.22f * i, 0.035f, 0.1f, 0.9f), Color::Hex(0xffd0b8)), Vec3{0, 0.0f, 0});
+        all.Add(OnTop(Stripe(-0.46f + 0.22f * i, 0.035f, 0.1f, 0.9f), Color::Hex(0xffd0b8)),
+                Vec3{0, 0.0f, 0});
     // The nori band across the middle.
     all.Add(kit::RoundedBox({kWidth + 0.03f, 0.13f, 0.16f}, 0.02f, col::kNori, 1), Vec3{0, -0.04f, 0});
     // Pods: small wasabi-green glows.
@@ -334,8 +377,8 @@ eng::Model SplatterBoard() {
             blob.push_back(at + Vec2{rr * std::cos(a), rr * std::sin(a)});
         }
         d.Add(OnTop(blob, c, seed % 2 == 0 ? 0.0f : 0.008f));
-        d.Add(kit::Sphere(r * 0.22f, c, 3, 6), Vec3{at.x + r * 1.3f, 0.004f, at.y + r * 0.4f},
-              kNoTurn, Vec3{1, 0.3f, 1});
+        d.Add(kit::Sphere(r * 0.22f, c, 3, 6), Vec3{at.x + r * 1.3f, 0.004f, at.y + r * 0.4f}, kNoTurn,
+              Vec3{1, 0.3f, 1});
     };
     splat({0.03f, 0.2f}, 0.1f, col::kFlameYellow, 1);
     splat({-0.06f, -0.15f}, 0.085f, col::kFlameYellow, 2);
@@ -353,7 +396,8 @@ eng::Model SplatterBoard() {
 std::vector<ItemRecipe> BoardRecipes() {
     std::vector<ItemRecipe> out;
     auto add = [&](int id, std::function<eng::Model()> f) {
-        out.push_back({"hoverboards", std::to_string(id), "hoverboards/" + IdStem(id) + ".glb", std::move(f)});
+        out.push_back(
+            {"hoverboards", std::to_string(id), "hoverboards/" + IdStem(id) + ".glb", std::move(f)});
     };
     for (int tier = 0; tier < 3; ++tier) {
         add(0 + tier, [tier] { return Hazard(tier); });

@@ -15,8 +15,8 @@ namespace p = kit::palette;
 using kit::ModelBuilder;
 
 const Color kLlamaWool = Color::Hex(0xfff3e0);
-const Color kFringe[] = {Color::Hex(0xff4fa8), Color::Hex(0xffd23a), Color::Hex(0x3fe0ff), Color::Hex(0x5fd038),
-                         Color::Hex(0xa958f0)};
+const Color kFringe[] = {Color::Hex(0xff4fa8), Color::Hex(0xffd23a), Color::Hex(0x3fe0ff),
+                         Color::Hex(0x5fd038), Color::Hex(0xa958f0)};
 
 eng::Model Helmet() {
     ModelBuilder b;
@@ -33,12 +33,14 @@ eng::Model Helmet() {
     Mesh dome = kit::Lathe(shell, 14, p::kNavigate, true);
     m.Add(dome, Vec3{0, -0.26f, -0.02f}, eng::EulerDegrees(-22, 0, 0), Vec3{1.0f, 1.0f, 0.97f});
     // A white stripe over the crown and a peak over the eyes.
-    m.Add(kit::RoundedBox({0.09f, 0.05f, 0.5f}, 0.02f, p::kWhite, 1), Vec3{0, 0.02f, -0.04f}, eng::EulerDegrees(-10, 0, 0));
+    m.Add(kit::RoundedBox({0.09f, 0.05f, 0.5f}, 0.02f, p::kWhite, 1), Vec3{0, 0.02f, -0.04f},
+          eng::EulerDegrees(-10, 0, 0));
     m.Add(kit::RoundedBox({0.44f, 0.035f, 0.14f}, 0.015f, Color::Hex(0x1f5ab0), 1), Vec3{0, -0.1f, 0.27f},
           eng::EulerDegrees(-8, 0, 0));
     // Ear cups.
     for (int side : {-1, 1})
-        m.Add(kit::Cylinder(0.08f, 0.05f, Color::Hex(0x1f5ab0), 12), Vec3{side * 0.27f, -0.3f, 0.0f}, eng::EulerDegrees(0, 0, 90));
+        m.Add(kit::Cylinder(0.08f, 0.05f, Color::Hex(0x1f5ab0), 12), Vec3{side * 0.27f, -0.3f, 0.0f},
+              eng::EulerDegrees(0, 0, 90));
     // The magnet on top.
     m.Add(MagnetMesh(), Vec3{0, 0.2f, -0.02f}, kNoTurn, Vec3{0.7f});
     b.Attach(root, m);
@@ -80,7 +82,8 @@ eng::Model ShieldBubble() {
         std::vector<Vec3> ring;
         for (int i = 0; i <= 18; ++i) {
             const float a = 2.0f * eng::kPi * i / 18.0f;
-            ring.push_back(eng::EulerDegrees(0, 60.0f * k, 0) * Vec3{0.97f * std::cos(a), 0.97f * std::sin(a), 0});
+            ring.push_back(eng::EulerDegrees(0, 60.0f * k, 0) *
+                           Vec3{0.97f * std::cos(a), 0.97f * std::sin(a), 0});
         }
         for (Vec3& q : ring)
             q += Vec3{0, 0.8f, 0};
@@ -97,7 +100,7 @@ eng::Model ShieldBubble() {
     }
     b.Attach(ribs, r);
     // No occlusion: the bubble glows evenly.
-    return b.Take();
+    return Finish(b, 0.0f);
 }
 
 } // namespace
@@ -119,33 +122,38 @@ Mesh MagnetMesh() {
 
 Mesh JetpackMesh() {
     Mesh m;
-    m.Add(kit::RoundedBox({0.3f, 0.36f, 0.06f}, 0.025f, col::kRubber, 1), Vec3{0, -0.06f, -0.04f}); // back plate
+    m.Add(kit::RoundedBox({0.3f, 0.36f, 0.06f}, 0.025f, col::kRubber, 1),
+          Vec3{0, -0.06f, -0.04f}); // back plate
     for (int side : {-1, 1}) {
         const float x = side * 0.1f;
-        std::vector<Vec2> tank{{0, -0.2f}, {0.07f, -0.18f}, {0.085f, -0.12f}, {0.085f, 0.1f}, {0.07f, 0.16f}, {0.03f, 0.19f}, {0, 0.19f}};
+        std::vector<Vec2> tank{{0, -0.2f},     {0.07f, -0.18f}, {0.085f, -0.12f}, {0.085f, 0.1f},
+                               {0.07f, 0.16f}, {0.03f, 0.19f},  {0, 0.19f}};
         m.Add(kit::Lathe(tank, 12, p::kWarn, true), Vec3{x, -0.05f, -0.16f});
         m.Add(kit::Cylinder(0.088f, 0.035f, col::kChrome, 12), Vec3{x, 0.0f, -0.16f});
         m.Add(kit::Cylinder(0.088f, 0.035f, col::kChrome, 12), Vec3{x, -0.16f, -0.16f});
         // Nozzles with a hot rim.
-        m.Add(kit::Lathe(std::vector<Vec2>{{0.05f, -0.12f}, {0.035f, -0.04f}, {0.03f, 0.0f}}, 10, p::kSteel, true),
+        m.Add(kit::Lathe(std::vector<Vec2>{{0.05f, -0.12f}, {0.035f, -0.04f}, {0.03f, 0.0f}}, 10, p::kSteel,
+                         true),
               Vec3{x, -0.24f, -0.16f});
         m.Add(kit::Cylinder(0.052f, 0.015f, col::kFlameYellow, 10), Vec3{x, -0.36f, -0.16f});
         // Little fins.
-        m.Add(kit::RoundedBox({0.015f, 0.12f, 0.08f}, 0.005f, p::kHazard, 1), Vec3{side * 0.2f, -0.16f, -0.16f});
+        m.Add(kit::RoundedBox({0.015f, 0.12f, 0.08f}, 0.005f, p::kHazard, 1),
+              Vec3{side * 0.2f, -0.16f, -0.16f});
     }
     m.Add(kit::Sphere(0.03f, p::kGo, 3, 6), Vec3{0, 0.12f, -0.08f}); // the ready light
     return m;
 }
 
-Mesh LlamaRocketMesh() {
+Mesh LlamaRocketMesh(bool coarse) {
     Mesh m;
+    const int round = coarse ? 8 : 14; // sides of the turned parts
     // The rocket body along z under the rider, banded in the colours of a party piñata.
     const float bodyY = -0.34f;
-    std::vector<Vec2> body{{0.0f, -1.05f}, {0.2f, -1.05f}, {0.26f, -0.9f}, {0.3f, -0.5f}, {0.3f, 0.4f},
-                           {0.26f, 0.75f}, {0.12f, 1.0f}, {0.0f, 1.06f}};
-    m.Add(LatheZ(body, 14, kLlamaWool, true), Vec3{0, bodyY, 0});
+    std::vector<Vec2> body{{0.0f, -1.05f}, {0.2f, -1.05f}, {0.26f, -0.9f}, {0.3f, -0.5f},
+                           {0.3f, 0.4f},   {0.26f, 0.75f}, {0.12f, 1.0f},  {0.0f, 1.06f}};
+    m.Add(LatheZ(body, round, kLlamaWool, true), Vec3{0, bodyY, 0});
     for (int k = 0; k < 5; ++k)
-        m.Add(RodZ(0.315f, 0.315f, 0.09f, kFringe[k], 14), Vec3{0, bodyY, -0.75f + 0.28f * k});
+        m.Add(RodZ(0.315f, 0.315f, 0.09f, kFringe[k], round), Vec3{0, bodyY, -0.75f + 0.28f * k});
     // Fins and the nozzle.
     for (int k = 0; k < 4; ++k) {
         const float a = 45.0f + 90.0f * k;
@@ -154,17 +162,20 @@ Mesh LlamaRocketMesh() {
         m.Add(f, Vec3{0, bodyY, -0.72f} + eng::EulerDegrees(0, 0, a) * Vec3{0.22f, 0, 0},
               eng::EulerDegrees(0, 0, a) * eng::EulerDegrees(0, -90, 0));
     }
-    m.Add(LatheZ({{0.0f, 0.0f}, {0.16f, 0.0f}, {0.2f, -0.18f}, {0.0f, -0.18f}}, 12, p::kSteel, true), Vec3{0, bodyY, -1.02f});
-    m.Add(kit::Cylinder(0.15f, 0.02f, col::kFlameYellow, 12), Vec3{0, bodyY, -1.2f}, eng::EulerDegrees(90, 0, 0));
+    m.Add(LatheZ({{0.0f, 0.0f}, {0.16f, 0.0f}, {0.2f, -0.18f}, {0.0f, -0.18f}}, round, p::kSteel, true),
+          Vec3{0, bodyY, -1.02f});
+    m.Add(kit::Cylinder(0.15f, 0.02f, col::kFlameYellow, round), Vec3{0, bodyY, -1.2f},
+          eng::EulerDegrees(90, 0, 0));
     // The llama: a long neck rising from the nose, a woolly head, ears, eyes and a snout.
     const Vec3 neck[] = {{0, bodyY + 0.1f, 0.6f}, {0, bodyY + 0.45f, 0.78f}, {0, bodyY + 0.8f, 0.86f}};
-    m.Add(kit::Tube(neck, 0.12f, kLlamaWool, 10, false));
+    m.Add(kit::Tube(neck, 0.12f, kLlamaWool, coarse ? 6 : 10, false));
     for (int k = 0; k < 3; ++k)
-        m.Add(kit::Cylinder(0.13f, 0.05f, kFringe[(k + 2) % 5], 10), neck[1] + Vec3{0, -0.12f + 0.12f * k, 0.02f * k},
-              eng::EulerDegrees(-20, 0, 0));
+        m.Add(kit::Cylinder(0.13f, 0.05f, kFringe[(k + 2) % 5], coarse ? 6 : 10),
+              neck[1] + Vec3{0, -0.12f + 0.12f * k, 0.02f * k}, eng::EulerDegrees(-20, 0, 0));
     const Vec3 head{0, bodyY + 0.92f, 0.92f};
-    m.Add(Ellipsoid({0.15f, 0.14f, 0.18f}, kLlamaWool, 6, 10), head);
-    m.Add(Ellipsoid({0.1f, 0.08f, 0.12f}, Color::Hex(0xf0dcc0), 5, 8), head + Vec3{0, -0.05f, 0.15f}); // snout
+    m.Add(Ellipsoid({0.15f, 0.14f, 0.18f}, kLlamaWool, coarse ? 4 : 6, coarse ? 8 : 10), head);
+    m.Add(Ellipsoid({0.1f, 0.08f, 0.12f}, Color::Hex(0xf0dcc0), coarse ? 3 : 5, 8),
+          head + Vec3{0, -0.05f, 0.15f}); // snout
     m.Add(kit::Sphere(0.025f, p::kInk, 3, 6), head + Vec3{0, -0.02f, 0.27f});
     for (int side : {-1, 1}) {
         m.Add(kit::Sphere(0.04f, p::kWhite, 4, 8), head + Vec3{side * 0.1f, 0.04f, 0.12f});
@@ -176,9 +187,9 @@ Mesh LlamaRocketMesh() {
     }
     // A saddle for the rider and a tassel tail.
     m.Add(kit::RoundedBox({0.36f, 0.08f, 0.5f}, 0.03f, p::kWarn, 1), Vec3{0, bodyY + 0.3f, -0.1f});
-    for (int k = 0; k < 3; ++k)
-        m.Add(Ellipsoid({0.03f, 0.03f, 0.12f}, kFringe[k], 3, 6), Vec3{-0.04f + 0.04f * k, bodyY + 0.22f, -1.06f},
-              eng::EulerDegrees(-30, 0, 0));
+    for (int k = 0; k < (coarse ? 0 : 3); ++k)
+        m.Add(Ellipsoid({0.03f, 0.03f, 0.12f}, kFringe[k], 3, 6),
+              Vec3{-0.04f + 0.04f * k, bodyY + 0.22f, -1.06f}, eng::EulerDegrees(-30, 0, 0));
     return m;
 }
 

@@ -125,13 +125,16 @@ std::vector<ItemRecipe> GliderRecipes() {
         for (int side : {-1, 1})
             for (int k = 0; k < 3; ++k)
                 d.Add(OnSail({{0, 0}, {0.3f, -0.05f}, {0.28f, -0.14f}, {0.0f, -0.1f}}, Color::Hex(0xffe27a)),
-                      Vec3{side * (0.35f + 0.3f * k), 0, 0.2f - 0.08f * k}, eng::EulerDegrees(0, side > 0 ? 0.0f : 180.0f, 0));
-        d.Add(kit::Cone(0.07f, 0.16f, col::kOrange, 8), Vec3{0, kWingY, 0.58f}, eng::EulerDegrees(90, 0, 0)); // beak
+                      Vec3{side * (0.35f + 0.3f * k), 0, 0.2f - 0.08f * k},
+                      eng::EulerDegrees(0, side > 0 ? 0.0f : 180.0f, 0));
+        d.Add(kit::Cone(0.07f, 0.16f, col::kOrange, 8), Vec3{0, kWingY, 0.58f},
+              eng::EulerDegrees(90, 0, 0)); // beak
         return Build(g, d);
     });
     add(3, [] { // Armstrong: army-green swept wing, a star and jets
-        Glider g{Mirror({{0, 0.7f}, {0.35f, 0.35f}, {1.2f, -0.1f}, {1.2f, -0.3f}, {0.35f, -0.25f}, {0, -0.35f}}),
-                 Color::Hex(0x5a7a3a), p::kHazard};
+        Glider g{
+            Mirror({{0, 0.7f}, {0.35f, 0.35f}, {1.2f, -0.1f}, {1.2f, -0.3f}, {0.35f, -0.25f}, {0, -0.35f}}),
+            Color::Hex(0x5a7a3a), p::kHazard};
         Mesh d = Jets(Color::Hex(0x4e6432), col::kFlameYellow);
         for (int side : {-1, 1})
             d.Add(OnSail(Star(5, 0.15f, 0.06f), p::kWhite), Vec3{side * 0.75f, 0, -0.1f});
@@ -143,15 +146,17 @@ std::vector<ItemRecipe> GliderRecipes() {
         Mesh d;
         for (int k = 0; k < 5; ++k) {
             const float x = -1.0f + 0.5f * k;
-            d.Add(kit::RoundedBox({0.42f, 0.1f, 0.7f}, 0.05f, Color::Hex(0xb46af4).Scaled(1.0f - 0.03f * (k % 2)), 2),
+            d.Add(kit::RoundedBox({0.42f, 0.1f, 0.7f}, 0.05f,
+                                  Color::Hex(0xb46af4).Scaled(1.0f - 0.03f * (k % 2)), 2),
                   Vec3{x, kWingY + 0.04f, 0.08f});
         }
         d.Add(OnSail({{-0.6f, -0.2f}, {0.6f, -0.2f}, {0.6f, -0.26f}, {-0.6f, -0.26f}}, Color::Hex(0x3fe0ff)));
         return Build(g, d);
     });
     add(5, [] { // The Merc: a red armoured wing with twin jets and a glowing core
-        Glider g{Mirror({{0, 0.8f}, {0.4f, 0.2f}, {1.3f, -0.2f}, {1.25f, -0.38f}, {0.45f, -0.3f}, {0, -0.45f}}),
-                 Color::Hex(0xd8343e), Color::Hex(0x3a3e4e), Color::Hex(0x3a3e4e)};
+        Glider g{
+            Mirror({{0, 0.8f}, {0.4f, 0.2f}, {1.3f, -0.2f}, {1.25f, -0.38f}, {0.45f, -0.3f}, {0, -0.45f}}),
+            Color::Hex(0xd8343e), Color::Hex(0x3a3e4e), Color::Hex(0x3a3e4e)};
         Mesh d = Jets(Color::Hex(0x3a3e4e), p::kGlow);
         d.Add(Stripes(0.2f, 0.08f, Color::Hex(0x3a3e4e)));
         d.Add(kit::Cylinder(0.09f, 0.04f, p::kGlow, 12), Vec3{0, kWingY + 0.03f, 0.15f});
@@ -161,49 +166,56 @@ std::vector<ItemRecipe> GliderRecipes() {
         Glider g{DeltaWing(), Color::Hex(0x8a8a5a), Color::Hex(0xef3b4f)};
         Mesh d = Stripes(0.18f, 0.14f, Color::Hex(0xef3b4f));
         for (int k = 0; k < 4; ++k)
-            d.Add(OnSail(Polygon(6, 0.03f), p::kWhite, 0.04f, 0.008f), Vec3{-0.45f + 0.3f * k, 0, 0.22f - std::abs(-0.45f + 0.3f * k) * 0.4f});
+            d.Add(OnSail(Polygon(6, 0.03f), p::kWhite, 0.04f, 0.008f),
+                  Vec3{-0.45f + 0.3f * k, 0, 0.22f - std::abs(-0.45f + 0.3f * k) * 0.4f});
         return Build(g, d);
     });
     add(7, [] { // Neon: purple with pink and cyan neon lines
-        Glider g{Mirror({{0, 0.75f}, {1.3f, -0.2f}, {1.1f, -0.35f}, {0.5f, -0.15f}, {0, -0.3f}}), Color::Hex(0x6a2ab0),
-                 Color::Hex(0xf25aac)};
+        Glider g{Mirror({{0, 0.75f}, {1.3f, -0.2f}, {1.1f, -0.35f}, {0.5f, -0.15f}, {0, -0.3f}}),
+                 Color::Hex(0x6a2ab0), Color::Hex(0xf25aac)};
         Mesh d = Stripes(0.06f, 0.05f, Color::Hex(0xf25aac));
         d.Add(Stripes(0.18f, 0.04f, p::kXp));
         d.Add(Stripes(0.3f, 0.03f, Color::Hex(0xf25aac)));
         return Build(g, d);
     });
     add(8, [] { // Claire Baire: a round brown wing with bear ears and a paw print
-        Glider g{Mirror({{0, 0.55f}, {0.6f, 0.5f}, {1.15f, 0.25f}, {1.25f, -0.05f}, {1.0f, -0.3f}, {0, -0.28f}}),
-                 Color::Hex(0xa8703e), Color::Hex(0xf0d2a8)};
+        Glider g{
+            Mirror({{0, 0.55f}, {0.6f, 0.5f}, {1.15f, 0.25f}, {1.25f, -0.05f}, {1.0f, -0.3f}, {0, -0.28f}}),
+            Color::Hex(0xa8703e), Color::Hex(0xf0d2a8)};
         Mesh d;
         for (int side : {-1, 1}) {
             d.Add(kit::Cylinder(0.16f, 0.05f, Color::Hex(0xa8703e), 12), Vec3{side * 0.55f, kWingY, 0.55f});
-            d.Add(kit::Cylinder(0.09f, 0.06f, Color::Hex(0xf0d2a8), 10), Vec3{side * 0.55f, kWingY + 0.005f, 0.57f});
+            d.Add(kit::Cylinder(0.09f, 0.06f, Color::Hex(0xf0d2a8), 10),
+                  Vec3{side * 0.55f, kWingY + 0.005f, 0.57f});
         }
         d.Add(OnSail(Polygon(10, 0.16f), Color::Hex(0xf0d2a8)), Vec3{0, 0, -0.02f});
         for (int k = 0; k < 4; ++k)
-            d.Add(OnSail(Polygon(8, 0.055f), Color::Hex(0xf0d2a8)), Vec3{-0.18f + 0.12f * k, 0, 0.2f + (k == 1 || k == 2 ? 0.05f : 0.0f)});
+            d.Add(OnSail(Polygon(8, 0.055f), Color::Hex(0xf0d2a8)),
+                  Vec3{-0.18f + 0.12f * k, 0, 0.2f + (k == 1 || k == 2 ? 0.05f : 0.0f)});
         return Build(g, d);
     });
     add(9, [] { // Exo: white swept wing with cyan light strips and jets
-        Glider g{Mirror({{0, 0.8f}, {1.3f, -0.15f}, {1.3f, -0.3f}, {0.3f, -0.3f}, {0, -0.4f}}), Color::Hex(0xeef0f6),
-                 p::kGlow, Color::Hex(0x3a4256)};
+        Glider g{Mirror({{0, 0.8f}, {1.3f, -0.15f}, {1.3f, -0.3f}, {0.3f, -0.3f}, {0, -0.4f}}),
+                 Color::Hex(0xeef0f6), p::kGlow, Color::Hex(0x3a4256)};
         Mesh d = Jets(Color::Hex(0x3a4256), p::kGlow);
         d.Add(Stripes(0.1f, 0.035f, p::kGlow));
         d.Add(OnSail({{-0.9f, -0.22f}, {0.9f, -0.22f}, {0.9f, -0.26f}, {-0.9f, -0.26f}}, p::kGlow));
         return Build(g, d);
     });
     add(10, [] { // Scratch: a torn bat wing with patches and stitches
-        std::vector<Vec2> right{{0, 0.6f}, {0.5f, 0.45f}, {1.3f, 0.2f}, {1.15f, -0.25f}, {0.9f, -0.05f},
-                                {0.7f, -0.3f}, {0.45f, -0.08f}, {0.2f, -0.3f}, {0, -0.15f}};
+        std::vector<Vec2> right{{0, 0.6f},       {0.5f, 0.45f},  {1.3f, 0.2f},
+                                {1.15f, -0.25f}, {0.9f, -0.05f}, {0.7f, -0.3f},
+                                {0.45f, -0.08f}, {0.2f, -0.3f},  {0, -0.15f}};
         Glider g{Mirror(right), Color::Hex(0x5a4a5a), Color::Hex(0xb8a0b0)};
         Mesh d;
         d.Add(OnSail(Polygon(4, 0.16f, 0.3f), Color::Hex(0x7a9a5a)), Vec3{0.6f, 0, 0.15f});
         d.Add(OnSail(Polygon(4, 0.13f, 0.1f), Color::Hex(0xb8a0b0)), Vec3{-0.7f, 0, 0.05f});
         for (int k = 0; k < 5; ++k)
-            d.Add(OnSail({{-0.015f, -0.06f}, {0.015f, -0.06f}, {0.015f, 0.06f}, {-0.015f, 0.06f}}, p::kInk, 0.04f, 0.008f),
+            d.Add(OnSail({{-0.015f, -0.06f}, {0.015f, -0.06f}, {0.015f, 0.06f}, {-0.015f, 0.06f}}, p::kInk,
+                         0.04f, 0.008f),
                   Vec3{-0.2f + 0.1f * k, 0, 0.3f});
-        d.Add(OnSail({{-0.25f, 0.29f}, {0.25f, 0.29f}, {0.25f, 0.31f}, {-0.25f, 0.31f}}, p::kInk, 0.04f, 0.008f));
+        d.Add(OnSail({{-0.25f, 0.29f}, {0.25f, 0.29f}, {0.25f, 0.31f}, {-0.25f, 0.31f}}, p::kInk, 0.04f,
+                     0.008f));
         return Build(g, d);
     });
     add(11, [] { // Mr. Peel: two banana-peel flaps
@@ -214,7 +226,8 @@ std::vector<ItemRecipe> GliderRecipes() {
         }
         for (int k = 8; k >= 0; --k) {
             const float t = static_cast<float>(k) / 8.0f;
-            right.push_back({1.3f * t * 0.98f, 0.3f - 0.45f * t * t - 0.26f * std::sin(t * eng::kPi) - 0.08f});
+            right.push_back(
+                {1.3f * t * 0.98f, 0.3f - 0.45f * t * t - 0.26f * std::sin(t * eng::kPi) - 0.08f});
         }
         right.erase(right.begin());
         right.insert(right.begin(), Vec2{0, 0.32f});
@@ -223,39 +236,49 @@ std::vector<ItemRecipe> GliderRecipes() {
         Mesh d;
         for (int side : {-1, 1})
             d.Add(kit::Sphere(0.06f, p::kBark, 4, 8), Vec3{side * 1.27f, kWingY, -0.15f});
-        d.Add(kit::Cylinder(0.05f, 0.16f, p::kBark, 8), Vec3{0, kWingY + 0.06f, 0.3f}, eng::EulerDegrees(60, 0, 0));
+        d.Add(kit::Cylinder(0.05f, 0.16f, p::kBark, 8), Vec3{0, kWingY + 0.06f, 0.3f},
+              eng::EulerDegrees(60, 0, 0));
         return Build(g, d);
     });
     add(12, [] { // Fishboy: ribbed fins, blue-green with orange tips
-        std::vector<Vec2> right{{0, 0.55f}, {0.6f, 0.4f}, {1.3f, 0.1f}, {1.35f, -0.1f}, {1.0f, -0.25f}, {0, -0.2f}};
+        std::vector<Vec2> right{{0, 0.55f},     {0.6f, 0.4f},   {1.3f, 0.1f},
+                                {1.35f, -0.1f}, {1.0f, -0.25f}, {0, -0.2f}};
         Glider g{Mirror(right), Color::Hex(0x2fb8c8), Color::Hex(0xff8a3a)};
         Mesh d;
         for (int side : {-1, 1})
             for (int k = 0; k < 5; ++k) {
                 const float x = 0.25f + 0.22f * k;
-                d.Add(OnSail({{x - 0.015f, 0.45f - 0.3f * x}, {x + 0.015f, 0.45f - 0.3f * x}, {x + 0.015f, -0.2f}, {x - 0.015f, -0.2f}},
+                d.Add(OnSail({{x - 0.015f, 0.45f - 0.3f * x},
+                              {x + 0.015f, 0.45f - 0.3f * x},
+                              {x + 0.015f, -0.2f},
+                              {x - 0.015f, -0.2f}},
                              Color::Hex(0x1f7a9a)),
-                      Vec3{0.0f}, side > 0 ? kNoTurn : eng::EulerDegrees(0, 180, 0) * eng::EulerDegrees(0, 0, 0));
+                      Vec3{0.0f},
+                      side > 0 ? kNoTurn : eng::EulerDegrees(0, 180, 0) * eng::EulerDegrees(0, 0, 0));
             }
         for (int side : {-1, 1})
-            d.Add(Ellipsoid({0.2f, 0.05f, 0.14f}, Color::Hex(0xff8a3a), 4, 8), Vec3{side * 1.22f, kWingY, -0.04f});
+            d.Add(Ellipsoid({0.2f, 0.05f, 0.14f}, Color::Hex(0xff8a3a), 4, 8),
+                  Vec3{side * 1.22f, kWingY, -0.04f});
         d.Add(Ellipsoid({0.04f, 0.18f, 0.2f}, Color::Hex(0xff8a3a), 4, 8), Vec3{0, kWingY + 0.12f, -0.1f});
         return Build(g, d);
     });
     add(13, [] { // Beefy Tomato: two broad tomato leaves
-        std::vector<Vec2> right{{0, 0.3f}, {0.4f, 0.42f}, {0.9f, 0.35f}, {1.3f, 0.05f}, {1.0f, -0.15f}, {0.5f, -0.22f}, {0, -0.1f}};
+        std::vector<Vec2> right{{0, 0.3f},      {0.4f, 0.42f},  {0.9f, 0.35f}, {1.3f, 0.05f},
+                                {1.0f, -0.15f}, {0.5f, -0.22f}, {0, -0.1f}};
         Glider g{Mirror(right), Color::Hex(0x3a9a3a), Color::Hex(0xe83a32)};
         Mesh d;
         for (int side : {-1, 1}) {
             const float s = static_cast<float>(side);
-            d.Add(OnSail(side > 0 ? std::vector<Vec2>{{0.05f, 0.08f}, {1.2f, 0.04f}, {1.2f, 0.0f}, {0.05f, 0.04f}}
-                                  : std::vector<Vec2>{{-0.05f, 0.08f}, {-0.05f, 0.04f}, {-1.2f, 0.0f}, {-1.2f, 0.04f}},
-                         Color::Hex(0x7ac050)));
+            d.Add(OnSail(
+                side > 0 ? std::vector<Vec2>{{0.05f, 0.08f}, {1.2f, 0.04f}, {1.2f, 0.0f}, {0.05f, 0.04f}}
+                         : std::vector<Vec2>{{-0.05f, 0.08f}, {-0.05f, 0.04f}, {-1.2f, 0.0f}, {-1.2f, 0.04f}},
+                Color::Hex(0x7ac050)));
             for (int k = 1; k < 4; ++k)
                 d.Add(OnSail({{0, 0}, {0.02f, 0.0f}, {0.12f, 0.16f}, {0.1f, 0.16f}}, Color::Hex(0x7ac050)),
                       Vec3{s * 0.3f * k, 0, 0.05f}, side > 0 ? kNoTurn : eng::EulerDegrees(0, 0, 0));
         }
-        d.Add(kit::Sphere(0.14f, Color::Hex(0xe83a32), 6, 10), Vec3{0, kWingY + 0.05f, 0.25f}, kNoTurn, Vec3{1, 0.8f, 1});
+        d.Add(kit::Sphere(0.14f, Color::Hex(0xe83a32), 6, 10), Vec3{0, kWingY + 0.05f, 0.25f}, kNoTurn,
+              Vec3{1, 0.8f, 1});
         d.Add(kit::Cylinder(0.025f, 0.1f, Color::Hex(0x2a7a2a), 6), Vec3{0, kWingY + 0.18f, 0.25f});
         return Build(g, d);
     });

@@ -24,7 +24,7 @@ struct Gun {
 // The shared blaster: receiver, grip, trigger guard, barrel and stock. Returns the muzzle point.
 Vec3 GunBody(Mesh& m, const Gun& g) {
     const float bodyZ = 0.06f;
-    Mesh r = kit::RoundedBox({0.11f, 0.12f, g.bodyLength}, 0.035f, g.body, 2);
+    Mesh r = kit::RoundedBox({0.11f, 0.12f, g.bodyLength}, 0.035f, g.body, 1);
     r.GradeByHeight(0.02f, 0.85f, 0.14f, 1.05f);
     m.Add(r, Vec3{0, 0.085f, bodyZ});
     m.Add(kit::RoundedBox({0.075f, 0.17f, 0.085f}, 0.025f, g.grip, 1), Vec3{0, -0.02f, -0.02f},
@@ -36,7 +36,8 @@ Vec3 GunBody(Mesh& m, const Gun& g) {
           Vec3{0, 0.095f, front + g.barrelLength - 0.04f});
     m.Add(kit::RoundedBox({0.115f, 0.03f, g.bodyLength * 0.6f}, 0.012f, g.trim, 1), Vec3{0, 0.15f, bodyZ});
     if (g.stock)
-        m.Add(kit::RoundedBox({0.08f, 0.11f, 0.16f}, 0.03f, g.grip, 1), Vec3{0, 0.06f, bodyZ - g.bodyLength * 0.5f - 0.06f});
+        m.Add(kit::RoundedBox({0.08f, 0.11f, 0.16f}, 0.03f, g.grip, 1),
+              Vec3{0, 0.06f, bodyZ - g.bodyLength * 0.5f - 0.06f});
     return {0, 0.095f, front + g.barrelLength};
 }
 
@@ -78,16 +79,19 @@ eng::Model Rifle(int tier) {
         m.Add(kit::RoundedBox({0.04f, 0.05f, 0.08f}, 0.015f, col::kRubber, 1), Vec3{0, 0.185f, 0.05f});
         if (tier == 1) // paint splats on the sides
             for (int side : {-1, 1}) {
-                m.Add(Decal(Polygon(7, 0.035f), 0.006f, p::kWarn, {side * 0.055f, 0.1f, 0.0f}, {static_cast<float>(side), 0, 0}));
-                m.Add(Decal(Polygon(6, 0.025f), 0.006f, p::kNavigate, {side * 0.055f, 0.07f, 0.12f}, {static_cast<float>(side), 0, 0}));
-                m.Add(Decal(Polygon(5, 0.02f), 0.006f, p::kGo, {side * 0.055f, 0.12f, 0.1f}, {static_cast<float>(side), 0, 0}));
+                m.Add(Decal(Polygon(7, 0.035f), 0.006f, p::kWarn, {side * 0.055f, 0.1f, 0.0f},
+                            {static_cast<float>(side), 0, 0}));
+                m.Add(Decal(Polygon(6, 0.025f), 0.006f, p::kNavigate, {side * 0.055f, 0.07f, 0.12f},
+                            {static_cast<float>(side), 0, 0}));
+                m.Add(Decal(Polygon(5, 0.02f), 0.006f, p::kGo, {side * 0.055f, 0.12f, 0.1f},
+                            {static_cast<float>(side), 0, 0}));
             }
         if (tier == 2) // flames licking back along the sides
             for (int side : {-1, 1})
                 for (int k = 0; k < 3; ++k)
-                    m.Add(Decal({{0, 0}, {0.02f, 0.01f}, {0.1f, 0.0f}, {0.02f, -0.012f}}, 0.006f, col::kFlameYellow,
-                                {side * 0.056f, 0.06f + 0.025f * k, 0.12f - 0.02f * k}, {static_cast<float>(side), 0, 0},
-                                side > 0 ? 180.0f : 0.0f));
+                    m.Add(Decal({{0, 0}, {0.02f, 0.01f}, {0.1f, 0.0f}, {0.02f, -0.012f}}, 0.006f,
+                                col::kFlameYellow, {side * 0.056f, 0.06f + 0.025f * k, 0.12f - 0.02f * k},
+                                {static_cast<float>(side), 0, 0}, side > 0 ? 180.0f : 0.0f));
     });
 }
 
@@ -97,12 +101,16 @@ eng::Model M4() {
     g.barrelRadius = 0.022f;
     g.bodyLength = 0.34f;
     return BuildGun(g, [](Mesh& m) {
-        m.Add(kit::RoundedBox({0.055f, 0.15f, 0.07f}, 0.015f, Color::Hex(0x22242c), 1), Vec3{0, -0.01f, 0.14f},
-              eng::EulerDegrees(12, 0, 0)); // magazine
-        m.Add(kit::RoundedBox({0.08f, 0.08f, 0.16f}, 0.02f, Color::Hex(0x3a3e4a), 1), Vec3{0, 0.095f, 0.28f}); // handguard
-        m.Add(kit::RoundedBox({0.03f, 0.06f, 0.03f}, 0.008f, Color::Hex(0x22242c), 1), Vec3{0, 0.15f, 0.5f}); // front sight
-        m.Add(kit::RoundedBox({0.04f, 0.04f, 0.14f}, 0.01f, Color::Hex(0x22242c), 1), Vec3{0, 0.18f, 0.04f}); // carry rail
-        m.Add(kit::RoundedBox({0.02f, 0.02f, 0.06f}, 0.005f, p::kHazard, 1), Vec3{0.057f, 0.1f, 0.0f}); // a toy's yellow tab
+        m.Add(kit::RoundedBox({0.055f, 0.15f, 0.07f}, 0.015f, Color::Hex(0x22242c), 1),
+              Vec3{0, -0.01f, 0.14f}, eng::EulerDegrees(12, 0, 0)); // magazine
+        m.Add(kit::RoundedBox({0.08f, 0.08f, 0.16f}, 0.02f, Color::Hex(0x3a3e4a), 1),
+              Vec3{0, 0.095f, 0.28f}); // handguard
+        m.Add(kit::RoundedBox({0.03f, 0.06f, 0.03f}, 0.008f, Color::Hex(0x22242c), 1),
+              Vec3{0, 0.15f, 0.5f}); // front sight
+        m.Add(kit::RoundedBox({0.04f, 0.04f, 0.14f}, 0.01f, Color::Hex(0x22242c), 1),
+              Vec3{0, 0.18f, 0.04f}); // carry rail
+        m.Add(kit::RoundedBox({0.02f, 0.02f, 0.06f}, 0.005f, p::kHazard, 1),
+              Vec3{0.057f, 0.1f, 0.0f}); // a toy's yellow tab
     });
 }
 
@@ -116,26 +124,32 @@ eng::Model BallBlaster(int tier) {
         g = {p::kNavigate, p::kGold, p::kGold, col::kCarbon};
     g.barrelRadius = 0.045f;
     g.barrelLength = 0.16f;
-    return BuildGun(g, [tier](Mesh& m) {
-        if (tier == 0) { // a clear ball hopper with balls inside
-            m.Add(Ellipsoid({0.085f, 0.075f, 0.085f}, Color::Hex(0xbfe8ff), 5, 10), Vec3{0, 0.22f, 0.0f});
-            for (int k = 0; k < 3; ++k)
-                m.Add(kit::Sphere(0.03f, col::kOrange, 4, 8), Vec3{-0.03f + 0.03f * k, 0.27f + 0.01f * (k % 2), 0.02f * k});
-        } else if (tier == 1) { // a striped popcorn bucket
-            for (int k = 0; k < 8; ++k) {
-                Mesh slat = kit::RoundedBox({0.04f, 0.14f, 0.012f}, 0.005f, k % 2 ? p::kWhite : p::kWarn, 1);
-                const float a = 45.0f * k;
-                m.Add(slat, Vec3{0, 0.22f, 0} + eng::EulerDegrees(0, a, 0) * Vec3{0, 0, 0.07f}, eng::EulerDegrees(-6, a, 0));
+    return BuildGun(
+        g,
+        [tier](Mesh& m) {
+            if (tier == 0) { // a clear ball hopper with balls inside
+                m.Add(Ellipsoid({0.085f, 0.075f, 0.085f}, Color::Hex(0xbfe8ff), 5, 10), Vec3{0, 0.22f, 0.0f});
+                for (int k = 0; k < 3; ++k)
+                    m.Add(kit::Sphere(0.03f, col::kOrange, 4, 8),
+                          Vec3{-0.03f + 0.03f * k, 0.27f + 0.01f * (k % 2), 0.02f * k});
+            } else if (tier == 1) { // a striped popcorn bucket
+                for (int k = 0; k < 8; ++k) {
+                    Mesh slat = kit::Box({0.045f, 0.14f, 0.012f}, k % 2 ? p::kWhite : p::kWarn);
+                    const float a = 45.0f * k;
+                    m.Add(slat, Vec3{0, 0.22f, 0} + eng::EulerDegrees(0, a, 0) * Vec3{0, 0, 0.07f},
+                          eng::EulerDegrees(-6, a, 0));
+                }
+                for (int k = 0; k < 6; ++k)
+                    m.Add(kit::Sphere(0.035f, Color::Hex(0xfff3c0), 3, 6),
+                          Vec3{0.04f * std::cos(k * 1.1f), 0.31f + 0.015f * (k % 2),
+                               0.04f * std::sin(k * 1.1f)});
+            } else { // a big drum and a bell mouth
+                m.Add(kit::Cylinder(0.1f, 0.09f, p::kGold, 12), Vec3{0, 0.22f, 0.0f});
+                m.Add(kit::Cylinder(0.07f, 0.1f, p::kWarn, 12), Vec3{0, 0.22f, 0.0f});
+                m.Add(RodZ(0.05f, 0.085f, 0.08f, p::kGold, 12), Vec3{0, 0.095f, 0.36f});
             }
-            for (int k = 0; k < 6; ++k)
-                m.Add(kit::Sphere(0.035f, Color::Hex(0xfff3c0), 3, 6),
-                      Vec3{0.04f * std::cos(k * 1.1f), 0.31f + 0.015f * (k % 2), 0.04f * std::sin(k * 1.1f)});
-        } else { // a big drum and a bell mouth
-            m.Add(kit::Cylinder(0.1f, 0.09f, p::kGold, 12), Vec3{0, 0.22f, 0.0f});
-            m.Add(kit::Cylinder(0.07f, 0.1f, p::kWarn, 12), Vec3{0, 0.22f, 0.0f});
-            m.Add(RodZ(0.05f, 0.085f, 0.08f, p::kGold, 12), Vec3{0, 0.095f, 0.36f});
-        }
-    }, tier == 2 ? Vec3{0, 0.095f, 0.44f} : Vec3{0.0f});
+        },
+        tier == 2 ? Vec3{0, 0.095f, 0.44f} : Vec3{0.0f});
 }
 
 // ---- tomato guns ----
@@ -161,11 +175,12 @@ eng::Model TomatoGun(int tier) {
         m.Add(kit::Cylinder(0.1f, 0.07f, drum, 14), Vec3{0, -0.03f, 0.14f}, eng::EulerDegrees(0, 0, 90));
         m.Add(kit::Cylinder(0.04f, 0.074f, tier == 2 ? p::kHazard : col::kTomato, 10), Vec3{0, -0.03f, 0.14f},
               eng::EulerDegrees(0, 0, 90));
-        m.Add(kit::RoundedBox({0.06f, 0.08f, 0.09f}, 0.02f, tier == 1 ? p::kWhite : col::kWood, 1), Vec3{0, 0.03f, 0.28f}); // fore grip
+        m.Add(kit::RoundedBox({0.06f, 0.08f, 0.09f}, 0.02f, tier == 1 ? p::kWhite : col::kWood, 1),
+              Vec3{0, 0.03f, 0.28f}); // fore grip
         if (tier == 2)
             for (int side : {-1, 1})
-                m.Add(Decal(Polygon(3, 0.035f, eng::kPi * 0.5f), 0.006f, p::kHazard, {side * 0.056f, 0.09f, 0.02f},
-                            {static_cast<float>(side), 0, 0}));
+                m.Add(Decal(Polygon(3, 0.035f, eng::kPi * 0.5f), 0.006f, p::kHazard,
+                            {side * 0.056f, 0.09f, 0.02f}, {static_cast<float>(side), 0, 0}));
     });
 }
 
@@ -176,27 +191,35 @@ eng::Model Launcher(int tier) {
     Gun g{tube, tier == 2 ? p::kWarn : p::kHazard, tube, col::kRubber};
     g.barrelLength = 0.01f;
     g.stock = false;
-    return BuildGun(g, [tier, tube](Mesh& m) {
-        // A fat launch tube over the body.
-        m.Add(RodZ(0.075f, 0.075f, 0.62f, tube, 12), Vec3{0, 0.16f, -0.24f});
-        m.Add(RodZ(0.085f, 0.085f, 0.05f, tier == 2 ? p::kWhite : p::kHazard, 12), Vec3{0, 0.16f, 0.34f});
-        m.Add(RodZ(0.085f, 0.085f, 0.05f, tier == 2 ? p::kWhite : p::kHazard, 12), Vec3{0, 0.16f, -0.26f});
-        m.Add(kit::Cylinder(0.06f, 0.01f, col::kCarbon, 12), Vec3{0, 0.16f, 0.39f}, eng::EulerDegrees(90, 0, 0));
-        if (tier == 0) // sparkly stars on the tube
-            for (int k = 0; k < 3; ++k)
-                m.Add(Decal(Star(5, 0.035f, 0.015f), 0.008f, p::kHazard, {0.075f, 0.16f, -0.1f + 0.15f * k}, {1, 0, 0}));
-        if (tier == 1) // fins at the back and a sight
-            for (int k = 0; k < 4; ++k)
-                m.Add(kit::RoundedBox({0.01f, 0.07f, 0.1f}, 0.004f, p::kHazard, 1),
-                      Vec3{0, 0.16f, -0.2f} + eng::EulerDegrees(0, 0, 45.0f + 90.0f * k) * Vec3{0, 0.1f, 0},
-                      eng::EulerDegrees(0, 0, 45.0f + 90.0f * k));
-        if (tier == 2) { // white stars on blue, a red stripe band
-            for (int k = 0; k < 3; ++k)
-                m.Add(Decal(Star(5, 0.035f, 0.015f), 0.008f, p::kWhite, {0.075f, 0.16f, -0.12f + 0.14f * k}, {1, 0, 0}));
-            for (int k = 0; k < 2; ++k)
-                m.Add(RodZ(0.078f, 0.078f, 0.03f, p::kWarn, 12), Vec3{0, 0.16f, 0.24f - 0.07f * k});
-        }
-    }, Vec3{0, 0.16f, 0.4f});
+    return BuildGun(
+        g,
+        [tier, tube](Mesh& m) {
+            // A fat launch tube over the body.
+            m.Add(RodZ(0.075f, 0.075f, 0.62f, tube, 12), Vec3{0, 0.16f, -0.24f});
+            m.Add(RodZ(0.085f, 0.085f, 0.05f, tier == 2 ? p::kWhite : p::kHazard, 12), Vec3{0, 0.16f, 0.34f});
+            m.Add(RodZ(0.085f, 0.085f, 0.05f, tier == 2 ? p::kWhite : p::kHazard, 12),
+                  Vec3{0, 0.16f, -0.26f});
+            m.Add(kit::Cylinder(0.06f, 0.01f, col::kCarbon, 12), Vec3{0, 0.16f, 0.39f},
+                  eng::EulerDegrees(90, 0, 0));
+            if (tier == 0) // sparkly stars on the tube
+                for (int k = 0; k < 3; ++k)
+                    m.Add(Decal(Star(5, 0.035f, 0.015f), 0.008f, p::kHazard,
+                                {0.075f, 0.16f, -0.1f + 0.15f * k}, {1, 0, 0}));
+            if (tier == 1) // fins at the back and a sight
+                for (int k = 0; k < 4; ++k)
+                    m.Add(kit::RoundedBox({0.01f, 0.07f, 0.1f}, 0.004f, p::kHazard, 1),
+                          Vec3{0, 0.16f, -0.2f} +
+                              eng::EulerDegrees(0, 0, 45.0f + 90.0f * k) * Vec3{0, 0.1f, 0},
+                          eng::EulerDegrees(0, 0, 45.0f + 90.0f * k));
+            if (tier == 2) { // white stars on blue, a red stripe band
+                for (int k = 0; k < 3; ++k)
+                    m.Add(Decal(Star(5, 0.035f, 0.015f), 0.008f, p::kWhite,
+                                {0.075f, 0.16f, -0.12f + 0.14f * k}, {1, 0, 0}));
+                for (int k = 0; k < 2; ++k)
+                    m.Add(RodZ(0.078f, 0.078f, 0.03f, p::kWarn, 12), Vec3{0, 0.16f, 0.24f - 0.07f * k});
+            }
+        },
+        Vec3{0, 0.16f, 0.4f});
 }
 
 // ---- record launchers ----
@@ -209,30 +232,36 @@ eng::Model DiscLauncher(int tier) {
         g = {Color::Hex(0xd8a050), p::kWarn, Color::Hex(0xd8a050), Color::Hex(0xb87838)};
     g.barrelLength = 0.04f;
     g.barrelRadius = 0.06f;
-    return BuildGun(g, [tier](Mesh& m) {
-        // A turntable deck on top with its record (or pizza) and a tone arm.
-        m.Add(kit::RoundedBox({0.24f, 0.04f, 0.26f}, 0.015f, tier == 2 ? Color::Hex(0xb87838) : col::kCarbonLight, 1),
-              Vec3{0, 0.165f, 0.06f});
-        if (tier == 2) {
-            m.Add(kit::Cylinder(0.11f, 0.025f, col::kFlameYellow, 14), Vec3{0, 0.195f, 0.06f});
-            for (int k = 0; k < 5; ++k)
-                m.Add(kit::Cylinder(0.022f, 0.012f, p::kWarn, 8),
-                      Vec3{0.06f * std::cos(k * 1.26f), 0.21f, 0.06f + 0.06f * std::sin(k * 1.26f)});
-        } else {
-            m.Add(kit::Cylinder(0.11f, 0.015f, col::kCarbon, 16), Vec3{0, 0.19f, 0.06f});
-            m.Add(kit::Cylinder(0.04f, 0.02f, tier == 0 ? col::kPink : col::kFlameYellow, 10), Vec3{0, 0.192f, 0.06f});
-        }
-        m.Add(kit::RoundedBox({0.015f, 0.015f, 0.12f}, 0.005f, col::kChrome, 1), Vec3{0.09f, 0.21f, 0.02f},
-              eng::EulerDegrees(0, -20, 0));
-        // A wide slot mouth for the discs.
-        m.Add(kit::RoundedBox({0.2f, 0.05f, 0.05f}, 0.015f, tier == 0 ? p::kXp : col::kFlameYellow, 1), Vec3{0, 0.095f, 0.23f});
-        if (tier == 1)
-            for (int side : {-1, 1})
-                for (int k = 0; k < 3; ++k)
-                    m.Add(Decal({{0, 0}, {0.02f, 0.01f}, {0.1f, 0.0f}, {0.02f, -0.012f}}, 0.006f, col::kFlameYellow,
-                                {side * 0.056f, 0.06f + 0.025f * k, 0.12f - 0.02f * k}, {static_cast<float>(side), 0, 0},
-                                side > 0 ? 180.0f : 0.0f));
-    }, Vec3{0, 0.095f, 0.26f});
+    return BuildGun(
+        g,
+        [tier](Mesh& m) {
+            // A turntable deck on top with its record (or pizza) and a tone arm.
+            m.Add(kit::RoundedBox({0.24f, 0.04f, 0.26f}, 0.015f,
+                                  tier == 2 ? Color::Hex(0xb87838) : col::kCarbonLight, 1),
+                  Vec3{0, 0.165f, 0.06f});
+            if (tier == 2) {
+                m.Add(kit::Cylinder(0.11f, 0.025f, col::kFlameYellow, 14), Vec3{0, 0.195f, 0.06f});
+                for (int k = 0; k < 5; ++k)
+                    m.Add(kit::Cylinder(0.022f, 0.012f, p::kWarn, 8),
+                          Vec3{0.06f * std::cos(k * 1.26f), 0.21f, 0.06f + 0.06f * std::sin(k * 1.26f)});
+            } else {
+                m.Add(kit::Cylinder(0.11f, 0.015f, col::kCarbon, 16), Vec3{0, 0.19f, 0.06f});
+                m.Add(kit::Cylinder(0.04f, 0.02f, tier == 0 ? col::kPink : col::kFlameYellow, 10),
+                      Vec3{0, 0.192f, 0.06f});
+            }
+            m.Add(kit::RoundedBox({0.015f, 0.015f, 0.12f}, 0.005f, col::kChrome, 1),
+                  Vec3{0.09f, 0.21f, 0.02f}, eng::EulerDegrees(0, -20, 0));
+            // A wide slot mouth for the discs.
+            m.Add(kit::RoundedBox({0.2f, 0.05f, 0.05f}, 0.015f, tier == 0 ? p::kXp : col::kFlameYellow, 1),
+                  Vec3{0, 0.095f, 0.23f});
+            if (tier == 1)
+                for (int side : {-1, 1})
+                    for (int k = 0; k < 3; ++k)
+                        m.Add(Decal({{0, 0}, {0.02f, 0.01f}, {0.1f, 0.0f}, {0.02f, -0.012f}}, 0.006f,
+                                    col::kFlameYellow, {side * 0.056f, 0.06f + 0.025f * k, 0.12f - 0.02f * k},
+                                    {static_cast<float>(side), 0, 0}, side > 0 ? 180.0f : 0.0f));
+        },
+        Vec3{0, 0.095f, 0.26f});
 }
 
 // ---- projectiles ----
@@ -240,10 +269,12 @@ eng::Model DiscLauncher(int tier) {
 Mesh Dart(Color body, Color tip, Color fins) {
     Mesh m;
     m.Add(RodZ(0.028f, 0.028f, 0.16f, body, 8), Vec3{0, 0, -0.08f});
-    m.Add(LatheZ({{0, 0}, {0.032f, 0.0f}, {0.03f, 0.03f}, {0.015f, 0.045f}, {0, 0.05f}}, 8, tip), Vec3{0, 0, 0.08f});
+    m.Add(LatheZ({{0, 0}, {0.032f, 0.0f}, {0.03f, 0.03f}, {0.015f, 0.045f}, {0, 0.05f}}, 8, tip),
+          Vec3{0, 0, 0.08f});
     for (int k = 0; k < 3; ++k)
         m.Add(kit::RoundedBox({0.008f, 0.05f, 0.05f}, 0.003f, fins, 1),
-              eng::EulerDegrees(0, 0, 120.0f * k) * Vec3{0, 0.035f, -0.06f}, eng::EulerDegrees(0, 0, 120.0f * k));
+              eng::EulerDegrees(0, 0, 120.0f * k) * Vec3{0, 0.035f, -0.06f},
+              eng::EulerDegrees(0, 0, 120.0f * k));
     return m;
 }
 
@@ -254,7 +285,8 @@ Mesh Ball(Color c, float r) {
 Mesh TomatoShot(Color skin, Color leaf) {
     Mesh m = Ellipsoid({0.075f, 0.065f, 0.075f}, skin, 6, 10);
     for (int k = 0; k < 5; ++k)
-        m.Add(Ellipsoid({0.012f, 0.006f, 0.035f}, leaf, 3, 6), eng::EulerDegrees(0, 72.0f * k, 0) * Vec3{0, 0.062f, 0.02f},
+        m.Add(Ellipsoid({0.012f, 0.006f, 0.035f}, leaf, 3, 6),
+              eng::EulerDegrees(0, 72.0f * k, 0) * Vec3{0, 0.062f, 0.02f},
               eng::EulerDegrees(0, 72.0f * k, 0));
     return m;
 }
@@ -279,7 +311,8 @@ Mesh Record(Color disc, Color label, bool pizza) {
         m.Add(kit::Cylinder(0.11f, 0.025f, Color::Hex(0xd8a050), 14));
         m.Add(kit::Cylinder(0.095f, 0.028f, col::kFlameYellow, 14));
         for (int k = 0; k < 5; ++k)
-            m.Add(kit::Cylinder(0.022f, 0.032f, p::kWarn, 8), Vec3{0.055f * std::cos(k * 1.26f), 0, 0.055f * std::sin(k * 1.26f)});
+            m.Add(kit::Cylinder(0.022f, 0.032f, p::kWarn, 8),
+                  Vec3{0.055f * std::cos(k * 1.26f), 0, 0.055f * std::sin(k * 1.26f)});
         return m;
     }
     m.Add(kit::Cylinder(0.11f, 0.014f, disc, 16));

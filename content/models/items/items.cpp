@@ -2,6 +2,7 @@
 
 #include "recipes.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 
@@ -11,17 +12,38 @@ std::string IdStem(int id) {
     return fmt::format("{:02d}", id);
 }
 
+Mesh& DropDegenerate(Mesh& mesh) {
+    auto& d = mesh.data;
+    std::vector<uint32_t> kept;
+    kept.reserve(d.indices.size());
+    for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+        const Vec3 a = d.vertices[d.indices[i]].position, b = d.vertices[d.indices[i + 1]].position,
+                   c = d.vertices[d.indices[i + 2]].position;
+        if (glm::length(glm::cross(b - a, c - a)) > 1e-9f)
+            kept.insert(kept.end(), {d.indices[i], d.indices[i + 1], d.indices[i + 2]});
+    }
+    d.indices = std::move(kept);
+    mesh.Weld();
+    d.ComputeBounds();
+    return mesh;
+}
+
 eng::Model Finish(kit::ModelBuilder& m, float reach) {
-    kit::OcclusionSettings occlusion;
-    occlusion.voxelSize = 0.03f;
-    occlusion.reach = reach;
-    occlusion.strength = 0.55f;
-    occlusion.directions = 16;
     for (eng::ModelMesh& mesh : m.Model().meshes) {
-        kit::Mesh k;
+        Mesh k;
         k.data = std::move(mesh.data);
-        kit::BakeOcclusion(k, occlusion);
-        k.data.ComputeBounds();
+        DropDegenerate(k);
+        if (reach > 0.0f) {
+            // A grid of about 48 cells across the mesh's largest side: fine enough for creases,
+            // coarse enough to bake the big canopies quickly.
+            const Vec3 size = k.data.bounds.max - k.data.bounds.min;
+            kit::OcclusionSettings occlusion;
+            occlusion.voxelSize = std::max(0.02f, std::max({size.x, size.y, size.z}) / 48.0f);
+            occlusion.reach = reach;
+            occlusion.strength = 0.55f;
+            occlusion.directions = 16;
+            kit::BakeOcclusion(k, occlusion);
+        }
         mesh.data = std::move(k.data);
     }
     return m.Take();

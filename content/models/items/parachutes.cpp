@@ -32,7 +32,8 @@ Vec3 DomeNormal(float turn, float down) {
 }
 
 // A flat piece laid on the canopy.
-Mesh OnDome(const std::vector<Vec2>& outline, Color c, float turn, float down, float spin = 0.0f, float lift = 0.012f) {
+Mesh OnDome(const std::vector<Vec2>& outline, Color c, float turn, float down, float spin = 0.0f,
+            float lift = 0.012f) {
     return Decal(outline, 0.014f, c, DomePoint(turn, down, lift), DomeNormal(turn, down), spin);
 }
 
@@ -61,8 +62,8 @@ Mesh CanopyMesh(const Canopy& c) {
         m.Add(Flip(under), Vec3{0.0f}, turn);
         // A rolled hem along the rim.
     }
-    m.Add(kit::Lathe(std::vector<Vec2>{{kRadius * 1.01f, kLift - 0.04f}, {kRadius * 1.015f, kLift + 0.02f}}, kGores * 2,
-                     c.gore(0).Scaled(0.85f), true));
+    m.Add(kit::Lathe(std::vector<Vec2>{{kRadius * 1.01f, kLift - 0.04f}, {kRadius * 1.015f, kLift + 0.02f}},
+                     kGores * 2, c.gore(0).Scaled(0.85f), true));
     // Lines from the rim to the harness, and the risers.
     for (int k = 0; k < 8; ++k) {
         const float a = 2.0f * eng::kPi * (k + 0.5f) / 8.0f;
@@ -96,8 +97,8 @@ Mesh Face(Color eyes, float eyeSize, Color mouth, bool smile, bool skull) {
     for (float side : {kFront, kBack}) {
         for (int e : {-1, 1}) {
             const float t = side + e * 0.3f;
-            d.Add(OnDome(skull ? Polygon(6, eyeSize) : Polygon(10, eyeSize * 0.7f), eyes, t, 0.52f, 0,
-                         0.012f));
+            d.Add(
+                OnDome(skull ? Polygon(6, eyeSize) : Polygon(10, eyeSize * 0.7f), eyes, t, 0.52f, 0, 0.012f));
         }
         if (skull) {
             d.Add(OnDome(Polygon(3, 0.07f, -eng::kPi * 0.5f), eyes, side, 0.68f));
@@ -107,7 +108,8 @@ Mesh Face(Color eyes, float eyeSize, Color mouth, bool smile, bool skull) {
         }
         if (smile)
             for (int k = -3; k <= 3; ++k)
-                d.Add(OnDome(Polygon(8, 0.045f), mouth, side + k * 0.11f, 0.88f - 0.05f * static_cast<float>(std::abs(k))));
+                d.Add(OnDome(Polygon(8, 0.045f), mouth, side + k * 0.11f,
+                             0.88f - 0.05f * static_cast<float>(std::abs(k))));
     }
     return d;
 }
@@ -143,8 +145,11 @@ std::vector<ItemRecipe> ParachuteRecipes() {
         Mesh d;
         const Color blotch[] = {Color::Hex(0x6a4a2a), Color::Hex(0xb8a070), Color::Hex(0x2f4a22)};
         for (int k = 0; k < 14; ++k)
-            d.Add(OnDome(Polygon(7, 0.1f + 0.04f * (k % 3), k * 0.4f), blotch[k % 3], k * 1.37f, 0.2f + 0.055f * (k % 12)));
-        return Build({[](int g) { return g % 3 == 0 ? Color::Hex(0x4e6a32) : Color::Hex(0x5a7a3a); }, Color::Hex(0x3a3a2a)}, d);
+            d.Add(OnDome(Polygon(7, 0.1f + 0.04f * (k % 3), k * 0.4f), blotch[k % 3], k * 1.37f,
+                         0.2f + 0.055f * (k % 12)));
+        return Build({[](int g) { return g % 3 == 0 ? Color::Hex(0x4e6a32) : Color::Hex(0x5a7a3a); },
+                      Color::Hex(0x3a3a2a)},
+                     d);
     });
     add(3, [] { // Turtle: a shell of plates, a head and four flippers at the rim
         Mesh d;
@@ -157,7 +162,8 @@ std::vector<ItemRecipe> ParachuteRecipes() {
             d.Add(kit::Sphere(0.035f, p::kInk, 3, 6), Vec3{e * 0.08f, kLift + 0.08f, kRadius + 0.27f});
         for (int k = 0; k < 4; ++k) {
             const float a = eng::kPi * (0.25f + 0.5f * k);
-            d.Add(Ellipsoid({0.16f, 0.04f, 0.1f}, skin, 4, 8), Vec3{std::sin(a) * 1.06f, kLift - 0.02f, std::cos(a) * 1.06f},
+            d.Add(Ellipsoid({0.16f, 0.04f, 0.1f}, skin, 4, 8),
+                  Vec3{std::sin(a) * 1.06f, kLift - 0.02f, std::cos(a) * 1.06f},
                   eng::EulerDegrees(0, a * 57.3f + 90.0f, 0));
         }
         return Build({Alternate(Color::Hex(0x3a8a3a), Color::Hex(0x2f7a32)), Color::Hex(0x2a4a2a)}, d);
@@ -165,7 +171,8 @@ std::vector<ItemRecipe> ParachuteRecipes() {
     add(4, [] { // Floral
         Mesh d;
         for (int k = 0; k < 6; ++k)
-            d.Add(Flower(k * 1.05f, 0.35f + 0.3f * (k % 2), k % 2 ? p::kWhite : Color::Hex(0xffd23a), k % 2 ? p::kHazard : col::kOrange));
+            d.Add(Flower(k * 1.05f, 0.35f + 0.3f * (k % 2), k % 2 ? p::kWhite : Color::Hex(0xffd23a),
+                         k % 2 ? p::kHazard : col::kOrange));
         d.Add(Flower(0, 0.0f, p::kWhite, p::kHazard));
         return Build({Alternate(p::kBlossom, Color::Hex(0xf27ab0))}, d);
     });
@@ -176,7 +183,8 @@ std::vector<ItemRecipe> ParachuteRecipes() {
                 const float t = static_cast<float>(k) / 15.0f;
                 const float turn = seam * eng::kPi + (t - 0.5f) * 2.4f;
                 const float down = 0.35f + 0.25f * std::cos((t - 0.5f) * eng::kPi * 2.0f);
-                d.Add(OnDome({{-0.05f, -0.012f}, {0.05f, -0.012f}, {0.05f, 0.012f}, {-0.05f, 0.012f}}, p::kWarn, turn, down, 60.0f));
+                d.Add(OnDome({{-0.05f, -0.012f}, {0.05f, -0.012f}, {0.05f, 0.012f}, {-0.05f, 0.012f}},
+                             p::kWarn, turn, down, 60.0f));
             }
         return Build({Alternate(p::kWhite, Color::Hex(0xf0ece0)), p::kWarn}, d);
     });
@@ -189,7 +197,8 @@ std::vector<ItemRecipe> ParachuteRecipes() {
         return Build({[](int g) { return g % 2 ? p::kWhite : Color::Hex(0xf0e8ff); }, p::kVideo}, d);
     });
     add(7, [] { // Smiley
-        return Build({Alternate(p::kHazard, Color::Hex(0xffc81a)), col::kCarbon}, Face(col::kCarbon, 0.12f, col::kCarbon, true, false));
+        return Build({Alternate(p::kHazard, Color::Hex(0xffc81a)), col::kCarbon},
+                     Face(col::kCarbon, 0.12f, col::kCarbon, true, false));
     });
     add(8, [] { // Pop Art: bright gores, a red burst and halftone dots
         Mesh d;
@@ -198,8 +207,13 @@ std::vector<ItemRecipe> ParachuteRecipes() {
             d.Add(OnDome(Star(8, 0.2f, 0.12f), p::kHazard, side, 0.5f, 10.0f, 0.022f));
         }
         for (int k = 0; k < 10; ++k)
-            d.Add(OnDome(Polygon(8, 0.04f), col::kCarbon, eng::kPi * 0.5f + (k % 5) * 0.16f + (k / 5) * eng::kPi, 0.3f + 0.1f * (k % 3)));
-        return Build({[](int g) { return g % 3 == 0 ? p::kXp : g % 3 == 1 ? p::kHazard : col::kPink; }, col::kCarbon}, d);
+            d.Add(OnDome(Polygon(8, 0.04f), col::kCarbon,
+                         eng::kPi * 0.5f + (k % 5) * 0.16f + (k / 5) * eng::kPi, 0.3f + 0.1f * (k % 3)));
+        return Build(
+            {[](int g) { return g % 3 == 0   ? p::kXp
+                                : g % 3 == 1 ? p::kHazard
+                                             : col::kPink; }, col::kCarbon},
+            d);
     });
     add(9, [] { // Pirate: black with a white skull and crossed bones
         Mesh d;
@@ -208,8 +222,8 @@ std::vector<ItemRecipe> ParachuteRecipes() {
             for (int e : {-1, 1})
                 d.Add(OnDome(Polygon(8, 0.06f), col::kCarbon, side + e * 0.09f, 0.43f, 0, 0.022f));
             for (int x : {-1, 1})
-                d.Add(OnDome({{-0.32f, -0.035f}, {0.32f, -0.035f}, {0.32f, 0.035f}, {-0.32f, 0.035f}}, p::kWhite, side, 0.72f,
-                             x * 35.0f));
+                d.Add(OnDome({{-0.32f, -0.035f}, {0.32f, -0.035f}, {0.32f, 0.035f}, {-0.32f, 0.035f}},
+                             p::kWhite, side, 0.72f, x * 35.0f));
         }
         return Build({Alternate(col::kCarbon, Color::Hex(0x3a3040)), p::kWhite}, d);
     });

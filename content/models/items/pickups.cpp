@@ -27,7 +27,8 @@ eng::Model Pickup(Mesh item, float turn = 30.0f) {
 }
 
 // A token: a thick bevelled disc facing +z with a raised emblem on both faces.
-Mesh Token(Color rim, Color face, const std::vector<Vec2>& emblem, Color emblemColor, float r = 0.28f, int sides = 16) {
+Mesh Token(Color rim, Color face, const std::vector<Vec2>& emblem, Color emblemColor, float r = 0.28f,
+           int sides = 16) {
     Mesh m;
     const std::vector<Vec2> edge{{r * 0.86f, -0.05f}, {r, -0.03f}, {r, 0.03f}, {r * 0.86f, 0.05f}};
     m.Add(kit::Lathe(edge, sides, rim, false), Vec3{0.0f}, eng::EulerDegrees(90, 0, 0));
@@ -38,15 +39,16 @@ Mesh Token(Color rim, Color face, const std::vector<Vec2>& emblem, Color emblemC
 }
 
 std::vector<Vec2> ShieldOutline(float s) {
-    return {{-0.2f * s, 0.2f * s},  {0.2f * s, 0.2f * s},   {0.2f * s, 0.0f},     {0.14f * s, -0.14f * s},
-            {0.0f, -0.25f * s},     {-0.14f * s, -0.14f * s}, {-0.2f * s, 0.0f}};
+    return {{-0.2f * s, 0.2f * s}, {0.2f * s, 0.2f * s},     {0.2f * s, 0.0f}, {0.14f * s, -0.14f * s},
+            {0.0f, -0.25f * s},    {-0.14f * s, -0.14f * s}, {-0.2f * s, 0.0f}};
 }
 
 Mesh Crate(Color wood, Color band, Color trim, float size) {
     Mesh m;
     m.Add(kit::RoundedBox({size, size * 0.8f, size * 0.8f}, 0.04f, wood, 2));
     for (float x : {-0.5f, 0.5f})
-        m.Add(kit::RoundedBox({0.06f, size * 0.84f, size * 0.84f}, 0.02f, band, 1), Vec3{x * (size - 0.08f), 0, 0});
+        m.Add(kit::RoundedBox({0.06f, size * 0.84f, size * 0.84f}, 0.02f, band, 1),
+              Vec3{x * (size - 0.08f), 0, 0});
     m.Add(kit::RoundedBox({size * 0.84f, 0.06f, size * 0.84f}, 0.02f, trim, 1));
     return m;
 }
@@ -78,28 +80,28 @@ Mesh LootCrate(bool legendary) {
     m.Add(kit::Sphere(0.02f, p::kInk, 3, 6), Vec3{0, -0.01f, s * 0.445f});
     if (legendary)
         for (int k = 0; k < 3; ++k) {
-            Mesh gem = kit::Lathe(std::vector<Vec2>{{0, -0.08f}, {0.07f, 0.0f}, {0.05f, 0.04f}, {0, 0.05f}}, 6,
-                                  k == 1 ? p::kXp : col::kPink, false);
-            m.Add(gem, Vec3{-0.14f + 0.14f * k, s * 0.4f + 0.06f + (k == 1 ? 0.04f : 0.0f), 0}, eng::EulerDegrees(0, 0, -15.0f + 15.0f * k));
+            Mesh gem = kit::Lathe(std::vector<Vec2>{{0, -0.08f}, {0.07f, 0.0f}, {0.05f, 0.04f}, {0, 0.05f}},
+                                  6, k == 1 ? p::kXp : col::kPink, false);
+            m.Add(gem, Vec3{-0.14f + 0.14f * k, s * 0.4f + 0.06f + (k == 1 ? 0.04f : 0.0f), 0},
+                  eng::EulerDegrees(0, 0, -15.0f + 15.0f * k));
         }
     return m;
 }
 
 Mesh Nitro() {
     Mesh m;
-    std::vector<Vec2> bottle{{0, -0.26f}, {0.11f, -0.26f}, {0.13f, -0.22f}, {0.13f, 0.12f}, {0.09f, 0.2f},
-                             {0.05f, 0.22f}, {0.05f, 0.27f}, {0, 0.27f}};
+    std::vector<Vec2> bottle{{0, -0.26f},   {0.11f, -0.26f}, {0.13f, -0.22f}, {0.13f, 0.12f},
+                             {0.09f, 0.2f}, {0.05f, 0.22f},  {0.05f, 0.27f},  {0, 0.27f}};
     m.Add(kit::Lathe(bottle, 14, p::kNavigate, true));
     m.Add(kit::Cylinder(0.06f, 0.06f, col::kChrome, 10), Vec3{0, 0.28f, 0});
     m.Add(kit::Cylinder(0.133f, 0.04f, p::kWhite, 14), Vec3{0, -0.14f, 0});
     // A flame on the front.
-    const std::vector<Vec2> flame{{0, -0.1f}, {0.07f, -0.05f}, {0.05f, 0.03f}, {0.02f, 0.0f}, {0.0f, 0.09f},
-                                  {-0.03f, 0.01f}, {-0.06f, 0.03f}, {-0.07f, -0.05f}};
+    const std::vector<Vec2> flame{{0, -0.1f},    {0.07f, -0.05f}, {0.05f, 0.03f},  {0.02f, 0.0f},
+                                  {0.0f, 0.09f}, {-0.03f, 0.01f}, {-0.06f, 0.03f}, {-0.07f, -0.05f}};
     m.Add(Decal(flame, 0.02f, col::kFlameRed, {0, 0.0f, 0.125f}, {0, 0, 1}));
     m.Add(Decal(flame, 0.02f, col::kFlameRed, {0, 0.0f, -0.125f}, {0, 0, -1}));
     return m;
 }
-
 
 Mesh DoubleCoins() {
     Mesh m;
@@ -118,7 +120,8 @@ Mesh ShieldEmblem() {
 
 Mesh ExoToken() {
     // Red hexagon with the armoured suit's dark bubble visor and a cyan core.
-    Mesh m = Token(Color::Hex(0xa82030), Color::Hex(0xd8343e), Polygon(10, 0.11f), Color::Hex(0x1b2350), 0.27f, 6);
+    Mesh m =
+        Token(Color::Hex(0xa82030), Color::Hex(0xd8343e), Polygon(10, 0.11f), Color::Hex(0x1b2350), 0.27f, 6);
     for (float side : {1.0f, -1.0f})
         m.Add(kit::Sphere(0.03f, p::kGlow, 3, 6), Vec3{0, -0.11f, side * 0.06f});
     return m;
@@ -136,7 +139,8 @@ Mesh ScoreDoubler() {
 Mesh EventToken() {
     Mesh m;
     // A faceted violet gem in a gold ring.
-    m.Add(kit::Lathe(std::vector<Vec2>{{0, -0.22f}, {0.18f, 0.02f}, {0.13f, 0.1f}, {0, 0.12f}}, 8, p::kVideo, false));
+    m.Add(kit::Lathe(std::vector<Vec2>{{0, -0.22f}, {0.18f, 0.02f}, {0.13f, 0.1f}, {0, 0.12f}}, 8, p::kVideo,
+                     false));
     std::vector<Vec3> ring;
     for (int i = 0; i <= 16; ++i) {
         const float a = 2.0f * eng::kPi * i / 16.0f;
@@ -154,7 +158,7 @@ Mesh Jet() {
 
 Mesh Llama() {
     Mesh m;
-    m.Add(LlamaRocketMesh(), Vec3{0, 0.0f, 0.0f}, kNoTurn, Vec3{0.32f});
+    m.Add(LlamaRocketMesh(true), Vec3{0, 0.0f, 0.0f}, kNoTurn, Vec3{0.32f});
     return m;
 }
 
@@ -170,7 +174,7 @@ Mesh GunPickup() {
         const float a = 2.0f * eng::kPi * i / 16.0f;
         ring.push_back({0.32f * std::cos(a), -0.28f, 0.32f * std::sin(a)});
     }
-    m.Add(kit::Tube(ring, 0.025f, p::kWarn, 6, false));
+    m.Add(kit::Tube(ring, 0.025f, p::kWarn, 4, false));
     return m;
 }
 
@@ -181,11 +185,19 @@ Mesh GunPickup() {
 Mesh CoinShape(float scale) {
     Mesh m;
     const int sides = 12;
-    const std::vector<Vec2> rim{{0.17f, -0.045f}, {0.205f, -0.04f}, {0.225f, -0.015f}, {0.225f, 0.015f},
-                                {0.205f, 0.04f},  {0.17f, 0.045f}};
-    m.Add(kit::Lathe(rim, sides, col::kCoinDeep, false), Vec3{0.0f}, eng::EulerDegrees(90, 0, 0));
-    m.Add(kit::Cylinder(0.171f, 0.06f, col::kCoinGold, sides), Vec3{0.0f}, eng::EulerDegrees(90, 0, 0));
-    m.Add(kit::Box({0.05f, 0.17f, 0.1f}, col::kCoinShine));
+    const float h = 0.045f;
+    const std::vector<Vec2> rim{{0.17f, -h},      {0.205f, -0.04f}, {0.225f, -0.015f},
+                                {0.225f, 0.015f}, {0.205f, 0.04f},  {0.17f, h}};
+    Mesh edge = kit::Lathe(rim, sides, col::kCoinDeep, false);
+    edge.data.indices.resize(edge.data.indices.size() -
+                             static_cast<size_t>(6 * sides)); // no caps: the faces close it
+    m.Add(edge, Vec3{0.0f}, eng::EulerDegrees(90, 0, 0));
+    // The faces: flat discs, the front one outward-in so that both face out.
+    m.Add(kit::Lathe(std::vector<Vec2>{{0.1705f, h}, {0.0f, h}}, sides, col::kCoinGold, false), Vec3{0.0f},
+          eng::EulerDegrees(90, 0, 0));
+    m.Add(kit::Lathe(std::vector<Vec2>{{0.0f, -h}, {0.1705f, -h}}, sides, col::kCoinGold, false), Vec3{0.0f},
+          eng::EulerDegrees(90, 0, 0));
+    m.Add(kit::Box({0.05f, 0.17f, 0.11f}, col::kCoinShine));
     m.Transform(eng::Compose(Vec3{0.0f}, kNoTurn, Vec3{scale}));
     return m;
 }
@@ -216,7 +228,7 @@ std::vector<ItemRecipe> PickupRecipes() {
                        b.Extras(root, R"({"tag": "Coin", "layer": 18})");
                        b.Attach(root, Mesh{}.Add(CoinShape(1.0f), Vec3{0, kFloat, 0}));
                        // Flat bright gold, no occlusion: it must read at speed.
-                       return b.Take();
+                       return Finish(b, 0.0f);
                    }});
     return out;
 }

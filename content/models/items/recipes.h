@@ -10,19 +10,21 @@ std::vector<ItemRecipe> BoardRecipes();
 std::vector<ItemRecipe> GunRecipes(); // guns and their projectiles
 std::vector<ItemRecipe> ParachuteRecipes();
 std::vector<ItemRecipe> GliderRecipes();
-std::vector<ItemRecipe> GearRecipes(); // helmet, jetpack, llama rocket, shield bubble
+std::vector<ItemRecipe> GearRecipes();   // helmet, jetpack, llama rocket, shield bubble
 std::vector<ItemRecipe> PickupRecipes(); // the power-up pick-ups and the coin
 
 // Meshes the pick-ups share with the equipment and the guns.
-Mesh MagnetMesh();        // a horseshoe magnet, poles down, about 0.3 m wide
-Mesh JetpackMesh();       // twin tanks behind the back (origin on the back)
-Mesh LlamaRocketMesh();   // the llama rocket, rider's feet at the origin
-Mesh StarterGunMesh();    // the first gun's body, grip at the origin
-Mesh CoinShape(float scale); // the coin, facing +z about its centre
+Mesh MagnetMesh();                         // a horseshoe magnet, poles down, about 0.3 m wide
+Mesh JetpackMesh();                        // twin tanks behind the back (origin on the back)
+Mesh LlamaRocketMesh(bool coarse = false); // the llama rocket, rider's feet at the origin
+Mesh StarterGunMesh();                     // the first gun's body, grip at the origin
+Mesh CoinShape(float scale);               // the coin, facing +z about its centre
 
 // Two-digit file stem of a catalogue id ("03").
 std::string IdStem(int id);
-// Bakes occlusion into every mesh of a model and returns it.
+// Drops zero-area triangles (the poles of turned shapes) and joins shared vertices.
+Mesh& DropDegenerate(Mesh& mesh);
+// Cleans every mesh of a model, bakes occlusion reaching `reach` metres (0: none) and returns it.
 eng::Model Finish(kit::ModelBuilder& m, float reach = 0.25f);
 
 // Colours of the items beyond the shared palette.
@@ -50,9 +52,9 @@ inline constexpr Color kSalmon = Color::Hex(0xff8a6a);
 inline constexpr Color kRice = Color::Hex(0xfbf6ea);
 inline constexpr Color kNori = Color::Hex(0x1f3a2a);
 inline constexpr Color kBanana = Color::Hex(0xffd83a);
-inline constexpr Color kCoinGold = Color::Hex(0xffd43a);
-inline constexpr Color kCoinDeep = Color::Hex(0xffb020);
-inline constexpr Color kCoinShine = Color::Hex(0xfff6b0);
+inline constexpr Color kCoinGold = Color::Hex(0xffd410);
+inline constexpr Color kCoinDeep = Color::Hex(0xff9800);
+inline constexpr Color kCoinShine = Color::Hex(0xfff27a);
 } // namespace col
 
 } // namespace items

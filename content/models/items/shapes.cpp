@@ -8,7 +8,8 @@ namespace items {
 Quat FromTo(Vec3 from, Vec3 to) {
     const float d = glm::dot(from, to);
     if (d < -0.9999f) {
-        const Vec3 axis = std::abs(from.x) < 0.9f ? glm::cross(from, Vec3{1, 0, 0}) : glm::cross(from, Vec3{0, 1, 0});
+        const Vec3 axis =
+            std::abs(from.x) < 0.9f ? glm::cross(from, Vec3{1, 0, 0}) : glm::cross(from, Vec3{0, 1, 0});
         return glm::angleAxis(eng::kPi, eng::Normalized(axis));
     }
     const Vec3 c = glm::cross(from, to);
@@ -31,8 +32,8 @@ std::vector<Vec2> DeckOutline(float width, float length, float noseRound, float 
     const float rn = std::max(noseHalf * std::clamp(noseRound, 0.0f, 1.0f), 0.002f);
     const float rt = std::max(hw * std::clamp(tailRound, 0.0f, 1.0f), 0.002f);
     // Four corner arcs, counter-clockwise in (x, z): nose right, nose left, tail left, tail right.
-    const Vec2 centres[] = {{noseHalf - rn, hl - rn}, {-(noseHalf - rn), hl - rn}, {-(hw - rt), -hl + rt},
-                            {hw - rt, -hl + rt}};
+    const Vec2 centres[] = {
+        {noseHalf - rn, hl - rn}, {-(noseHalf - rn), hl - rn}, {-(hw - rt), -hl + rt}, {hw - rt, -hl + rt}};
     const float radii[] = {rn, rn, rt, rt};
     std::vector<Vec2> pts;
     for (int c = 0; c < 4; ++c)
@@ -60,7 +61,8 @@ std::vector<Vec2> Polygon(int sides, float r, float start, Vec2 centre) {
 std::vector<Vec2> Star(int points, float outer, float inner, float start) {
     std::vector<Vec2> pts;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = start + eng::kPi * 0.5f + eng::kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float a =
+            start + eng::kPi * 0.5f + eng::kPi * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         pts.push_back({r * std::cos(a), r * std::sin(a)});
     }
