@@ -6,14 +6,6 @@
 //                           --clip Run [--frames 8]
 // Prints which cell shows what.
 
-#include <CLI/CLI.hpp>
-
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "engine/animation/clip_player.h"
 #include "engine/core/image.h"
 #include "engine/core/log.h"
@@ -25,6 +17,13 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,7 +159,8 @@ int main(int argc, char** argv) {
             Object& copy = engine.Assets().Instantiate(*asset, scene);
             Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
             render(static_cast<int>(i));
-            std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(), engine.GetRenderer()->Stats().triangles);
+            std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(),
+                        engine.GetRenderer()->Stats().triangles);
             scene.Destroy(copy);
             engine.Frame(0.0f);
             engine.Assets().Release(asset);
@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
         for (int f = 0; f < o.frames; ++f) {
             player.Evaluate(f == 0 ? 0.0f : step);
             render(f);
-            std::printf("%2d  %s at %.2f s\n", f, o.clip.c_str(), length * static_cast<float>(f) / static_cast<float>(o.frames));
+            std::printf("%2d  %s at %.2f s\n", f, o.clip.c_str(),
+                        length * static_cast<float>(f) / static_cast<float>(o.frames));
         }
     }
     if (!WritePng(sheet, o.out))
