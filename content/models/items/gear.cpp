@@ -31,7 +31,7 @@ eng::Model Helmet() {
     }
     shell.back().x = 0.0f;
     Mesh dome = kit::Lathe(shell, 14, p::kNavigate, true);
-    m.Add(dome, Vec3{0, -0.26f, -0.02f}, eng::EulerDegrees(-22, 0, 0), Vec3{1.0f, 1.0f, 0.97f});
+    m.Add(dome, Vec3{0, -0.2f, -0.03f}, eng::EulerDegrees(-30, 0, 0), Vec3{1.0f, 1.0f, 0.97f});
     // A white stripe over the crown and a peak over the eyes.
     m.Add(kit::RoundedBox({0.09f, 0.05f, 0.5f}, 0.02f, p::kWhite, 1), Vec3{0, 0.02f, -0.04f},
           eng::EulerDegrees(-10, 0, 0));

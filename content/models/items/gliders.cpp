@@ -1,5 +1,6 @@
 // One glider for each character, in its colours and with its motif. The origin is the rider's
-// back; the wing spreads about 0.9 m above it, the control bar hangs in front of the chest.
+// back; the wing spreads 1.2 m above it (clear of the big head), the control bar hangs in front
+// of the face.
 
 #include "recipes.h"
 
@@ -12,7 +13,7 @@ namespace {
 namespace p = kit::palette;
 using kit::ModelBuilder;
 
-constexpr float kWingY = 0.9f;
+constexpr float kWingY = 1.2f;
 
 // A wing outline from the right half (x >= 0, from the nose round the tip to the tail at x = 0).
 std::vector<Vec2> Mirror(const std::vector<Vec2>& right) {
@@ -42,10 +43,10 @@ Mesh Frame(Color frame) {
     m.Add(kit::Tube(keel, 0.025f, frame, 6));
     const Vec3 top{0, kWingY - 0.03f, 0.15f};
     for (int side : {-1, 1}) {
-        const Vec3 strut[] = {top, Vec3{side * 0.3f, 0.45f, 0.32f}};
+        const Vec3 strut[] = {top, Vec3{side * 0.3f, 0.6f, 0.36f}};
         m.Add(kit::Tube(strut, 0.018f, frame, 6));
     }
-    const Vec3 bar[] = {{-0.32f, 0.45f, 0.32f}, {0.32f, 0.45f, 0.32f}};
+    const Vec3 bar[] = {{-0.32f, 0.6f, 0.36f}, {0.32f, 0.6f, 0.36f}};
     m.Add(kit::Tube(bar, 0.022f, col::kRubber, 6));
     const Vec3 hang[] = {{0, kWingY - 0.03f, 0.0f}, {0, 0.05f, -0.05f}};
     m.Add(kit::Tube(hang, 0.01f, col::kRubber, 4, false));
