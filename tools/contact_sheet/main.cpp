@@ -1,7 +1,7 @@
 // fernquill-contact-sheet: draws models side by side, or one model through a clip, into a PNG,
 // so that every model and every clip can be looked at.
 //   fernquill-contact-sheet --assets build/assets --out sheet.png [--prefix models/characters]
-//                           [--cell 240x300] [--columns 5] [--yaw 200]
+//                           [--cell 240x300] [--columns 5] [--yaw 200] [--pitch 14]
 //   fernquill-contact-sheet --assets build/assets --out strip.png --model models/characters/chad.glb
 //                           --clip Run [--frames 8]
 // Prints which cell shows what.
@@ -40,7 +40,8 @@ struct Options {
     int cellWidth = 240;
     int cellHeight = 300;
     int columns = 5;
-    float yaw = 200.0f; // degrees the camera stands round from the model's front
+    float yaw = 200.0f;  // degrees the camera stands round from the model's front
+    float pitch = 14.0f; // degrees the camera looks down
 };
 
 Bounds WorldBoundsOf(Object& root) {
@@ -58,13 +59,13 @@ Bounds WorldBoundsOf(Object& root) {
 }
 
 // Stands the camera off so the box fills the cell, a little from above.
-void Frame(Object& camera, const Bounds& b, float yaw, float aspect) {
+void Frame(Object& camera, const Bounds& b, float yaw, float pitch, float aspect) {
     const Vec3 centre = b.Center();
     const float radius = std::max(glm::length(b.Extents()), 0.1f);
     const float fov = 30.0f * kDegToRad;
     const float fit = std::min(1.0f, aspect);
     const float distance = radius / std::sin(fov * 0.5f * fit) * 1.05f;
-    const Quat turn = EulerDegrees(14.0f, yaw, 0.0f);
+    const Quat turn = EulerDegrees(pitch, yaw, 0.0f);
     camera.SetPosition(centre - (turn * kForward) * distance);
     camera.SetRotation(turn);
 }
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Frames of the clip")->check(CLI::Range(1, 64));
     app.add_option("--columns", o.columns, "Cells in a row")->check(CLI::Range(1, 32));
     app.add_option("--yaw", o.yaw, "Camera angle round the model, degrees");
+    app.add_option("--pitch", o.pitch, "Camera angle down onto the model, degrees")
+        ->check(CLI::Range(-89.0f, 89.0f));
     std::string cell = "240x300";
     app.add_option("--cell", cell, "Cell size WxH");
     CLI11_PARSE(app, argc, argv);
@@ -158,7 +161,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             Object& copy = engine.Assets().Instantiate(*asset, scene);
-            Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+            Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
             render(static_cast<int>(i));
             std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(),
                         engine.GetRenderer()->Stats().triangles);
@@ -180,7 +183,7 @@ int main(int argc, char** argv) {
         const float length = clip ? clip->length : 1.0f;
         engine.time.timeScale = 0.0f; // the strip steps the clip itself
         engine.Frame(0.0f);
-        Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+        Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
         const float step = length / static_cast<float>(o.frames);
         for (int f = 0; f < o.frames; ++f) {
             player.Evaluate(f == 0 ? 0.0f : step);

@@ -8,6 +8,8 @@
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
 #include "models/characters/clips.h"
+#include "models/items/items.h"
+#include "models/obstacles/obstacles.h"
 #include "models/creatures/creatures.h"
 #include "models/obstacles/obstacles.h"
 #include "sounds/effects/effects.h"
@@ -184,6 +186,15 @@ int main(int argc, char** argv) {
     if (wanted("models/obstacles/index.json")) {
         const std::string index = obstacles::ObstacleIndexJson();
         Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
+    for (const items::ItemRecipe& recipe : items::ItemRecipes()) {
+        const std::string relative = "models/items/" + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/items/index.json")) {
+        const std::string index = items::ItemIndexJson();
+        Emit(root / "models/items/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
 
     EmitSounds(root, wanted, totals);
