@@ -4,6 +4,7 @@
 
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "models/tiles/tiles.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -83,6 +84,14 @@ int main(int argc, char** argv) {
         const std::string relative = std::string("models/characters/") + recipe.file;
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
+    }
+
+    for (const tiles::TileRecipe& recipe : tiles::TileRecipes())
+        if (wanted(recipe.file))
+            EmitModel(root / recipe.file, recipe.build(), totals);
+    if (wanted("models/tiles/index.json")) {
+        const std::string index = tiles::TileIndexJson();
+        Emit(root / "models/tiles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
