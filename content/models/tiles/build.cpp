@@ -30,10 +30,29 @@ void Tile::Wall(Vec3 centre, Vec3 size) {
     colliders.push_back({centre, Quat{1, 0, 0, 0}, size, "Wall", kWallLayer});
 }
 
+namespace {
+
+// Triangles of no area (the tips of cones, the poles of spheres) draw nothing.
+void DropDegenerate(Mesh& mesh) {
+    std::vector<uint32_t> kept;
+    const auto& v = mesh.data.vertices;
+    const auto& idx = mesh.data.indices;
+    kept.reserve(idx.size());
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        if (glm::length(glm::cross(b - a, c - a)) > 1e-7f)
+            kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
+    }
+    mesh.data.indices = std::move(kept);
+}
+
+} // namespace
+
 eng::Model Tile::Build() const {
     kit::ModelBuilder m;
     const int root = m.Node("tile");
     Mesh merged = mesh;
+    DropDegenerate(merged);
     merged.data.ComputeBounds();
     m.Attach(root, merged);
     int index = 0;

@@ -91,21 +91,21 @@ Mesh Camper(uint32_t seed) {
 void Edge(Mesh& m, const StripOptions& o, Rng& r) {
     for (float z = r.Range(0.3f, 1.2f); z < o.length - 0.5f; z += r.Range(1.4f, 2.4f)) {
         const float s = r.Range(0.45f, 0.8f);
-        m.Add(Blob(s, kBush.Scaled(r.Range(0.85f, 1.1f)), static_cast<uint32_t>(z * 100), 0.2f, 3, 6),
-              Vec3{kEdge + 0.4f + r.Range(0, 0.6f), o.groundY + s * 0.35f, z});
+        Put(m, o, Blob(s, kBush.Scaled(r.Range(0.85f, 1.1f)), static_cast<uint32_t>(z * 100), 0.2f, 3, 6),
+            Vec3{kEdge + 0.4f + r.Range(0, 0.6f), o.groundY + s * 0.35f, z});
         if (r.Next() < 0.25f)
-            m.Add(Mushroom(static_cast<uint32_t>(z * 10)), Vec3{kEdge + 0.05f, o.groundY, z + 0.6f});
+            Put(m, o, Mushroom(static_cast<uint32_t>(z * 10)), Vec3{kEdge + 0.05f, o.groundY, z + 0.6f});
     }
 }
 
 void Stream(Mesh& m, const StripOptions& o, Rng& r) {
     const float x0 = 9.0f, x1 = 11.5f;
-    m.Add(Quad(x0 - 0.6f, x1 + 0.6f, 0, o.length, o.groundY - 0.02f, p::kDirt.Scaled(0.8f)));
-    m.Add(Quad(x0, x1, 0, o.length, o.groundY + 0.0f, p::kWater));
+    Put(m, o, Quad(x0 - 0.6f, x1 + 0.6f, 0, o.length, o.groundY - 0.02f, p::kDirt.Scaled(0.8f)));
+    Put(m, o, Quad(x0, x1, 0, o.length, o.groundY + 0.0f, p::kWater));
     for (float z = r.Range(0, 2); z < o.length; z += r.Range(1.5f, 3.0f)) {
-        m.Add(Rock(static_cast<uint32_t>(z * 13), r.Range(0.25f, 0.5f)), Vec3{x0 - 0.4f, o.groundY, z});
-        m.Add(Rock(static_cast<uint32_t>(z * 17), r.Range(0.25f, 0.5f)),
-              Vec3{x1 + 0.4f, o.groundY, z + 0.7f});
+        Put(m, o, Rock(static_cast<uint32_t>(z * 13), r.Range(0.25f, 0.5f)), Vec3{x0 - 0.4f, o.groundY, z});
+        Put(m, o, Rock(static_cast<uint32_t>(z * 17), r.Range(0.25f, 0.5f)),
+            Vec3{x1 + 0.4f, o.groundY, z + 0.7f});
     }
 }
 
@@ -120,7 +120,7 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
     const bool camper = !o.tall && o.variation % 3 != 1 && (seed % 2 == 0) && o.length > 14.0f;
     float campZ = camper ? r.Range(6.0f, o.length - 8.0f) : -100.0f;
     if (camper)
-        m.Add(Camper(seed), Vec3{7.2f, y, campZ});
+        Put(m, o, Camper(seed), Vec3{7.2f, y, campZ});
     // Trees: a near row and a far wood, pines mixed with autumn crowns.
     const float density = o.sparse ? 4.5f : 2.6f;
     for (float z = r.Range(0, 2); z < o.length; z += r.Range(density, density * 1.6f)) {
@@ -129,29 +129,30 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
             continue;
         const uint32_t s = seed * 131u + static_cast<uint32_t>(z * 7);
         if (r.Next() < (o.variation % 3 == 2 ? 0.7f : 0.45f))
-            m.Add(AutumnTree(s, r.Range(4.5f, 6.5f)), Vec3{x, y, z});
+            Put(m, o, AutumnTree(s, r.Range(4.5f, 6.5f)), Vec3{x, y, z});
         else
-            m.Add(Pine(s, r.Range(5.5f, 8.0f)), Vec3{x, y, z});
+            Put(m, o, Pine(s, r.Range(5.5f, 8.0f)), Vec3{x, y, z});
     }
     for (float z = r.Range(0, 3); z < o.length; z += r.Range(3.0f, 5.0f)) {
         const uint32_t s = seed * 71u + static_cast<uint32_t>(z * 3);
         const float x = r.Range(stream ? 13.0f : 10.0f, 20.0f);
         if (o.tall)
-            m.Add(Pine(s, r.Range(10.0f, 14.0f)), Vec3{x, y, z});
+            Put(m, o, Pine(s, r.Range(10.0f, 14.0f)), Vec3{x, y, z});
         else if (r.Next() < 0.6f)
-            m.Add(Pine(s, r.Range(7.0f, 10.0f)), Vec3{x, y, z});
+            Put(m, o, Pine(s, r.Range(7.0f, 10.0f)), Vec3{x, y, z});
         else
-            m.Add(AutumnTree(s, r.Range(5.5f, 7.5f)), Vec3{x, y, z});
+            Put(m, o, AutumnTree(s, r.Range(5.5f, 7.5f)), Vec3{x, y, z});
     }
     // Rocks here and there; cliffs for the tall pieces.
     for (float z = r.Range(1, 6); z < o.length; z += r.Range(7.0f, 12.0f))
-        m.Add(Rock(seed + static_cast<uint32_t>(z), r.Range(0.5f, 1.1f)), Vec3{r.Range(4.6f, 6.0f), y, z});
+        Put(m, o, Rock(seed + static_cast<uint32_t>(z), r.Range(0.5f, 1.1f)),
+            Vec3{r.Range(4.6f, 6.0f), y, z});
     if (o.tall)
         for (float z = 0.0f; z < o.length; z += 6.0f) {
             Mesh cliff = Blob(4.0f, p::kRock.Scaled(r.Range(0.85f, 1.0f)), seed + static_cast<uint32_t>(z),
                               0.25f, 4, 7);
             cliff.Transform(eng::Compose(Vec3{0}, Quat{1, 0, 0, 0}, Vec3{0.7f, 1.6f, 1.0f}));
-            m.Add(Foot(cliff, -6.0f, 6.0f), Vec3{9.5f + r.Range(0, 1.5f), y + 2.0f, z + 3.0f});
+            Put(m, o, Foot(cliff, -6.0f, 6.0f), Vec3{9.5f + r.Range(0, 1.5f), y + 2.0f, z + 3.0f});
         }
     return m;
 }
@@ -165,10 +166,10 @@ Mesh Gate(bool entrance) {
     }
     Mesh beam = kit::Cylinder(0.38f, 9.2f, kLog, 7);
     m.Add(beam, Vec3{0, 6.6f, 0}, eng::EulerDegrees(0, 0, 90));
-    m.Add(kit::RoundedBox({4.6f, 1.1f, 0.2f}, 0.1f, Color::Hex(0xb07a48), 1), Vec3{0, 5.7f, -0.3f});
+    m.Add(kit::RoundedBox({4.6f, 0.9f, 0.2f}, 0.1f, Color::Hex(0xb07a48), 1), Vec3{0, 6.05f, -0.3f});
     for (int i = 0; i < 5; ++i)
         m.Add(kit::Box({0.5f, 0.5f, 0.06f}, entrance ? p::kPaper : p::kPay),
-              Vec3{-1.6f + static_cast<float>(i) * 0.8f, 5.7f, -0.42f});
+              Vec3{-1.6f + static_cast<float>(i) * 0.8f, 6.05f, -0.42f});
     return Baked(std::move(m), 0.2f);
 }
 

@@ -86,36 +86,36 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
     const float height = o.tall ? 10.0f : 7.6f;
     // Ribs, and the walls and ceiling panels between them.
     for (float z = 1.0f; z < o.length; z += kRibStep)
-        m.Add(HalfRib(height), Vec3{0, 0, z});
+        Put(m, o, HalfRib(height), Vec3{0, 0, z});
     const float wallTop = height - 1.6f;
     Mesh wall = kit::Box({0.3f, wallTop, o.length}, kPanel);
-    m.Add(Foot(wall, 0.0f, wallTop), Vec3{kWallX + 0.25f, wallTop * 0.5f, o.length * 0.5f});
+    Put(m, o, Foot(wall, 0.0f, wallTop), Vec3{kWallX + 0.25f, wallTop * 0.5f, o.length * 0.5f});
     // The ceiling slope and roof between the ribs.
     const float run = kWallX - 2.5f;
     const float slope = std::atan2(1.6f, run);
-    m.Add(kit::Box({std::sqrt(run * run + 2.56f), 0.2f, o.length}, kPanel.Scaled(0.8f)),
-          Vec3{2.5f + run * 0.5f, height - 0.8f + 0.45f, o.length * 0.5f},
-          eng::EulerDegrees(0, 0, -slope * eng::kRadToDeg));
-    m.Add(kit::Box({2.6f, 0.2f, o.length}, kPanel.Scaled(0.75f)),
-          Vec3{1.3f, height + 0.45f, o.length * 0.5f});
+    Put(m, o, kit::Box({std::sqrt(run * run + 2.56f), 0.2f, o.length}, kPanel.Scaled(0.8f)),
+        Vec3{2.5f + run * 0.5f, height - 0.8f + 0.45f, o.length * 0.5f},
+        eng::EulerDegrees(0, 0, -slope * eng::kRadToDeg));
+    Put(m, o, kit::Box({2.6f, 0.2f, o.length}, kPanel.Scaled(0.75f)),
+        Vec3{1.3f, height + 0.45f, o.length * 0.5f});
     // Wall panels with a glowing band, pipes on brackets.
     for (float z = 3.5f; z < o.length - 1.0f; z += kRibStep) {
-        m.Add(kit::Box({0.1f, 2.4f, 3.6f}, kPanel.Scaled(1.2f)), Vec3{kWallX + 0.05f, 2.0f, z});
+        Put(m, o, kit::Box({0.1f, 2.4f, 3.6f}, kPanel.Scaled(1.2f)), Vec3{kWallX + 0.05f, 2.0f, z});
         if (r.Next() < 0.6f)
-            m.Add(kit::Box({0.06f, 0.18f, 3.0f}, p::kGlow), Vec3{kWallX - 0.02f, 3.6f, z});
+            Put(m, o, kit::Box({0.06f, 0.18f, 3.0f}, p::kGlow), Vec3{kWallX - 0.02f, 3.6f, z});
     }
     if (o.length > 3.0f)
         for (float y : {2.9f, 3.35f}) {
             Mesh pipe = kit::Cylinder(0.16f, o.length, kPipe, 8, false);
-            m.Add(pipe, Vec3{kWallX - 0.35f, y + (o.tall ? 2.0f : 0.0f), o.length * 0.5f},
-                  eng::EulerDegrees(90, 0, 0));
+            Put(m, o, pipe, Vec3{kWallX - 0.35f, y + (o.tall ? 2.0f : 0.0f), o.length * 0.5f},
+                eng::EulerDegrees(90, 0, 0));
         }
     if (o.tall) {
         // A gallery along the high wall.
-        m.Add(kit::Box({1.6f, 0.2f, o.length}, kRib), Vec3{kWallX - 0.8f, 4.2f, o.length * 0.5f});
-        m.Add(kit::Box({0.08f, 0.08f, o.length}, p::kHazard), Vec3{kWallX - 1.6f, 5.2f, o.length * 0.5f});
+        Put(m, o, kit::Box({1.6f, 0.2f, o.length}, kRib), Vec3{kWallX - 0.8f, 4.2f, o.length * 0.5f});
+        Put(m, o, kit::Box({0.08f, 0.08f, o.length}, p::kHazard), Vec3{kWallX - 1.6f, 5.2f, o.length * 0.5f});
         for (float z = 1.0f; z < o.length; z += 2.5f)
-            m.Add(kit::Box({0.06f, 1.0f, 0.06f}, p::kHazard), Vec3{kWallX - 1.6f, 4.7f, z});
+            Put(m, o, kit::Box({0.06f, 1.0f, 0.06f}, p::kHazard), Vec3{kWallX - 1.6f, 4.7f, z});
     }
     // Crates, barrels and cooling boxes against the walls.
     const float step = o.sparse ? 9.0f : 4.5f;
@@ -124,20 +124,20 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
         const float x = r.Range(4.4f, 5.4f);
         const int kind = r.Pick(3);
         if (kind == 0)
-            m.Add(CrateStack(s), Vec3{x, o.groundY, z});
+            Put(m, o, CrateStack(s), Vec3{x, o.groundY, z});
         else if (kind == 1) {
-            m.Add(Barrel(s), Vec3{x, o.groundY, z});
-            m.Add(Barrel(s + 1u), Vec3{x + 0.3f, o.groundY, z + 0.9f});
+            Put(m, o, Barrel(s), Vec3{x, o.groundY, z});
+            Put(m, o, Barrel(s + 1u), Vec3{x + 0.3f, o.groundY, z + 0.9f});
         } else {
             Mesh unit = kit::RoundedBox({1.2f, 1.6f, 2.0f}, 0.12f, p::kMetal, 1);
             unit.Add(kit::Box({0.05f, 0.9f, 1.4f}, kPanel), Vec3{-0.6f, 0.1f, 0});
             unit.Add(kit::Box({0.06f, 0.1f, 1.4f}, p::kGlow), Vec3{-0.62f, 0.65f, 0});
-            m.Add(unit, Vec3{x + 0.3f, o.groundY + 0.8f, z});
+            Put(m, o, unit, Vec3{x + 0.3f, o.groundY + 0.8f, z});
         }
     }
     if (o.groundY != 0.0f) {
         // Over a pit: the floor below glows.
-        m.Add(Quad(kFloor + 0.2f, kWallX, 0, o.length, o.groundY + 0.02f, p::kGlow.Scaled(0.7f)));
+        Put(m, o, Quad(kFloor + 0.2f, kWallX, 0, o.length, o.groundY + 0.02f, p::kGlow.Scaled(0.7f)));
     }
     return m;
 }

@@ -60,6 +60,19 @@ Tile Plain(const Theme& t, int variation, const StripOptions& o) {
 
 } // namespace
 
+void Put(Mesh& strip, const StripOptions& options, const Mesh& prop, Vec3 at, Quat rotation) {
+    float z0 = 1e9f, z1 = -1e9f;
+    for (const eng::Vertex& v : prop.data.vertices) {
+        const float z = (rotation * v.position).z + at.z;
+        z0 = std::min(z0, z);
+        z1 = std::max(z1, z);
+    }
+    constexpr float kOverhang = 0.6f; // metres a prop may reach past the strip's ends
+    if (z0 < -kOverhang || z1 > options.length + kOverhang)
+        return;
+    strip.Add(prop, at, rotation);
+}
+
 float SurfaceHeight(Surface surface, float z) {
     const float u = std::clamp((z + kHalfLength) / kL, 0.0f, 1.0f);
     switch (surface) {
@@ -278,9 +291,12 @@ eng::Model MegaRampEnd(const Theme& t) {
     Tile tile = Sloped(t, Surface::RampEnd, bottom);
     tile.Slope(-t.roadHalf, t.roadHalf, -kHalfLength, 0.0f, bottom, -11.0f, "Hill");
     tile.Slope(-t.roadHalf, t.roadHalf, bottom, -11.0f, kHalfLength, -8.0f, "MegaRamp");
+    // The frame the kicker stands on.
+    Mesh frame = kit::Box({2.0f * t.roadHalf + 1.2f, 1.4f, kHalfLength - bottom + 2.0f}, t.under);
+    tile.mesh.Add(Foot(frame, -1.0f, 0.4f), Vec3{0, -11.75f, (kHalfLength + bottom) * 0.5f - 1.0f});
     // The kicker's front, so the lip reads from behind.
     Mesh lip = kit::RoundedBox({2.0f * t.roadHalf + 1.2f, 0.5f, 0.6f}, 0.12f, kit::palette::kHazard, 1);
-    tile.mesh.Add(lip, Vec3{0, -8.2f, kHalfLength - 0.3f});
+    tile.mesh.Add(lip, Vec3{0, -8.32f, kHalfLength - 0.3f});
     return tile.Build();
 }
 

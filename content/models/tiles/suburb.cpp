@@ -182,14 +182,14 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
     // Street lamps on the pavement, facing the road.
     if (o.groundY == 0.0f)
         for (float z = 6.0f + r.Range(0, 4); z < o.length - 1.0f; z += 18.0f)
-            m.Add(Lamp(), Vec3{kWalk - 0.5f, 0.12f, z});
+            Put(m, o, Lamp(), Vec3{kWalk - 0.5f, 0.12f, z});
     // Fence along the lawns, with gaps for paths.
     float z = 0.2f;
     while (z < o.length - 2.0f) {
         const int run = 2 + r.Pick(5);
         for (int i = 0; i < run && z < o.length - 2.0f; ++i, z += 2.0f)
             if (mode != 2)
-                m.Add(FenceSection(), Vec3{kWalk + 0.5f, y, z});
+                Put(m, o, FenceSection(), Vec3{kWalk + 0.5f, y, z});
         z += mode == 2 ? 2.0f : 1.5f;
     }
     // Buildings, trees between them.
@@ -200,38 +200,41 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
         const float room = o.length - z;
         if (mode == 3) {
             if (room > 8.0f)
-                m.Add(Block(s), Vec3{r.Range(12.0f, 14.0f), y, z + 4.5f});
-            m.Add(BroadTree(p::kLeaf, s, 4.0f), Vec3{8.0f, y, z + 9.0f});
+                Put(m, o, Block(s), Vec3{r.Range(12.0f, 14.0f), y, z + 4.5f});
+            Put(m, o, BroadTree(p::kLeaf, s, 4.0f), Vec3{8.0f, y, z + 9.0f});
             z += 11.0f;
         } else if (mode == 2) {
             if (room > 6.5f)
-                m.Add(Shop(s), Vec3{9.5f, y, z + 3.2f});
+                Put(m, o, Shop(s), Vec3{9.5f, y, z + 3.2f});
             if (r.Next() < 0.5f)
-                m.Add(BroadTree(p::kBlossom, s, 4.0f), Vec3{6.6f, y, z + 6.9f});
+                Put(m, o, BroadTree(p::kBlossom, s, 4.0f), Vec3{6.6f, y, z + 6.9f});
             z += 7.0f;
         } else if (mode == 1 && r.Next() < 0.5f) {
             // A little park: blossom trees, a bench, a hedge.
-            m.Add(BroadTree(p::kBlossom, s, r.Range(4.0f, 5.5f)), Vec3{r.Range(8.0f, 10.0f), y, z + 2.0f});
-            m.Add(BroadTree(p::kLeaf, s + 3u, r.Range(4.5f, 6.0f)), Vec3{r.Range(12.0f, 15.0f), y, z + 5.0f});
-            m.Add(Hedge(4.0f, s), Vec3{7.0f, y, z + 6.0f});
+            Put(m, o, BroadTree(p::kBlossom, s, r.Range(4.0f, 5.5f)),
+                Vec3{r.Range(8.0f, 10.0f), y, z + 2.0f});
+            Put(m, o, BroadTree(p::kLeaf, s + 3u, r.Range(4.5f, 6.0f)),
+                Vec3{r.Range(12.0f, 15.0f), y, z + 5.0f});
+            Put(m, o, Hedge(4.0f, s), Vec3{7.0f, y, z + 6.0f});
             z += 9.0f;
         } else {
             if (room > 7.0f)
-                m.Add(House(r.Pick(3) == 0 ? 1 : 0, s), Vec3{r.Range(10.5f, 12.0f), y, z + 3.5f});
+                Put(m, o, House(r.Pick(3) == 0 ? 1 : 0, s), Vec3{r.Range(10.5f, 12.0f), y, z + 3.5f});
             const Color crown = r.Next() < 0.45f ? p::kBlossom : p::kLeaf.Scaled(r.Range(0.9f, 1.1f));
             if (!o.sparse || r.Next() < 0.4f)
-                m.Add(BroadTree(crown, s, r.Range(3.8f, 5.2f)), Vec3{r.Range(7.0f, 7.8f), y, z + 7.8f});
+                Put(m, o, BroadTree(crown, s, r.Range(3.8f, 5.2f)), Vec3{r.Range(7.0f, 7.8f), y, z + 7.8f});
             if (r.Next() < 0.4f)
-                m.Add(Hedge(2.6f, s), Vec3{6.5f, y, z + 2.0f});
+                Put(m, o, Hedge(2.6f, s), Vec3{6.5f, y, z + 2.0f});
             z += o.sparse ? 12.0f : 9.5f;
         }
     }
     // Houses further back behind the first row, to fill the view.
     for (float zz = r.Range(2.0f, 6.0f); zz < o.length - 4.0f; zz += 13.0f)
         if (!o.sparse && o.length > 12.0f)
-            m.Add(BroadTree(r.Next() < 0.5f ? p::kLeaf : p::kBlossom, seed + static_cast<uint32_t>(zz * 10),
-                            5.5f),
-                  Vec3{r.Range(17.0f, 21.0f), y, zz});
+            Put(m, o,
+                BroadTree(r.Next() < 0.5f ? p::kLeaf : p::kBlossom, seed + static_cast<uint32_t>(zz * 10),
+                          5.5f),
+                Vec3{r.Range(17.0f, 21.0f), y, zz});
     return m;
 }
 

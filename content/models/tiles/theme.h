@@ -16,6 +16,11 @@ struct StripOptions {
     int variation = 0;
 };
 
+// Adds a prop to a strip unless it would reach past the strip's ends (where the next stretch,
+// or a crossing road, begins).
+void Put(Mesh& strip, const StripOptions& options, const Mesh& prop, Vec3 at = Vec3{0.0f},
+         Quat rotation = Quat{1, 0, 0, 0});
+
 struct Theme {
     const char* key;
     float roadHalf; // half width of the running surface, metres
