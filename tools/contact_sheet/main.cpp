@@ -47,6 +47,7 @@ struct Options {
     float yaw = 200.0f;           // degrees the camera stands round from the model's front
     std::string track;            // comma-separated tiles for the view down the track
     std::string runner = "0,-12"; // x and z of the runner's place on the first tile, metres
+    std::string eye;              // x,y,z,pitch,yaw,fov of a camera of its own (the menus' view)
 };
 
 constexpr float kTileLength = 39.99f; // metres between consecutive track tiles
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     app.add_option("--yaw", o.yaw, "Camera angle round the model, degrees");
     app.add_option("--track", o.track, "Tiles to lay one after another, comma-separated");
     app.add_option("--runner", o.runner, "The runner's x,z on the first tile");
+    app.add_option("--eye", o.eye, "Track view from x,y,z,pitch,yaw,fov instead of behind the runner");
     std::string cell = "240x300";
     app.add_option("--cell", cell, "Cell size WxH");
     CLI11_PARSE(app, argc, argv);
@@ -165,10 +167,16 @@ int main(int argc, char** argv) {
             y += DropAfter(tiles[i]);
             loaded.push_back(asset);
         }
-        camera.GetComponent<Camera>()->Settings().fieldOfView = 62.0f;
+        float eye[6] = {x, 2.7f, z - 4.2f, 13.0f, 0.0f, 62.0f};
+        if (!o.eye.empty() && std::sscanf(o.eye.c_str(), "%f,%f,%f,%f,%f,%f", &eye[0], &eye[1], &eye[2],
+                                          &eye[3], &eye[4], &eye[5]) != 6) {
+            std::fprintf(stderr, "contact-sheet: bad --eye %s\n", o.eye.c_str());
+            return 2;
+        }
+        camera.GetComponent<Camera>()->Settings().fieldOfView = eye[5];
         camera.GetComponent<Camera>()->Settings().clearFlags = ClearFlags::Sky;
-        const Quat look = EulerDegrees(13.0f, 0.0f, 0.0f);
-        camera.SetPosition({x, 2.7f, z - 4.2f});
+        const Quat look = EulerDegrees(eye[3], eye[4], 0.0f);
+        camera.SetPosition({eye[0], eye[1], eye[2]});
         camera.SetRotation(look);
         engine.Frame(1.0f / 60.0f);
         Image picture = engine.GetRenderer()->ReadPixels(0);

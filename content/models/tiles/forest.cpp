@@ -4,6 +4,8 @@
 #include "props.h"
 #include "theme.h"
 
+#include <map>
+
 namespace tiles {
 
 namespace {
@@ -23,9 +25,10 @@ void Road(Mesh& out, const Frame& frame, float length, int parts) {
     if (parts & kBed) {
         m.Add(Quad(-kTrack, kTrack, 0, length, 0.0f, p::kDirt));
         // Pebbles and darker patches, the same along every tile.
-        for (float z = 1.3f; z < length; z += 3.7f) {
+        for (float z = 1.3f; z < length - 0.5f; z += 3.7f) {
             const float x = std::fmod(z * 1.37f, 5.0f) - 2.5f;
-            m.Add(Quad(x - 0.35f, x + 0.25f, z, z + 0.45f, 0.004f, p::kDirt.Scaled(0.93f)));
+            Mesh patch = kit::Cylinder(0.4f, 0.02f, p::kDirt.Mix(p::kWhite, 0.18f), 7);
+            m.Add(patch, Vec3{x, 0.0f, z}, eng::EulerDegrees(0, z * 40.0f, 0), Vec3{1.0f, 1.0f, 0.6f});
         }
     }
     if (parts & kMarks)
@@ -87,6 +90,14 @@ Mesh Camper(uint32_t seed) {
     return Baked(std::move(m), 0.15f);
 }
 
+const Mesh& AnyCamper(uint32_t seed) {
+    static std::map<uint32_t, Mesh> cache;
+    auto it = cache.find(seed % 4u);
+    if (it == cache.end())
+        it = cache.emplace(seed % 4u, Camper(seed % 4u + 1u)).first;
+    return it->second;
+}
+
 // Bushes along the edge of the track, with a few mushrooms between.
 void Edge(Mesh& m, const StripOptions& o, Rng& r) {
     for (float z = r.Range(0.3f, 1.2f); z < o.length - 0.5f; z += r.Range(1.4f, 2.4f)) {
@@ -120,7 +131,7 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
     const bool camper = !o.tall && o.variation % 3 != 1 && (seed % 2 == 0) && o.length > 14.0f;
     float campZ = camper ? r.Range(6.0f, o.length - 8.0f) : -100.0f;
     if (camper)
-        Put(m, o, Camper(seed), Vec3{7.2f, y, campZ});
+        Put(m, o, AnyCamper(seed), Vec3{7.2f, y, campZ});
     // Trees: a near row and a far wood, pines mixed with autumn crowns.
     const float density = o.sparse ? 4.5f : 2.6f;
     for (float z = r.Range(0, 2); z < o.length; z += r.Range(density, density * 1.6f)) {

@@ -11,8 +11,8 @@ namespace {
 
 namespace p = kit::palette;
 
-const Color kRib = Color::Hex(0x7a82a8);
-const Color kPanel = Color::Hex(0x4a5070);
+const Color kRib = Color::Hex(0x9098c8);
+const Color kPanel = Color::Hex(0x7078a8);
 const Color kPipe = Color::Hex(0xf08a3a);
 const Color kCrate = Color::Hex(0x6a8a3a);
 const Color kSeam = p::kBaseFloor.Scaled(0.82f);
@@ -93,16 +93,34 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
     // The ceiling slope and roof between the ribs.
     const float run = kWallX - 2.5f;
     const float slope = std::atan2(1.6f, run);
-    Put(m, o, kit::Box({std::sqrt(run * run + 2.56f), 0.2f, o.length}, kPanel.Scaled(0.8f)),
+    Put(m, o, kit::Box({std::sqrt(run * run + 2.56f), 0.2f, o.length}, kRib.Mix(p::kWhite, 0.25f)),
         Vec3{2.5f + run * 0.5f, height - 0.8f + 0.45f, o.length * 0.5f},
         eng::EulerDegrees(0, 0, -slope * eng::kRadToDeg));
-    Put(m, o, kit::Box({2.6f, 0.2f, o.length}, kPanel.Scaled(0.75f)),
+    Put(m, o, kit::Box({2.6f, 0.2f, o.length}, kRib.Mix(p::kWhite, 0.2f)),
         Vec3{1.3f, height + 0.45f, o.length * 0.5f});
     // Wall panels with a glowing band, pipes on brackets.
+    const int look = o.tall ? 0 : o.variation % 3;
     for (float z = 3.5f; z < o.length - 1.0f; z += kRibStep) {
-        Put(m, o, kit::Box({0.1f, 2.4f, 3.6f}, kPanel.Scaled(1.2f)), Vec3{kWallX + 0.05f, 2.0f, z});
-        if (r.Next() < 0.6f)
-            Put(m, o, kit::Box({0.06f, 0.18f, 3.0f}, p::kGlow), Vec3{kWallX - 0.02f, 3.6f, z});
+        if (look == 1) {
+            // Windows onto the base outside, a console under each.
+            Put(m, o, kit::Box({0.1f, 2.2f, 3.4f}, Color::Hex(0x2a3a78)), Vec3{kWallX + 0.05f, 3.2f, z});
+            Put(m, o, kit::Box({0.12f, 0.1f, 3.6f}, p::kGlow), Vec3{kWallX, 4.35f, z});
+            Put(m, o, kit::Box({0.12f, 0.1f, 3.6f}, p::kGlow), Vec3{kWallX, 2.05f, z});
+            Mesh console = kit::RoundedBox({0.8f, 1.1f, 1.8f}, 0.1f, p::kMetal, 1);
+            console.Add(kit::Box({0.05f, 0.4f, 1.3f}, p::kGlow.Mix(p::kGo, 0.4f)), Vec3{-0.42f, 0.25f, 0});
+            Put(m, o, console, Vec3{kWallX - 0.5f, 0.55f, z});
+        } else {
+            Put(m, o, kit::Box({0.1f, 2.4f, 3.6f}, kPanel.Scaled(1.2f)), Vec3{kWallX + 0.05f, 2.0f, z});
+            if (r.Next() < 0.6f)
+                Put(m, o, kit::Box({0.06f, 0.18f, 3.0f}, p::kGlow), Vec3{kWallX - 0.02f, 3.6f, z});
+        }
+        if (look == 2) {
+            // Tall tanks with pipes rising into the roof.
+            Mesh tank = kit::Cylinder(0.9f, 3.4f, r.Next() < 0.5f ? kPipe : p::kHazard, 10);
+            tank.Add(kit::Cylinder(0.95f, 0.15f, p::kSteel, 10), Vec3{0, 1.0f, 0});
+            tank.Add(kit::Cylinder(0.15f, 3.0f, p::kSteel, 6), Vec3{0.3f, 3.1f, 0});
+            Put(m, o, tank, Vec3{kWallX - 1.2f, 1.7f, z});
+        }
     }
     if (o.length > 3.0f)
         for (float y : {2.9f, 3.35f}) {
@@ -118,7 +136,7 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
             Put(m, o, kit::Box({0.06f, 1.0f, 0.06f}, p::kHazard), Vec3{kWallX - 1.6f, 4.7f, z});
     }
     // Crates, barrels and cooling boxes against the walls.
-    const float step = o.sparse ? 9.0f : 4.5f;
+    const float step = o.sparse || look != 0 ? 9.0f : 4.5f;
     for (float z = r.Range(1.0f, 3.0f); z < o.length - 1.0f; z += r.Range(step, step * 1.6f)) {
         const uint32_t s = seed * 17u + static_cast<uint32_t>(z * 5);
         const float x = r.Range(4.4f, 5.4f);

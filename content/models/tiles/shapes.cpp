@@ -303,7 +303,9 @@ eng::Model MegaRampEnd(const Theme& t) {
 eng::Model StartTile(const Theme& t) {
     StripOptions o;
     Tile tile = Plain(t, 99, o);
-    tile.mesh.Add(t.start());
+    // Ahead of the runner's place, where the menus' camera looks.
+    tile.mesh.Add(t.start(), Vec3{0, 0, 12.0f});
+    tile.mesh.Add(t.gate(true), Vec3{0, 0, 18.0f});
     return tile.Build();
 }
 

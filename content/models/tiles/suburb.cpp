@@ -5,6 +5,7 @@
 #include "theme.h"
 
 #include <array>
+#include <map>
 
 namespace tiles {
 
@@ -123,6 +124,30 @@ Mesh Shop(uint32_t seed) {
     return Baked(std::move(m), 0.2f);
 }
 
+// Baking occlusion is the slow part of a prop: each design is baked once and reused.
+template <typename Make> const Mesh& Cached(std::map<uint32_t, Mesh>& cache, uint32_t key, Make make) {
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, make()).first;
+    return it->second;
+}
+
+const Mesh& AnyHouse(int style, uint32_t seed) {
+    static std::map<uint32_t, Mesh> cache;
+    const uint32_t key = static_cast<uint32_t>(style) * 100u + seed % 10u;
+    return Cached(cache, key, [&] { return House(style, key); });
+}
+
+const Mesh& AnyBlock(uint32_t seed) {
+    static std::map<uint32_t, Mesh> cache;
+    return Cached(cache, seed % 6u, [&] { return Block(seed % 6u + 1u); });
+}
+
+const Mesh& AnyShop(uint32_t seed) {
+    static std::map<uint32_t, Mesh> cache;
+    return Cached(cache, seed % 6u, [&] { return Shop(seed % 6u + 1u); });
+}
+
 Mesh FenceSection() {
     static const Mesh section = [] {
         std::vector<eng::Vec2> outline;
@@ -200,12 +225,12 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
         const float room = o.length - z;
         if (mode == 3) {
             if (room > 8.0f)
-                Put(m, o, Block(s), Vec3{r.Range(12.0f, 14.0f), y, z + 4.5f});
+                Put(m, o, AnyBlock(s), Vec3{r.Range(12.0f, 14.0f), y, z + 4.5f});
             Put(m, o, BroadTree(p::kLeaf, s, 4.0f), Vec3{8.0f, y, z + 9.0f});
             z += 11.0f;
         } else if (mode == 2) {
             if (room > 6.5f)
-                Put(m, o, Shop(s), Vec3{9.5f, y, z + 3.2f});
+                Put(m, o, AnyShop(s), Vec3{9.5f, y, z + 3.2f});
             if (r.Next() < 0.5f)
                 Put(m, o, BroadTree(p::kBlossom, s, 4.0f), Vec3{6.6f, y, z + 6.9f});
             z += 7.0f;
@@ -219,7 +244,7 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
             z += 9.0f;
         } else {
             if (room > 7.0f)
-                Put(m, o, House(r.Pick(3) == 0 ? 1 : 0, s), Vec3{r.Range(10.5f, 12.0f), y, z + 3.5f});
+                Put(m, o, AnyHouse(r.Pick(3) == 0 ? 1 : 0, s), Vec3{r.Range(10.5f, 12.0f), y, z + 3.5f});
             const Color crown = r.Next() < 0.45f ? p::kBlossom : p::kLeaf.Scaled(r.Range(0.9f, 1.1f));
             if (!o.sparse || r.Next() < 0.4f)
                 Put(m, o, BroadTree(crown, s, r.Range(3.8f, 5.2f)), Vec3{r.Range(7.0f, 7.8f), y, z + 7.8f});
