@@ -80,17 +80,15 @@ Mesh CrateStack(uint32_t seed) {
     return m;
 }
 
-Mesh Strip(const StripOptions& o, uint32_t seed) {
-    Rng r(seed);
-    Mesh m;
+// The hall's shell in a strip frame: ribs, side wall, the ceiling between the ribs.
+void Hall(Mesh& m, const StripOptions& o, float wallFoot) {
     const float height = o.tall ? 10.0f : 7.6f;
-    // Ribs, and the walls and ceiling panels between them.
     for (float z = 1.0f; z < o.length; z += kRibStep)
         Put(m, o, HalfRib(height), Vec3{0, 0, z});
     const float wallTop = height - 1.6f;
-    Mesh wall = kit::Box({0.3f, wallTop, o.length}, kPanel);
-    Put(m, o, Foot(wall, 0.0f, wallTop), Vec3{kWallX + 0.25f, wallTop * 0.5f, o.length * 0.5f});
-    // The ceiling slope and roof between the ribs.
+    Mesh wall = kit::Box({0.3f, wallTop - wallFoot, o.length}, kPanel);
+    Put(m, o, Foot(wall, wallFoot, wallTop),
+        Vec3{kWallX + 0.25f, (wallTop + wallFoot) * 0.5f, o.length * 0.5f});
     const float run = kWallX - 2.5f;
     const float slope = std::atan2(1.6f, run);
     Put(m, o, kit::Box({std::sqrt(run * run + 2.56f), 0.2f, o.length}, kRib.Mix(p::kWhite, 0.25f)),
@@ -98,6 +96,12 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
         eng::EulerDegrees(0, 0, -slope * eng::kRadToDeg));
     Put(m, o, kit::Box({2.6f, 0.2f, o.length}, kRib.Mix(p::kWhite, 0.2f)),
         Vec3{1.3f, height + 0.45f, o.length * 0.5f});
+}
+
+Mesh Strip(const StripOptions& o, uint32_t seed) {
+    Rng r(seed);
+    Mesh m;
+    Hall(m, o, 0.0f);
     // Wall panels with a glowing band, pipes on brackets.
     const int look = o.tall ? 0 : o.variation % 3;
     for (float z = 3.5f; z < o.length - 1.0f; z += kRibStep) {
@@ -227,9 +231,14 @@ Mesh Deck(float length) {
         for (float z = -length * 0.5f + 0.5f; z < length * 0.5f; z += 2.0f)
             m.Add(kit::Box({0.08f, 1.0f, 0.08f}, p::kHazard), Vec3{s * 3.4f, 0.5f, z});
         m.Add(kit::Box({0.3f, 0.3f, length}, kRib), Vec3{s * 3.3f, -0.6f, 0});
-        // Floors of the hall on either side stop at the pit; the walls go on.
-        m.Add(kit::Box({0.3f, 7.0f, length}, kPanel), Vec3{s * (kWallX + 0.25f), -2.5f, 0});
     }
+    // The hall goes on over the pit, its walls down into it.
+    StripOptions o;
+    o.length = length;
+    Mesh hall;
+    Hall(hall, o, -6.0f);
+    for (float s : {-1.0f, 1.0f})
+        Place(m, hall, Frame{Vec3{0, 0, -length * 0.5f}, Vec3{0, 0, 1}, Vec3{s, 0, 0}});
     return m;
 }
 
