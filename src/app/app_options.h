@@ -26,7 +26,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     int fps = 60;
-    int memoryMb = 0; // 0: read the machine's
+    int memoryMb = 0;      // 0: read the machine's
+    std::string assetRoot; // the built assets; empty: next to the program
     std::string levelsDir;
     std::string backendUrl;
     bool editor = false;

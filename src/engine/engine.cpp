@@ -16,15 +16,17 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace eng {
 
 Engine::Engine(EngineConfig config)
     : timeSettings(config.time), random(config.seed),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
-      routines_(std::make_unique<RoutineRunner>()),
+      assetRoot_(config.assetRoot), routines_(std::make_unique<RoutineRunner>()),
       renderer_(config.renderer ? std::move(config.renderer) : MakeNullRenderer()),
       audio_(config.audio ? std::move(config.audio) : MakeSilentAudioDevice()),
       input_(std::make_unique<Input>()),
@@ -64,8 +66,19 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    rendering_.reset();
+    // Scenes go first: their canvases and renderers hold resources of the others.
     scenes_.reset();
+    ui_.reset();
+    rendering_.reset();
+}
+
+ui::UiSystem& Engine::Ui() {
+    if (!ui_) {
+        ui::UiResourceSettings settings;
+        settings.assetRoot = assetRoot_.empty() ? std::string() : assetRoot_ + "/icons";
+        ui_ = std::make_unique<ui::UiSystem>(*this, settings);
+    }
+    return *ui_;
 }
 
 void Engine::SetFrameSize(int width, int height) {
@@ -77,6 +90,8 @@ void Engine::Frame(float realSeconds) {
     time.Advance(realSeconds, timeSettings);
     clock_->Advance(time.unscaledDeltaTime);
     input_->BeginFrame(time.unscaledTime);
+    if (ui_)
+        ui_->Route(*input_);
     assets_->Update();
     scenes_->AdvanceLoads();
 
@@ -90,8 +105,13 @@ void Engine::Frame(float realSeconds) {
         s->RunStarts();
     for (Scene* s : scenes)
         s->RunLateUpdates();
-    if (frameWidth_ > 0 && frameHeight_ > 0)
+    lastRenderMs_ = 0.0;
+    if (frameWidth_ > 0 && frameHeight_ > 0) {
+        const auto start = std::chrono::steady_clock::now();
         rendering_->Render(frameWidth_, frameHeight_);
+        lastRenderMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     audio_->Update(time.unscaledDeltaTime); // sound runs on real time, whatever the time scale
     routines_->ResumeAtEndOfFrame(time);
     scenes_->FinishFrame();

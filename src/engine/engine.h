@@ -21,6 +21,9 @@ class AssetStore;
 class Input;
 class MeshCache;
 class RenderSystem;
+namespace ui {
+class UiSystem;
+}
 class PhysicsWorld;
 class CollisionMeshCache;
 
@@ -62,15 +65,20 @@ public:
     AssetStore& Assets() const { return *assets_; }
     Input& GetInput() const { return *input_; }
     RenderSystem& Rendering() const { return *rendering_; }
+    // The interface: made on first use (fonts load then), drawn over the scenes from then on.
+    ui::UiSystem& Ui();
     PhysicsWorld& Physics() const { return *physics_; }
     // Pixels of the frame to draw (the window's drawable size); 0 x 0 draws nothing.
     void SetFrameSize(int width, int height);
     int FrameWidth() const { return frameWidth_; }
     int FrameHeight() const { return frameHeight_; }
+    // Milliseconds the last frame spent drawing (inside Frame).
+    double LastRenderMs() const { return lastRenderMs_; }
     AudioDevice& Audio() const { return *audio_; }
 
 private:
     std::unique_ptr<Clock> clock_;
+    std::string assetRoot_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
@@ -80,8 +88,10 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<CollisionMeshCache> collisionMeshes_;
     std::unique_ptr<RenderSystem> rendering_;
+    std::unique_ptr<ui::UiSystem> ui_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
+    double lastRenderMs_ = 0.0;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 

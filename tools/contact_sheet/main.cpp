@@ -207,6 +207,10 @@ int main(int argc, char** argv) {
     const int columns = std::min(o.columns, cells);
     const int rows = (cells + columns - 1) / columns;
     Image sheet(columns * o.cellWidth, rows * o.cellHeight);
+    for (size_t i = 0; i < sheet.pixels.size(); i += 4) { // empty cells in the background's colour
+        sheet.pixels[i] = 204, sheet.pixels[i + 1] = 219, sheet.pixels[i + 2] = 245,
+        sheet.pixels[i + 3] = 255;
+    }
 
     auto render = [&](int index) {
         engine.Frame(1.0f / 60.0f);

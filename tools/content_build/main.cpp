@@ -4,6 +4,8 @@
 
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
+#include "models/creatures/creatures.h"
+#include "models/obstacles/obstacles.h"
 #include "models/tiles/tiles.h"
 
 #include <CLI/CLI.hpp>
@@ -86,6 +88,39 @@ int main(int argc, char** argv) {
             EmitModel(root / relative, recipe.build(), totals);
     }
 
+    for (const creatures::CreatureRecipe& recipe : creatures::CreatureRecipes()) {
+        const std::string relative = std::string("models/creatures/") + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/creatures/index.json")) {
+        const std::string index = creatures::CreatureIndexJson();
+        Emit(root / "models/creatures/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
+
+    // Icons are SVG sources as they stand.
+    const fs::path icons = fs::path(FQ_CONTENT_DIR) / "icons";
+    if (fs::exists(icons))
+        for (const auto& entry : fs::directory_iterator(icons)) {
+            if (entry.path().extension() != ".svg")
+                continue;
+            const std::string relative = "icons/" + entry.path().filename().string();
+            if (!wanted(relative))
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+            Emit(root / relative, bytes, totals);
+        }
+    for (const obstacles::ObstacleRecipe& recipe : obstacles::ObstacleRecipes()) {
+        const std::string relative = "models/obstacles/" + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/obstacles/index.json")) {
+        const std::string index = obstacles::ObstacleIndexJson();
+        Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
     for (const tiles::TileRecipe& recipe : tiles::TileRecipes())
         if (wanted(recipe.file))
             EmitModel(root / recipe.file, recipe.build(), totals);

@@ -10,7 +10,7 @@ namespace p = kit::palette;
 Mesh Capsule(float radius, float length, Color color) {
     // A lathe profile: a half circle, a straight side, a half circle; top at 0, bottom at -length.
     std::vector<Vec2> profile;
-    const int steps = 4;
+    const int steps = 3;
     for (int i = 0; i <= steps; ++i) {
         const float a = -eng::kPi * 0.5f + eng::kPi * 0.5f * static_cast<float>(i) / steps;
         profile.push_back({radius * std::cos(a), -length + radius + radius * std::sin(a)});
@@ -21,11 +21,11 @@ Mesh Capsule(float radius, float length, Color color) {
     }
     profile.front().x = 0.0f;
     profile.back().x = 0.0f;
-    return kit::Lathe(profile, 10, color, true);
+    return kit::Lathe(profile, 8, color, true);
 }
 
 Mesh Ellipsoid(Vec3 radii, Color color) {
-    Mesh s = kit::Sphere(1.0f, color, 8, 12);
+    Mesh s = kit::Sphere(1.0f, color, 6, 10);
     s.Transform(eng::Compose(Vec3{0.0f}, Quat{1, 0, 0, 0}, radii));
     return s;
 }
@@ -78,7 +78,7 @@ void Body(kit::ModelBuilder& m, const Joints& j, const Outfit& o) {
 }
 
 void HeadShape(kit::ModelBuilder& m, const Joints& j, Color skin, Vec3 size) {
-    Mesh head = kit::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.42f, skin, 3);
+    Mesh head = kit::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.42f, skin, 2);
     head.GradeByHeight(-0.2f, 0.95f, 0.2f, 1.03f);
     m.Attach(j.head, Mesh{}.Add(head, Vec3{0, 0.22f, 0.0f}));
     // The neck.
@@ -210,10 +210,15 @@ void ArmyHelmet(kit::ModelBuilder& m, const Joints& j, Color color) {
 
 void Hood(kit::ModelBuilder& m, const Joints& j, Color color, Color lining) {
     Mesh hood;
-    // The shell sits behind and around the face; the lining frames it.
-    hood.Add(kit::RoundedBox({0.58f, 0.56f, 0.46f}, 0.22f, color, 3), Vec3{0, 0.25f, -0.05f});
-    Mesh frame = kit::RoundedBox({0.46f, 0.42f, 0.05f}, 0.18f, lining, 3);
-    hood.Add(frame, Vec3{0, 0.23f, 0.175f});
+    // The shell sits behind and around the face; a soft rolled rim in the lining's colour
+    // frames the face and leaves it open.
+    hood.Add(kit::RoundedBox({0.58f, 0.56f, 0.44f}, 0.22f, color, 2), Vec3{0, 0.25f, -0.07f});
+    std::vector<Vec3> rim;
+    for (int i = 0; i <= 20; ++i) {
+        const float a = 2.0f * eng::kPi * static_cast<float>(i) / 20.0f;
+        rim.push_back({0.235f * std::cos(a), 0.23f + 0.215f * std::sin(a), 0.17f});
+    }
+    hood.Add(kit::Tube(rim, 0.05f, lining, 8, false));
     m.Attach(j.head, hood);
 }
 

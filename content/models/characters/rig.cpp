@@ -6,11 +6,13 @@ Joints BuildSkeleton(kit::ModelBuilder& m) {
     using kit::Vec3;
     Joints j{};
     j.root = m.Node("Root");
+    m.Model().nodes[static_cast<size_t>(j.root)].scale = Vec3{rig::kScale};
     j.hips = m.Node("Hips", j.root, {0, rig::kHipHeight, 0});
     j.spine = m.Node("Spine", j.hips, {0, rig::kSpine, 0});
     j.chest = m.Node("Chest", j.spine, {0, rig::kChest, 0});
     j.neck = m.Node("Neck", j.chest, {0, rig::kNeck, 0});
     j.head = m.Node("Head", j.neck, {0, 0.04f, 0});
+    m.Model().nodes[static_cast<size_t>(j.head)].scale = Vec3{rig::kHeadScale};
     j.attachHead = m.Node("Attach.Head", j.head, {0, 0.5f, 0});
     j.attachBack = m.Node("Attach.Back", j.chest, {0, 0.16f, -0.14f});
     for (int side : {-1, 1}) {

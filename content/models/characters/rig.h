@@ -11,23 +11,29 @@
 //   Root ─ Attach.Board (under the feet)
 //
 // The character faces +z with its right hand on +x. Units are metres; the feet stand on y = 0.
+// Foot height: kHipHeight - 0.04 - kThigh - kShin = 0.10 above the ground.
 
 #include "kit/model_builder.h"
 
 namespace characters {
 
 namespace rig {
-inline constexpr float kHipHeight = 0.78f;
-inline constexpr float kThigh = 0.32f;
-inline constexpr float kShin = 0.32f;
+inline constexpr float kHipHeight = 0.66f;
+inline constexpr float kThigh = 0.27f;
+inline constexpr float kShin = 0.25f;
 inline constexpr float kSpine = 0.06f;
 inline constexpr float kChest = 0.12f;
 inline constexpr float kNeck = 0.32f;
-inline constexpr float kUpperArm = 0.24f;
-inline constexpr float kForearm = 0.21f;
+inline constexpr float kUpperArm = 0.22f;
+inline constexpr float kForearm = 0.19f;
 inline constexpr float kShoulderX = 0.24f;
 inline constexpr float kShoulderY = 0.25f;
 inline constexpr float kHipX = 0.1f;
+// The whole figure is built at this size and scaled down on its root, so that a runner stands
+// about 1.2 tall between lanes 1.5 apart.
+inline constexpr float kScale = 0.7f;
+// The head is drawn this much larger than the body would suggest: a toy's big head.
+inline constexpr float kHeadScale = 1.3f;
 } // namespace rig
 
 // The nodes of one built rig, for recipes that dress it.

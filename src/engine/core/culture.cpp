@@ -1,7 +1,7 @@
 #include "engine/core/culture.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>

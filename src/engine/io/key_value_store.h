@@ -3,6 +3,7 @@
 // Sets go to memory at once; Save writes to disk (the file-backed store lives in prefs_store.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace eng {
+
+// One stored value, whichever of the three kinds it is.
+using StoredValue = std::variant<int, float, std::string>;
 
 class KeyValueStore {
 public:
@@ -28,6 +32,8 @@ public:
     virtual bool Save() = 0;
     // Every key, sorted, for the driver's `prefs` and for tools.
     virtual std::vector<std::string> Keys() const = 0;
+    // The value under a key as stored, or nothing.
+    virtual std::optional<StoredValue> Value(std::string_view key) const = 0;
 };
 
 // A store that lives in memory only: for tests, and for play-tests that must not touch the
@@ -35,8 +41,6 @@ public:
 // file-backed store does.
 class MemoryKeyValueStore : public KeyValueStore {
 public:
-    using Value = std::variant<int, float, std::string>;
-
     int GetInt(std::string_view key, int defaultValue = 0) const override {
         auto it = values_.find(std::string(key));
         return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
@@ -66,12 +70,16 @@ public:
         return true;
     }
     std::vector<std::string> Keys() const override;
+    std::optional<StoredValue> Value(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        return it == values_.end() ? std::nullopt : std::optional<StoredValue>(it->second);
+    }
 
-    const std::unordered_map<std::string, Value>& Values() const { return values_; }
+    const std::unordered_map<std::string, StoredValue>& Values() const { return values_; }
     int saves = 0;
 
 private:
-    std::unordered_map<std::string, Value> values_;
+    std::unordered_map<std::string, StoredValue> values_;
 };
 
 } // namespace eng

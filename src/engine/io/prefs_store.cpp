@@ -190,4 +190,11 @@ bool PrefsStore::Save() {
     return true;
 }
 
+std::optional<StoredValue> PrefsStore::Value(std::string_view key) const {
+    const PrefValue* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    return std::visit([](const auto& v) { return StoredValue(v); }, *value);
+}
+
 } // namespace eng

@@ -40,6 +40,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
     bool HasKey(std::string_view key) const override;
     std::vector<std::string> Keys() const override; // sorted
+    std::optional<StoredValue> Value(std::string_view key) const override;
 
     // A set replaces any value of the key, whatever its type. Keys and texts must be UTF-8;
     // ill-formed bytes are replaced by U+FFFD (with a warning) so that the file stays valid.

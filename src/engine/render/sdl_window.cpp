@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace eng {
@@ -28,8 +29,23 @@ private:
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std::string& error) {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error =
+            "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = fmt::format("no video: {}", SDL_GetError());
+        error = fmt::format("no display: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing; a player would see a
+    // game that never opens. Only a desktop display counts, unless a driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && name != "x11" && name != "wayland") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            "no display (DISPLAY and WAYLAND_DISPLAY are not set); the driver draws off screen with --render";
         return nullptr;
     }
     SDL_GL_ResetAttributes();

@@ -5,6 +5,7 @@
 // AddXP stores nothing: it raises XPUpdated, and the run HUD's listener adds the gain to the total
 // and sends the level-up notifications, which call RewardForLevelUp for each level passed.
 
+#include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "state/save_wrappers.h"
@@ -29,6 +30,14 @@ class ProgressHooks;
 struct GameData;
 
 enum class PortalDifficulty : int { Easy = 0, Medium = 1, Hard = 2 };
+inline constexpr eng::EnumNames<PortalDifficulty>::Entry kPortalDifficultyNames[] = {
+    {PortalDifficulty::Easy, "Easy"},
+    {PortalDifficulty::Medium, "Medium"},
+    {PortalDifficulty::Hard, "Hard"},
+};
+constexpr eng::EnumNames<PortalDifficulty> EnumNamesOf(PortalDifficulty) {
+    return eng::EnumNames<PortalDifficulty>(kPortalDifficultyNames);
+}
 
 // The run HUD's XP bar, while the HUD exists.
 class XPBarHooks {

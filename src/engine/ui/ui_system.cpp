@@ -1,0 +1,158 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/widgets/text.h"
+
+#include <algorithm>
+
+namespace eng::ui {
+
+namespace {
+// The interface numbers fingers from 0 (the mouse); the input gives the mouse -1.
+int UiFinger(int64_t id) {
+    return id == Input::kMouseFinger ? 0 : static_cast<int>(id) + 1;
+}
+
+bool ToPhase(TouchPhase in, PointerPhase& out) {
+    switch (in) {
+    case TouchPhase::Began:
+        out = PointerPhase::Down;
+        return true;
+    case TouchPhase::Moved:
+        out = PointerPhase::Move;
+        return true;
+    case TouchPhase::Ended:
+        out = PointerPhase::Up;
+        return true;
+    case TouchPhase::Canceled:
+        out = PointerPhase::Cancel;
+        return true;
+    case TouchPhase::Stationary:
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+std::string PlainText(std::string_view richText) {
+    std::string plain;
+    for (const TextRun& run : ParseRichText(richText))
+        plain += run.text;
+    return plain;
+}
+
+UiSystem::UiSystem(Engine& engine, UiResourceSettings settings)
+    : engine_(engine), resources_(std::make_unique<UiResources>(*engine.GetRenderer(), std::move(settings))) {
+    overlay_ = engine.Rendering().AddOverlay(*this, 100);
+}
+
+UiSystem::~UiSystem() = default;
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    std::vector<Canvas*> all;
+    for (Scene* scene : engine_.Scenes().All())
+        scene->FindComponents(all);
+    std::erase_if(all, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
+    std::stable_sort(all.begin(), all.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return all;
+}
+
+void UiSystem::Route(const Input& input) {
+    std::vector<Canvas*> canvases = Canvases();
+    std::reverse(canvases.begin(), canvases.end()); // topmost first
+    std::vector<int64_t> ended;
+    for (const Touch& touch : input.Touches()) {
+        PointerPhase phase;
+        if (!ToPhase(touch.phase, phase))
+            continue;
+        const PointerEvent event{UiFinger(touch.id), touch.position, phase};
+        if (phase == PointerPhase::Down) {
+            for (Canvas* canvas : canvases)
+                if (canvas->HandlePointer(event)) {
+                    claimed_.insert(touch.id);
+                    break;
+                }
+        } else {
+            // A canvas ignores fingers it did not see go down, so every one may hear the rest.
+            for (Canvas* canvas : canvases)
+                canvas->HandlePointer(event);
+            if (phase == PointerPhase::Up || phase == PointerPhase::Cancel)
+                ended.push_back(touch.id);
+        }
+    }
+    if (!input.Text().empty())
+        for (Canvas* canvas : canvases)
+            canvas->HandleText(input.Text());
+    static const std::pair<const char*, UiKey> kKeys[] = {
+        {"backspace", UiKey::Backspace}, {"delete", UiKey::Delete}, {"left", UiKey::Left},
+        {"right", UiKey::Right},         {"home", UiKey::Home},     {"end", UiKey::End},
+        {"return", UiKey::Enter},        {"escape", UiKey::Escape},
+    };
+    for (const auto& [name, key] : kKeys)
+        if (input.KeyPressed(name))
+            for (Canvas* canvas : canvases)
+                canvas->HandleKey(key);
+    // Ended touches stay claimed through the frame they end in, so the game does not take their
+    // end for a tap; they are let go a frame later.
+    for (int64_t id : pendingRelease_)
+        claimed_.erase(id);
+    pendingRelease_ = std::move(ended);
+}
+
+const UiBatch* UiSystem::BuildOverlay(int width, int height) {
+    batch_.Clear();
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    for (Canvas* canvas : Canvases()) {
+        canvas->Build(size, scratch_);
+        const uint32_t vertexBase = static_cast<uint32_t>(batch_.vertices.size());
+        const uint32_t indexBase = static_cast<uint32_t>(batch_.indices.size());
+        batch_.vertices.insert(batch_.vertices.end(), scratch_.vertices.begin(), scratch_.vertices.end());
+        for (uint32_t index : scratch_.indices)
+            batch_.indices.push_back(index + vertexBase);
+        for (UiCommand command : scratch_.commands) {
+            command.firstIndex += indexBase;
+            batch_.commands.push_back(command);
+        }
+    }
+    return batch_.commands.empty() ? nullptr : &batch_;
+}
+
+std::vector<ButtonInfo> UiSystem::Buttons() const {
+    std::vector<Canvas*> canvases = Canvases();
+    std::vector<ButtonInfo> buttons;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<ButtonInfo> own = (*it)->FindButtons();
+        buttons.insert(buttons.end(), own.begin(), own.end());
+    }
+    return buttons;
+}
+
+Button* UiSystem::FindButton(std::string_view fieldName, Canvas** canvas) const {
+    for (Canvas* c : Canvases())
+        if (Button* b = c->FindButton(fieldName)) {
+            if (canvas)
+                *canvas = c;
+            return b;
+        }
+    return nullptr;
+}
+
+std::vector<std::string> UiSystem::Texts() const {
+    std::vector<std::string> texts;
+    for (Canvas* canvas : Canvases()) {
+        std::vector<Text*> labels;
+        canvas->GetObject().GetComponentsInChildren(labels);
+        for (Text* label : labels) {
+            std::string plain = label->Literal() ? label->Value() : PlainText(label->Value());
+            if (!plain.empty())
+                texts.push_back(std::move(plain));
+        }
+    }
+    return texts;
+}
+
+} // namespace eng::ui

@@ -1,0 +1,62 @@
+#pragma once
+// The interface as a whole: the shared resources, every canvas of the loaded scenes drawn over
+// the scenes in sort order, and touches, text and keys routed to the canvases before the game
+// sees them. A touch that a canvas took is "claimed": the game's own input ignores it.
+
+#include "engine/core/event.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_resources.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+class Input;
+} // namespace eng
+
+namespace eng::ui {
+
+class UiSystem final : public OverlaySource {
+public:
+    UiSystem(Engine& engine, UiResourceSettings settings);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    UiResources& Resources() { return *resources_; }
+
+    // Once a frame, after the input has been read and before the behaviours' updates.
+    void Route(const Input& input);
+    // Whether a canvas has this finger (the input's id) at the moment.
+    bool Claimed(int64_t finger) const { return claimed_.count(finger) > 0; }
+
+    const UiBatch* BuildOverlay(int width, int height) override;
+
+    // Buttons a tap would reach now, topmost canvas first.
+    std::vector<ButtonInfo> Buttons() const;
+    // A button by field name on any canvas, shown or not, with the canvas that holds it.
+    Button* FindButton(std::string_view fieldName, Canvas** canvas = nullptr) const;
+    // The plain text (markup removed) of every showing label, in drawing order.
+    std::vector<std::string> Texts() const;
+
+private:
+    // Canvases of the loaded scenes that are showing, in drawing order.
+    std::vector<Canvas*> Canvases() const;
+
+    Engine& engine_;
+    std::unique_ptr<UiResources> resources_;
+    Subscription overlay_;
+    std::set<int64_t> claimed_;
+    std::vector<int64_t> pendingRelease_; // fingers that ended last frame
+    UiBatch batch_;
+    UiBatch scratch_;
+};
+
+// A text with its markup removed.
+std::string PlainText(std::string_view richText);
+
+} // namespace eng::ui

@@ -1,0 +1,30 @@
+#pragma once
+// Remote configuration as it runs on this machine: the fetched values are those of an optional
+// file `<data folder>/remote_config.json`, a flat object of key to text (read leniently, so
+// names and texts may go without quotes). A fetch always completes: without the file it
+// completes with no values, and the in-code defaults stay in force.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace fq {
+
+class LocalRemoteValues {
+public:
+    explicit LocalRemoteValues(std::filesystem::path file);
+
+    // Reads the file and reports success; the callback runs inside the call.
+    void Fetch(const std::function<void(bool ok)>& done);
+    // The fetched text of a key; none when the file had no such key.
+    std::optional<std::string> Value(const std::string& key) const;
+    const std::map<std::string, std::string>& Values() const { return values_; }
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, std::string> values_;
+};
+
+} // namespace fq

@@ -1,0 +1,107 @@
+// fernquill-driver: the real game with time, chance and input in the caller's hands. One
+// command a line on standard input, one JSON object a line on standard output; logs go to
+// standard error. End of input quits as the player would.
+
+#include "app/application.h"
+#include "driver.h"
+#include "engine/core/clock.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+bool ParseIsoTime(const std::string& text, eng::CalendarTime& out) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return false;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59)
+        return false;
+    out = eng::MakeCalendarTime(y, mo, d, h, mi, s);
+    return true;
+}
+
+eng::CalendarTime LocalNow() {
+    return eng::SystemClock().Now();
+}
+
+std::string DefaultAssetRoot() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    return (self.parent_path().parent_path() / "assets").string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    fq::AppOptions options;
+    CLI::App cli{"The game, driven one command a line"};
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data")->required();
+    cli.add_option("--seed", options.seed, "Seed of the game's chance");
+    std::string now;
+    cli.add_option("--now", now, "Calendar start, 2025-03-05T10:30:00");
+    cli.add_option("--prefs", options.prefsFile, "Flat JSON of saved keys, written before start");
+    cli.add_option("--remote", options.remoteFile, "Flat JSON of remote-configuration texts");
+    bool render = false;
+    cli.add_flag("--render", render, "Draw off screen (needs no display)");
+    std::string size = "540x960";
+    cli.add_option("--size", size, "Frame size WxH");
+    cli.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 240));
+    cli.add_option("--memory-mb", options.memoryMb, "Memory the device reports")
+        ->check(CLI::Range(1, 1 << 20));
+    cli.add_option("--levels", options.levelsDir, "Folder of level files");
+    cli.add_option("--backend", options.backendUrl, "Address of the backend");
+    cli.add_flag("--editor", options.editor, "Start the level editor");
+    cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(cli.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s: %s\n", "fernquill-driver", e.what());
+        return 2;
+    }
+
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
+        options.height < 64 || options.width > 8192 || options.height > 8192) {
+        std::fprintf(stderr, "fernquill-driver: --size must be WIDTHxHEIGHT\n");
+        return 2;
+    }
+    eng::CalendarTime start = LocalNow();
+    if (!now.empty() && !ParseIsoTime(now, start)) {
+        std::fprintf(stderr, "fernquill-driver: --now must look like 2025-03-05T10:30:00\n");
+        return 2;
+    }
+    if (options.memoryMb == 0)
+        options.memoryMb = 4096;
+    options.now = start;
+    options.display = render ? fq::Display::Offscreen : fq::Display::None;
+    options.silent = true;
+    if (options.assetRoot.empty())
+        options.assetRoot = DefaultAssetRoot();
+
+    std::string error;
+    std::unique_ptr<fq::Application> app = fq::Application::Create(options, error);
+    if (!app) {
+        std::fprintf(stderr, "fernquill-driver: %s\n", error.c_str());
+        return 1;
+    }
+    fq::driver::Driver driver(*app);
+    std::string line;
+    while (!driver.Finished() && std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
+    }
+    if (!driver.Finished())
+        app->Quit();
+    return 0;
+}
