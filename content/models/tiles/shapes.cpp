@@ -158,8 +158,13 @@ eng::Model Entrance(const Theme& t, int variation) {
     StripOptions o;
     o.variation = variation;
     Tile tile = Plain(t, variation + 50, o);
-    Mesh gate = t.gate(true);
-    tile.mesh.Add(gate, Vec3{0, 0, -8.0f});
+    if (variation == 1) {
+        // Where a first run begins: the start set piece, then the gate further on.
+        tile.mesh.Add(t.start());
+        tile.mesh.Add(t.gate(true), Vec3{0, 0, 14.0f});
+    } else {
+        tile.mesh.Add(t.gate(true), Vec3{0, 0, -8.0f});
+    }
     return tile.Build();
 }
 

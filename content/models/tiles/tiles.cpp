@@ -26,7 +26,7 @@ const Slot kSlots[] = {
     {"straightTall", Surface::Flat, 1, StraightTall},
     {"bridgeOver", Surface::Flat, 1, BridgeOver},
     {"bridgeUnder", Surface::Flat, 1, BridgeUnder},
-    {"entrance", Surface::Flat, 1, Entrance},
+    {"entrance", Surface::Flat, 2, Entrance}, // 1: where a first run begins
     {"exit", Surface::Flat, 1, Exit},
     {"Junction", Surface::Junction, 1, Junction},
     {"TurnLeft", Surface::TurnLeft, 1, [](const Theme& t, int v) { return Turn(t, v, -1); }},
