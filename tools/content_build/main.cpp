@@ -15,6 +15,7 @@
 #include "sounds/effects/effects.h"
 #include "sounds/music/render.h"
 #include "sounds/music/tracks.h"
+#include "models/tiles/tiles.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -198,6 +199,13 @@ int main(int argc, char** argv) {
     }
 
     EmitSounds(root, wanted, totals);
+    for (const tiles::TileRecipe& recipe : tiles::TileRecipes())
+        if (wanted(recipe.file))
+            EmitModel(root / recipe.file, recipe.build(), totals);
+    if (wanted("models/tiles/index.json")) {
+        const std::string index = tiles::TileIndexJson();
+        Emit(root / "models/tiles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,
