@@ -8,14 +8,13 @@
 #include "engine/io/assets/gltf_writer.h"
 #include "models/characters/characters.h"
 #include "models/characters/clips.h"
+#include "models/creatures/creatures.h"
 #include "models/items/items.h"
 #include "models/obstacles/obstacles.h"
-#include "models/creatures/creatures.h"
-#include "models/obstacles/obstacles.h"
+#include "models/tiles/tiles.h"
 #include "sounds/effects/effects.h"
 #include "sounds/music/render.h"
 #include "sounds/music/tracks.h"
-#include "models/tiles/tiles.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
