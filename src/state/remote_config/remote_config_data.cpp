@@ -1,12 +1,23 @@
 #include "state/remote_config/remote_config_data.h"
 
 #include "engine/core/log.h"
-#include "state/remote_config/lenient_json.h"
+#include "engine/io/lenient_json.h"
 #include "state/remote_config/remote_config_source.h"
 
 #include <nlohmann/json.hpp>
 
 namespace fq {
+
+namespace {
+// Remote values come with their double quotes removed: read them leniently.
+std::optional<nlohmann::json> ParseLenientJson(std::string_view text) {
+    nlohmann::json out;
+    if (!eng::ParseLenientJson(text, out))
+        return std::nullopt;
+    return out;
+}
+} // namespace
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
