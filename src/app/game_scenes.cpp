@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "app/application.h"
+#include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
@@ -10,68 +11,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/theme/palette.h"
-#include "engine/ui/theme/widgets.h"
-#include "engine/ui/ui_system.h"
-#include "engine/ui/widgets/image.h"
-#include "engine/ui/widgets/text.h"
+#include "services/preloader/load_game.h"
+#include "services/preloader/preloader_screen.h"
 
-#include <array>
+#include <SDL.h>
 
 namespace fq {
 
 namespace {
 
 using namespace eng;
-namespace theme = eng::ui::theme;
-
-// The loading screen: a title, a tip and a bar while "main" loads behind it.
-class LoadingScreen final : public Behaviour {
-public:
-    ui::Image* bar = nullptr;
-
-    void Start() override {
-        load_ = GetEngine().Scenes().LoadAsync("main");
-        load_->allowActivation = false;
-        StartRoutine(Load());
-    }
-    void Update() override {
-        if (bar && load_)
-            bar->fillAmount = 0.25f + 0.75f * Clamp01(load_->Progress() / 0.9f);
-    }
-
-private:
-    Routine Load() {
-        co_await WaitRealSeconds{0.5f};
-        load_->allowActivation = true;
-    }
-    std::shared_ptr<SceneLoad> load_;
-};
-
-void BuildPreloader(Scene& scene) {
-    Engine& engine = scene.GetEngine();
-    ui::UiResources& resources = engine.Ui().Resources();
-    Object& root = scene.CreateObject("Canvas");
-    root.AddComponent<ui::Canvas>(resources);
-    root.AddComponent<ui::RectTransform>();
-    Object& back = theme::Panel(root, "Backdrop");
-    back.AddComponent<ui::Image>().color = theme::kNavigate;
-
-    ui::Text& title = theme::Label(root, "Fernquill", 88.0f);
-    title.color = PackRgba(0xff, 0xd0, 0x3a);
-    title.outlineWidth = 7.0f;
-    theme::Place(title.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -120.0f), Vec2(480.0f, 110.0f));
-
-    Object& track = theme::Panel(root, "LoadingBar");
-    ui::Image& fill = theme::ProgressBar(track, theme::kXp, 0.0f);
-    theme::Place(fill.GetObject().Parent()[0], Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -140.0f),
-                 Vec2(400.0f, 34.0f));
-    LoadingScreen& screen = root.AddComponent<LoadingScreen>();
-    screen.bar = &fill;
-}
-
 // The main scene: the world the runner stands in.
 void BuildMain(Scene& scene) {
     Engine& engine = scene.GetEngine();
@@ -97,7 +46,13 @@ void BuildMain(Scene& scene) {
 
 void RegisterGameScenes(Application& app) {
     SceneManager& scenes = app.Engine().Scenes();
-    scenes.Register("preloader", BuildPreloader);
+    scenes.Register("preloader", [&app](Scene& scene) {
+        LoadGameServices services = app.Services().PreloaderServices();
+        if (app.Window())
+            services.keepScreenOn = [] { SDL_DisableScreenSaver(); };
+        LoadGame& loader = BuildPreloaderScreen(scene, services);
+        loader.loadEditor = app.Options().editor;
+    });
     scenes.Register("main", BuildMain);
     scenes.LoadNow("preloader");
 }
