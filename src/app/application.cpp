@@ -152,8 +152,9 @@ bool Application::Start(std::string& error) {
     }
     config.audio = options_.silent ? eng::MakeSilentAudioDevice() : eng::MakeOpenAlAudioDevice();
     engine_ = std::make_unique<eng::Engine>(std::move(config));
-    if (options_.display != Display::None)
-        engine_->SetFrameSize(options_.width, options_.height);
+    // Also without a display: the interface lays itself out (and the null renderer counts what
+    // would be drawn) at the size the game would have.
+    engine_->SetFrameSize(options_.width, options_.height);
 
     subscriptions_ = std::make_unique<Subscriptions>();
     subscriptions_->focus = engine_->GetInput().focusChanged.Subscribe([this](bool f) { OnFocus(f); });

@@ -302,6 +302,8 @@ void Scene::RunApplicationPause(bool paused) {
             b->OnApplicationPause(paused);
         } catch (const std::exception& e) {
             Log::Exception("{}:: OnApplicationPause failed: {}", b->GetObject().Name(), e.what());
+        } catch (...) {
+            Log::Exception("{}:: OnApplicationPause failed with an unknown exception", b->GetObject().Name());
         }
     }
 }
@@ -317,6 +319,8 @@ void Scene::RunApplicationFocus(bool focused) {
             b->OnApplicationFocus(focused);
         } catch (const std::exception& e) {
             Log::Exception("{}:: OnApplicationFocus failed: {}", b->GetObject().Name(), e.what());
+        } catch (...) {
+            Log::Exception("{}:: OnApplicationFocus failed with an unknown exception", b->GetObject().Name());
         }
     }
 }
