@@ -51,7 +51,8 @@ void Scene::RegisterCopy(std::type_index type, CopyFunction copy) {
     copyTable()[type] = std::move(copy);
 }
 
-void Scene::CopyInto(const Object& source, Object& target) {
+void Scene::CopyInto(const Object& source, Object& target, CopyMap& map) {
+    map.Add(source, target);
     target.tag_ = source.tag_;
     target.layer_ = source.layer_;
     target.localPosition_ = source.localPosition_;
@@ -69,15 +70,17 @@ void Scene::CopyInto(const Object& source, Object& target) {
         }
         const size_t before = target.behaviours_.size();
         it->second(*b, target);
-        if (target.behaviours_.size() > before)
+        if (target.behaviours_.size() > before) {
             target.behaviours_.back()->enabled_ = b->enabled_;
+            map.Add(*b, *target.behaviours_.back());
+        }
     }
     for (const auto& child : source.children_) {
         if (child->pendingDestroy_)
             continue;
         Object& copy = CreateObject(child->name_, &target);
         copy.activeSelf_ = child->activeSelf_;
-        CopyInto(*child, copy);
+        CopyInto(*child, copy, map);
     }
 }
 
@@ -86,9 +89,13 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     // Built inactive, so that no behaviour is woken before the whole copy exists.
     const bool wasActive = copy.ActiveInHierarchy();
     copy.activeSelf_ = false;
-    const bool wasBuilding = building_;
-    CopyInto(original, copy);
-    building_ = wasBuilding;
+    CopyMap map;
+    CopyInto(original, copy, map);
+    // Now that the whole tree exists, references inside it follow it to the copy.
+    std::vector<Behaviour*> copied;
+    copy.GetComponentsInChildren(copied, true);
+    for (Behaviour* b : copied)
+        b->RemapReferences(map);
     copy.activeSelf_ = original.activeSelf_;
     if (!building_ && wasActive && copy.ActiveInHierarchy())
         OnObjectActivated(copy);

@@ -97,7 +97,7 @@ private:
     void CallEnable(Behaviour& behaviour);
     void CallDisable(Behaviour& behaviour);
     void SortedBehaviours(std::vector<Ref<Behaviour>>& out);
-    void CopyInto(const Object& source, Object& target);
+    void CopyInto(const Object& source, Object& target, CopyMap& map);
 
     Engine* engine_;
     std::string name_;
