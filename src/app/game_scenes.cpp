@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
@@ -11,8 +12,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_manager.h"
+#include "services/audio/audio_hooks.h"
+#include "services/audio/audio_manager.h"
+#include "services/audio/game_audio_controller.h"
+#include "services/audio/game_clips.h"
 #include "services/preloader/load_game.h"
 #include "services/preloader/preloader_screen.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/save_data.h"
 
 #include <SDL.h>
 
@@ -21,8 +28,35 @@ namespace fq {
 namespace {
 
 using namespace eng;
+// What the sound player asks of the rest of the game.
+class GameSoundHooks final : public AudioHooks {
+public:
+    explicit GameSoundHooks(const WFRemoteConfigData& remote) : remote_(remote) {}
+    int CoinsSfx() override { return remote_.CoinsSFX(); }
+
+private:
+    const WFRemoteConfigData& remote_;
+};
+
+// The sound player: the music source on the camera, the player and the game's sound bank.
+void AddSound(Scene& scene, Object& camera, Application& app) {
+    Engine& engine = scene.GetEngine();
+    GameData& game = app.Services().Game();
+    // The saved volumes stand for the options screen's until the menus apply them.
+    game.OptionSoundVolume = SaveData::Sound();
+    game.OptionMusicVolume = SaveData::Music();
+    static std::unique_ptr<GameSoundHooks> hooks;
+    hooks = std::make_unique<GameSoundHooks>(app.Services().RemoteConfig());
+    AudioSource& music = camera.AddComponent<AudioSource>(engine.Audio());
+    Object& player = scene.CreateObject("AudioManager");
+    player.AddComponent<AudioSource>(engine.Audio());
+    player.AddComponent<AudioSource>(engine.Audio());
+    player.AddComponent<AudioManager>(game, hooks.get()).SetMusicSource(&music);
+    player.AddComponent<GameAudioController>(LoadGameClips(app.Options().assetRoot), &music, hooks.get());
+}
+
 // The main scene: the world the runner stands in.
-void BuildMain(Scene& scene) {
+void BuildMain(Scene& scene, Application& app) {
     Engine& engine = scene.GetEngine();
     scene.CreateObject("Environment").AddComponent<EnvironmentSettings>();
     Object& camera = scene.CreateObject("Main Camera");
@@ -40,6 +74,7 @@ void BuildMain(Scene& scene) {
         copy.SetRotation(EulerDegrees(0.0f, 180.0f, 0.0f));
         copy.AddComponent<ClipPlayer>().Play("Idle");
     }
+    AddSound(scene, camera, app);
 }
 
 } // namespace
@@ -53,7 +88,7 @@ void RegisterGameScenes(Application& app) {
         LoadGame& loader = BuildPreloaderScreen(scene, services);
         loader.loadEditor = app.Options().editor;
     });
-    scenes.Register("main", BuildMain);
+    scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
     scenes.LoadNow("preloader");
 }
 
