@@ -107,6 +107,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
 
 const float kSwipe = Pixels(0.15f); // well past the threshold
 const float kShort = Pixels(0.06f); // well short of it
+constexpr float kTie = 70.0f;       // whole pixels, so |dx| and |dy| are exactly equal
 
 const Case kCases[] = {
     {"MostlyUpGivesUpOnceWhileMovingAndNoTapOnLift",
@@ -139,12 +140,12 @@ const Case kCases[] = {
      {Dir::Right}},
     {"DiagonalTieUpwardsIsUp",
      [](InputFixture& f) {
-         f.Stroke(1, {kSwipe, -kSwipe});
+         f.Stroke(1, {kTie, -kTie});
      },
      {Dir::Up}},
     {"DiagonalTieDownwardsIsDown",
      [](InputFixture& f) {
-         f.Stroke(1, {-kSwipe, kSwipe});
+         f.Stroke(1, {-kTie, kTie});
      },
      {Dir::Down}},
     {"SlowSwipeOverManyFramesStillCounts",
