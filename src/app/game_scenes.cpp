@@ -59,18 +59,26 @@ void AddSound(Scene& scene, Object& camera, Application& app) {
 void BuildMain(Scene& scene, Application& app) {
     Engine& engine = scene.GetEngine();
     scene.CreateObject("Environment").AddComponent<EnvironmentSettings>();
+    // The runner stands where a run begins, a fifth of the way into the start tile, facing the
+    // camera, with the street running on behind.
+    constexpr float kRunnerZ = -12.0f;
     Object& camera = scene.CreateObject("Main Camera");
-    camera.SetPosition({0.0f, 1.6f, -3.6f});
-    camera.SetRotation(EulerDegrees(12.0f, 0.0f, 0.0f));
+    camera.SetPosition({0.0f, 1.45f, kRunnerZ - 3.3f});
+    camera.SetRotation(EulerDegrees(9.0f, 0.0f, 0.0f));
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
     camera.AddComponent<Camera>(settings);
-    Object& ground = scene.CreateObject("Ground");
-    ground.SetPosition({0.0f, -0.2f, 20.0f});
-    ground.AddComponent<MeshRenderer>(
-        MakeMesh(*engine.GetRenderer(), MakeBevelBox({6.0f, 0.4f, 60.0f}, 0.1f, PackRgba(0x8a, 0x8f, 0xa8))));
+    const char* const kTiles[] = {"models/tiles/suburb/startTile_0.glb", "models/tiles/suburb/straight_0.glb",
+                                  "models/tiles/suburb/straight_1.glb"};
+    float z = 0.0f;
+    for (const char* tile : kTiles) {
+        if (ModelAsset* asset = engine.Assets().Load({tile, ""}))
+            engine.Assets().Instantiate(*asset, scene).SetPosition({0.0f, 0.0f, z});
+        z += 39.99f;
+    }
     if (ModelAsset* runner = engine.Assets().Load({"models/characters/chad.glb", ""})) {
         Object& copy = engine.Assets().Instantiate(*runner, scene);
+        copy.SetPosition({0.0f, 0.0f, kRunnerZ});
         copy.SetRotation(EulerDegrees(0.0f, 180.0f, 0.0f));
         copy.AddComponent<ClipPlayer>().Play("Idle");
     }
