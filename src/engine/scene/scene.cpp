@@ -17,13 +17,13 @@ std::unordered_map<std::type_index, Scene::CopyFunction>& copyTable() {
 }
 } // namespace
 
-void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)()) {
+void ReportCallFailure(Behaviour& behaviour, const char* what, const char* reason) noexcept {
     try {
-        (behaviour.*call)();
-    } catch (const std::exception& e) {
-        Log::Exception("{}:: {} failed: {}", behaviour.GetObject().Name(), what, e.what());
+        if (reason)
+            Log::Exception("{}:: {} failed: {}", behaviour.GetObject().Name(), what, reason);
+        else
+            Log::Exception("{}:: {} failed with an unknown exception", behaviour.GetObject().Name(), what);
     } catch (...) {
-        Log::Exception("{}:: {} failed with an unknown exception", behaviour.GetObject().Name(), what);
     }
 }
 
@@ -279,57 +279,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (b && b->started_ && b->IsActiveAndEnabled())
-            SafeCall(*b, "Update", &Behaviour::Update);
-    }
+    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "Update", &Behaviour::Update); });
 }
 
 void Scene::RunLateUpdates() {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (b && b->started_ && b->IsActiveAndEnabled())
-            SafeCall(*b, "LateUpdate", &Behaviour::LateUpdate);
-    }
+    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "LateUpdate", &Behaviour::LateUpdate); });
 }
 
 void Scene::RunApplicationPause(bool paused) {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->IsActiveAndEnabled())
-            continue;
-        try {
-            b->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Log::Exception("{}:: OnApplicationPause failed: {}", b->GetObject().Name(), e.what());
-        } catch (...) {
-            Log::Exception("{}:: OnApplicationPause failed with an unknown exception", b->GetObject().Name());
-        }
-    }
+    ForEachLive(false, [paused](Behaviour& b) {
+        SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+    });
 }
 
 void Scene::RunApplicationFocus(bool focused) {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->IsActiveAndEnabled())
-            continue;
-        try {
-            b->OnApplicationFocus(focused);
-        } catch (const std::exception& e) {
-            Log::Exception("{}:: OnApplicationFocus failed: {}", b->GetObject().Name(), e.what());
-        } catch (...) {
-            Log::Exception("{}:: OnApplicationFocus failed with an unknown exception", b->GetObject().Name());
-        }
-    }
+    ForEachLive(false, [focused](Behaviour& b) {
+        SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); });
+    });
 }
 
 static void RetireBehaviour(Engine& engine, Behaviour& b) {
