@@ -114,6 +114,13 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     gameDataHooks_ = std::make_unique<AppGameDataHooks>(engine_, memoryMb_, *catalogues_);
     gameData_ = std::make_unique<GameData>(gameDataHooks_.get(), RunSpeedRange{});
     gameData_->deviceMemory = memoryMb_;
+    // The run's speed range follows the remote speed curve, now and after every fetch.
+    auto applySpeeds = [this] {
+        gameData_->speeds.UpdateMinMaxSpeeds(remoteConfig_->SpeedIncreaseStartingSpeed(),
+                                             remoteConfig_->SpeedIncreaseMaxSpeed());
+    };
+    applySpeeds();
+    speedsSubscription_ = remoteConfig_->Reloaded().Subscribe(applySpeeds);
     xp_ = std::make_unique<XPData>(*characters_, *hoverboards_, *weapons_, gameData_.get(), *xpHooks_);
     gameDataHooks_->SetXP(xp_.get());
 

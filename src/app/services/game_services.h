@@ -4,6 +4,7 @@
 // consent, adverts, game services, the device's small services and the attribution tracker, with
 // the hooks between them. The Application makes one after the engine and ticks it every frame.
 
+#include "engine/core/event.h"
 #include "platform/process_launcher.h"
 #include "services/preloader/load_game.h"
 
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<ParachuteData> parachutes_;
     std::unique_ptr<WeaponData> weapons_;
     std::unique_ptr<GameData> gameData_;
+    eng::Subscription speedsSubscription_;
     std::unique_ptr<XPData> xp_;
     std::unique_ptr<GDPRConsent> gdpr_;
     std::unique_ptr<AgeVerification> age_;
