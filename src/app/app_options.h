@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fq {
 
@@ -31,7 +32,8 @@ struct AppOptions {
     std::string levelsDir;
     std::string backendUrl;
     bool editor = false;
-    bool silent = false; // no sound device
+    bool silent = false;                // no sound device
+    std::vector<std::string> arguments; // the program's own (argv[1..]), for a restart
 };
 
 } // namespace fq

@@ -163,6 +163,7 @@ bool Application::Start(std::string& error) {
     GameServicesSettings services;
     services.dataFolder = dataFolder_;
     services.memoryMb = options_.memoryMb;
+    services.arguments = options_.arguments;
     services_ = std::make_unique<GameServices>(*engine_, *prefs_, *http_, std::move(services));
     services_->ConnectProbe(probe_);
 

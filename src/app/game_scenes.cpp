@@ -12,12 +12,20 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "services/audio/audio_hooks.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/audio/game_clips.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/msgbox/wf_msgbox_layout.h"
+#include "services/pools/pooling_manager.h"
+#include "services/pools/wf_pooling_manager.h"
 #include "services/preloader/load_game.h"
 #include "services/preloader/preloader_screen.h"
+#include "services/ui/menu_sounds.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
@@ -37,6 +45,27 @@ public:
 private:
     const WFRemoteConfigData& remote_;
 };
+
+// The interface's sounds are the sound bank's.
+class BankMenuSounds final : public MenuSounds {
+public:
+    void PlayMenuForward() override { GameAudioController::PlayMenuForward(); }
+    void PlayMenuBack() override { GameAudioController::PlayMenuBack(); }
+    void PlayCoin() override { GameAudioController::PlayCoin(false); }
+    void PlayMenuSpendGems() override { GameAudioController::PlayMenuSpendGems(); }
+};
+
+// The shared services of the main scene: the two kinds of pools and the message box.
+void AddSharedServices(Scene& scene) {
+    Engine& engine = scene.GetEngine();
+    scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
+    scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
+    Object& canvas = scene.CreateObject("MessageBoxCanvas");
+    canvas.AddComponent<ui::Canvas>(engine.Ui().Resources()).sortOrder = 50; // above the screens
+    canvas.AddComponent<ui::RectTransform>();
+    static BankMenuSounds sounds;
+    BuildMsgBox(canvas).sounds = &sounds;
+}
 
 // The sound player: the music source on the camera, the player and the game's sound bank.
 void AddSound(Scene& scene, Object& camera, Application& app) {
@@ -83,6 +112,7 @@ void BuildMain(Scene& scene, Application& app) {
         copy.AddComponent<ClipPlayer>().Play("Idle");
     }
     AddSound(scene, camera, app);
+    AddSharedServices(scene);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ std::string DefaultAssetRoot(const char* argv0) {
 
 int main(int argc, char** argv) {
     fq::AppOptions options;
+    options.arguments.assign(argv + 1, argv + argc);
     CLI::App cli{"Fernquill"};
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
     cli.add_flag("--editor", options.editor, "Open the level editor");

@@ -29,15 +29,16 @@ RemoteCrashLogger::RemoteCrashLogger(CrashLoggerSettings settings, eng::HttpClie
     : settings_(std::move(settings)), http_(http), reports_(reports) {}
 
 bool RemoteCrashLogger::Posting() const {
-    return http_ != nullptr && !settings_.address.empty() && !settings_.token.empty();
+    return onlineAtStart_ && http_ != nullptr && !settings_.address.empty() && !settings_.token.empty();
 }
 
 void RemoteCrashLogger::Start(bool online) {
     if (decided_)
         return;
     decided_ = true;
-    if (online)
-        subscription_ = eng::Log::Written().Subscribe([this](const eng::LogMessage& m) { HandleLog(m); });
+    // Reports always reach the local file; they are posted only when the device was online now.
+    onlineAtStart_ = online;
+    subscription_ = eng::Log::Written().Subscribe([this](const eng::LogMessage& m) { HandleLog(m); });
 }
 
 void RemoteCrashLogger::HandleLog(const eng::LogMessage& message, const std::string& stackTrace) {

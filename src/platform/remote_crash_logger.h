@@ -44,6 +44,7 @@ public:
 
 private:
     void Send(const std::string& typeName, const std::string& dump);
+    bool onlineAtStart_ = false;
 
     CrashLoggerSettings settings_;
     eng::HttpClient* http_;

@@ -171,11 +171,20 @@ TEST_F(CrashLoggerTest, PostsOnlyWhenConfiguredAndNeverLogsTheToken) {
     EXPECT_EQ(logger.Sent().size(), 2u) << "the same failure text is never posted twice";
     for (const std::string& line : logged)
         EXPECT_EQ(line.find(settings.token), std::string::npos) << line;
+}
 
+TEST_F(CrashLoggerTest, OfflineAtStartReportsLocallyAndNeverPosts) {
+    // Reports still reach the local file, but nothing is posted, also once the network comes
+    // back: that is decided once, at start.
+    CrashLoggerSettings settings{"https://crash.example", "Ab3dEf6hIj9k", "1.2"};
     RemoteCrashLogger offline(settings, &http, &reports);
     offline.Start(false);
     offline.Start(true);
-    EXPECT_FALSE(offline.Listening()) << "decided once, at start";
+    EXPECT_TRUE(offline.Listening());
+    EXPECT_FALSE(offline.Posting());
+    eng::Log::Error("Run:: broke while offline");
+    EXPECT_EQ(http.Pending(), 0u);
+    EXPECT_EQ(offline.Sent().size(), 1u);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ std::string DefaultAssetRoot() {
 
 int main(int argc, char** argv) {
     fq::AppOptions options;
+    options.arguments.assign(argv + 1, argv + argc);
     CLI::App cli{"The game, driven one command a line"};
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data")->required();
     cli.add_option("--seed", options.seed, "Seed of the game's chance");

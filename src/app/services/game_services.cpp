@@ -5,6 +5,7 @@
 #include "app/services/device_memory.h"
 #include "app/services/remote_config_bridge.h"
 #include "app/services/state_hooks.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/http_client.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/image.h"
 #include "platform/advert_cards.h"
 #include "platform/consent_card.h"
 #include "platform/local_adverts.h"
@@ -26,6 +28,7 @@
 #include "platform/native_utilities.h"
 #include "platform/process_launcher.h"
 #include "platform/remote_crash_logger.h"
+#include "services/audio/game_audio_controller.h"
 #include "services/platform/attribution_instance.h"
 #include "services/platform/file_secret_store.h"
 #include "services/platform/gdpr_consent.h"
@@ -67,6 +70,10 @@ struct GameServices::Links {
     eng::Subscription ageUpdated;
     eng::Subscription paidImpression;
     eng::Subscription beforeRestart;
+    eng::Subscription advertOpening;
+    eng::Subscription advertClosing;
+    eng::Subscription advertBlocker;
+    eng::Subscription levelAchievements;
 };
 
 GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::HttpClient& http,
@@ -151,6 +158,16 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     native.arguments = std::move(settings.arguments);
     native_ = std::make_unique<NativeUtilities>(*launcher_, native);
     links_->beforeRestart = native_->beforeRestart.Subscribe([] { SaveData::SaveAll(); });
+    // A full-screen advert silences the game while it shows.
+    links_->advertOpening =
+        admob_->fullscreenAdvertOpening.Subscribe([] { GameAudioController::MuteForVideo(); });
+    links_->advertClosing =
+        admob_->fullscreenAdvertClosing.Subscribe([] { GameAudioController::ResumeFromVideo(); });
+    // The level achievements follow every XP update.
+    links_->levelAchievements = xp_->XPUpdated().Subscribe(
+        [this](int, const std::string&, std::optional<eng::Vec3>, std::optional<int>) {
+            achievements_->CheckLevelAchievementProgress(xp_->XPLevelUser());
+        });
     attributionTracker_ = std::make_unique<LocalAttribution>(analytics_.get());
     attribution_ = std::make_unique<AttributionInstance>(*attributionTracker_, *gdpr_);
 
@@ -178,6 +195,15 @@ void GameServices::BuildCards() {
     eng::Object& adverts = persistent.CreateObject("AdvertCards", &root);
     adverts.AddComponent<eng::ui::RectTransform>().Stretch();
     adverts.AddComponent<AdvertCards>(*localAdverts_);
+    // While a full-screen advert is being fetched or shown, touches stop here.
+    eng::Object& blocker = persistent.CreateObject("AdvertBlocker", &root);
+    blocker.AddComponent<eng::ui::RectTransform>().Stretch();
+    blocker.AddComponent<eng::ui::Image>().color = eng::PackRgba(0, 0, 0, 0);
+    blocker.SetActive(false);
+    links_->advertBlocker = admob_->advertBlocker.Subscribe([ref = eng::Ref<eng::Object>(blocker)](bool on) {
+        if (eng::Object* o = ref.Get())
+            o->SetActive(on);
+    });
     eng::Object& consent = persistent.CreateObject("ConsentCard", &root);
     consent.AddComponent<eng::ui::RectTransform>().Stretch();
     consent.AddComponent<ConsentCard>(*localConsent_);
