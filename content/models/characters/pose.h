@@ -31,6 +31,11 @@ struct Pose {
 Pose Mirror(const Pose& pose);
 // Blends two poses (t 0: a, 1: b).
 Pose Blend(const Pose& a, const Pose& b, float t);
+// Height of the lowest heel or toe above the ground, in the rig's unscaled metres.
+float SoleHeight(const Pose& pose);
+// The same pose with the hips moved up or down until the lowest sole stands `lift` above the
+// ground: standing and running poses keep their feet on it, whatever the legs do.
+Pose Planted(Pose pose, float lift = 0.0f);
 
 struct Key {
     float time;
