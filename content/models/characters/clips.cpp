@@ -244,16 +244,16 @@ void Locomotion(std::vector<eng::AnimationClip>& clips) {
     const auto same = [](Pose p) { return p; };
     clips.push_back(MakeMirroredCycle("Run", run, Stride(run * 0.5f, same)));
     clips.push_back(MakeMirroredCycle("RunGun", run, Stride(run * 0.5f, WithGun)));
-    // The same stride tilted with its feet towards a wall on that side.
+    // The same stride tilted with its feet towards a wall on that side, the tilt put on after
+    // mirroring so that it stays on one side all through the cycle.
     for (float side : {-1.0f, 1.0f}) {
-        auto tilt = [side](Pose p) {
-            p.hips = p.hips + Vec3{0, 0, side * 38.0f};
-            p.head = p.head + Vec3{0, 0, -side * 20.0f};
-            p.hipsOffset = p.hipsOffset + Vec3{side * 0.12f, 0.05f, 0};
-            return p;
-        };
-        clips.push_back(MakeMirroredCycle(side < 0 ? "WallRunLeft" : "WallRunRight", run * 0.9f,
-                                          Stride(run * 0.45f, tilt)));
+        std::vector<Key> keys = MirroredCycle(run * 0.9f, Stride(run * 0.45f, same));
+        for (Key& k : keys) {
+            k.pose.hips = k.pose.hips + Vec3{0, 0, side * 38.0f};
+            k.pose.head = k.pose.head + Vec3{0, 0, -side * 20.0f};
+            k.pose.hipsOffset = k.pose.hipsOffset + Vec3{side * 0.12f, 0.05f, 0};
+        }
+        clips.push_back(MakeClip(side < 0 ? "WallRunLeft" : "WallRunRight", keys));
     }
     for (float side : {-1.0f, 1.0f})
         clips.push_back(MakeClip(side < 0 ? "StrafeLeft" : "StrafeRight", {{0.0f, RunPass()},

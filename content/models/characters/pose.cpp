@@ -136,13 +136,17 @@ eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& given,
     return clip;
 }
 
-eng::AnimationClip MakeMirroredCycle(std::string name, float length, const std::vector<Key>& firstHalf) {
+std::vector<Key> MirroredCycle(float length, const std::vector<Key>& firstHalf) {
     std::vector<Key> keys = firstHalf;
     const float half = length * 0.5f;
     for (const Key& k : firstHalf)
         keys.push_back({k.time + half, Mirror(k.pose)});
     keys.push_back({length, firstHalf.front().pose});
-    return MakeClip(std::move(name), keys);
+    return keys;
+}
+
+eng::AnimationClip MakeMirroredCycle(std::string name, float length, const std::vector<Key>& firstHalf) {
+    return MakeClip(std::move(name), MirroredCycle(length, firstHalf));
 }
 
 } // namespace characters

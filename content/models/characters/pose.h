@@ -45,7 +45,10 @@ struct Key {
 // A clip keying every joint of the rig at the given times.
 eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys,
                             std::vector<eng::ClipEvent> events = {});
-// A looping clip from the first half of a cycle: the second half is its mirror image.
+// The keys of a whole cycle from its first half: the second half is its mirror image, and the
+// cycle ends on its first pose.
+std::vector<Key> MirroredCycle(float length, const std::vector<Key>& firstHalf);
+// A looping clip from the first half of a cycle (see MirroredCycle).
 eng::AnimationClip MakeMirroredCycle(std::string name, float length, const std::vector<Key>& firstHalf);
 
 } // namespace characters
