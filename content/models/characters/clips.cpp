@@ -152,14 +152,17 @@ Pose SlideLow() {
     return p;
 }
 
-Pose Board() { // riding the hoverboard: knees soft, arms out for balance
+// Riding the hoverboard: a wide stance on soft knees, shoulders turned a little against the
+// hips, the arms out unevenly for balance and the eyes on the track.
+Pose Board() {
     Pose p;
-    p.spine = {10, 0, 0};
-    p.head = {-6, 0, 0};
-    p.upperLegL = {-30, 0, -8}, p.lowerLegL = {50, 0, 0}, p.footL = {-20, 0, 8};
-    p.upperLegR = {-30, 0, 8}, p.lowerLegR = {50, 0, 0}, p.footR = {-20, 0, -8};
-    p.upperArmL = {-20, 0, -50}, p.lowerArmL = {-25, 0, 0};
-    p.upperArmR = {-20, 0, 50}, p.lowerArmR = {-25, 0, 0};
+    p.spine = {14, -10, 0};
+    p.chest = {0, -8, 0};
+    p.head = {-10, 16, 0};
+    p.upperLegL = {-38, 0, -12}, p.lowerLegL = {65, 0, 0}, p.footL = {-27, 0, 12};
+    p.upperLegR = {-30, 0, 12}, p.lowerLegR = {55, 0, 0}, p.footR = {-25, 0, -12};
+    p.upperArmL = {-35, 0, -55}, p.lowerArmL = {-30, 0, 0};
+    p.upperArmR = {10, 0, 45}, p.lowerArmR = {-20, 0, 0};
     return Planted(p);
 }
 
@@ -373,31 +376,69 @@ void Hoverboard(std::vector<eng::AnimationClip>& clips) {
     clips.push_back(
         MakeClip("Hoverboard_Slide", {{0.0f, Board()}, {0.1f, low}, {0.5f, low}, {0.65f, Board()}}));
 
-    // Four jump tricks, chosen by the integer "Hoverboard_JumpIndex".
-    Pose grab = Tuck();
-    grab.upperArmR = {-20, 0, 5}, grab.lowerArmR = {-20, 0, 0};
-    clips.push_back(
-        MakeClip("Hoverboard_Jump0",
-                 {{0.0f, Board()}, {0.15f, Tuck()}, {0.35f, grab}, {0.65f, grab}, {0.85f, Board()}}));
-    Pose spin0 = Tuck(), spin1 = Tuck(), spin2 = Tuck(), spin3 = Tuck();
-    spin1.hips = {0, 120, 0};
-    spin2.hips = {0, 240, 0};
-    spin3.hips = {0, 360, 0};
-    Pose landed = Board();
-    landed.hips.y = 360.0f;
+    // Four jump tricks, chosen by the integer "Hoverboard_JumpIndex". The board hangs from the
+    // root, so the feet stay on it: each trick crouches to load up, throws its shape and lands
+    // back in the riding stance.
+    Pose load = Board();
+    load.spine = {30, -10, 0};
+    load.upperLegL = {-70, 0, -12}, load.lowerLegL = {110, 0, 0}, load.footL = {-40, 0, 12};
+    load.upperLegR = {-65, 0, 12}, load.lowerLegR = {105, 0, 0}, load.footR = {-40, 0, -12};
+    load.upperArmL = {30, 0, -30}, load.upperArmR = {35, 0, 30};
+    load = Planted(load);
+    auto trick = [&](const char* name, const Pose& shape, const Pose& held) {
+        clips.push_back(MakeClip(name, {{0.0f, Board()},
+                                        {0.1f, load},
+                                        {0.25f, shape},
+                                        {0.6f, held},
+                                        {0.72f, Blend(load, Board(), 0.4f)},
+                                        {0.85f, Board()}}));
+    };
+    // A grab: down low, the right hand on the board's edge, the left arm flung up.
+    Pose grab = load;
+    grab.spine = {45, 0, 0};
+    grab.head = {-30, 0, 0};
+    grab.upperArmR = {-35, 0, 25}, grab.lowerArmR = {-10, 0, 0};
+    grab.upperArmL = {-150, 0, -40}, grab.lowerArmL = {-10, 0, 0};
+    grab = Planted(grab);
+    Pose grabHeld = grab;
+    grabHeld.upperArmL = {-165, 0, -25};
+    trick("Hoverboard_Jump0", grab, grabHeld);
+    // A whole turn on the board, crouched, arms wrapped in to spin fast (thirds of a turn per key).
+    Pose spin = load;
+    spin.upperArmL = {-60, 0, 40}, spin.lowerArmL = {-90, 0, 0};
+    spin.upperArmR = {-60, 0, -40}, spin.lowerArmR = {-90, 0, 0};
+    spin = Planted(spin);
+    Pose spinA = spin, spinB = spin, spinC = spin, landed = Board();
+    spinA.hips.y = 120.0f, spinB.hips.y = 240.0f, spinC.hips.y = 360.0f, landed.hips.y = 360.0f;
     clips.push_back(MakeClip(
         "Hoverboard_Jump1",
-        {{0.0f, Board()}, {0.12f, spin0}, {0.32f, spin1}, {0.52f, spin2}, {0.72f, spin3}, {0.9f, landed}}));
-    Pose kick = Reach();
-    kick.upperLegL = {-70, 0, -30}, kick.lowerLegL = {0, 0, 0};
-    kick.upperLegR = {20, 0, 30}, kick.lowerLegR = {60, 0, 0};
-    clips.push_back(
-        MakeClip("Hoverboard_Jump2", {{0.0f, Board()}, {0.15f, kick}, {0.6f, kick}, {0.85f, Board()}}));
-    Pose star = Reach();
-    star.upperArmL = {-90, 0, -80}, star.upperArmR = {-90, 0, 80};
-    star.upperLegL = {0, 0, -30}, star.upperLegR = {0, 0, 30};
-    clips.push_back(
-        MakeClip("Hoverboard_Jump3", {{0.0f, Board()}, {0.15f, star}, {0.6f, star}, {0.85f, Board()}}));
+        {{0.0f, Board()}, {0.1f, load}, {0.3f, spinA}, {0.5f, spinB}, {0.68f, spinC}, {0.85f, landed}}));
+    // Leaning back on the tail, front leg straight, arms thrown forward.
+    Pose tail = Stand();
+    tail.hips = {-14, 0, 0};
+    tail.spine = {-10, 0, 0};
+    tail.head = {10, 0, 0};
+    tail.upperLegL = {-30, 0, -12}, tail.lowerLegL = {15, 0, 0}, tail.footL = {0, 0, 12};
+    tail.upperLegR = {0, 0, 12}, tail.lowerLegR = {75, 0, 0}, tail.footR = {-45, 0, -12};
+    tail.upperArmL = {-110, 0, -35}, tail.lowerArmL = {-15, 0, 0};
+    tail.upperArmR = {-100, 0, 45}, tail.lowerArmR = {-15, 0, 0};
+    tail = Planted(tail);
+    Pose tailHeld = tail;
+    tailHeld.hips = {-18, 0, 0};
+    tailHeld = Planted(tailHeld);
+    trick("Hoverboard_Jump2", tail, tailHeld);
+    // Standing tall in a star, arms up in a V, head thrown back.
+    Pose star = Stand();
+    star.spine = {-8, 0, 0};
+    star.head = {-22, 0, 0};
+    star.upperLegL = {0, 0, -16}, star.footL = {0, 0, 16};
+    star.upperLegR = {0, 0, 16}, star.footR = {0, 0, -16};
+    star.upperArmL = {-150, 0, -55}, star.lowerArmL = {-5, 0, 0};
+    star.upperArmR = {-150, 0, 55}, star.lowerArmR = {-5, 0, 0};
+    star = Planted(star);
+    Pose starHeld = star;
+    starHeld.upperArmL = {-165, 0, -45}, starHeld.upperArmR = {-165, 0, 45};
+    trick("Hoverboard_Jump3", star, starHeld);
 }
 
 void Deaths(std::vector<eng::AnimationClip>& clips) {
