@@ -606,11 +606,22 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     point.head = {-10, 0, 15};
     point = Planted(point);
     clips.push_back(MakeMirroredCycle("Dance2", 1.2f, {{0.0f, point}, {0.3f, bounce(1, 0, 20)}}));
+    // The robot: four stiff poses, each held and then snapped to the next.
     Pose robotA = Breath(0);
     robotA.upperArmL = {-90, 0, -5}, robotA.lowerArmL = {-90, 0, 0};
     robotA.upperArmR = {0, 0, 10}, robotA.lowerArmR = {-90, 0, 0};
     robotA.head = {0, 30, 0};
-    clips.push_back(MakeMirroredCycle("Dance3", 1.0f, {{0.0f, robotA}, {0.22f, robotA}}));
+    robotA.chest = {0, 10, 0};
+    Pose robotB = Breath(0);
+    robotB.upperArmL = {-90, 0, -70}, robotB.lowerArmL = {-90, 0, 0};
+    robotB.upperArmR = {-90, 0, 70}, robotB.lowerArmR = {-90, 0, 0};
+    robotB.head = {-10, 0, 12};
+    robotB.upperLegL = {-25, 0, -4}, robotB.lowerLegL = {50, 0, 0}, robotB.footL = {-25, 0, 0};
+    robotB.upperLegR = {-25, 0, 4}, robotB.lowerLegR = {50, 0, 0}, robotB.footR = {-25, 0, 0};
+    robotB = Planted(robotB);
+    const float snap = 0.07f;
+    clips.push_back(MakeMirroredCycle(
+        "Dance3", 1.6f, {{0.0f, robotA}, {0.4f - snap, robotA}, {0.4f, robotB}, {0.8f - snap, robotB}}));
     Pose spinA = bounce(0.5f, 0, 60), spinB = spinA, spinC = spinA, spinD = spinA;
     spinB.hips = {0, 120, 0};
     spinC.hips = {0, 240, 0};
