@@ -124,15 +124,16 @@ Pose Reach() { // arms thrown up at take-off
     return Planted(p); // the moment the toes leave the ground
 }
 
-Pose Flail(float phase) { // falling: arms and legs paddle
+Pose Flail(float phase) { // falling: arms wheel and legs pedal, out of step with each other
     Pose p;
     const float s = std::sin(phase * 2.0f * eng::kPi);
-    p.spine = {5, 0, 0};
-    p.upperArmL = {-60 + 15 * s, 0, -70}, p.lowerArmL = {-30, 0, 0};
-    p.upperArmR = {-60 - 15 * s, 0, 70}, p.lowerArmR = {-30, 0, 0};
-    p.upperLegL = {-25 + 15 * s, 0, -6}, p.lowerLegL = {40, 0, 0};
-    p.upperLegR = {-5 - 15 * s, 0, 6}, p.lowerLegR = {55, 0, 0};
-    p.head = {-10, 0, 0};
+    const float c = std::cos(phase * 2.0f * eng::kPi);
+    p.spine = {5 - 4 * c, 0, 0};
+    p.upperArmL = {-60 + 30 * s, 0, -70 + 12 * c}, p.lowerArmL = {-30 - 15 * c, 0, 0};
+    p.upperArmR = {-60 - 30 * s, 0, 70 + 12 * c}, p.lowerArmR = {-30 + 15 * c, 0, 0};
+    p.upperLegL = {-25 + 25 * s, 0, -6}, p.lowerLegL = {45 + 20 * c, 0, 0};
+    p.upperLegR = {-25 - 25 * s, 0, 6}, p.lowerLegR = {45 - 20 * c, 0, 0};
+    p.head = {-10 + 3 * c, 0, 0};
     return p;
 }
 
@@ -316,18 +317,37 @@ void Actions(std::vector<eng::AnimationClip>& clips) {
     punch.upperArmL = {30, 0, -15}, punch.lowerArmL = {-90, 0, 0};
     punch.spine = {15, -25, 0};
     punch.chest = {0, -15, 0};
+    // Wound up first: the right shoulder and fist drawn back, then thrown through.
+    Pose windUp = RunPass();
+    windUp.upperArmR = {35, 0, 12}, windUp.lowerArmR = {-115, 0, 0};
+    windUp.upperArmL = {-45, 0, -12}, windUp.lowerArmL = {-80, 0, 0};
+    windUp.spine = {12, 22, 0};
+    windUp.chest = {0, 10, 0};
     clips.push_back(
-        MakeClip("HitEnemy", {{0.0f, RunPass()}, {0.08f, punch}, {0.25f, punch}, {0.4f, RunContact()}}));
+        MakeClip("HitEnemy",
+                 {{0.0f, RunPass()}, {0.07f, windUp}, {0.13f, punch}, {0.27f, punch}, {0.4f, RunContact()}}));
 
+    // A toe catches: pitched forward with the arms thrown out, a long catching step, back up.
     Pose trip = RunContact();
     trip.spine = {40, 0, 0};
     trip.head = {-25, 0, 0};
     trip.upperArmL = {-80, 0, -40}, trip.upperArmR = {-90, 0, 40};
     trip.upperLegR = {55, 0, 0}, trip.lowerLegR = {40, 0, 0};
-    trip.hipsOffset = {0, -0.06f, 0};
-    clips.push_back(MakeClip(
-        "Stumble",
-        {{0.0f, RunPass()}, {0.12f, trip}, {0.35f, Blend(trip, RunPass(), 0.5f)}, {0.6f, RunContact()}}));
+    trip = Planted(trip);
+    Pose caught = Mirror(RunDown());
+    caught.spine = {32, 0, 0};
+    caught.head = {-22, 0, 0};
+    caught.upperArmL = {-40, 0, -70}, caught.lowerArmL = {-30, 0, 0};
+    caught.upperArmR = {-120, 0, 60}, caught.lowerArmR = {-30, 0, 0};
+    caught.upperLegR = {-45, 0, 0}, caught.lowerLegR = {70, 0, 0}, caught.footR = {-25, 0, 0};
+    caught = Planted(caught);
+    clips.push_back(MakeClip("Stumble", {{0.0f, RunPass()},
+                                         {0.12f, trip},
+                                         {0.2f, Planted(Blend(trip, caught, 0.5f))},
+                                         {0.28f, caught},
+                                         {0.44f, Planted(Blend(caught, RunPass(), 0.5f))},
+                                         {0.52f, Planted(Blend(RunPass(), RunContact(), 0.5f))},
+                                         {0.6f, RunContact()}}));
 
     // Jetpack and rocket.
     Pose jet = Hang();

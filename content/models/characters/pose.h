@@ -42,7 +42,9 @@ struct Key {
     Pose pose;
 };
 
-// A clip keying every joint of the rig at the given times.
+// A clip keying every joint of the rig at the given times, with in-between keys wherever a
+// joint turns more than 60 degrees from one key to the next, so that it turns the way the
+// angles say rather than the short way round.
 eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys,
                             std::vector<eng::ClipEvent> events = {});
 // The keys of a whole cycle from its first half: the second half is its mirror image, and the
