@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/game_scenes.h"
+#include "app/services/game_services.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -14,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -72,8 +74,23 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
     Flush();
+    // The scenes go first: their behaviours hold references to the services.
     engine_.reset();
+    services_.reset();
     window_.reset();
+}
+
+bool Application::CopyRemoteFile(std::string& error) {
+    if (options_.remoteFile.empty())
+        return true;
+    std::error_code ec;
+    std::filesystem::copy_file(options_.remoteFile, dataFolder_ / "remote_config.json",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy the remote values " + options_.remoteFile + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 eng::KeyValueStore& Application::Prefs() {
@@ -97,6 +114,8 @@ bool Application::Start(std::string& error) {
         prefs_->Save();
     }
     http_ = std::make_unique<eng::HttpClient>();
+    if (!CopyRemoteFile(error))
+        return false;
 
     eng::EngineConfig config;
     config.seed = options_.seed != 0 ? options_.seed : std::random_device{}();
@@ -133,12 +152,19 @@ bool Application::Start(std::string& error) {
     }
     config.audio = options_.silent ? eng::MakeSilentAudioDevice() : eng::MakeOpenAlAudioDevice();
     engine_ = std::make_unique<eng::Engine>(std::move(config));
-    if (options_.display != Display::None)
-        engine_->SetFrameSize(options_.width, options_.height);
+    // Also without a display: the interface lays itself out (and the null renderer counts what
+    // would be drawn) at the size the game would have.
+    engine_->SetFrameSize(options_.width, options_.height);
 
     subscriptions_ = std::make_unique<Subscriptions>();
     subscriptions_->focus = engine_->GetInput().focusChanged.Subscribe([this](bool f) { OnFocus(f); });
     subscriptions_->pause = engine_->GetInput().pauseChanged.Subscribe([this](bool p) { OnPause(p); });
+
+    GameServicesSettings services;
+    services.dataFolder = dataFolder_;
+    services.memoryMb = options_.memoryMb;
+    services_ = std::make_unique<GameServices>(*engine_, *prefs_, *http_, std::move(services));
+    services_->ConnectProbe(probe_);
 
     RegisterGameScenes(*this);
     return true;
@@ -183,6 +209,7 @@ bool Application::Frame(float seconds) {
     }
     http_->Poll();
     const auto start = std::chrono::steady_clock::now();
+    services_->Tick(std::min(seconds, engine_->timeSettings.maxFrameTime));
     engine_->Frame(seconds);
     const double frameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

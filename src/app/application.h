@@ -23,6 +23,8 @@ class SimulatedClock;
 
 namespace fq {
 
+class GameServices;
+
 class Application {
 public:
     // Nothing and a one-line reason when the game cannot start here (the data folder is in use,
@@ -47,12 +49,14 @@ public:
     eng::SdlWindow* Window() { return window_.get(); }
     FrameStats& Stats() { return stats_; }
     GameProbe& Probe() { return probe_; }
+    GameServices& Services() { return *services_; }
     const AppOptions& Options() const { return options_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
     explicit Application(AppOptions options);
     bool Start(std::string& error);
+    bool CopyRemoteFile(std::string& error);
     void Flush();
     void OnFocus(bool focused);
     void OnPause(bool paused);
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<eng::HttpClient> http_;
     std::unique_ptr<eng::SdlWindow> window_; // outlives the engine's renderer
     std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<GameServices> services_; // after the engine; dropped after it
     eng::SimulatedClock* calendar_ = nullptr;
     FrameStats stats_;
     GameProbe probe_;

@@ -1,7 +1,9 @@
 #include "app/game_scenes.h"
 
 #include "app/application.h"
+#include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
@@ -10,95 +12,91 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/theme/palette.h"
-#include "engine/ui/theme/widgets.h"
-#include "engine/ui/ui_system.h"
-#include "engine/ui/widgets/image.h"
-#include "engine/ui/widgets/text.h"
+#include "services/audio/audio_hooks.h"
+#include "services/audio/audio_manager.h"
+#include "services/audio/game_audio_controller.h"
+#include "services/audio/game_clips.h"
+#include "services/preloader/load_game.h"
+#include "services/preloader/preloader_screen.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/save_data.h"
 
-#include <array>
+#include <SDL.h>
 
 namespace fq {
 
 namespace {
 
 using namespace eng;
-namespace theme = eng::ui::theme;
-
-// The loading screen: a title, a tip and a bar while "main" loads behind it.
-class LoadingScreen final : public Behaviour {
+// What the sound player asks of the rest of the game.
+class GameSoundHooks final : public AudioHooks {
 public:
-    ui::Image* bar = nullptr;
-
-    void Start() override {
-        load_ = GetEngine().Scenes().LoadAsync("main");
-        load_->allowActivation = false;
-        StartRoutine(Load());
-    }
-    void Update() override {
-        if (bar && load_)
-            bar->fillAmount = 0.25f + 0.75f * Clamp01(load_->Progress() / 0.9f);
-    }
+    explicit GameSoundHooks(const WFRemoteConfigData& remote) : remote_(remote) {}
+    int CoinsSfx() override { return remote_.CoinsSFX(); }
 
 private:
-    Routine Load() {
-        co_await WaitRealSeconds{0.5f};
-        load_->allowActivation = true;
-    }
-    std::shared_ptr<SceneLoad> load_;
+    const WFRemoteConfigData& remote_;
 };
 
-void BuildPreloader(Scene& scene) {
+// The sound player: the music source on the camera, the player and the game's sound bank.
+void AddSound(Scene& scene, Object& camera, Application& app) {
     Engine& engine = scene.GetEngine();
-    ui::UiResources& resources = engine.Ui().Resources();
-    Object& root = scene.CreateObject("Canvas");
-    root.AddComponent<ui::Canvas>(resources);
-    root.AddComponent<ui::RectTransform>();
-    Object& back = theme::Panel(root, "Backdrop");
-    back.AddComponent<ui::Image>().color = theme::kNavigate;
-
-    ui::Text& title = theme::Label(root, "Fernquill", 88.0f);
-    title.color = PackRgba(0xff, 0xd0, 0x3a);
-    title.outlineWidth = 7.0f;
-    theme::Place(title.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -120.0f), Vec2(480.0f, 110.0f));
-
-    Object& track = theme::Panel(root, "LoadingBar");
-    ui::Image& fill = theme::ProgressBar(track, theme::kXp, 0.0f);
-    theme::Place(fill.GetObject().Parent()[0], Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -140.0f),
-                 Vec2(400.0f, 34.0f));
-    LoadingScreen& screen = root.AddComponent<LoadingScreen>();
-    screen.bar = &fill;
+    GameData& game = app.Services().Game();
+    // The saved volumes stand for the options screen's until the menus apply them.
+    game.OptionSoundVolume = SaveData::Sound();
+    game.OptionMusicVolume = SaveData::Music();
+    static std::unique_ptr<GameSoundHooks> hooks;
+    hooks = std::make_unique<GameSoundHooks>(app.Services().RemoteConfig());
+    AudioSource& music = camera.AddComponent<AudioSource>(engine.Audio());
+    Object& player = scene.CreateObject("AudioManager");
+    player.AddComponent<AudioSource>(engine.Audio());
+    player.AddComponent<AudioSource>(engine.Audio());
+    player.AddComponent<AudioManager>(game, hooks.get()).SetMusicSource(&music);
+    player.AddComponent<GameAudioController>(LoadGameClips(app.Options().assetRoot), &music, hooks.get());
 }
 
 // The main scene: the world the runner stands in.
-void BuildMain(Scene& scene) {
+void BuildMain(Scene& scene, Application& app) {
     Engine& engine = scene.GetEngine();
     scene.CreateObject("Environment").AddComponent<EnvironmentSettings>();
+    // The runner stands where a run begins, a fifth of the way into the start tile, facing the
+    // camera, with the street running on behind.
+    constexpr float kRunnerZ = -12.0f;
     Object& camera = scene.CreateObject("Main Camera");
-    camera.SetPosition({0.0f, 1.6f, -3.6f});
-    camera.SetRotation(EulerDegrees(12.0f, 0.0f, 0.0f));
+    camera.SetPosition({0.0f, 1.45f, kRunnerZ - 3.3f});
+    camera.SetRotation(EulerDegrees(9.0f, 0.0f, 0.0f));
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
     camera.AddComponent<Camera>(settings);
-    Object& ground = scene.CreateObject("Ground");
-    ground.SetPosition({0.0f, -0.2f, 20.0f});
-    ground.AddComponent<MeshRenderer>(
-        MakeMesh(*engine.GetRenderer(), MakeBevelBox({6.0f, 0.4f, 60.0f}, 0.1f, PackRgba(0x8a, 0x8f, 0xa8))));
+    const char* const kTiles[] = {"models/tiles/suburb/startTile_0.glb", "models/tiles/suburb/straight_0.glb",
+                                  "models/tiles/suburb/straight_1.glb"};
+    float z = 0.0f;
+    for (const char* tile : kTiles) {
+        if (ModelAsset* asset = engine.Assets().Load({tile, ""}))
+            engine.Assets().Instantiate(*asset, scene).SetPosition({0.0f, 0.0f, z});
+        z += 39.99f;
+    }
     if (ModelAsset* runner = engine.Assets().Load({"models/characters/chad.glb", ""})) {
         Object& copy = engine.Assets().Instantiate(*runner, scene);
+        copy.SetPosition({0.0f, 0.0f, kRunnerZ});
         copy.SetRotation(EulerDegrees(0.0f, 180.0f, 0.0f));
         copy.AddComponent<ClipPlayer>().Play("Idle");
     }
+    AddSound(scene, camera, app);
 }
 
 } // namespace
 
 void RegisterGameScenes(Application& app) {
     SceneManager& scenes = app.Engine().Scenes();
-    scenes.Register("preloader", BuildPreloader);
-    scenes.Register("main", BuildMain);
+    scenes.Register("preloader", [&app](Scene& scene) {
+        LoadGameServices services = app.Services().PreloaderServices();
+        if (app.Window())
+            services.keepScreenOn = [] { SDL_DisableScreenSaver(); };
+        LoadGame& loader = BuildPreloaderScreen(scene, services);
+        loader.loadEditor = app.Options().editor;
+    });
+    scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
     scenes.LoadNow("preloader");
 }
 

@@ -55,8 +55,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     using Clock = std::chrono::steady_clock;
-    const auto frameBudget =
-        std::chrono::duration<double>(1.0 / std::max(1, app->Engine().timeSettings.maxFramesPerSecond));
     auto last = Clock::now();
     while (true) {
         const auto now = Clock::now();
@@ -64,7 +62,10 @@ int main(int argc, char** argv) {
         last = now;
         if (!app->Frame(seconds))
             break;
-        // At most 60 frames a second, also where the display does not wait for its refresh.
+        // At most the engine's frame rate (60, or 30 on a weak device), also where the display
+        // does not wait for its refresh.
+        const auto frameBudget =
+            std::chrono::duration<double>(1.0 / std::max(1, app->Engine().timeSettings.maxFramesPerSecond));
         const auto spent = Clock::now() - now;
         if (spent < frameBudget)
             std::this_thread::sleep_for(frameBudget - spent);

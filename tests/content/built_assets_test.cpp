@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "engine/audio/wav.h"
+#include "engine/io/assets/gltf_reader.h"
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/audio/wav.h"
-#include "engine/io/assets/gltf_reader.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 

@@ -1,25 +1,48 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "engine/animation/animator_controller_json.h"
 #include "engine/animation/clip.h"
 #include "models/characters/characters.h"
 #include "models/characters/clips.h"
 
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Every name the runner's animation code fires or asks for.
-const char* const kTriggers[] = {
-    "Run", "Jump", "Slide", "Fall", "StrafeLeft", "StrafeRight", "RampJump", "HitEnemy", "Stumble",
-    "WallRunLeft", "WallRunRight", "Hoverboard_Ride", "Hoverboard_Strafe_Left", "Hoverboard_Strafe_Right",
-    "Hoverboard_Jump", "Hoverboard_Slide", "GliderOpen", "GliderLoop", "GliderStrafeLeft", "GliderStrafeRight",
-    "JetpackStart", "JetpackEnd", "LandForwardRoll", "BlastDoorJump", "PinataRocketStart",
-    "DeathMovingObstacle", "DeathSlideObstacle", "DeathJumpObstacle", "DeathLargeObstacle", "Swim"};
+const char* const kTriggers[] = {"Run",
+                                 "Jump",
+                                 "Slide",
+                                 "Fall",
+                                 "StrafeLeft",
+                                 "StrafeRight",
+                                 "RampJump",
+                                 "HitEnemy",
+                                 "Stumble",
+                                 "WallRunLeft",
+                                 "WallRunRight",
+                                 "Hoverboard_Ride",
+                                 "Hoverboard_Strafe_Left",
+                                 "Hoverboard_Strafe_Right",
+                                 "Hoverboard_Jump",
+                                 "Hoverboard_Slide",
+                                 "GliderOpen",
+                                 "GliderLoop",
+                                 "GliderStrafeLeft",
+                                 "GliderStrafeRight",
+                                 "JetpackStart",
+                                 "JetpackEnd",
+                                 "LandForwardRoll",
+                                 "BlastDoorJump",
+                                 "PinataRocketStart",
+                                 "DeathMovingObstacle",
+                                 "DeathSlideObstacle",
+                                 "DeathJumpObstacle",
+                                 "DeathLargeObstacle",
+                                 "Swim"};
 
 // Lowest and highest point of a model's meshes at a time of one of its clips, in metres.
 struct Extent {
@@ -87,7 +110,8 @@ TEST(Characters, ControllerAnswersEveryTriggerAndSurvivesItsFile) {
         EXPECT_TRUE(t.from == eng::kAnyState || states.count(t.from)) << t.from;
         EXPECT_TRUE(t.exitTime || !t.conditions.empty()) << t.from << " -> " << t.to;
     }
-    for (const char* extra : {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
+    for (const char* extra :
+         {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
         EXPECT_TRUE(clips.count(extra)) << extra;
 
     std::string error;

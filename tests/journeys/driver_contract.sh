@@ -12,9 +12,9 @@ if "$driver" --bogus 2>"$work/err"; then fail "a bad flag was accepted"; fi
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "a bad flag printed more than one line"
 
 echo '{"GameOpens": 3, "Volume": 0.5, "PlayerName": "Quill"}' >"$work/prefs.json"
-replies="$(printf 'state\nstep 2\nstate\nprefs\nevents\nstats\nclock -60\nswipe up\nkey space\nnonsense\nstep x\nquit\n' |
+replies="$(printf 'state\nstep 2\nstate\nprefs\nevents\nstats\nclock -60\nswipe up\nkey space\nnonsense\nstep x\ntap noSuchButton\nservice rewarded earn\nservice rewarded sing\nquit\n' |
     "$driver" --data-dir "$work/data" --seed 7 --now 2025-03-05T10:30:00 --prefs "$work/prefs.json" 2>"$work/log")"
-[ "$(wc -l <<<"$replies")" -eq 12 ] || fail "expected 12 replies, got: $replies"
+[ "$(wc -l <<<"$replies")" -eq 15 ] || fail "expected 15 replies, got: $replies"
 line() { sed -n "${1}p" <<<"$replies"; }
 grep -q '"scene":"preloader"' <<<"$(line 1)" || fail "the game does not start at the preloader: $(line 1)"
 grep -q '"scene":"main"' <<<"$(line 3)" || fail "the preloader did not hand over to main: $(line 3)"
@@ -22,9 +22,13 @@ grep -q '"GameOpens":3' <<<"$(line 4)" || fail "--prefs keys are missing: $(line
 grep -q '"PlayerName":"Quill"' <<<"$(line 4)" || fail "--prefs texts are missing: $(line 4)"
 grep -q '"errors":\[\]' <<<"$(line 5)" || fail "errors were logged: $(line 5)"
 grep -q '"frames":' <<<"$(line 6)" || fail "stats lack frames: $(line 6)"
+grep -q '"drawCalls":[1-9]' <<<"$(line 6)" || fail "headless stats count no draws: $(line 6)"
 grep -q '"ok":false' <<<"$(line 10)" || fail "an unknown command succeeded"
 grep -q '"ok":false' <<<"$(line 11)" || fail "a bad number succeeded"
-grep -q '"ok":true' <<<"$(line 12)" || fail "quit failed"
+grep -q '"error":"no button noSuchButton"' <<<"$(line 12)" || fail "tapping a missing button: $(line 12)"
+grep -q '"ok":true' <<<"$(line 13)" || fail "the local rewarded video cannot be steered: $(line 13)"
+grep -q '"ok":false' <<<"$(line 14)" || fail "an unknown outcome was accepted"
+grep -q '"ok":true' <<<"$(line 15)" || fail "quit failed"
 
 # A second copy on the same data folder is refused while the first runs.
 mkfifo "$work/in"

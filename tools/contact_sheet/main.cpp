@@ -1,9 +1,13 @@
 // fernquill-contact-sheet: draws models side by side, or one model through a clip, into a PNG,
 // so that every model and every clip can be looked at.
 //   fernquill-contact-sheet --assets build/assets --out sheet.png [--prefix models/characters]
-//                           [--cell 240x300] [--columns 5] [--yaw 200]
+//                           [--cell 240x300] [--columns 5] [--yaw 200] [--pitch 14]
 //   fernquill-contact-sheet --assets build/assets --out strip.png --model models/characters/chad.glb
 //                           --clip Run [--frames 8]
+//   fernquill-contact-sheet --assets build/assets --out run.png --track a.glb,b.glb,c.glb
+//                           [--runner 0,-12] [--cell 540x960]
+//     lays track tiles one after another along +z and looks down the track from behind and
+//     above the runner's place, as the run's camera does.
 // Prints which cell shows what.
 
 #include "engine/animation/clip_player.h"
@@ -40,8 +44,33 @@ struct Options {
     int cellWidth = 240;
     int cellHeight = 300;
     int columns = 5;
-    float yaw = 200.0f; // degrees the camera stands round from the model's front
+    float yaw = 200.0f;           // degrees the camera stands round from the model's front
+    float pitch = 14.0f;          // degrees the camera looks down
+    std::string track;            // comma-separated tiles for the view down the track
+    std::string runner = "0,-12"; // x and z of the runner's place on the first tile, metres
+    std::string eye;              // x,y,z,pitch,yaw,fov of a camera of its own (the menus' view)
 };
+
+constexpr float kTileLength = 39.99f; // metres between consecutive track tiles
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// The height the next tile starts at: the downhill pieces end lower than they begin.
+float DropAfter(const std::string& file) {
+    if (file.find("megaRampHill") != std::string::npos || file.find("megaRampEnd") != std::string::npos)
+        return -10.0f;
+    return 0.0f;
+}
 
 Bounds WorldBoundsOf(Object& root) {
     std::vector<MeshRenderer*> renderers;
@@ -58,13 +87,13 @@ Bounds WorldBoundsOf(Object& root) {
 }
 
 // Stands the camera off so the box fills the cell, a little from above.
-void Frame(Object& camera, const Bounds& b, float yaw, float aspect) {
+void Frame(Object& camera, const Bounds& b, float yaw, float pitch, float aspect) {
     const Vec3 centre = b.Center();
     const float radius = std::max(glm::length(b.Extents()), 0.1f);
     const float fov = 30.0f * kDegToRad;
     const float fit = std::min(1.0f, aspect);
     const float distance = radius / std::sin(fov * 0.5f * fit) * 1.05f;
-    const Quat turn = EulerDegrees(14.0f, yaw, 0.0f);
+    const Quat turn = EulerDegrees(pitch, yaw, 0.0f);
     camera.SetPosition(centre - (turn * kForward) * distance);
     camera.SetRotation(turn);
 }
@@ -88,6 +117,11 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Frames of the clip")->check(CLI::Range(1, 64));
     app.add_option("--columns", o.columns, "Cells in a row")->check(CLI::Range(1, 32));
     app.add_option("--yaw", o.yaw, "Camera angle round the model, degrees");
+    app.add_option("--pitch", o.pitch, "Camera angle down onto the model, degrees")
+        ->check(CLI::Range(-89.0f, 89.0f));
+    app.add_option("--track", o.track, "Tiles to lay one after another, comma-separated");
+    app.add_option("--runner", o.runner, "The runner's x,z on the first tile");
+    app.add_option("--eye", o.eye, "Track view from x,y,z,pitch,yaw,fov instead of behind the runner");
     std::string cell = "240x300";
     app.add_option("--cell", cell, "Cell size WxH");
     CLI11_PARSE(app, argc, argv);
@@ -118,6 +152,44 @@ int main(int argc, char** argv) {
     Scene& scene = *engine.Scenes().LoadNow("sheet");
     Object& camera = *scene.Find("camera");
     const float aspect = static_cast<float>(o.cellWidth) / static_cast<float>(o.cellHeight);
+
+    if (!o.track.empty()) {
+        const std::vector<std::string> tiles = SplitList(o.track);
+        float x = 0.0f, z = -12.0f;
+        std::sscanf(o.runner.c_str(), "%f,%f", &x, &z);
+        float y = 0.0f;
+        std::vector<ModelAsset*> loaded;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            ModelAsset* asset = engine.Assets().Load({tiles[i], ""});
+            if (!asset) {
+                std::fprintf(stderr, "contact-sheet: cannot load %s\n", tiles[i].c_str());
+                return 1;
+            }
+            Object& copy = engine.Assets().Instantiate(*asset, scene);
+            copy.SetPosition({0.0f, y, kTileLength * static_cast<float>(i)});
+            y += DropAfter(tiles[i]);
+            loaded.push_back(asset);
+        }
+        float eye[6] = {x, 2.7f, z - 4.2f, 13.0f, 0.0f, 62.0f};
+        if (!o.eye.empty() && std::sscanf(o.eye.c_str(), "%f,%f,%f,%f,%f,%f", &eye[0], &eye[1], &eye[2],
+                                          &eye[3], &eye[4], &eye[5]) != 6) {
+            std::fprintf(stderr, "contact-sheet: bad --eye %s\n", o.eye.c_str());
+            return 2;
+        }
+        camera.GetComponent<Camera>()->Settings().fieldOfView = eye[5];
+        camera.GetComponent<Camera>()->Settings().clearFlags = ClearFlags::Sky;
+        const Quat look = EulerDegrees(eye[3], eye[4], 0.0f);
+        camera.SetPosition({eye[0], eye[1], eye[2]});
+        camera.SetRotation(look);
+        engine.Frame(1.0f / 60.0f);
+        Image picture = engine.GetRenderer()->ReadPixels(0);
+        std::printf("track of %zu tiles: %d triangles, %d draws\n", tiles.size(),
+                    engine.GetRenderer()->Stats().triangles, engine.GetRenderer()->Stats().drawCalls);
+        if (!WritePng(picture, o.out))
+            return 1;
+        std::printf("wrote %s (%dx%d)\n", o.out.c_str(), picture.width, picture.height);
+        return 0;
+    }
 
     std::vector<std::string> models;
     if (!o.model.empty()) {
@@ -158,7 +230,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             Object& copy = engine.Assets().Instantiate(*asset, scene);
-            Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+            Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
             render(static_cast<int>(i));
             std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(),
                         engine.GetRenderer()->Stats().triangles);
@@ -180,7 +252,7 @@ int main(int argc, char** argv) {
         const float length = clip ? clip->length : 1.0f;
         engine.time.timeScale = 0.0f; // the strip steps the clip itself
         engine.Frame(0.0f);
-        Frame(camera, WorldBoundsOf(copy), o.yaw, aspect);
+        Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
         const float step = length / static_cast<float>(o.frames);
         for (int f = 0; f < o.frames; ++f) {
             player.Evaluate(f == 0 ? 0.0f : step);

@@ -9,7 +9,9 @@
 #include "models/characters/characters.h"
 #include "models/characters/clips.h"
 #include "models/creatures/creatures.h"
+#include "models/items/items.h"
 #include "models/obstacles/obstacles.h"
+#include "models/tiles/tiles.h"
 #include "sounds/effects/effects.h"
 #include "sounds/music/render.h"
 #include "sounds/music/tracks.h"
@@ -185,8 +187,24 @@ int main(int argc, char** argv) {
         const std::string index = obstacles::ObstacleIndexJson();
         Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
+    for (const items::ItemRecipe& recipe : items::ItemRecipes()) {
+        const std::string relative = "models/items/" + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/items/index.json")) {
+        const std::string index = items::ItemIndexJson();
+        Emit(root / "models/items/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
 
     EmitSounds(root, wanted, totals);
+    for (const tiles::TileRecipe& recipe : tiles::TileRecipes())
+        if (wanted(recipe.file))
+            EmitModel(root / recipe.file, recipe.build(), totals);
+    if (wanted("models/tiles/index.json")) {
+        const std::string index = tiles::TileIndexJson();
+        Emit(root / "models/tiles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %d written, %d unchanged, %d failed in %.2f s\n", totals.written, totals.unchanged,

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 
 #include <fstream>
+#include <unistd.h>
 
 namespace fq::driver {
 
@@ -36,7 +37,7 @@ long ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return resident * 4096 / (1024 * 1024);
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 } // namespace
 
@@ -112,7 +113,8 @@ json Driver::Step(Args args) {
     double seconds = 0;
     if (args.size() != 1 || !ParseSeconds(args[0], seconds))
         return Fail("step takes SECONDS");
-    RunSeconds(seconds);
+    if (!RunSeconds(seconds))
+        return Fail("the game quit");
     return Ok();
 }
 
@@ -153,12 +155,14 @@ json Driver::Tap(Args args) {
     if (wanted.index < 0)
         return Fail("bad button name " + args[0]);
     eng::ui::UiSystem& ui = app_.Engine().Ui();
-    eng::ui::Canvas* canvas = nullptr;
-    eng::ui::Button* button = ui.FindButton(wanted.name, &canvas);
-    if (!button)
+    // The chosen button of that name, shown or not, scrolled into view; then what a tap reaches.
+    std::vector<eng::ui::Canvas*> holders;
+    std::vector<eng::ui::Button*> named = ui.FindAllButtons(wanted.name, &holders);
+    if (named.empty())
         return Fail("no button " + wanted.name);
-    // Lay out for this frame and scroll the button into view, then look at what a tap reaches.
-    canvas->ScrollIntoView(button->GetObject());
+    if (static_cast<size_t>(wanted.index) < named.size())
+        holders[static_cast<size_t>(wanted.index)]->ScrollIntoView(
+            named[static_cast<size_t>(wanted.index)]->GetObject());
     int seen = 0;
     for (const eng::ui::ButtonInfo& info : ui.Buttons()) {
         if (info.fieldName != wanted.name)

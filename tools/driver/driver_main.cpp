@@ -5,13 +5,16 @@
 #include "app/application.h"
 #include "driver.h"
 #include "engine/core/clock.h"
+#include "engine/io/termination_signal.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -93,8 +96,32 @@ int main(int argc, char** argv) {
         return 1;
     }
     fq::driver::Driver driver(*app);
-    std::string line;
-    while (!driver.Finished() && std::getline(std::cin, line)) {
+    // Lines come in while the game waits; a SIGTERM meanwhile quits as the player would.
+    std::string pending;
+    bool inputOpen = true;
+    while (!driver.Finished()) {
+        const size_t newline = pending.find('\n');
+        if (newline == std::string::npos) {
+            if (!inputOpen)
+                break;
+            if (eng::TerminationRequested())
+                break;
+            pollfd in{0, POLLIN, 0};
+            if (poll(&in, 1, 100) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = read(0, buffer, sizeof buffer);
+            if (got <= 0) {
+                inputOpen = false;
+                if (!pending.empty())
+                    pending += '\n'; // a last line without its newline still counts
+                continue;
+            }
+            pending.append(buffer, static_cast<size_t>(got));
+            continue;
+        }
+        const std::string line = pending.substr(0, newline);
+        pending.erase(0, newline + 1);
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         std::cout << driver.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)

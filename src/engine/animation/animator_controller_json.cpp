@@ -1,8 +1,7 @@
 #include "engine/animation/animator_controller_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -38,8 +37,9 @@ std::string WriteAnimatorController(const AnimatorController& c) {
             conditions.push_back({{"parameter", k.parameter},
                                   {"mode", kModes[static_cast<size_t>(k.mode)]},
                                   {"threshold", k.threshold}});
-        json entry{{"from", t.from},         {"to", t.to},         {"conditions", conditions},
-                   {"duration", t.duration}, {"offset", t.offset}, {"canTransitionToSelf", t.canTransitionToSelf}};
+        json entry{{"from", t.from},           {"to", t.to},
+                   {"conditions", conditions}, {"duration", t.duration},
+                   {"offset", t.offset},       {"canTransitionToSelf", t.canTransitionToSelf}};
         if (t.exitTime)
             entry["exitTime"] = *t.exitTime;
         transitions.push_back(std::move(entry));
@@ -78,8 +78,8 @@ std::optional<AnimatorController> ReadAnimatorController(const std::string& text
                 const int mode = IndexOf(kModes, k.value("mode", "if"));
                 if (mode < 0)
                     return fail("a transition to " + tr.to + " has an unknown condition mode");
-                tr.conditions.push_back(
-                    {k.at("parameter").get<std::string>(), static_cast<ConditionMode>(mode), k.value("threshold", 0.0f)});
+                tr.conditions.push_back({k.at("parameter").get<std::string>(),
+                                         static_cast<ConditionMode>(mode), k.value("threshold", 0.0f)});
             }
             if (t.contains("exitTime"))
                 tr.exitTime = t.at("exitTime").get<float>();

@@ -8,15 +8,16 @@
 // Parameter types: trigger, bool, int, float. Condition modes: if, ifNot, greater, less, equals,
 // notEqual. Missing fields take the defaults of animator_controller.h.
 
+#include "engine/animation/animator_controller.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/animation/animator_controller.h"
 
 namespace eng {
 
 std::string WriteAnimatorController(const AnimatorController& controller);
 // Nothing, and the reason in `error`, for text that is not such a document.
-std::optional<AnimatorController> ReadAnimatorController(const std::string& text, std::string* error = nullptr);
+std::optional<AnimatorController> ReadAnimatorController(const std::string& text,
+                                                         std::string* error = nullptr);
 
 } // namespace eng

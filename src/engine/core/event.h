@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace eng {
+
+namespace detail {
+// Logs a handler's exception (defined with the log, which itself raises an event).
+void ReportHandlerFailure(const char* what) noexcept;
+} // namespace detail
 
 // Owns one handler's place in an event; dropping it removes the handler.
 class Subscription {
@@ -67,8 +73,16 @@ public:
                 return;
             const bool stillThere = std::any_of(keep->entries.begin(), keep->entries.end(),
                                                 [&](const Entry& e) { return e.id == entry.id; });
-            if (stillThere)
+            if (!stillThere)
+                continue;
+            // A handler that throws is logged and ends that one call; the others still run.
+            try {
                 (*entry.handler)(args...);
+            } catch (const std::exception& e) {
+                detail::ReportHandlerFailure(e.what());
+            } catch (...) {
+                detail::ReportHandlerFailure("an unknown exception");
+            }
         }
     }
 

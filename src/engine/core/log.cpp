@@ -43,4 +43,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     g_writing = false;
 }
 
+namespace detail {
+void ReportHandlerFailure(const char* what) noexcept {
+    try {
+        Log::Exception("Event:: A handler failed: {}", what);
+    } catch (...) {
+    }
+}
+} // namespace detail
+
 } // namespace eng

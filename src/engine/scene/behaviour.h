@@ -17,6 +17,8 @@
 #include "engine/scene/routine.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -24,6 +26,21 @@ class Object;
 class Scene;
 class Engine;
 struct FrameTime;
+
+// Source to copy, for objects and behaviours of one Instantiate call.
+class CopyMap {
+public:
+    void Add(const Tracked& source, Tracked& copy) { pairs_.push_back({source.Slot(), copy.Slot()}); }
+    template <class T> Ref<T> operator()(Ref<T> ref) const {
+        for (const auto& [from, to] : pairs_)
+            if (from == ref.Id())
+                return Ref<T>(static_cast<T*>(slots::Resolve(to)));
+        return ref;
+    }
+
+private:
+    std::vector<std::pair<SlotId, SlotId>> pairs_;
+};
 
 class Behaviour : public Tracked {
 public:
@@ -42,6 +59,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // After Scene::Instantiate copied this behaviour from a template: references that pointed
+    // into the template's tree should now point at the same place in the copy. `remap` answers
+    // the copy of anything of the template's tree and leaves anything else as it was.
+    virtual void RemapReferences(const CopyMap& /*remap*/) {}
 
     Object& GetObject() const { return *object_; }
     Scene& GetScene() const;

@@ -17,13 +17,13 @@ std::unordered_map<std::type_index, Scene::CopyFunction>& copyTable() {
 }
 } // namespace
 
-void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)()) {
+void ReportCallFailure(Behaviour& behaviour, const char* what, const char* reason) noexcept {
     try {
-        (behaviour.*call)();
-    } catch (const std::exception& e) {
-        Log::Exception("{}:: {} failed: {}", behaviour.GetObject().Name(), what, e.what());
+        if (reason)
+            Log::Exception("{}:: {} failed: {}", behaviour.GetObject().Name(), what, reason);
+        else
+            Log::Exception("{}:: {} failed with an unknown exception", behaviour.GetObject().Name(), what);
     } catch (...) {
-        Log::Exception("{}:: {} failed with an unknown exception", behaviour.GetObject().Name(), what);
     }
 }
 
@@ -51,7 +51,8 @@ void Scene::RegisterCopy(std::type_index type, CopyFunction copy) {
     copyTable()[type] = std::move(copy);
 }
 
-void Scene::CopyInto(const Object& source, Object& target) {
+void Scene::CopyInto(const Object& source, Object& target, CopyMap& map) {
+    map.Add(source, target);
     target.tag_ = source.tag_;
     target.layer_ = source.layer_;
     target.localPosition_ = source.localPosition_;
@@ -69,15 +70,17 @@ void Scene::CopyInto(const Object& source, Object& target) {
         }
         const size_t before = target.behaviours_.size();
         it->second(*b, target);
-        if (target.behaviours_.size() > before)
+        if (target.behaviours_.size() > before) {
             target.behaviours_.back()->enabled_ = b->enabled_;
+            map.Add(*b, *target.behaviours_.back());
+        }
     }
     for (const auto& child : source.children_) {
         if (child->pendingDestroy_)
             continue;
         Object& copy = CreateObject(child->name_, &target);
         copy.activeSelf_ = child->activeSelf_;
-        CopyInto(*child, copy);
+        CopyInto(*child, copy, map);
     }
 }
 
@@ -86,9 +89,13 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     // Built inactive, so that no behaviour is woken before the whole copy exists.
     const bool wasActive = copy.ActiveInHierarchy();
     copy.activeSelf_ = false;
-    const bool wasBuilding = building_;
-    CopyInto(original, copy);
-    building_ = wasBuilding;
+    CopyMap map;
+    CopyInto(original, copy, map);
+    // Now that the whole tree exists, references inside it follow it to the copy.
+    std::vector<Behaviour*> copied;
+    copy.GetComponentsInChildren(copied, true);
+    for (Behaviour* b : copied)
+        b->RemapReferences(map);
     copy.activeSelf_ = original.activeSelf_;
     if (!building_ && wasActive && copy.ActiveInHierarchy())
         OnObjectActivated(copy);
@@ -272,53 +279,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (b && b->started_ && b->IsActiveAndEnabled())
-            SafeCall(*b, "Update", &Behaviour::Update);
-    }
+    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "Update", &Behaviour::Update); });
 }
 
 void Scene::RunLateUpdates() {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (b && b->started_ && b->IsActiveAndEnabled())
-            SafeCall(*b, "LateUpdate", &Behaviour::LateUpdate);
-    }
+    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "LateUpdate", &Behaviour::LateUpdate); });
 }
 
 void Scene::RunApplicationPause(bool paused) {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->IsActiveAndEnabled())
-            continue;
-        try {
-            b->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Log::Exception("{}:: OnApplicationPause failed: {}", b->GetObject().Name(), e.what());
-        }
-    }
+    ForEachLive(false, [paused](Behaviour& b) {
+        SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+    });
 }
 
 void Scene::RunApplicationFocus(bool focused) {
-    std::vector<Ref<Behaviour>> order;
-    SortedBehaviours(order);
-    for (const Ref<Behaviour>& ref : order) {
-        Behaviour* b = ref.Get();
-        if (!b || !b->IsActiveAndEnabled())
-            continue;
-        try {
-            b->OnApplicationFocus(focused);
-        } catch (const std::exception& e) {
-            Log::Exception("{}:: OnApplicationFocus failed: {}", b->GetObject().Name(), e.what());
-        }
-    }
+    ForEachLive(false, [focused](Behaviour& b) {
+        SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); });
+    });
 }
 
 static void RetireBehaviour(Engine& engine, Behaviour& b) {

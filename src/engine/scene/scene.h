@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,7 +98,18 @@ private:
     void CallEnable(Behaviour& behaviour);
     void CallDisable(Behaviour& behaviour);
     void SortedBehaviours(std::vector<Ref<Behaviour>>& out);
-    void CopyInto(const Object& source, Object& target);
+    // Calls `call` on every live, active and enabled behaviour in call order (only those that
+    // have started, with startedOnly), over a snapshot so that calls may add or destroy others.
+    template <class F> void ForEachLive(bool startedOnly, F&& call) {
+        std::vector<Ref<Behaviour>> order;
+        SortedBehaviours(order);
+        for (const Ref<Behaviour>& ref : order) {
+            Behaviour* b = ref.Get();
+            if (b && (!startedOnly || b->started_) && b->IsActiveAndEnabled())
+                call(*b);
+        }
+    }
+    void CopyInto(const Object& source, Object& target, CopyMap& map);
 
     Engine* engine_;
     std::string name_;
@@ -113,7 +125,21 @@ private:
     bool loaded_ = false;
 };
 
+// Logs a behaviour call's failure; `reason` nullptr for an exception of no known kind.
+void ReportCallFailure(Behaviour& behaviour, const char* what, const char* reason) noexcept;
+
 // Runs a behaviour call, logging an exception instead of letting it out.
-void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)());
+template <class F> void SafeCall(Behaviour& behaviour, const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        ReportCallFailure(behaviour, what, e.what());
+    } catch (...) {
+        ReportCallFailure(behaviour, what, nullptr);
+    }
+}
+inline void SafeCall(Behaviour& behaviour, const char* what, void (Behaviour::*call)()) {
+    SafeCall(behaviour, what, [&] { (behaviour.*call)(); });
+}
 
 } // namespace eng

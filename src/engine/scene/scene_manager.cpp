@@ -64,6 +64,8 @@ Scene& SceneManager::Build(const std::string& name, LoadMode mode) {
         builders_.at(name)(scene);
     } catch (const std::exception& e) {
         Log::Exception("SceneManager:: Building {} failed: {}", name, e.what());
+    } catch (...) {
+        Log::Exception("SceneManager:: Building {} failed with an unknown exception", name);
     }
     scene.Activate();
     sceneLoaded.Raise(scene);

@@ -58,6 +58,8 @@ Vec2 Canvas::Preferred(Object& o, float widthHint) {
     const ContentSizeFit* fit = EnabledOn<ContentSizeFit>(o);
     Vec2 content(-1.0f);
     if (const LayoutGroup* group = EnabledOn<LayoutGroup>(o)) {
+        // Children are laid out inside the group's padding, so they have that much less width.
+        const float innerWidth = std::max(widthHint - group->padding.x - group->padding.z, 0.0f);
         std::vector<LayoutItem> items;
         for (size_t i = 0; i < o.ChildCount(); ++i) {
             Object& c = *o.Child(i);
@@ -66,7 +68,7 @@ Vec2 Canvas::Preferred(Object& o, float widthHint) {
             const LayoutElement* e = EnabledOn<LayoutElement>(c);
             if (e && e->ignoreLayout)
                 continue;
-            items.push_back({Preferred(c, widthHint), e ? e->flexible : Vec2(0.0f)});
+            items.push_back({Preferred(c, innerWidth), e ? e->flexible : Vec2(0.0f)});
         }
         content = group->Preferred(items);
     } else if (const Text* text = EnabledOn<Text>(o); text && fit) {

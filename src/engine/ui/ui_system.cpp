@@ -1,9 +1,11 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
 
 #include <algorithm>
@@ -11,6 +13,18 @@
 namespace eng::ui {
 
 namespace {
+// A widget's handler that throws is logged and ends that one call, as a behaviour's would.
+template <class F> bool Guarded(const char* what, F&& call) {
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        Log::Exception("Interface:: {} failed: {}", what, e.what());
+    } catch (...) {
+        Log::Exception("Interface:: {} failed with an unknown exception", what);
+    }
+    return false;
+}
+
 // The interface numbers fingers from 0 (the mouse); the input gives the mouse -1.
 int UiFinger(int64_t id) {
     return id == Input::kMouseFinger ? 0 : static_cast<int>(id) + 1;
@@ -72,21 +86,24 @@ void UiSystem::Route(const Input& input) {
         const PointerEvent event{UiFinger(touch.id), touch.position, phase};
         if (phase == PointerPhase::Down) {
             for (Canvas* canvas : canvases)
-                if (canvas->HandlePointer(event)) {
+                if (Guarded("a touch", [&] { return canvas->HandlePointer(event); })) {
                     claimed_.insert(touch.id);
                     break;
                 }
         } else {
             // A canvas ignores fingers it did not see go down, so every one may hear the rest.
             for (Canvas* canvas : canvases)
-                canvas->HandlePointer(event);
+                Guarded("a touch", [&] { return canvas->HandlePointer(event); });
             if (phase == PointerPhase::Up || phase == PointerPhase::Cancel)
                 ended.push_back(touch.id);
         }
     }
     if (!input.Text().empty())
         for (Canvas* canvas : canvases)
-            canvas->HandleText(input.Text());
+            Guarded("typing", [&] {
+                canvas->HandleText(input.Text());
+                return true;
+            });
     static const std::pair<const char*, UiKey> kKeys[] = {
         {"backspace", UiKey::Backspace}, {"delete", UiKey::Delete}, {"left", UiKey::Left},
         {"right", UiKey::Right},         {"home", UiKey::Home},     {"end", UiKey::End},
@@ -95,7 +112,10 @@ void UiSystem::Route(const Input& input) {
     for (const auto& [name, key] : kKeys)
         if (input.KeyPressed(name))
             for (Canvas* canvas : canvases)
-                canvas->HandleKey(key);
+                Guarded("a key", [&, k = key] {
+                    canvas->HandleKey(k);
+                    return true;
+                });
     // Ended touches stay claimed through the frame they end in, so the game does not take their
     // end for a tap; they are let go a frame later.
     for (int64_t id : pendingRelease_)
@@ -107,7 +127,12 @@ const UiBatch* UiSystem::BuildOverlay(int width, int height) {
     batch_.Clear();
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     for (Canvas* canvas : Canvases()) {
-        canvas->Build(size, scratch_);
+        scratch_.Clear();
+        if (!Guarded("laying out a canvas", [&] {
+                canvas->Build(size, scratch_);
+                return true;
+            }))
+            continue;
         const uint32_t vertexBase = static_cast<uint32_t>(batch_.vertices.size());
         const uint32_t indexBase = static_cast<uint32_t>(batch_.indices.size());
         batch_.vertices.insert(batch_.vertices.end(), scratch_.vertices.begin(), scratch_.vertices.end());
@@ -139,6 +164,22 @@ Button* UiSystem::FindButton(std::string_view fieldName, Canvas** canvas) const 
             return b;
         }
     return nullptr;
+}
+
+std::vector<Button*> UiSystem::FindAllButtons(std::string_view fieldName,
+                                              std::vector<Canvas*>* canvases) const {
+    std::vector<Button*> found;
+    for (Canvas* canvas : Canvases()) {
+        std::vector<Button*> buttons;
+        canvas->GetObject().GetComponentsInChildren(buttons, true);
+        for (Button* b : buttons)
+            if (b->fieldName == fieldName) {
+                found.push_back(b);
+                if (canvases)
+                    canvases->push_back(canvas);
+            }
+    }
+    return found;
 }
 
 std::vector<std::string> UiSystem::Texts() const {

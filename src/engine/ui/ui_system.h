@@ -40,6 +40,9 @@ public:
     std::vector<ButtonInfo> Buttons() const;
     // A button by field name on any canvas, shown or not, with the canvas that holds it.
     Button* FindButton(std::string_view fieldName, Canvas** canvas = nullptr) const;
+    // Every button of that field name, shown or not, in drawing order, with their canvases.
+    std::vector<Button*> FindAllButtons(std::string_view fieldName,
+                                        std::vector<Canvas*>* canvases = nullptr) const;
     // The plain text (markup removed) of every showing label, in drawing order.
     std::vector<std::string> Texts() const;
 

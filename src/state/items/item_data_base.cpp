@@ -116,9 +116,9 @@ int ItemDataBase::MaxStarRating() {
 void ItemDataBase::Upgrade(bool instantShowUnlockScreen) {
     if (!CanUpgrade())
         return;
-    SetTokens(Tokens() - def_.tokensToUpgrade[static_cast<size_t>(Level())]);
-    if (Tokens() < 0)
-        SetTokens(0);
+    // The step's own tokens are paid here; the unlock below is the only one (SetTokens would
+    // unlock a locked item once more and so take two steps).
+    WriteTokens(std::max(Tokens() - def_.tokensToUpgrade[static_cast<size_t>(Level())], 0));
     SetLevel(Level() + 1);
     if (IsUnlocked())
         ReportUpgrade();

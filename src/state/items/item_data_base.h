@@ -99,6 +99,9 @@ public:
     static std::string CleanedName(const std::string& name, bool dropColons);
 
 protected:
+    // Stores the token count as it is, without the first-step unlock of SetTokens: for steps
+    // that pay tokens themselves (an upgrade) or clear them (a reset).
+    void WriteTokens(int value) { tokens_.SetValue(value); }
     static int StarsForSum(int sum);
     void ReportUnlock();
     void ReportUpgrade();

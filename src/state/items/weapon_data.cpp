@@ -35,8 +35,9 @@ float WeaponRecord::XPGainFromShot() {
 void WeaponRecord::ResetData() {
     // Through the wrapper, so a flag already read does not go on answering "unlocked".
     SetUnlocked(false);
-    SetTokens(0);
     SetLevel(0);
+    WriteTokens(0); // not SetTokens: a gun whose first step costs nothing would unlock again
+
     SetSavedSelection(ItemMenuType::Weapon, 0);
     SaveData::SaveAll();
 }

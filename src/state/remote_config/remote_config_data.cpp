@@ -1,12 +1,23 @@
 #include "state/remote_config/remote_config_data.h"
 
 #include "engine/core/log.h"
-#include "state/remote_config/lenient_json.h"
+#include "engine/io/lenient_json.h"
 #include "state/remote_config/remote_config_source.h"
 
 #include <nlohmann/json.hpp>
 
 namespace fq {
+
+namespace {
+// Remote values come with their double quotes removed: read them leniently.
+std::optional<nlohmann::json> ParseLenientJson(std::string_view text) {
+    nlohmann::json out;
+    if (!eng::ParseLenientJson(text, out))
+        return std::nullopt;
+    return out;
+}
+} // namespace
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -46,7 +57,7 @@ std::optional<std::vector<float>> ParseFloatList(std::string_view text) {
 }
 
 std::string DefaultText(RemoteConfigType type) {
-    const RemoteConfigDefault& d = RemoteConfigKeyOf(type).defaultValue;
+    const RemoteConfigKeyDefault& d = RemoteConfigKeyOf(type).defaultValue;
     if (const auto* i = std::get_if<int32_t>(&d))
         return std::to_string(*i);
     if (const auto* b = std::get_if<bool>(&d))
@@ -55,7 +66,7 @@ std::string DefaultText(RemoteConfigType type) {
 }
 
 RemoteConfigValue DefaultRecord(RemoteConfigType type) {
-    const RemoteConfigDefault& d = RemoteConfigKeyOf(type).defaultValue;
+    const RemoteConfigKeyDefault& d = RemoteConfigKeyOf(type).defaultValue;
     RemoteConfigValue v = RemoteConfigValue::FromText(DefaultText(type));
     if (const auto* i = std::get_if<int32_t>(&d)) {
         v.longValue = *i;
@@ -69,7 +80,7 @@ RemoteConfigValue DefaultRecord(RemoteConfigType type) {
 
 // Does the fetched text hold the form the key's readers take?
 bool HoldsDefaultsForm(RemoteConfigType type, const RemoteConfigValue& v) {
-    const RemoteConfigDefault& d = RemoteConfigKeyOf(type).defaultValue;
+    const RemoteConfigKeyDefault& d = RemoteConfigKeyOf(type).defaultValue;
     if (std::holds_alternative<int32_t>(d))
         return v.longParsed && v.longValue >= INT32_MIN && v.longValue <= INT32_MAX;
     if (std::holds_alternative<bool>(d))

@@ -64,12 +64,12 @@ enum class RemoteConfigType : int {
 inline constexpr int kRemoteConfigCount = 49;
 
 // A default as registered with the service: a 32-bit whole number, a boolean or a text.
-using RemoteConfigDefault = std::variant<int32_t, bool, std::string_view>;
+using RemoteConfigKeyDefault = std::variant<int32_t, bool, std::string_view>;
 
 struct RemoteConfigKey {
     RemoteConfigType type;
     std::string_view key;
-    RemoteConfigDefault defaultValue;
+    RemoteConfigKeyDefault defaultValue;
 };
 
 // Indexed by the RemoteConfigType value.

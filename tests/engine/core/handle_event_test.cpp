@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace eng;
@@ -69,4 +70,22 @@ TEST(Log, ListenersHearEveryLevelAndMayLogThemselves) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].text, "Pool:: 3 left");
     EXPECT_EQ(heard[1].level, LogLevel::Error);
+}
+
+TEST(Event, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> failures;
+    Log::SetConsoleLevel(LogLevel::Exception);
+    Subscription log = Log::Written().Subscribe([&](const LogMessage& m) {
+        if (m.level == LogLevel::Exception)
+            failures.push_back(m.text);
+    });
+    Event<int> event;
+    int later = 0;
+    Subscription a = event.Subscribe([](int) { throw std::runtime_error("boom"); });
+    Subscription b = event.Subscribe([&](int v) { later = v; });
+    event.Raise(5);
+    Log::SetConsoleLevel(LogLevel::Info);
+    EXPECT_EQ(later, 5);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("boom"), std::string::npos);
 }

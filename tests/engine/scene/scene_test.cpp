@@ -179,3 +179,31 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     engine.Frame(0.016f);
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "k.Update"), g_calls.end());
 }
+
+namespace {
+struct Pointer : Behaviour {
+    Ref<Object> target;
+    Ref<Object> outside;
+    void RemapReferences(const CopyMap& remap) override {
+        target = remap(target);
+        outside = remap(outside);
+    }
+};
+} // namespace
+
+TEST_F(SceneTest, ReferencesInsideACopyFollowTheCopy) {
+    Scene::RegisterCopyable<Pointer>();
+    Scene& s = Load([](Scene&) {});
+    Object& world = s.CreateObject("world");
+    Object& original = s.CreateObject("door");
+    Object& hinge = s.CreateObject("hinge", &original);
+    Pointer& p = original.AddComponent<Pointer>();
+    p.target = Ref<Object>(hinge);
+    p.outside = Ref<Object>(world);
+    Object& copy = s.Instantiate(original);
+    Pointer* c = copy.GetComponent<Pointer>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->target.Get(), copy.Find("hinge"));
+    EXPECT_EQ(c->outside.Get(), &world);
+    EXPECT_EQ(p.target.Get(), &hinge);
+}

@@ -163,6 +163,32 @@ TEST_F(Items, UpgradesTakeTokensReportAndCountCompletion) {
     EXPECT_EQ(ItemDataBase::CleanedName("Bang-a-Boom!", false), "Bang_a_Boom!");
 }
 
+TEST_F(Items, UpgradingALockedItemThatHoldsTokensTakesOneStep) {
+    // Tokens stored without the setter (an older save): the purchase unlocks to level 1 only.
+    ItemDataBase& rifle = *weapons.GetDataForID(15); // "M4 Rifle", 5000 coins
+    store.DeleteAll();
+    store.SetInt("Coins", 100000);
+    store.SetInt(rifle.Def().unlockKey + "_Tokens", 30);
+    SaveData::ResetWFSaveClasses();
+    recorder.popups.clear();
+    ASSERT_EQ(BuyNow(rifle), BuyNowResult::Bought);
+    EXPECT_TRUE(rifle.IsUnlocked());
+    EXPECT_EQ(rifle.Level(), 1);
+    EXPECT_EQ(rifle.Tokens(), 30 - rifle.Def().tokensToUpgrade[0]);
+    ASSERT_EQ(recorder.popups.size(), 1u);
+    EXPECT_TRUE(recorder.popups[0].now);
+}
+
+TEST_F(Items, ResettingAGunWhoseFirstStepIsFreeLeavesItLocked) {
+    auto& standard = static_cast<WeaponRecord&>(*weapons.GetDataForID(0));
+    standard.Unlock(false, false, false);
+    recorder.popups.clear();
+    standard.ResetData();
+    EXPECT_FALSE(standard.IsUnlocked());
+    EXPECT_EQ(standard.Level(), 0);
+    EXPECT_TRUE(recorder.popups.empty());
+}
+
 TEST_F(Items, BuyNowTakesThePriceAndUnlocksWhateverTheTokens) {
     struct Case {
         ItemDataBase* item;

@@ -1,4 +1,4 @@
-#include "state/remote_config/lenient_json.h"
+#include "engine/io/lenient_json.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
 
@@ -200,6 +200,14 @@ TEST_F(RemoteConfigFixture, BrokenSpeedDocumentsGiveTheDefaults) {
     Fetch({{"SpeedIncrease", "{starting:fast,max:0.9}"}});
     EXPECT_FLOAT_EQ(config.SpeedIncreaseStartingSpeed(), 0.4f);
     EXPECT_FLOAT_EQ(config.SpeedIncreaseMaxSpeed(), 0.9f);
+}
+
+// Remote values read through the engine's lenient reader: what they rely on of it.
+std::optional<nlohmann::json> ParseLenientJson(std::string_view text) {
+    nlohmann::json out;
+    if (!eng::ParseLenientJson(text, out))
+        return std::nullopt;
+    return out;
 }
 
 TEST(LenientJson, BareWordsNumbersAndNesting) {

@@ -1,0 +1,73 @@
+#include "app/services/state_hooks.h"
+
+#include "engine/engine.h"
+#include "services/platform/wf_firebase.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/items/parachute_data.h"
+#include "state/items/weapon_data.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/xp/xp_data.h"
+
+namespace fq {
+
+namespace {
+// The red exo character's id in the character catalogue.
+constexpr int kRedExoId = 5;
+} // namespace
+
+void FirebaseAnalyticsSink::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    std::vector<WFAnalyticsParameter> converted;
+    converted.reserve(parameters.size());
+    for (const AnalyticsParameter& p : parameters)
+        std::visit([&](const auto& v) { converted.emplace_back(p.name, v); }, p.value);
+    firebase_.Analytics().LogEvent(std::string(name), converted);
+}
+
+void AppSaveDataHooks::LogSpendCurrency(std::string_view currency, int amount) {
+    firebase_.Analytics().LogSpendCurrency(std::string(currency), amount);
+}
+
+void AppSaveDataHooks::LogEarnCurrency(std::string_view currency, int amount) {
+    firebase_.Analytics().LogEarnCurrency(std::string(currency), amount);
+}
+
+void AppSaveDataHooks::LogEvent(std::string_view name, std::string_view parameter, int value) {
+    firebase_.Analytics().LogEvent(std::string(name), std::string(parameter), int64_t{value});
+}
+
+float AppSaveDataHooks::QueueMaxWaitMinutes() {
+    return static_cast<float>(remote_.SupplyDropMaxMinutesToOpen());
+}
+
+int AppSaveDataHooks::CatalogueSize(ItemCatalogue catalogue) {
+    switch (catalogue) {
+    case ItemCatalogue::Character:
+        return catalogues_.characters ? catalogues_.characters->Count() : -1;
+    case ItemCatalogue::Weapon:
+        return catalogues_.weapons ? catalogues_.weapons->Count() : -1;
+    case ItemCatalogue::Hoverboard:
+        return catalogues_.hoverboards ? catalogues_.hoverboards->Count() : -1;
+    case ItemCatalogue::Parachute:
+        return catalogues_.parachutes ? catalogues_.parachutes->Count() : -1;
+    }
+    return -1;
+}
+
+void AppGameDataHooks::AddXP(int amount, std::string_view reason) {
+    if (xp_)
+        xp_->AddXP(amount, std::string(reason));
+}
+
+bool AppGameDataHooks::IsRedExoLocked() {
+    if (!catalogues_.characters)
+        return false;
+    CharacterRecord* exo = catalogues_.characters->GetDataForID(kRedExoId);
+    return exo != nullptr && !exo->IsUnlocked();
+}
+
+float AppGameDataHooks::ScreenHeight() {
+    return static_cast<float>(engine_.FrameHeight());
+}
+
+} // namespace fq

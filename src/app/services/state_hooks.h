@@ -1,0 +1,79 @@
+#pragma once
+// The state layer's hooks as the app connects them today: analytics through the service
+// wrapper, the catalogues' sizes, the device's memory and screen, and XP. What only the sound
+// bank, the daily tasks, the challenges, the menus, the runner or the run HUD can answer keeps
+// the hooks' own do-nothing forms until those exist.
+
+#include "state/analytics_sink.h"
+#include "state/game_data.h"
+#include "state/save_data_hooks.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace fq {
+
+class CharacterData;
+class HoverboardData;
+class ParachuteData;
+class WeaponData;
+class WFFirebaseInterface;
+class WFRemoteConfigData;
+class XPData;
+
+// Item and progress analytics into the service wrapper's queue.
+class FirebaseAnalyticsSink final : public AnalyticsSink {
+public:
+    explicit FirebaseAnalyticsSink(WFFirebaseInterface& firebase) : firebase_(firebase) {}
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
+
+private:
+    WFFirebaseInterface& firebase_;
+};
+
+struct Catalogues {
+    CharacterData* characters = nullptr;
+    WeaponData* weapons = nullptr;
+    HoverboardData* hoverboards = nullptr;
+    ParachuteData* parachutes = nullptr;
+};
+
+class AppSaveDataHooks final : public SaveDataHooks {
+public:
+    AppSaveDataHooks(WFFirebaseInterface& firebase, const WFRemoteConfigData& remote,
+                     const Catalogues& catalogues)
+        : firebase_(firebase), remote_(remote), catalogues_(catalogues) {}
+
+    void LogSpendCurrency(std::string_view currency, int amount) override;
+    void LogEarnCurrency(std::string_view currency, int amount) override;
+    void LogEvent(std::string_view name, std::string_view parameter, int value) override;
+    float QueueMaxWaitMinutes() override;
+    int CatalogueSize(ItemCatalogue catalogue) override;
+
+private:
+    WFFirebaseInterface& firebase_;
+    const WFRemoteConfigData& remote_;
+    const Catalogues& catalogues_;
+};
+
+class AppGameDataHooks final : public GameDataHooks {
+public:
+    AppGameDataHooks(eng::Engine& engine, int memoryMb, const Catalogues& catalogues)
+        : engine_(engine), memoryMb_(memoryMb), catalogues_(catalogues) {}
+    // Set once the XP data exists (it is made after the run state).
+    void SetXP(XPData* xp) { xp_ = xp; }
+
+    void AddXP(int amount, std::string_view reason) override;
+    bool IsRedExoLocked() override;
+    int DeviceMemoryMb() override { return memoryMb_; }
+    float ScreenHeight() override;
+
+private:
+    eng::Engine& engine_;
+    int memoryMb_;
+    const Catalogues& catalogues_;
+    XPData* xp_ = nullptr;
+};
+
+} // namespace fq

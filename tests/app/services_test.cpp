@@ -1,0 +1,110 @@
+// The app's services: the banner rule of advert creation, the memory reading, and clearing all
+// data inside one running game, which starts again at the preloader with every value at its
+// default.
+#include "app/application.h"
+#include "app/services/advert_creation.h"
+#include "app/services/device_memory.h"
+#include "app/services/game_services.h"
+#include "engine/engine.h"
+#include "engine/io/key_value_store.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/local_adverts.h"
+#include "platform/local_game_services.h"
+#include "platform/temp_folder.h"
+#include "services/platform/file_secret_store.h"
+#include "services/platform/wf_admob.h"
+#include "services/platform/wf_game_services.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+TEST(AdvertCreation, DevicesUnder2500MbGetNoBanners) {
+    for (const auto& [memory, banners] : {std::pair{2499, false}, std::pair{2500, true}}) {
+        LocalAdverts network;
+        WFAdMobInterface adverts(network);
+        CreateAdMob(adverts, memory);
+        EXPECT_EQ(adverts.Settings().useBannerAdverts, banners) << memory;
+        EXPECT_EQ(adverts.CreationStatus(), WFAdMobCreationStatus::InProgress) << memory;
+    }
+}
+
+TEST(DeviceMemory, ReadsMemTotalAndPrefersTheReportedValue) {
+    EXPECT_EQ(MemTotalMb("MemFree: 10 kB\nMemTotal:        2253824 kB\n"), 2201);
+    EXPECT_EQ(MemTotalMb("nothing here"), 0);
+    EXPECT_EQ(DeviceMemoryMb(1234), 1234);
+    EXPECT_GT(DeviceMemoryMb(0), 0);
+}
+
+struct AppTest : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override {
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 5;
+        options.memoryMb = 4096;
+        std::string error;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+    }
+    std::string Active() const {
+        eng::Scene* scene = app->Engine().Scenes().Active();
+        return scene ? scene->Name() : "";
+    }
+    bool RunUntil(const std::string& scene, int frames = 300) {
+        for (int i = 0; i < frames; ++i) {
+            if (Active() == scene)
+                return true;
+            app->Frame(1.0f / 60.0f);
+        }
+        return Active() == scene;
+    }
+};
+
+TEST_F(AppTest, DeletingAllDataStartsAgainAtThePreloaderWithEveryValueAtItsDefault) {
+    ASSERT_TRUE(RunUntil("main"));
+    GameServices& services = app->Services();
+    const int coins = SaveData::Coins(), opens = SaveData::GameOpens(),
+              stage = SaveData::OnboardingStageInt();
+    const int xp = services.XP().XP();
+
+    SaveData::SetCoins(coins + 500);
+    SaveData::SetGameOpens(opens + 3);
+    SaveData::SetOnboardingStageInt(stage + 2);
+    SaveData::SetVelmontAccessToken("secret-token");
+    services.XP().SetXP(xp + 40);
+    bool signedIn = false;
+    services.GameServicesWrapper().SignIn(
+        true, [&](GameServicesSignedIn s) { signedIn = s == GameServicesSignedIn::SignedIn; });
+    app->Frame(1.0f / 60.0f);
+    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(services.GameServicesWrapper().UnlockAchievement(fq::Achievements()[0]));
+    SaveData::SaveAll();
+    ASSERT_TRUE(std::filesystem::exists(services.Secrets().File()));
+
+    services.DeleteAllData();
+    EXPECT_TRUE(RunUntil("preloader", 5));
+    EXPECT_TRUE(RunUntil("main"));
+
+    EXPECT_EQ(SaveData::Coins(), coins);
+    EXPECT_EQ(SaveData::GameOpens(), opens);
+    EXPECT_EQ(SaveData::OnboardingStageInt(), stage);
+    EXPECT_EQ(SaveData::VelmontAccessToken(), "");
+    EXPECT_EQ(services.XP().XP(), xp);
+    EXPECT_FALSE(std::filesystem::exists(services.Secrets().File()));
+    EXPECT_TRUE(services.GameServicesPlatform().Achievements().empty());
+    EXPECT_FALSE(app->Prefs().HasKey("Coins"));
+
+    // The game plays on: adverts were created again by the second start-up.
+    EXPECT_GE(services.AdvertCreations(), 2);
+}
+
+} // namespace
+} // namespace fq
