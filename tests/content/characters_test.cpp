@@ -1,10 +1,14 @@
 #include "engine/animation/animator_controller_json.h"
+#include "engine/animation/clip.h"
 #include "models/characters/characters.h"
 #include "models/characters/clips.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,50 @@ const char* const kTriggers[] = {"Run",
                                  "DeathJumpObstacle",
                                  "DeathLargeObstacle",
                                  "Swim"};
+
+// Lowest and highest point of a model's meshes at a time of one of its clips, in metres.
+struct Extent {
+    float lowest = 1e9f, highest = -1e9f;
+    std::string lowestNode;
+};
+
+Extent ExtentAt(const eng::Model& model, const eng::AnimationClip& clip, float seconds) {
+    std::vector<eng::ModelNode> nodes = model.nodes;
+    for (const eng::ClipChannel& channel : clip.channels) {
+        const int index = model.FindNode(channel.target);
+        if (index < 0)
+            continue;
+        const eng::Vec4 v = eng::SampleChannel(channel, seconds);
+        eng::ModelNode& node = nodes[static_cast<size_t>(index)];
+        if (channel.path == eng::ChannelPath::Translation)
+            node.position = eng::Vec3{v};
+        else if (channel.path == eng::ChannelPath::Rotation)
+            node.rotation = eng::QuatFromVec4(v);
+        else
+            node.scale = eng::Vec3{v};
+    }
+    std::vector<eng::Mat4> world(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) { // the builder adds parents before children
+        const eng::Mat4 local = eng::Compose(nodes[i].position, nodes[i].rotation, nodes[i].scale);
+        world[i] = nodes[i].parent < 0 ? local : world[static_cast<size_t>(nodes[i].parent)] * local;
+    }
+    Extent e;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].mesh < 0)
+            continue;
+        for (const eng::Vertex& v : model.meshes[static_cast<size_t>(nodes[i].mesh)].data.vertices) {
+            const float y = (world[i] * eng::Vec4{v.position, 1.0f}).y;
+            if (y < e.lowest)
+                e.lowest = y, e.lowestNode = nodes[i].name;
+            e.highest = std::max(e.highest, y);
+        }
+    }
+    return e;
+}
+
+bool Among(const std::string& name, std::initializer_list<const char*> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 } // namespace
 
@@ -92,4 +140,84 @@ TEST(Characters, FourteenOnOneRigWithTheirOwnShapes) {
     }
     // Not one body recoloured: the meshes differ in make-up from character to character.
     EXPECT_GE(triangleCounts.size(), 12u);
+}
+
+// Nothing sinks into the ground or floats above it: the feet carry every clip but the lying
+// and rolling ones (tuned on the plain body, which chad has: costumes that bulge may dip into
+// the ground a little while lying down) and the swim, which is in the water.
+TEST(Characters, ClipsKeepTheirFeetOnTheGround) {
+    const float kSink = 0.06f; // metres below the ground a pose may reach, between keys
+    for (const auto& recipe : characters::CharacterRecipes()) {
+        const eng::Model model = recipe.build();
+        const bool plainBody = std::string(recipe.file) == "chad.glb";
+        for (const eng::AnimationClip& clip : model.clips) {
+            if (clip.name == "Swim")
+                continue;
+            const bool lying =
+                Among(clip.name, {"LandForwardRoll", "DeathMovingObstacle", "DeathSlideObstacle",
+                                  "DeathJumpObstacle", "DeathLargeObstacle"});
+            // Standing clips keep a foot down all through; running and dancing ones touch down.
+            const bool standing = Among(
+                clip.name, {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance3", "Dance5", "Hoverboard_Ride"});
+            const bool touching =
+                standing || Among(clip.name, {"Run", "RunGun", "Dance1", "Dance2", "Dance4"});
+            const float floor = lying && !plainBody ? -0.35f : -kSink;
+            float lowest = 1e9f;
+            for (float t = 0.0f; t <= clip.length + 1e-4f; t += 1.0f / 60.0f) {
+                const Extent e = ExtentAt(model, clip, t);
+                EXPECT_GE(e.lowest, floor) << recipe.file << " " << clip.name << " at " << t
+                                           << " s: " << e.lowestNode << " underground";
+                if (standing) {
+                    EXPECT_LE(e.lowest, 0.03f)
+                        << recipe.file << " " << clip.name << " floats at " << t << " s";
+                }
+                lowest = std::min(lowest, e.lowest);
+            }
+            if (touching) {
+                EXPECT_LE(lowest, 0.02f) << recipe.file << " " << clip.name << " never touches the ground";
+            }
+        }
+    }
+}
+
+// The slide gets under a bar with a gap of 1.0 beneath it and hands back to the run by itself.
+TEST(Characters, SlideGoesUnderTheBarAndEndsByItself) {
+    const eng::Model model = characters::CharacterRecipes().front().build();
+    const auto slide = std::find_if(model.clips.begin(), model.clips.end(),
+                                    [](const eng::AnimationClip& c) { return c.name == "Slide"; });
+    ASSERT_NE(slide, model.clips.end());
+    EXPECT_GE(slide->length, 0.5f);
+    EXPECT_LE(slide->length, 0.65f);
+    for (float t = 0.15f; t <= 0.45f; t += 0.05f)
+        EXPECT_LT(ExtentAt(model, *slide, t).highest, 0.95f) << t;
+    EXPECT_GT(ExtentAt(model, *slide, slide->length).highest, 1.1f) << "up again at the end";
+}
+
+// Rotation keys play back along the shorter arc: neighbouring keys stay well under half a
+// turn apart so that every swing and spin goes the way it was posed, and looping clips end
+// where they start.
+TEST(Characters, KeysTurnTheWayTheyArePosedAndLoopsJoin) {
+    const eng::AnimatorController controller = characters::CharacterController();
+    for (const eng::AnimationClip& clip : characters::CharacterClips()) {
+        const auto state = std::find_if(controller.states.begin(), controller.states.end(),
+                                        [&](const auto& s) { return s.clip == clip.name; });
+        const bool loops = state != controller.states.end() && state->loop;
+        for (const eng::ClipChannel& channel : clip.channels) {
+            ASSERT_FALSE(channel.values.empty());
+            if (loops) {
+                const eng::Vec4 a = channel.values.front(), b = channel.values.back();
+                const float gap = channel.path == eng::ChannelPath::Rotation ? 1.0f - std::abs(glm::dot(a, b))
+                                                                             : glm::length(a - b);
+                EXPECT_LT(gap, 1e-4f) << clip.name << " " << channel.target << " jumps at its loop";
+            }
+            if (channel.path != eng::ChannelPath::Rotation)
+                continue;
+            for (size_t i = 1; i < channel.values.size(); ++i) {
+                const float cosHalf =
+                    std::min(1.0f, std::abs(glm::dot(channel.values[i - 1], channel.values[i])));
+                const float degrees = 2.0f * std::acos(cosHalf) * 180.0f / eng::kPi;
+                EXPECT_LT(degrees, 100.0f) << clip.name << " " << channel.target << " key " << i;
+            }
+        }
+    }
 }

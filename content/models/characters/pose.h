@@ -31,16 +31,26 @@ struct Pose {
 Pose Mirror(const Pose& pose);
 // Blends two poses (t 0: a, 1: b).
 Pose Blend(const Pose& a, const Pose& b, float t);
+// Height of the lowest heel or toe above the ground, in the rig's unscaled metres.
+float SoleHeight(const Pose& pose);
+// The same pose with the hips moved up or down until the lowest sole stands `lift` above the
+// ground: standing and running poses keep their feet on it, whatever the legs do.
+Pose Planted(Pose pose, float lift = 0.0f);
 
 struct Key {
     float time;
     Pose pose;
 };
 
-// A clip keying every joint of the rig at the given times.
+// A clip keying every joint of the rig at the given times, with in-between keys wherever a
+// joint turns more than 60 degrees from one key to the next, so that it turns the way the
+// angles say rather than the short way round.
 eng::AnimationClip MakeClip(std::string name, const std::vector<Key>& keys,
                             std::vector<eng::ClipEvent> events = {});
-// A looping clip from the first half of a cycle: the second half is its mirror image.
+// The keys of a whole cycle from its first half: the second half is its mirror image, and the
+// cycle ends on its first pose.
+std::vector<Key> MirroredCycle(float length, const std::vector<Key>& firstHalf);
+// A looping clip from the first half of a cycle (see MirroredCycle).
 eng::AnimationClip MakeMirroredCycle(std::string name, float length, const std::vector<Key>& firstHalf);
 
 } // namespace characters
