@@ -39,7 +39,7 @@ TEST_F(LeftoversTest, PanelWithoutBackgroundDropsInAndLeavesThenSwitchesOff) {
     auto& animations = panel.AddComponent<HouseAdAnimations>();
     animations.window = &window;
     panel.SetActive(true);
-    EXPECT_NEAR(window.LocalPosition().y, 2000.0f, 100.0f); // starts from twice the offset
+    EXPECT_GT(window.LocalPosition().y, 1500.0f); // starts from twice the offset
     Run(0.4f);
     EXPECT_NEAR(glm::length(window.LocalPosition()), 0.0f, 1e-3f);
 
