@@ -1,10 +1,39 @@
 #pragma once
 // An older static utility set: grouped numbers, rounding forms, short names and word wrapping.
 
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+namespace eng {
+class Object;
+class Scene;
+} // namespace eng
+
 namespace fq::WFSharedScripts::Utility {
+
+// A named texture, or nothing when there is none of that name.
+using TextureLookup = std::function<std::optional<eng::TextureId>(std::string_view name)>;
+
+// A new object "New_Plane_Fom_Script" drawing a quad of half-size `size` at z 0.01, facing -z,
+// its mesh named "Scripted_Plane_New_Mesh". Without a renderer the object has no mesh.
+eng::Object& CreatePlane(eng::Scene& scene, float size);
+// The flat ground plane (10 x 10, facing up) drawn with the named texture; untextured, with a
+// warning, when the name finds none.
+eng::Object& CreatePlaneWithTexture(eng::Scene& scene, std::string_view textureName,
+                                    const TextureLookup& textures);
+// CreatePlane with a billboard that turns about z, drawn with `material`.
+eng::Object& CreateBillboardWithMaterial(eng::Scene& scene, const eng::MaterialParams& material, float size);
+// A copy of the template and all under it, as a new root of the template's scene.
+eng::Object& Instantiate(const eng::Object& original);
+inline void TweenPositionEaseInOut(eng::Object& /*object*/, float /*duration*/, eng::Vec3 /*end*/) {}
+inline void TweenScaleEaseInOut(eng::Object& /*object*/, float /*duration*/, eng::Vec3 /*end*/) {}
+// Each "/"-separated piece percent-escaped (blank as "+"); a leading "http://" is kept as is.
+std::string URLEscape(std::string_view url);
 
 std::string NumberWithCommas(long long value);
 // 0 below the target, else the largest multiple of target not above the value; 0 for a target
