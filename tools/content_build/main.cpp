@@ -11,6 +11,7 @@
 #include "models/creatures/creatures.h"
 #include "models/items/items.h"
 #include "models/obstacles/obstacles.h"
+#include "models/scenery/clouds.h"
 #include "models/tiles/tiles.h"
 #include "sounds/effects/effects.h"
 #include "sounds/music/render.h"
@@ -154,6 +155,15 @@ int main(int argc, char** argv) {
              std::vector<uint8_t>(controller.begin(), controller.end()), totals);
     }
 
+    for (const scenery::SceneryRecipe& recipe : scenery::SceneryRecipes()) {
+        const std::string relative = std::string("models/scenery/") + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/scenery/index.json")) {
+        const std::string index = scenery::SceneryIndexJson();
+        Emit(root / "models/scenery/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
     for (const creatures::CreatureRecipe& recipe : creatures::CreatureRecipes()) {
         const std::string relative = std::string("models/creatures/") + recipe.file;
         if (wanted(relative))
