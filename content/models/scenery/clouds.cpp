@@ -1,10 +1,9 @@
 #include "clouds.h"
 
-#include <map>
-
-#include <nlohmann/json.hpp>
-
 #include "kit/model_builder.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace scenery {
 
@@ -34,20 +33,28 @@ eng::Model Cloud(std::initializer_list<Puff> puffs, float stretch) {
 }
 
 eng::Model CloudWide() {
-    return Cloud({{{-2.6f, 0.3f, 0.0f}, 1.3f}, {{-0.9f, 0.9f, 0.2f}, 1.8f}, {{1.0f, 0.7f, -0.1f}, 1.6f},
-                  {{2.7f, 0.2f, 0.1f}, 1.1f}, {{0.1f, 0.2f, 1.0f}, 1.2f}},
+    return Cloud({{{-2.6f, 0.3f, 0.0f}, 1.3f},
+                  {{-0.9f, 0.9f, 0.2f}, 1.8f},
+                  {{1.0f, 0.7f, -0.1f}, 1.6f},
+                  {{2.7f, 0.2f, 0.1f}, 1.1f},
+                  {{0.1f, 0.2f, 1.0f}, 1.2f}},
                  6.6f);
 }
 
 eng::Model CloudTall() {
-    return Cloud({{{-1.4f, 0.3f, 0.0f}, 1.2f}, {{0.0f, 1.3f, 0.0f}, 1.9f}, {{1.5f, 0.4f, 0.2f}, 1.3f},
+    return Cloud({{{-1.4f, 0.3f, 0.0f}, 1.2f},
+                  {{0.0f, 1.3f, 0.0f}, 1.9f},
+                  {{1.5f, 0.4f, 0.2f}, 1.3f},
                   {{0.4f, 0.1f, -0.9f}, 1.0f}},
                  4.6f);
 }
 
 eng::Model CloudLong() {
-    return Cloud({{{-3.6f, 0.1f, 0.0f}, 0.9f}, {{-2.0f, 0.6f, 0.1f}, 1.3f}, {{-0.2f, 0.8f, -0.1f}, 1.5f},
-                  {{1.7f, 0.6f, 0.0f}, 1.3f}, {{3.4f, 0.2f, 0.1f}, 1.0f}},
+    return Cloud({{{-3.6f, 0.1f, 0.0f}, 0.9f},
+                  {{-2.0f, 0.6f, 0.1f}, 1.3f},
+                  {{-0.2f, 0.8f, -0.1f}, 1.5f},
+                  {{1.7f, 0.6f, 0.0f}, 1.3f},
+                  {{3.4f, 0.2f, 0.1f}, 1.0f}},
                  8.2f);
 }
 

@@ -2,10 +2,10 @@
 // The clouds the track places high above each new cell: soft, flat-bottomed puffs, a few
 // shapes so that the sky does not repeat.
 
+#include "engine/io/assets/model.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/io/assets/model.h"
 
 namespace scenery {
 
