@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/backdrop.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/widgets/button.h"
@@ -25,28 +26,6 @@
 using namespace eng;
 using namespace eng::ui;
 using namespace eng::ui::theme;
-
-namespace {
-
-eng::Image Rays(int w, int h) {
-    eng::Image image(w, h);
-    const Vec2 centre(w * 0.5f, h * 0.22f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Vec2 d = Vec2(x + 0.5f, y + 0.5f) - centre;
-            const float ray = std::sin(std::atan2(d.y, d.x) * 9.0f) > 0.0f ? 1.0f : 0.0f;
-            const float fall = std::clamp(1.0f - glm::length(d) / (h * 0.9f), 0.0f, 1.0f);
-            Vec3 c = glm::mix(Vec3(0.13f, 0.36f, 0.85f), Vec3(0.27f, 0.58f, 0.98f), fall * fall);
-            c = glm::mix(c, c * 1.1f + Vec3(0.02f), ray * 0.55f);
-            uint8_t* p = image.At(x, y);
-            for (int k = 0; k < 3; ++k)
-                p[k] = static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    return image;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::string out = "msgbox.png", form = "yesno";
@@ -87,7 +66,7 @@ int main(int argc, char** argv) {
 
     Object& back = Panel(root, "Backdrop");
     RawImage& rays = back.AddComponent<RawImage>();
-    rays.texture = renderer.CreateTexture(Rays(width, height), true);
+    rays.texture = renderer.CreateTexture(RaysBackdrop(width, height), true);
     rays.raycastTarget = false;
     Place(Pill(root, "coin.svg", "12,345"), Vec2(0.0f), Vec2(0.0f), Vec2(14.0f, 14.0f), Vec2(152.0f, 44.0f));
     Button& play = BigButton(root, "playButton", kGo, "PLAY", "", 52.0f);

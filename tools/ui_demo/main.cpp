@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/backdrop.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_resources.h"
@@ -28,31 +29,6 @@
 using namespace eng;
 using namespace eng::ui;
 using namespace eng::ui::theme;
-
-namespace {
-
-// Blue sun rays behind the interface, like a menu's backdrop.
-eng::Image Rays(int w, int h) {
-    eng::Image image(w, h);
-    const Vec2 centre(w * 0.5f, h * 0.22f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Vec2 d = Vec2(x + 0.5f, y + 0.5f) - centre;
-            const float angle = std::atan2(d.y, d.x);
-            const float ray = std::sin(angle * 9.0f) > 0.0f ? 1.0f : 0.0f;
-            const float fall = std::clamp(1.0f - glm::length(d) / (h * 0.9f), 0.0f, 1.0f);
-            const Vec3 deep(0.13f, 0.36f, 0.85f), light(0.27f, 0.58f, 0.98f);
-            Vec3 c = glm::mix(deep, light, fall * fall);
-            c = glm::mix(c, c * 1.1f + Vec3(0.02f), ray * 0.55f);
-            uint8_t* p = image.At(x, y);
-            for (int k = 0; k < 3; ++k)
-                p[k] = static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    return image;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::string out = "ui_demo.png";
@@ -89,7 +65,7 @@ int main(int argc, char** argv) {
     // Backdrop.
     Object& back = Panel(root, "Backdrop");
     RawImage& rays = back.AddComponent<RawImage>();
-    rays.texture = renderer.CreateTexture(Rays(width, height), true);
+    rays.texture = renderer.CreateTexture(RaysBackdrop(width, height), true);
     rays.raycastTarget = false;
 
     demo::BuildWidgetScreen(root);

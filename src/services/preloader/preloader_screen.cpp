@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/backdrop.h"
 #include "engine/ui/theme/palette.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
@@ -27,25 +28,6 @@ namespace theme = eng::ui::theme;
 // Sun rays fanning from above the title, deep blue at the edges; drawn small and scaled up.
 constexpr int kRaysWidth = 270;
 constexpr int kRaysHeight = 480;
-
-eng::Image Rays() {
-    eng::Image image(kRaysWidth, kRaysHeight);
-    const Vec2 centre(kRaysWidth * 0.5f, kRaysHeight * 0.3f);
-    const Vec3 deep(0.13f, 0.36f, 0.85f), light(0.27f, 0.58f, 0.98f);
-    for (int y = 0; y < kRaysHeight; ++y)
-        for (int x = 0; x < kRaysWidth; ++x) {
-            const Vec2 d = Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre;
-            const float ray = std::sin(std::atan2(d.y, d.x) * 9.0f) > 0.0f ? 1.0f : 0.0f;
-            const float fall = std::clamp(1.0f - glm::length(d) / (kRaysHeight * 0.9f), 0.0f, 1.0f);
-            Vec3 c = glm::mix(deep, light, fall * fall);
-            c = glm::mix(c, c * 1.1f + Vec3(0.02f), ray * 0.55f);
-            uint8_t* p = image.At(x, y);
-            for (int k = 0; k < 3; ++k)
-                p[k] = static_cast<uint8_t>(std::clamp(c[k], 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    return image;
-}
 
 // Gives the backdrop's texture back when the screen goes.
 class BackdropTexture final : public Behaviour {
@@ -73,7 +55,8 @@ LoadGame& BuildPreloaderScreen(Scene& scene, const LoadGameServices& services) {
 
     Object& back = theme::Panel(root, "Backdrop");
     ui::RawImage& rays = back.AddComponent<ui::RawImage>();
-    rays.texture = engine.GetRenderer()->CreateTexture(Rays(), true);
+    rays.texture =
+        engine.GetRenderer()->CreateTexture(theme::RaysBackdrop(kRaysWidth, kRaysHeight, 0.3f), true);
     back.AddComponent<BackdropTexture>(*engine.GetRenderer(), rays.texture);
     rays.raycastTarget = false;
 
