@@ -2,6 +2,7 @@
 //   fernquill-msgbox-demo [out.png] [--size WxH] [--form yesno|ok|reward|long|huge] [--frames N]
 //   [--collect N]: then clicks the reward's getButton and runs N frames more
 
+#include "demo_screen.h"
 #include "engine/core/image.h"
 #include "engine/engine.h"
 #include "engine/render/gl_renderer.h"
@@ -44,18 +45,12 @@ int main(int argc, char** argv) {
             out = a;
     }
 
-    std::string error;
-    EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "msgbox-demo: %s\n", error.c_str());
+    demo::OffscreenDemo demo = demo::MakeOffscreenDemo("msgbox-demo", FQ_UI_DEMO_ICONS);
+    if (!demo.engine)
         return 1;
-    }
-    Engine engine(std::move(config));
+    Engine& engine = *demo.engine;
     Renderer& renderer = *engine.GetRenderer();
-    UiResourceSettings settings;
-    settings.assetRoot = FQ_UI_DEMO_ICONS;
-    UiResources resources(renderer, settings);
+    UiResources& resources = *demo.resources;
 
     engine.Scenes().Register("demo", [](Scene&) {});
     Scene& scene = *engine.Scenes().LoadNow("demo");

@@ -1,5 +1,6 @@
 #include "demo_screen.h"
 
+#include "engine/render/gl_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/widgets/toggle.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 using namespace eng;
@@ -43,6 +45,22 @@ Object& Row(Object& card, float y, const char* icon, const char* name, const cha
 }
 
 } // namespace
+
+OffscreenDemo MakeOffscreenDemo(const char* tool, const char* iconFolder) {
+    std::string error;
+    EngineConfig config;
+    config.renderer = MakeOffscreenGlRenderer(error);
+    OffscreenDemo demo;
+    if (!config.renderer) {
+        std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
+        return demo;
+    }
+    demo.engine = std::make_unique<Engine>(std::move(config));
+    UiResourceSettings settings;
+    settings.assetRoot = iconFolder;
+    demo.resources = std::make_unique<UiResources>(*demo.engine->GetRenderer(), settings);
+    return demo;
+}
 
 void BuildWidgetScreen(Object& root) {
     // Top bar: level and experience, coins, gems, back.

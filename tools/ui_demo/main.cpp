@@ -44,18 +44,12 @@ int main(int argc, char** argv) {
             out = a;
     }
 
-    std::string error;
-    EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "ui-demo: %s\n", error.c_str());
+    demo::OffscreenDemo demo = demo::MakeOffscreenDemo("ui-demo", FQ_UI_DEMO_ICONS);
+    if (!demo.engine)
         return 1;
-    }
-    Engine engine(std::move(config));
+    Engine& engine = *demo.engine;
     Renderer& renderer = *engine.GetRenderer();
-    UiResourceSettings settings;
-    settings.assetRoot = FQ_UI_DEMO_ICONS;
-    UiResources resources(renderer, settings);
+    UiResources& resources = *demo.resources;
 
     Scene scene(engine, "ui-demo");
     Object& root = scene.CreateObject("Canvas");
