@@ -71,6 +71,7 @@ void GamePlayer::StopFlying() {}
 void GamePlayer::StartPinataBlast() {}
 void GamePlayer::OpenParachute() {}
 void GamePlayer::CloseParachute() {}
+void GamePlayer::UpdateTutorial() {}
 void GamePlayer::OnTapReceived() {}
 void GamePlayer::ShootWeapon() {}
 void GamePlayer::ReloadGun() {}

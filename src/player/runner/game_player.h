@@ -152,6 +152,9 @@ public:
     void OpenParachute();
     void CloseParachute();
 
+    // --- First-run tutorial.
+    void UpdateTutorial();
+
     // --- Gun trigger.
     void OnTapReceived();
     void ShootWeapon();
