@@ -48,6 +48,7 @@
 #include "state/xp/xp_data.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/utsname.h>
 
 namespace fq {
 
@@ -92,14 +93,15 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     analytics_ = std::make_unique<LocalAnalytics>(dataFolder_);
     remoteValues_ = std::make_unique<LocalRemoteValues>(dataFolder_ / "remote_config.json");
     DeviceFacts device;
-    device.processorType = "x86_64";
-    device.graphicsDeviceName = engine_.GetRenderer()->Draws() ? "OpenGL ES 3" : "None";
+    utsname machine{};
+    device.processorType = uname(&machine) == 0 ? machine.machine : "unknown";
+    device.graphicsDeviceName = engine_.GetRenderer()->DeviceName();
     device.systemMemoryMb = memoryMb_;
     device.screenWidth = engine_.FrameWidth();
     device.screenHeight = engine_.FrameHeight();
     firebase_ = std::make_unique<WFFirebaseInterface>(
-        WFFirebaseInterface::Services{*analytics_, *remoteValues_, prefs_, engine_.GetClock(),
-                                      engine_.random},
+        WFFirebaseInterface::Services{*analytics_, *remoteValues_, prefs_, engine_.GetClock(), engine_.random,
+                                      mainThread_.get()},
         WFFirebaseData{}, device);
     analyticsSink_ = std::make_unique<FirebaseAnalyticsSink>(*firebase_);
     remoteConfig_ = std::make_unique<WFRemoteConfigData>();

@@ -98,6 +98,7 @@ public:
     Image ReadPixels(TextureId target) override;
     RenderStats Stats() const override { return lastStats_; }
     bool Draws() const override { return true; }
+    std::string DeviceName() const override { return context_->Description(); }
 
 private:
     struct Pass {

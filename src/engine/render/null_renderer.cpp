@@ -80,6 +80,7 @@ public:
     Image ReadPixels(TextureId) override { return {}; }
     RenderStats Stats() const override { return last_; }
     bool Draws() const override { return false; }
+    std::string DeviceName() const override { return "None"; }
 
 private:
     TextureId AddTexture(int width, int height) {

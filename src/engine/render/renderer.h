@@ -193,6 +193,8 @@ public:
     // Totals of the last finished frame.
     virtual RenderStats Stats() const = 0;
     virtual bool Draws() const = 0; // false for the null form
+    // The graphics device as the driver names it; "None" for the null form.
+    virtual std::string DeviceName() const = 0;
 
 private:
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

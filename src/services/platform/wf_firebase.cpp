@@ -6,6 +6,7 @@
 #include "engine/io/key_value_store.h"
 #include "platform/local_analytics.h"
 #include "platform/local_remote_values.h"
+#include "platform/main_thread_queue.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -229,8 +230,15 @@ void WFFirebaseInterface::WFFirebaseRemoteConfig::Create() {
         }
         eng::Log::Info("WFFirebaseManager:: RemoteConfig: Fetch completed successfully!");
         hasFetched_ = true;
-        if (dataInstance_ != nullptr)
-            dataInstance_->ReloadData();
+        // The game drops its cached values on the main thread, as any service callback runs.
+        auto reload = [this] {
+            if (dataInstance_ != nullptr)
+                dataInstance_->ReloadData();
+        };
+        if (owner_.services_.mainThread != nullptr)
+            owner_.services_.mainThread->Add(reload);
+        else
+            reload();
     });
 }
 

@@ -22,6 +22,7 @@ namespace fq {
 
 class LocalAnalytics;
 class LocalRemoteValues;
+class MainThreadQueue;
 struct AnalyticsRecord;
 
 enum class ParamValueType { String = 0, Long = 1, Double = 2 };
@@ -74,6 +75,7 @@ public:
         eng::KeyValueStore& prefs;
         const eng::Clock& clock;
         eng::Random& random;
+        MainThreadQueue* mainThread = nullptr; // posts the reload after a fetch; none: at once
     };
     WFFirebaseInterface(Services services, WFFirebaseData settings = {}, DeviceFacts device = {});
 

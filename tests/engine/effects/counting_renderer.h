@@ -38,6 +38,7 @@ public:
     Image ReadPixels(TextureId) override { return {}; }
     RenderStats Stats() const override { return {}; }
     bool Draws() const override { return false; }
+    std::string DeviceName() const override { return "test"; }
 
 private:
     QualitySettings quality_;

@@ -34,6 +34,7 @@ public:
     eng::Image ReadPixels(eng::TextureId) override { return {}; }
     eng::RenderStats Stats() const override { return {}; }
     bool Draws() const override { return false; }
+    std::string DeviceName() const override { return "test"; }
 
     std::map<eng::TextureId, eng::Image> images;
     int alphaUploads = 0;
