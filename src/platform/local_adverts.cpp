@@ -4,6 +4,13 @@
 
 namespace fq {
 
+std::optional<bool> LocalAdverts::PartnerConsent(const std::string& partner) const {
+    const auto it = partners_.find(partner);
+    if (it == partners_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 bool ParseRewardedAnswer(const std::string& text, RewardedAnswer& out) {
     if (text == "earn")
         out = RewardedAnswer::Earn;

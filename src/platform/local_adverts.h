@@ -12,9 +12,12 @@
 //                 unready never becomes ready
 // Results are reported from Tick, never inside the call that asked, as an outside network would.
 
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fq {
 
@@ -34,6 +37,14 @@ struct FullscreenCallbacks {
     std::function<void(int code, const std::string& message)> failedToShow;
 };
 
+// What every advert request says of the player, set before adverts are created and again when
+// the age changes.
+struct AdRequestConfig {
+    bool inEEA = false;
+    int userAge = 13;
+    std::vector<std::string> testDeviceIds;
+};
+
 struct LocalAdvertSettings {
     float rewardedSeconds = 3.0f;
     float interstitialSeconds = 3.0f;
@@ -44,6 +55,18 @@ struct LocalAdvertSettings {
 class LocalAdverts {
 public:
     explicit LocalAdverts(LocalAdvertSettings settings = {}) : settings_(settings) {}
+
+    void SetRequestConfig(AdRequestConfig config) { requestConfig_ = std::move(config); }
+    const AdRequestConfig& RequestConfig() const { return requestConfig_; }
+    // An advert of `kind` is made for the ad-unit `key` (again, when made again).
+    void Create(AdvertKind kind, std::string key) { units_[static_cast<int>(kind)] = std::move(key); }
+    // The ad-unit the advert of `kind` was last made for; empty while never made.
+    const std::string& Unit(AdvertKind kind) const { return units_[static_cast<int>(kind)]; }
+    // What a mediation partner was last told: whether adverts may be personalised.
+    void SetPartnerConsent(const std::string& partner, bool personalised) {
+        partners_[partner] = personalised;
+    }
+    std::optional<bool> PartnerConsent(const std::string& partner) const;
 
     void SetRewardedAnswer(RewardedAnswer answer) { rewardedAnswer_ = answer; }
     void SetInterstitialAnswer(InterstitialAnswer answer) { interstitialAnswer_ = answer; }
@@ -93,6 +116,9 @@ private:
     void Finish();
 
     LocalAdvertSettings settings_;
+    AdRequestConfig requestConfig_;
+    std::array<std::string, 3> units_;
+    std::map<std::string, bool> partners_;
     RewardedAnswer rewardedAnswer_ = RewardedAnswer::Earn;
     InterstitialAnswer interstitialAnswer_ = InterstitialAnswer::Show;
     bool bannerShowing_ = false;

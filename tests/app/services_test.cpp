@@ -22,13 +22,19 @@
 namespace fq {
 namespace {
 
-TEST(AdvertCreation, DevicesUnder2500MbGetNoBanners) {
+TEST(AdvertCreation, DevicesUnder2500MbGetNoBannersAndTheirOwnUnits) {
     for (const auto& [memory, banners] : {std::pair{2499, false}, std::pair{2500, true}}) {
         LocalAdverts network;
         WFAdMobInterface adverts(network);
-        CreateAdMob(adverts, memory);
+        CreateAdMob(adverts, memory, {});
         EXPECT_EQ(adverts.Settings().useBannerAdverts, banners) << memory;
         EXPECT_EQ(adverts.CreationStatus(), WFAdMobCreationStatus::InProgress) << memory;
+        for (int frame = 0; frame < 100; ++frame)
+            adverts.Tick(0.05f);
+        ASSERT_EQ(adverts.CreationStatus(), WFAdMobCreationStatus::Created) << memory;
+        EXPECT_EQ(network.Unit(AdvertKind::Banner).empty(), !banners) << memory;
+        EXPECT_EQ(network.Unit(AdvertKind::Rewarded) == kLowMemoryRewardedKey, !banners) << memory;
+        EXPECT_EQ(network.Unit(AdvertKind::Interstitial) == kLowMemoryInterstitialKey, !banners) << memory;
     }
 }
 

@@ -54,14 +54,15 @@ TEST(LocalRemoteValues, AFetchAlwaysCompletes) {
         const char* name;
         const char* file; // null: no file
         std::map<std::string, std::string> values;
+        bool succeeds = true; // a file that cannot be read is a faulted fetch, still completed
     };
     const Case cases[] = {
         {"no file", nullptr, {}},
         {"lenient",
          "{UseNewDeathMenu: true, AdCooldown: 90, Tips: \"a, b\", Bands: 100}",
          {{"UseNewDeathMenu", "true"}, {"AdCooldown", "90"}, {"Tips", "a, b"}, {"Bands", "100"}}},
-        {"damaged", "{UseNewDeathMenu: ", {}},
-        {"not an object", "[1, 2]", {}},
+        {"damaged", "{UseNewDeathMenu: ", {}, false},
+        {"not an object", "[1, 2]", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,8 +72,8 @@ TEST(LocalRemoteValues, AFetchAlwaysCompletes) {
         }
         LocalRemoteValues values(dir.path / "remote_config.json");
         int calls = 0;
-        values.Fetch([&](bool ok) {
-            EXPECT_TRUE(ok);
+        values.Fetch([&](const RemoteFetchResult& result) {
+            EXPECT_EQ(result.status == RemoteFetchResult::Status::Success, c.succeeds);
             ++calls;
         });
         EXPECT_EQ(calls, 1);

@@ -29,6 +29,7 @@
 #include "platform/process_launcher.h"
 #include "platform/remote_crash_logger.h"
 #include "services/audio/game_audio_controller.h"
+#include "services/platform/ad_mediation.h"
 #include "services/platform/attribution_instance.h"
 #include "services/platform/file_secret_store.h"
 #include "services/platform/gdpr_consent.h"
@@ -142,6 +143,9 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     // Adverts: created by the preloader once consent allows.
     localAdverts_ = std::make_unique<LocalAdverts>();
     admob_ = std::make_unique<WFAdMobInterface>(*localAdverts_);
+    admob_->SetConsentSources(gdpr_.get(), age_.get());
+    mediation_.push_back(std::make_unique<MintegralMediation>(*localAdverts_, *gdpr_, *age_));
+    mediation_.push_back(std::make_unique<SecondAdNetworkMediation>(*localAdverts_, *gdpr_, *age_));
     links_->ageUpdated = age_->ageUpdated.Subscribe([this](int) { admob_->UpdateConsent(); });
     links_->paidImpression = admob_->paidAdImpression.Subscribe([this](const WFPaidAdImpressionData& d) {
         firebase_->Analytics().LogPaidAdImpression(d.adSource, d.adUnitId, d.currency, d.value, d.valueMicros,
@@ -223,7 +227,10 @@ void GameServices::Tick(float realSeconds) {
 
 void GameServices::CreateAdMob() {
     ++advertCreations_;
-    fq::CreateAdMob(*admob_, memoryMb_);
+    std::vector<WFAdMobIMediationUnit*> adapters;
+    for (const auto& partner : mediation_)
+        adapters.push_back(partner.get());
+    fq::CreateAdMob(*admob_, memoryMb_, std::move(adapters));
 }
 
 LoadGameServices GameServices::PreloaderServices() {

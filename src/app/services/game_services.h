@@ -40,6 +40,7 @@ class LocalAttribution;
 class LocalConsent;
 class LocalGameServices;
 class LocalRemoteValues;
+class MediationPartner;
 class MainThreadQueue;
 class NativeUtilities;
 class ParachuteData;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<WFConsentManagement> consent_;
     std::unique_ptr<LocalAdverts> localAdverts_;
     std::unique_ptr<WFAdMobInterface> admob_;
+    std::vector<std::unique_ptr<MediationPartner>> mediation_;
     std::unique_ptr<LocalGameServices> localGameServices_;
     std::unique_ptr<WFGameServicesLocal> gameServices_;
     std::unique_ptr<AchievementManager> achievements_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local_adverts.h"
+#include "services/platform/gdpr_consent.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +39,46 @@ void WFAdMobInterface::Create(std::vector<WFAdMobIMediationUnit*> mediationAdapt
     initialising_ = true;
 }
 
+void WFAdMobData::SetBannerKeys(const std::string& android) {
+    if (!android.empty())
+        bannerKeyAndroid = android;
+}
+
+void WFAdMobData::SetInterstitialKeys(const std::string& android) {
+    if (!android.empty())
+        interstitialKeyAndroid = android;
+}
+
+void WFAdMobData::SetRewardedKeys(const std::string& android) {
+    if (!android.empty())
+        rewardedKeyAndroid = android;
+}
+
+const std::string& WFAdMobData::Key(AdvertKind kind) const {
+    switch (kind) {
+    case AdvertKind::Banner:
+        return useTestAds ? testBannerKey : bannerKeyAndroid;
+    case AdvertKind::Interstitial:
+        return useTestAds ? testInterstitialKey : interstitialKeyAndroid;
+    case AdvertKind::Rewarded:
+        break;
+    }
+    return useTestAds ? testRewardedKey : rewardedKeyAndroid;
+}
+
+void WFAdMobInterface::SetConsentSources(const GDPRConsent* gdpr, const AgeVerification* age) {
+    gdpr_ = gdpr;
+    age_ = age;
+}
+
 void WFAdMobInterface::UpdateConsent() {
+    AdRequestConfig config;
+    config.inEEA = gdpr_ != nullptr && gdpr_->IsInEU();
+    config.userAge = age_ != nullptr ? age_->SelectedAge() : AgeVerification::AgeOfConsent;
+    for (const std::string& id : settings_.testDeviceIds)
+        if (!id.empty())
+            config.testDeviceIds.push_back(id);
+    network_.SetRequestConfig(std::move(config));
     for (WFAdMobIMediationUnit* adapter : mediationAdapters_)
         if (adapter != nullptr)
             adapter->SetConsent();
@@ -69,17 +109,20 @@ void WFAdMobInterface::TickCreation(float seconds) {
     while (creationStep_ < 3) {
         const int step = creationStep_++;
         if (step == 0 && settings_.useRewardedAdverts) {
+            network_.Create(AdvertKind::Rewarded, settings_.Key(AdvertKind::Rewarded));
             rewarded_.created_ = true;
             creationWait_ = 1.0f;
             return;
         }
         if (step == 1 && settings_.useBannerAdverts) {
+            network_.Create(AdvertKind::Banner, settings_.Key(AdvertKind::Banner));
             banner_.created_ = true;
             banner_.isLoaded_ = true;
             creationWait_ = 1.0f;
             return;
         }
         if (step == 2 && settings_.useInterstitialAdverts) {
+            network_.Create(AdvertKind::Interstitial, settings_.Key(AdvertKind::Interstitial));
             interstitial_.created_ = true;
             creationWait_ = 0.5f;
             return;

@@ -11,6 +11,7 @@
 // interstitial that fails to show releases the blocker too.
 
 #include "engine/core/event.h"
+#include "platform/local_adverts.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,17 +21,34 @@
 
 namespace fq {
 
-class LocalAdverts;
+class AgeVerification;
+class GDPRConsent;
 
 enum class WFAdMobCreationStatus { NotCreated = 0, InProgress = 1, Created = 2 };
 enum class LoadingStage { NotStarted = 0, InProgress = 1, Loaded = 2 };
 
-// The "AdMobSettings" switches that change behaviour here.
+// The "AdMobSettings" asset: the account's ad-unit keys, the network's test keys, and the
+// switches that change behaviour here. This platform has one store, so one key of each kind.
 struct WFAdMobData {
+    std::string bannerKeyAndroid = "fernquill-banner";
+    std::string interstitialKeyAndroid = "fernquill-interstitial";
+    std::string rewardedKeyAndroid = "fernquill-rewarded";
+    std::string testBannerKey = "test-banner";
+    std::string testInterstitialKey = "test-interstitial";
+    std::string testRewardedKey = "test-rewarded";
+    std::vector<std::string> testDeviceIds;
     bool useBannerAdverts = true;
     bool useInterstitialAdverts = true;
     bool useRewardedAdverts = true;
+    bool useTestAds = false;
     bool verboseLogging = false;
+
+    // An empty key leaves the one there.
+    void SetBannerKeys(const std::string& android);
+    void SetInterstitialKeys(const std::string& android);
+    void SetRewardedKeys(const std::string& android);
+    // The key an advert of `kind` is created with: the test key when test adverts are on.
+    const std::string& Key(AdvertKind kind) const;
 };
 
 struct WFPaidAdImpressionData {
@@ -58,7 +76,11 @@ public:
     // Starts the staged creation (again, when called again).
     void Create(std::vector<WFAdMobIMediationUnit*> mediationAdapters = {});
     WFAdMobCreationStatus CreationStatus() const { return adsCreated_; }
-    // Applies consent to every mediation adapter (on creation, and when the age changes).
+    // Where the request configuration's region and age come from; without them the request says
+    // outside the region, at the age of consent.
+    void SetConsentSources(const GDPRConsent* gdpr, const AgeVerification* age);
+    // Sets the network's request configuration and applies consent to every mediation adapter
+    // (on creation, and when the age changes).
     void UpdateConsent();
     WFAdMobData& Settings() { return settings_; }
     // Whether the device is online, for the rewarded video's wait.
@@ -161,6 +183,8 @@ private:
 
     LocalAdverts& network_;
     WFAdMobData settings_;
+    const GDPRConsent* gdpr_ = nullptr;
+    const AgeVerification* age_ = nullptr;
     WFAdMobCreationStatus adsCreated_ = WFAdMobCreationStatus::NotCreated;
     std::vector<WFAdMobIMediationUnit*> mediationAdapters_;
     bool startStaggeredCreation_ = false;

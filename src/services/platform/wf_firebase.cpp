@@ -223,14 +223,37 @@ void WFFirebaseInterface::WFFirebaseRemoteConfig::Create() {
     hasFetched_ = false;
     if (!owner_.settings_.useRemoteConfig)
         return;
-    owner_.services_.remoteValues.Fetch([this](bool ok) {
-        if (!ok) {
+    owner_.services_.remoteValues.Fetch([this](const RemoteFetchResult& result) {
+        using Completion = RemoteFetchResult::Completion;
+        using Status = RemoteFetchResult::Status;
+        switch (result.completion) {
+        case Completion::Cancelled:
+            eng::Log::Info("WFFirebaseManager:: RemoteConfig: Fetch canceled.");
+            break;
+        case Completion::Faulted:
+            eng::Log::Error("WFFirebaseManager:: RemoteConfig: Fetch encountered an error.");
+            break;
+        case Completion::Completed:
+            eng::Log::Info("WFFirebaseManager:: RemoteConfig: Fetch completed successfully!");
+            break;
+        }
+        switch (result.status) {
+        case Status::Failure:
             eng::Log::Warning("WFFirebaseManager:: RemoteConfig: Fetch failed for unknown reason");
             return;
+        case Status::Throttled:
+            eng::Log::Warning("WFFirebaseManager:: RemoteConfig: Fetch throttled until {}",
+                              result.throttledUntil);
+            return;
+        case Status::Pending:
+            eng::Log::Info("WFFirebaseManager:: RemoteConfig: Latest Fetch call still pending.");
+            return;
+        case Status::Success:
+            break;
         }
-        eng::Log::Info("WFFirebaseManager:: RemoteConfig: Fetch completed successfully!");
+        // The fetched values are active: the game drops its cached values on the main thread,
+        // as any service callback runs.
         hasFetched_ = true;
-        // The game drops its cached values on the main thread, as any service callback runs.
         auto reload = [this] {
             if (dataInstance_ != nullptr)
                 dataInstance_->ReloadData();

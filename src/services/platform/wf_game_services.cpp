@@ -135,6 +135,13 @@ void WFGameServicesLocal::ShowAchievements() {
         achievementsShown.Raise();
 }
 
+void WFGameServicesLocal::ShowLeaderboard(const WFLeaderboardID& id) {
+    if (!services_.SignedIn())
+        return;
+    eng::Log::Info("WFGameServices:: Show Leaderboard '{}'", id.androidID);
+    leaderboardShown.Raise(id);
+}
+
 void WFGameServicesLocal::ShowLeaderboards() {
     if (!services_.SignedIn())
         return;

@@ -57,6 +57,7 @@ public:
     virtual void SignIn(bool fromUserInput, std::function<void(GameServicesSignedIn)> onFinished);
     virtual void SignOut() {}
     virtual void ShowAchievements() {}
+    virtual void ShowLeaderboard(const WFLeaderboardID& /*id*/) {}
     virtual void ShowLeaderboards() {}
     // Reports every table entry of the type whose goal `value` reaches; false while not signed
     // in (nothing is sent then).
@@ -91,7 +92,9 @@ public:
     void UpdateLeaderboard(const WFLeaderboardID& id, int64_t score) override;
     // Local services have no screens of their own; the app may show them from these events.
     eng::Event<> achievementsShown, leaderboardsShown;
+    eng::Event<const WFLeaderboardID&> leaderboardShown;
     void ShowAchievements() override;
+    void ShowLeaderboard(const WFLeaderboardID& id) override;
     void ShowLeaderboards() override;
 
 private:

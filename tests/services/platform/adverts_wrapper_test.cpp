@@ -1,7 +1,16 @@
 // The advert layer over the local network: every attempt ends once and the blocker comes down.
 
+#include "engine/engine.h"
+#include "engine/io/key_value_store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_resources.h"
 #include "platform/local_adverts.h"
 #include "services/platform/ad_adjuster.h"
+#include "services/platform/ad_mediation.h"
+#include "services/platform/gdpr_consent.h"
 #include "services/platform/wf_admob.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +167,81 @@ TEST_F(AdvertsTest, BannerHeightsAndTheAdjusterKeepTheFirstMeasure) {
     ads->Banner().Show();
     ads->Tick(0.0f);
     EXPECT_FLOAT_EQ(adjuster.BottomOffset(ads->Banner(), 100.0f, 1920.0f, 0.0f), (raw + 1.0f) * 0.5f + 40.0f);
+}
+
+TEST_F(AdvertsTest, TheAdjusterRaisesTheLowerEdgeOnlyWhileTheBannerShows) {
+    Make();
+    eng::Engine engine;
+    eng::ui::UiResources resources{*engine.GetRenderer()};
+    eng::Scene scene{engine, "ui"};
+    eng::Object& root = scene.CreateObject("Canvas");
+    auto& canvas = root.AddComponent<eng::ui::Canvas>(resources);
+    auto& canvasRect = root.AddComponent<eng::ui::RectTransform>();
+    eng::Object& panel = scene.CreateObject("Panel", &root);
+    auto& panelRect = panel.AddComponent<eng::ui::RectTransform>();
+    panelRect.Stretch(eng::Vec4(0.0f, 30.0f, 0.0f, 0.0f));
+    auto& adjuster = panel.AddComponent<AdAdjuster>();
+    adjuster.rectHolder = &panelRect;
+    adjuster.usePaddedHeight = false;
+    adjuster.banner = &ads->Banner();
+    adjuster.uiCanvasRect = &canvasRect;
+    const auto frame = [&] {
+        canvas.Layout({540.0f, 960.0f});
+        adjuster.Update();
+        canvas.Layout({540.0f, 960.0f});
+    };
+
+    frame();
+    const float canvasHeight = canvasRect.LayoutRect().size.y;
+    EXPECT_FLOAT_EQ(panelRect.LayoutRect().Max().y, canvasHeight);
+    ads->Banner().Show();
+    ads->Tick(0.0f);
+    frame();
+    const float banner = (static_cast<float>(network.BannerHeightPixels()) + 1.0f) * canvasHeight /
+                         canvasRect.ScreenRect().size.y;
+    EXPECT_FLOAT_EQ(panelRect.LayoutRect().Max().y, canvasHeight - banner);
+    EXPECT_FLOAT_EQ(panelRect.LayoutRect().min.y, 30.0f) << "the top edge stays";
+    ads->Banner().Hide();
+    frame();
+    EXPECT_FLOAT_EQ(panelRect.LayoutRect().Max().y, canvasHeight);
+    EXPECT_FLOAT_EQ(panelRect.LayoutRect().min.y, 30.0f);
+}
+
+TEST_F(AdvertsTest, ConsentReachesTheRequestsAndBothPartners) {
+    eng::MemoryKeyValueStore prefs;
+    GDPRConsent gdpr(prefs);
+    AgeVerification age(prefs);
+    gdpr.SetIsInEU(true);
+    gdpr.SetShowPersonalisedAds(true);
+    age.SelectAge(30);
+    MintegralMediation first(network, gdpr, age);
+    SecondAdNetworkMediation second(network, gdpr, age);
+    settings.testDeviceIds = {"", "pixel"};
+    ads = std::make_unique<WFAdMobInterface>(network, settings);
+    ads->SetConsentSources(&gdpr, &age);
+    ads->Create({&first, &second});
+    EXPECT_TRUE(network.RequestConfig().inEEA);
+    EXPECT_EQ(network.RequestConfig().userAge, 30);
+    EXPECT_EQ(network.RequestConfig().testDeviceIds, std::vector<std::string>{"pixel"});
+    EXPECT_EQ(network.PartnerConsent(first.Name()), true);
+    EXPECT_EQ(network.PartnerConsent(second.Name()), true);
+
+    age.SelectAge(11);
+    ads->UpdateConsent();
+    EXPECT_EQ(network.RequestConfig().userAge, 11);
+    EXPECT_EQ(network.PartnerConsent(first.Name()), false) << "no personalised adverts under age";
+    EXPECT_EQ(network.PartnerConsent(second.Name()), false);
+}
+
+TEST(WFAdMobData, KeysKeepTheirsWhenGivenNothingAndTestAdvertsUseTheTestKeys) {
+    WFAdMobData data;
+    data.SetRewardedKeys("");
+    EXPECT_EQ(data.Key(AdvertKind::Rewarded), "fernquill-rewarded");
+    data.SetRewardedKeys("own");
+    EXPECT_EQ(data.Key(AdvertKind::Rewarded), "own");
+    data.useTestAds = true;
+    EXPECT_EQ(data.Key(AdvertKind::Rewarded), data.testRewardedKey);
+    EXPECT_EQ(data.Key(AdvertKind::Banner), data.testBannerKey);
 }
 
 TEST(ErrorCodeReason, KnownAndUnknownCodes) {

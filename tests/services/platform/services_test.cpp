@@ -9,6 +9,7 @@
 #include "platform/local_consent.h"
 #include "platform/local_game_services.h"
 #include "platform/local_remote_values.h"
+#include "platform/main_thread_queue.h"
 #include "platform/temp_folder.h"
 #include "services/platform/file_secret_store.h"
 #include "services/platform/gdpr_consent.h"
@@ -215,6 +216,29 @@ TEST_F(FirebaseTest, WithoutTheFileTheFetchStillCompletes) {
     EXPECT_EQ(data.reloads, 1);
 }
 
+TEST_F(FirebaseTest, TheGameDropsItsCachedValuesOnTheMainThread) {
+    MainThreadQueue mainThread;
+    firebase = std::make_unique<WFFirebaseInterface>(
+        WFFirebaseInterface::Services{analytics, remote, prefs, clock, random, &mainThread}, WFFirebaseData{},
+        DeviceFacts{});
+    firebase->Create(data);
+    firebase->Tick();
+    EXPECT_TRUE(firebase->RemoteConfig().HasFetched());
+    EXPECT_EQ(data.reloads, 0);
+    EXPECT_EQ(mainThread.RunPending(), 1);
+    EXPECT_EQ(data.reloads, 1);
+}
+
+TEST_F(FirebaseTest, ADamagedFileIsAFailedFetchThatKeepsTheDefaults) {
+    ASSERT_TRUE(eng::WriteFileAtomically(dir.path / "remote_config.json", "{AdCooldown: ").Ok());
+    Make();
+    firebase->Create(data);
+    firebase->Tick();
+    EXPECT_FALSE(firebase->RemoteConfig().HasFetched());
+    EXPECT_EQ(data.reloads, 0);
+    EXPECT_EQ(firebase->RemoteConfig().GetValue(2).LongValue(), 60);
+}
+
 TEST_F(FirebaseTest, DelayedActionsAndTheReferenceId) {
     Make();
     int ran = 0;
@@ -304,6 +328,11 @@ TEST(WFGameServicesLocal, NothingIsKeptBeforeSignInThenAchievementsAndScoresAre)
     EXPECT_TRUE(local.Unlocked("achievement_level_10"));
     EXPECT_FALSE(local.Unlocked("achievement_level_50"));
     EXPECT_EQ(local.Best("leaderboard_leaderboard"), 1200);
+    std::string shown;
+    const eng::Subscription watch =
+        services.leaderboardShown.Subscribe([&](const WFLeaderboardID& board) { shown = board.name; });
+    services.ShowLeaderboard(Leaderboards()[0]);
+    EXPECT_EQ(shown, "leaderboard_leaderboard");
 
     WFGameServicesInterface none;
     int calls = 0;
