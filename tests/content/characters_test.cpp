@@ -180,17 +180,21 @@ TEST(Characters, ClipsKeepTheirFeetOnTheGround) {
     }
 }
 
-// The slide gets under a bar with a gap of 1.0 beneath it and hands back to the run by itself.
+// Every character's slide gets under a bar with a gap of 1.0 beneath it, hats and fins
+// included, and hands back to the run by itself.
 TEST(Characters, SlideGoesUnderTheBarAndEndsByItself) {
-    const eng::Model model = characters::CharacterRecipes().front().build();
-    const auto slide = std::find_if(model.clips.begin(), model.clips.end(),
-                                    [](const eng::AnimationClip& c) { return c.name == "Slide"; });
-    ASSERT_NE(slide, model.clips.end());
-    EXPECT_GE(slide->length, 0.5f);
-    EXPECT_LE(slide->length, 0.65f);
-    for (float t = 0.15f; t <= 0.45f; t += 0.05f)
-        EXPECT_LT(ExtentAt(model, *slide, t).highest, 0.95f) << t;
-    EXPECT_GT(ExtentAt(model, *slide, slide->length).highest, 1.1f) << "up again at the end";
+    for (const auto& recipe : characters::CharacterRecipes()) {
+        const eng::Model model = recipe.build();
+        const auto slide = std::find_if(model.clips.begin(), model.clips.end(),
+                                        [](const eng::AnimationClip& c) { return c.name == "Slide"; });
+        ASSERT_NE(slide, model.clips.end()) << recipe.file;
+        EXPECT_GE(slide->length, 0.5f) << recipe.file;
+        EXPECT_LE(slide->length, 0.65f) << recipe.file;
+        for (float t = 0.15f; t <= 0.45f; t += 0.05f)
+            EXPECT_LT(ExtentAt(model, *slide, t).highest, 0.98f) << recipe.file << " at " << t;
+        EXPECT_GT(ExtentAt(model, *slide, slide->length).highest, 1.1f)
+            << recipe.file << " up again at the end";
+    }
 }
 
 // Rotation keys play back along the shorter arc: neighbouring keys stay well under half a

@@ -410,14 +410,15 @@ eng::Model Fishboy() {
     f.ears = false;
     FaceOn(m, j, f);
     Mesh fish;
-    fish.Add(Ellipsoid({0.34f, 0.3f, 0.42f}, scales), Vec3{0, 0.44f, -0.06f});
-    fish.Add(Ellipsoid({0.3f, 0.06f, 0.2f}, belly), Vec3{0, 0.5f, 0.2f}); // upper lip over the face
+    fish.Add(Ellipsoid({0.34f, 0.26f, 0.42f}, scales), Vec3{0, 0.37f, -0.06f});
+    fish.Add(Ellipsoid({0.3f, 0.06f, 0.2f}, belly), Vec3{0, 0.45f, 0.2f}); // upper lip over the face
     for (int side : {-1, 1}) {
-        fish.Add(kit::Sphere(0.08f, p::kWhite, 5, 8), Vec3{side * 0.24f, 0.58f, 0.14f});
-        fish.Add(kit::Sphere(0.045f, p::kInk, 4, 6), Vec3{side * 0.28f, 0.58f, 0.18f});
+        fish.Add(kit::Sphere(0.08f, p::kWhite, 5, 8), Vec3{side * 0.24f, 0.55f, 0.14f});
+        fish.Add(kit::Sphere(0.045f, p::kInk, 4, 6), Vec3{side * 0.28f, 0.55f, 0.18f});
     }
-    fish.Add(Ellipsoid({0.03f, 0.16f, 0.18f}, fin), Vec3{0, 0.78f, -0.1f}); // dorsal fin
-    fish.Add(Ellipsoid({0.04f, 0.18f, 0.1f}, fin), Vec3{0, 0.44f, -0.52f}); // tail
+    // The dorsal fin lies back along the crown, low enough to pass under a bar in a slide.
+    fish.Add(Ellipsoid({0.03f, 0.07f, 0.22f}, fin), Vec3{0, 0.59f, -0.22f});
+    fish.Add(Ellipsoid({0.04f, 0.18f, 0.1f}, fin), Vec3{0, 0.41f, -0.52f}); // tail
     m.Attach(j.head, fish);
     return Finish(m);
 }
