@@ -24,6 +24,20 @@ void ModelBuilder::Attach(int node, const Mesh& mesh) {
     model_.meshes[static_cast<size_t>(n.mesh)].data = std::move(merged.data);
 }
 
+int ModelBuilder::Glow(int parent, std::string name, const Mesh& mesh, Color light) {
+    const int node = Node(std::move(name), parent);
+    Attach(node, mesh);
+    Emit(node, light);
+    return node;
+}
+
+void ModelBuilder::Emit(int node, Color light) {
+    if (node < 0)
+        return;
+    if (const int index = model_.nodes[static_cast<size_t>(node)].mesh; index >= 0)
+        model_.meshes[static_cast<size_t>(index)].emission = Vec3{light.r, light.g, light.b};
+}
+
 void ModelBuilder::Extras(int node, std::string json) {
     if (node >= 0)
         model_.nodes[static_cast<size_t>(node)].extras = std::move(json);

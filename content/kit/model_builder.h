@@ -15,6 +15,11 @@ public:
     int Node(std::string name, int parent = -1, Vec3 position = Vec3{0.0f}, Quat rotation = Quat{1, 0, 0, 0});
     // Gives a node a mesh; an empty mesh gives none. Meshes are merged per node.
     void Attach(int node, const Mesh& mesh);
+    // Adds a child of `parent` named `name` whose mesh glows with `light` (added after lighting,
+    // so it shows in shade too); returns the child.
+    int Glow(int parent, std::string name, const Mesh& mesh, Color light);
+    // Makes the mesh a node already has glow with `light`.
+    void Emit(int node, Color light);
     void Extras(int node, std::string json);
     void Clip(eng::AnimationClip clip);
 

@@ -37,7 +37,9 @@ Engine::Engine(EngineConfig config)
     time.fixedDeltaTime = timeSettings.fixedStep;
     // Copies of models draw their meshes through one shared upload per mesh.
     assets_->makers.mesh = [this](Object& object, const ModelAsset& asset, size_t meshIndex) {
-        object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)));
+        MaterialParams material;
+        material.emission = asset.GetModel().meshes[meshIndex].emission;
+        object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)), material);
     };
     // ...and collide through the volumes their extras describe.
     assets_->makers.collider = [this](Object& object, const ModelAsset& asset, const ColliderDesc& desc,

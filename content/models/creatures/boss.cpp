@@ -93,13 +93,14 @@ eng::Model BossTank() {
                          .Transform(eng::Compose({0, 0, 0.03f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f}))));
         const int on = m.Node(std::string("LightOn.") + kLanes[i], hull, at);
         m.Extras(on, InactiveExtras());
-        m.Attach(
-            on, Mesh{}
-                    .Add(kit::Cylinder(0.2f, 0.08f, kArmourLight, 12)
-                             .Transform(eng::Compose(Vec3{0.0f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})))
-                    .Add(kit::Cylinder(0.16f, 0.1f, kTargetRed, 12)
-                             .Transform(eng::Compose({0, 0, 0.04f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})))
-                    .Add(kit::Sphere(0.1f, Color::Hex(0xffe0e0), 3, 8), Vec3{0, 0, 0.09f}));
+        m.Attach(on, kit::Cylinder(0.2f, 0.08f, kArmourLight, 12)
+                         .Transform(eng::Compose(Vec3{0.0f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})));
+        m.Glow(on, std::string("LightOn.") + kLanes[i] + ".lens",
+               Mesh{}
+                   .Add(kit::Cylinder(0.16f, 0.1f, kTargetRed, 12)
+                            .Transform(eng::Compose({0, 0, 0.04f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})))
+                   .Add(kit::Sphere(0.1f, Color::Hex(0xffe0e0), 3, 8), Vec3{0, 0, 0.09f}),
+               kTargetRed.Scaled(0.7f));
         // The lane glow: a strip on the ground from the boss towards the runner, brightest near
         // the boss, in chevrons that point at the runner.
         const int glow = m.Node(std::string("LaneGlow.") + kLanes[i], root, {-kLaneX[i], 0.02f, 1.6f});
@@ -112,6 +113,7 @@ eng::Model BossTank() {
                       eng::EulerDegrees(0, side * 35.0f, 0));
         }
         m.Attach(glow, g);
+        m.Emit(glow, kTargetRed.Scaled(0.5f));
     }
     const int torso = m.Node("Torso", body, {0, 1.45f, -0.1f});
     Mesh t = RBox({1.7f, 1.0f, 1.2f}, 0.3f, kArmourLight);

@@ -156,7 +156,7 @@ eng::Model BlastDoor() {
     const float width = 4.8f, height = 3.6f, depth = 0.36f;
     const int root = m.Node("BlastDoor");
     const int frame = m.Node("Frame", root);
-    Mesh f;
+    Mesh f, strips;
     for (int side : {-1, 1}) {
         f.Add(RBox({0.6f, height + 0.5f, 0.9f}, 0.1f, kFrame, 1),
               Vec3{side * (width * 0.5f + 0.3f), (height + 0.5f) * 0.5f, 0});
@@ -164,13 +164,14 @@ eng::Model BlastDoor() {
             f.Add(RBox({0.66f, 0.14f, 0.96f}, 0.04f, kDoorDark, 1),
                   Vec3{side * (width * 0.5f + 0.3f), 0.5f + k * 0.95f, 0});
         // Cyan strip lights down the pillars.
-        f.Add(kit::Box({0.08f, height * 0.8f, 0.04f}, kit::palette::kGlow),
-              Vec3{side * (width * 0.5f + 0.12f), height * 0.5f, -0.47f});
+        strips.Add(kit::Box({0.08f, height * 0.8f, 0.04f}, kit::palette::kGlow),
+                   Vec3{side * (width * 0.5f + 0.12f), height * 0.5f, -0.47f});
     }
     f.Add(RBox({width + 1.8f, 0.6f, 0.9f}, 0.1f, kFrame, 1), Vec3{0, height + 0.3f, 0});
     f.Add(HazardPlate({width + 1.0f, 0.3f}, 0.06f, 14, kit::palette::kInk, kit::palette::kHazard),
           Vec3{0, height + 0.3f, -0.46f});
     m.Attach(frame, f);
+    m.Glow(frame, "StripLights", strips, kit::palette::kGlow.Scaled(0.5f));
 
     const int doors = m.Node("Doors", root);
     m.Extras(doors, BoxExtras({0, height * 0.5f, -0.02f}, {width, height, depth + 0.1f}, "DestructibleObject",

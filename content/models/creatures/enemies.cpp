@@ -171,9 +171,6 @@ eng::Model Brute() {
     torso.Add(kit::Cylinder(0.17f, 0.06f, kBruteDark, 10)
                   .Transform(eng::Compose({0, 0.46f, 0.38f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})),
               Vec3{0.0f});
-    torso.Add(kit::Cylinder(0.12f, 0.06f, kTargetRed, 10)
-                  .Transform(eng::Compose({0, 0.46f, 0.41f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})),
-              Vec3{0.0f});
     // Rivets and a steel belly plate.
     torso.Add(kit::Box({0.5f, 0.14f, 0.06f}, kBruteDark), Vec3{0, 0.18f, 0.38f});
     for (int side : {-1, 1})
@@ -181,6 +178,10 @@ eng::Model Brute() {
                       .Transform(eng::Compose({side * 0.5f, 0.7f, 0}, Quat{1, 0, 0, 0}, {1.0f, 0.7f, 1.0f})),
                   Vec3{0.0f});
     m.Attach(body, torso);
+    m.Glow(body, "Core",
+           kit::Cylinder(0.12f, 0.06f, kTargetRed, 10)
+               .Transform(eng::Compose({0, 0.46f, 0.41f}, eng::EulerDegrees(90, 0, 0), Vec3{1.0f})),
+           kTargetRed.Scaled(0.6f));
     const int head = m.Node("Head", body, {0, 0.78f, 0.18f});
     Mesh h = RBox({0.4f, 0.3f, 0.36f}, 0.1f, kBruteDark);
     h.Transform(eng::Compose({0, 0.12f, 0}, Quat{1, 0, 0, 0}, Vec3{1.0f}));

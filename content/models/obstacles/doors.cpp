@@ -120,23 +120,25 @@ eng::Model SlidingDoor(int kind) {
     Mesh panel = Block({w, y1 - y0, 0.25f}, kBlastDoor, 0.05f, Vec3{0, y0, 0});
     panel.Add(Block({w + 0.04f, 0.12f, 0.28f}, p::kSteel, 0.03f, Vec3{0, y1 - 0.12f, 0}));
     panel.Add(Block({w + 0.04f, 0.12f, 0.28f}, p::kSteel, 0.03f, Vec3{0, y0, 0}));
+    Mesh lamps; // the door's lit signs
     if (kind == 0) {
         panel.Add(Block({0.06f, y1 - y0 - 0.3f, 0.27f}, Color::Hex(0x2a2d3a), 0.0f, Vec3{0, y0 + 0.15f, 0}));
         panel.Add(HazardFace(w - 0.1f, 0.4f, Vec3{0, 0.3f, -0.125f}, kStripeDark, 5));
-        panel.Add(Block({0.6f, 0.08f, 0.02f}, p::kGlow, 0.0f, Vec3{0, 1.9f, -0.13f}));
+        lamps.Add(Block({0.6f, 0.08f, 0.02f}, p::kGlow, 0.0f, Vec3{0, 1.9f, -0.13f}));
     } else if (kind == 1 || kind == 2) {
         const float dir = kind == 1 ? -1.0f : 1.0f;
         for (int i = 0; i < 2; ++i)
-            panel.Add(Chevron(0.5f, 0.15f, 0.03f, p::kGlow),
+            lamps.Add(Chevron(0.5f, 0.15f, 0.03f, p::kGlow),
                       Vec3{dir * (0.1f - 0.3f * i) * -1.0f, 1.3f, -0.14f},
                       eng::EulerDegrees(0, 0, -90.0f * dir));
         panel.Add(HazardFace(w - 0.1f, 0.3f, Vec3{0, 0.25f, -0.125f}, kStripeDark, 5));
     } else {
         panel.Add(HazardFace(w - 0.1f, (y1 - y0) * 0.5f, Vec3{0, (y0 + y1) * 0.5f, -0.125f}, kStripeDark, 5));
-        panel.Add(Block({w - 0.3f, 0.06f, 0.02f}, p::kGlow, 0.0f,
+        lamps.Add(Block({w - 0.3f, 0.06f, 0.02f}, p::kGlow, 0.0f,
                         Vec3{0, kind == 3 ? y0 + 0.1f : y1 - 0.2f, -0.13f}));
     }
     const int node = Solid(m, "door", panel);
+    m.Glow(node, "doorLamps", lamps, p::kGlow.Scaled(0.5f));
     AddBehaviour(m, node, R"({"name":"ObstacleOverride","movementSoundToPlay":"DOOR_SLIDE"})");
     if (kind == 3)
         SlideGap(m, -w * 0.5f + 0.05f, w * 0.5f - 0.05f, -0.12f, 0.12f, y0);
@@ -163,9 +165,10 @@ eng::Model Portal(int set, bool allLanes) {
     std::vector<Vec3> inner;
     for (const Vec3& c : curve)
         inner.push_back(c * Vec3{0.9f, 1, 1} + Vec3{0, -0.1f, -0.12f});
-    arch.Add(kit::Tube(inner, 0.07f, glow, 6));
+    Mesh lit;
+    lit.Add(kit::Tube(inner, 0.07f, glow, 6));
     for (float x : {-w * 0.5f, w * 0.5f})
-        arch.Add(
+        lit.Add(
             Block({0.08f, h - 0.2f, 0.08f}, glow, 0.02f, Vec3{x + (x < 0 ? 0.06f : -0.06f), 0.1f, -0.22f}));
     if (set == 1)
         for (int i = 0; i < 5; ++i)
@@ -177,7 +180,8 @@ eng::Model Portal(int set, bool allLanes) {
     else
         for (int i = 1; i < 4; ++i)
             arch.Add(Lamp(0.14f, p::kGlow, curve[static_cast<size_t>(i * 3)] + Vec3{0, 0.2f, 0}));
-    Decor(m, "arch", arch);
+    const int archNode = Decor(m, "arch", arch);
+    m.Glow(archNode, "archGlow", lit, glow.Scaled(0.55f));
     // The shimmer across the opening, thin so the runner reads it as a doorway.
     Mesh veil = Block({w, h + (allLanes ? 0.7f : 0.45f), 0.04f}, glow.Mix(p::kWhite, 0.45f), 0.0f);
     const int veilNode = Decor(m, "portal", veil);

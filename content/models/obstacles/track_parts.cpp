@@ -25,11 +25,13 @@ eng::Model Pad(int lanes, bool boost) {
     Mesh mesh = Block({width, 0.08f, length}, tray, 0.03f);
     mesh.Add(Block({width - 0.2f, 0.02f, length - 0.2f}, boost ? Color::Hex(0x1d4fa0) : p::kWarn, 0.0f,
                    Vec3{0, 0.075f, 0}));
+    Mesh chevrons; // lit on a boost pad
     for (int lane = 0; lane < lanes; ++lane) {
         const float x = (static_cast<float>(lane) - static_cast<float>(lanes - 1) * 0.5f) * kLane;
         for (int i = 0; i < 3; ++i) {
             const float z = -0.7f + 0.7f * static_cast<float>(i);
-            mesh.Add(Chevron(0.9f, 0.2f, 0.03f, i == 1 ? (boost ? p::kGo : p::kWhite) : arrow),
+            (boost ? chevrons : mesh)
+                .Add(Chevron(0.9f, 0.2f, 0.03f, i == 1 ? (boost ? p::kGo : p::kWhite) : arrow),
                      Vec3{x, 0.105f, z}, boost ? kFlat : kFlatBack);
         }
         if (!boost)
@@ -38,7 +40,8 @@ eng::Model Pad(int lanes, bool boost) {
                     mesh.Add(kit::Sphere(0.07f, p::kHazard, 3, 6), Vec3{x + sx, 0.1f, z});
     }
     const int node = Decor(m, boost ? "boostPad" : "slowPad", mesh);
-    (void)node;
+    if (boost)
+        m.Glow(node, "boostArrows", chevrons, p::kGlow.Scaled(0.45f));
     Volume(m, "padVolume", {{-width * 0.5f, 0.0f, -length * 0.5f}, {width * 0.5f, 0.5f, length * 0.5f}},
            boost ? "BoostPads" : "SlowPads", kSolidLayer, true);
     return Finish(m);

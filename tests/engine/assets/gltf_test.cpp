@@ -36,6 +36,7 @@ Model CoinModel() {
     v2.uv = {0.25f, 0.75f};
     mesh.data.vertices = {v0, v1, v2};
     mesh.data.indices = {0, 1, 2};
+    mesh.emission = {0.1f, 0.5f, 0.9f};
     m.meshes.push_back(mesh);
 
     AnimationClip spin;
@@ -109,6 +110,7 @@ TEST(Gltf, GlbRoundTripKeepsHierarchyMeshColoursClipsAndExtras) {
     }
     EXPECT_FLOAT_EQ(mesh.vertices[2].uv.y, 0.75f);
     ExpectNear(mesh.bounds.max, {1, 1, 0});
+    ExpectNear(out->meshes[0].emission, {0.1f, 0.5f, 0.9f});
 
     ASSERT_EQ(out->clips.size(), 1u);
     const AnimationClip& clip = out->clips[0];

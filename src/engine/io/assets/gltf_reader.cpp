@@ -280,6 +280,14 @@ struct Reader {
                 if (!optional("COLOR_0", colorComponents, colors))
                     return false;
 
+                if (prim.material >= 0 && static_cast<size_t>(prim.material) < g.materials.size() &&
+                    mesh.emission == Vec3(0.0f)) {
+                    const std::vector<double>& e =
+                        g.materials[static_cast<size_t>(prim.material)].emissiveFactor;
+                    if (e.size() == 3)
+                        mesh.emission = Vec3(static_cast<float>(e[0]), static_cast<float>(e[1]),
+                                             static_cast<float>(e[2]));
+                }
                 const auto base = static_cast<uint32_t>(mesh.data.vertices.size());
                 for (size_t i = 0; i < count; ++i) {
                     Vertex v;

@@ -121,6 +121,17 @@ struct Writer {
             std::swap(indices[i + 1], indices[i + 2]);
         tg::Primitive prim;
         prim.mode = TINYGLTF_MODE_TRIANGLES;
+        if (mesh.emission != Vec3(0.0f)) {
+            // A plain white, rough material that only adds the glow: the vertex colours stay
+            // the surface colour.
+            tg::Material material;
+            material.name = mesh.name + ".glow";
+            material.emissiveFactor = {mesh.emission.x, mesh.emission.y, mesh.emission.z};
+            material.pbrMetallicRoughness.metallicFactor = 0.0;
+            material.pbrMetallicRoughness.roughnessFactor = 1.0;
+            g.materials.push_back(std::move(material));
+            prim.material = static_cast<int>(g.materials.size() - 1);
+        }
         if (!vs.empty()) {
             prim.attributes["POSITION"] =
                 AddFloats(positions, TINYGLTF_TYPE_VEC3, 3, TINYGLTF_TARGET_ARRAY_BUFFER, true);

@@ -32,6 +32,9 @@ struct ModelNode {
 struct ModelMesh {
     std::string name;
     MeshData data; // every triangle primitive of the glTF mesh, merged
+    // Light the mesh gives off by itself, added after lighting: its material's emissive factor
+    // in the file (the primitives of one mesh share it).
+    Vec3 emission{0.0f};
 };
 
 struct Model {
