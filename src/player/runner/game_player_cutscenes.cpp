@@ -1,0 +1,13 @@
+#include "player/runner/game_player.h"
+
+namespace fq {
+
+void GamePlayer::PlayBlastDoorCutscene() {}
+void GamePlayer::PlayPortalTransition() {}
+void GamePlayer::OpenGlider() {}
+void GamePlayer::StopFlying() {}
+void GamePlayer::StartPinataBlast() {}
+void GamePlayer::OpenParachute() {}
+void GamePlayer::CloseParachute() {}
+
+} // namespace fq

@@ -1,0 +1,12 @@
+#include "player/runner/game_player.h"
+
+namespace fq {
+
+void GamePlayer::OnTapReceived() {}
+void GamePlayer::ShootWeapon() {}
+void GamePlayer::ReloadGun() {}
+bool GamePlayer::TryShootItem(int) {
+    return false;
+}
+
+} // namespace fq
