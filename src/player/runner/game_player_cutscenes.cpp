@@ -9,5 +9,9 @@ void GamePlayer::StopFlying() {}
 void GamePlayer::StartPinataBlast() {}
 void GamePlayer::OpenParachute() {}
 void GamePlayer::CloseParachute() {}
+void GamePlayer::StartRocketUp() {}
+void GamePlayer::EndRocket() {}
+void GamePlayer::PortalInvincibleCooldown() {}
+void GamePlayer::ResetSpecialSequences() {}
 
 } // namespace fq

@@ -5,6 +5,7 @@ namespace fq {
 void GamePlayer::OnTapReceived() {}
 void GamePlayer::ShootWeapon() {}
 void GamePlayer::ReloadGun() {}
+void GamePlayer::UpdateGunReload(float) {}
 bool GamePlayer::TryShootItem(int) {
     return false;
 }
