@@ -23,9 +23,9 @@ namespace fq {
 
 namespace {
 
-constexpr float kPickupReach = 1.0f;        // across and along the track
-constexpr float kPickupReachHeight = 2.0f;  // up and down
-constexpr int kRedExoCharacter = 5;         // the character the red exo tokens unlock
+constexpr float kPickupReach = 1.0f;       // across and along the track
+constexpr float kPickupReachHeight = 2.0f; // up and down
+constexpr int kRedExoCharacter = 5;        // the character the red exo tokens unlock
 
 std::string Text(eng::Vec3 v) {
     return fmt::format("({}, {}, {})", v.x, v.y, v.z);
@@ -33,7 +33,8 @@ std::string Text(eng::Vec3 v) {
 
 // Taken across the whole track: along the running direction only.
 bool TakenAcrossTrack(PowerUpType type) {
-    return type == PowerUpType::LootCrate || type == PowerUpType::LegendaryLootCrate || type == PowerUpType::Gun;
+    return type == PowerUpType::LootCrate || type == PowerUpType::LegendaryLootCrate ||
+           type == PowerUpType::Gun;
 }
 
 } // namespace
@@ -57,10 +58,11 @@ bool PlayerPowerups::InReach(const PowerUpObject& pickup, eng::Vec3 runner, eng:
         const float distance = std::fabs(runnerAlong - pickupAlong);
         if (pickup.type == PowerUpType::Gun) {
             gunDistance = distance;
-            eng::Log::Info("gunDistance = {}, pickupDistance = {}, playerPos = {}, powerupPos = {}, forward = {}, "
-                           "playerForward = {}, powerupForward = {}",
-                           gunDistance, kPickupReach, Text(runner), Text(position), Text(forward), runnerAlong,
-                           pickupAlong);
+            eng::Log::Info(
+                "gunDistance = {}, pickupDistance = {}, playerPos = {}, powerupPos = {}, forward = {}, "
+                "playerForward = {}, powerupForward = {}",
+                gunDistance, kPickupReach, Text(runner), Text(position), Text(forward), runnerAlong,
+                pickupAlong);
         } else {
             lootCrateDistance = distance;
             eng::Log::Info("Distance = {}, pickupDisance = {}", lootCrateDistance, kPickupReach);
@@ -68,7 +70,8 @@ bool PlayerPowerups::InReach(const PowerUpObject& pickup, eng::Vec3 runner, eng:
         return distance < kPickupReach;
     }
     const eng::Vec3 d = runner - position;
-    return std::fabs(d.x) < kPickupReach && std::fabs(d.z) < kPickupReach && std::fabs(d.y) < kPickupReachHeight;
+    return std::fabs(d.x) < kPickupReach && std::fabs(d.z) < kPickupReach &&
+           std::fabs(d.y) < kPickupReachHeight;
 }
 
 void PlayerPowerups::UpdatePowerUpCollisions(eng::Vec3 position) {
@@ -243,7 +246,8 @@ void PlayerPowerups::CollectRedExoToken() {
     if (GameData::ReTestingEnabled || world.hooks == nullptr)
         return;
     world.hooks->UpdateRedExoTokenCount();
-    CharacterRecord* character = world.characters ? world.characters->GetDataForID(kRedExoCharacter) : nullptr;
+    CharacterRecord* character =
+        world.characters ? world.characters->GetDataForID(kRedExoCharacter) : nullptr;
     const std::string name = character ? character->Name() : std::string();
     const int tokens = SaveData::ExoTokens();
     if (tokens < GameConstants::RedExoTokensToUnlock || (character != nullptr && character->IsUnlocked())) {
@@ -255,7 +259,8 @@ void PlayerPowerups::CollectRedExoToken() {
     }
     if (character != nullptr)
         character->SetTokens(character->TokensToUpgradeLevel());
-    world.hooks->SendNotification(name + " Tokens", "All " + name + " Tokens Collected! " + name + " now unlocked!",
+    world.hooks->SendNotification(name + " Tokens",
+                                  "All " + name + " Tokens Collected! " + name + " now unlocked!",
                                   NotifSpriteType::RedExoToken);
 }
 

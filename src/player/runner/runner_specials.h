@@ -59,8 +59,8 @@ struct RunnerSequenceObjects {
 
 // The sequences' waiting routines, so that a new run can stop whatever the last one left.
 struct RunnerSequenceRoutines {
-    eng::RoutineHandle blastDoor, blastDoorAfter, portal, portalInvincible, gliderOpen, gliderFlight, rocketUp,
-        rocketEnd, burst;
+    eng::RoutineHandle blastDoor, blastDoorAfter, portal, portalInvincible, gliderOpen, gliderFlight,
+        rocketUp, rocketEnd, burst;
 };
 
 } // namespace fq
