@@ -90,7 +90,8 @@ void GamePlayer::UpdateGunReload(float deltaTime) {
 
 bool GamePlayer::TryShootItem(int timesToShoot) {
     const GameData& game = *world_.game;
-    if (isAutoShooting || !game.GunActive() || game.CurrentGunAmmoInClip() <= 0 || game.currentGunReloadTime > 0)
+    if (isAutoShooting || !game.GunActive() || game.CurrentGunAmmoInClip() <= 0 ||
+        game.currentGunReloadTime > 0)
         return false;
     sequenceRoutines.burst = StartRoutine(AutoShootBurst(this, timesToShoot));
     return true;

@@ -36,7 +36,9 @@ struct GunTest : test::RunnerFixture {
         SaveData::SetAmmo(stock);
         game.SetCurrentGunAmmoInClip(clip);
     }
-    int Shots() const { return static_cast<int>(std::count(equipment.calls.begin(), equipment.calls.end(), "shoot")); }
+    int Shots() const {
+        return static_cast<int>(std::count(equipment.calls.begin(), equipment.calls.end(), "shoot"));
+    }
 };
 
 TEST_F(GunTest, TheLastShotOfTheClipReloadsFromTheStock) {
