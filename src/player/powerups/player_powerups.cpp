@@ -45,6 +45,9 @@ PlayerPowerups::~PlayerPowerups() = default;
 void PlayerPowerups::Start(RunnerEquipment* equipment) {
     equipment_ = equipment;
     CanDoubleJump = false;
+    // A new runner's specials start clean: whatever sequence the last run ended in (a blast
+    // door's slow motion, a rocket, a portal, a helicopter leaving) ends here.
+    player_.ResetSpecialSequences();
     // The doubler's time is run state that the run reset leaves alone; a run that ended with
     // the doubler on must not hand it to the next.
     player_.World().game->scoreDoublerTimeRemaining = 0;
