@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
@@ -73,6 +74,20 @@ void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
 eng::Camera* CameraOf(const eng::Ref<eng::Object>& object) {
     eng::Object* o = object.Get();
     return o ? o->GetComponentInChildren<eng::Camera>(true) : nullptr;
+}
+
+// The transition overlay's colour: white with the fade as its alpha.
+void SetPortalFade(RunnerSequenceObjects& objects, float alpha) {
+    objects.portalFadeAlpha = alpha;
+    eng::Object* overlay = objects.portalFadeOverlay.Get();
+    if (overlay == nullptr)
+        return;
+    std::vector<eng::MeshRenderer*> meshes;
+    overlay->GetComponentsInChildren(meshes, true);
+    for (eng::MeshRenderer* mesh : meshes) {
+        mesh->Material().tint = eng::Vec4(1.0f, 1.0f, 1.0f, alpha);
+        mesh->Material().transparent = true;
+    }
 }
 
 void FireTrigger(eng::Object* object, std::string_view trigger) {
@@ -224,7 +239,7 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
     if (eng::Object* old = objects.portalTransitionChar.Get())
         old->GetScene().Destroy(*old);
     objects.portalTransitionChar = nullptr;
-    objects.portalFadeAlpha = 0;
+    SetPortalFade(objects, 0);
     SetShown(objects.portalRenderCamera, true);
     SetShown(objects.portalCutsceneHolder, true);
     if (eng::Object* holder = objects.portalCharacterHolder.Get()) {
@@ -243,7 +258,7 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
 
     for (float t = 0; t < 1.0f;) {
         t += player->Time().deltaTime;
-        objects.portalFadeAlpha = eng::Clamp01(t);
+        SetPortalFade(objects, eng::Clamp01(t));
         if (t >= 1.0f)
             break;
         co_await eng::NextFrame{};
@@ -508,7 +523,7 @@ void GamePlayer::ResetSpecialSequences() {
     if (eng::Object* old = sequenceObjects.portalTransitionChar.Get())
         old->GetScene().Destroy(*old);
     sequenceObjects.portalTransitionChar = nullptr;
-    sequenceObjects.portalFadeAlpha = 0;
+    SetPortalFade(sequenceObjects, 0);
     SetShown(sequenceObjects.portalCutsceneHolder, false);
     SetShown(sequenceObjects.portalEndHolder, false);
     SetShown(sequenceObjects.portalRenderCamera, false);

@@ -54,7 +54,8 @@ struct RunnerSequenceObjects {
         portalEndCharacterHolder;
     eng::Ref<eng::Object> characterTemplate;    // the selected character, copied for the portal
     eng::Ref<eng::Object> portalTransitionChar; // that copy
-    float portalFadeAlpha = 0;                  // the transition's overlay, 0 clear to 1 covered
+    eng::Ref<eng::Object> portalFadeOverlay;    // its meshes' colour takes the fade
+    float portalFadeAlpha = 0;                  // the overlay's alpha, 0 clear to 1 covered
 };
 
 // The sequences' waiting routines, so that a new run can stop whatever the last one left.
