@@ -175,4 +175,25 @@ void BoostHelicopter::StopAll() {
     endingChopper_ = false;
 }
 
+bool StartSuperBoost(RunWorld& world) {
+    GameData& game = *world.game;
+    if (game.IsSuperBoosting)
+        return false;
+    const bool free = game.FreeSuperBoosts || game.TrialActive;
+    if (!free) {
+        if (SaveData::SuperBoost() <= 0)
+            return false;
+        SaveData::SetSuperBoost(SaveData::SuperBoost() - 1);
+    }
+    game.IsSuperBoosting = true;
+    game.SpawnBoostTiles = true;
+    game.SpawnFlightTiles = true;
+    if (world.controller)
+        world.controller->ClearUninitilized(true);
+    game.boostsUsedThisRun += 1;
+    if (world.boostClouds)
+        world.boostClouds->StartClouds(BoostHelicopter::CloudHeight);
+    return true;
+}
+
 } // namespace fq

@@ -25,6 +25,7 @@ public:
     static constexpr float RideSeconds = 10.0f;
     static constexpr float LeaveSeconds = 3.0f;
     static constexpr float LeaveSpeed = 100.0f; // units per second along its own forward
+    static constexpr float CloudHeight = 14.0f; // the cloud floors lie just under this
 
     explicit BoostHelicopter(RunWorld& world);
     ~BoostHelicopter() override;
@@ -59,5 +60,12 @@ private:
     bool endingChopper_ = false;
     eng::RoutineHandle flyIn_, ride_, leave_;
 };
+
+// The run's side of the super-boost button: unless a boost is already on, one owned boost is used
+// (none while boosts are free or in a character trial), the boost's and the flight's tiles are
+// asked for, the cells not yet built are rebuilt so that flight tiles follow, the boost is
+// counted and the clouds start under the ride's height. False, and nothing done, when a boost is
+// on or none is owned; the button then offers one for sale.
+bool StartSuperBoost(RunWorld& world);
 
 } // namespace fq

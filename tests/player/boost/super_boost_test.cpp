@@ -123,6 +123,19 @@ TEST_F(SuperBoostTest, ADeathStopsTheRideAndItsTiles) {
     EXPECT_FALSE(heli->stopHelicopter); // the ride timer no longer runs
 }
 
+TEST_F(SuperBoostTest, TheButtonUsesOneOwnedBoostAndOnlyOneAtATime) {
+    game.IsSuperBoosting = false;
+    EXPECT_FALSE(StartSuperBoost(world)); // none owned
+    EXPECT_FALSE(game.IsSuperBoosting);
+    SaveData::SetSuperBoost(2);
+    EXPECT_TRUE(StartSuperBoost(world));
+    EXPECT_TRUE(game.IsSuperBoosting && game.SpawnBoostTiles && game.SpawnFlightTiles);
+    EXPECT_EQ(SaveData::SuperBoost(), 1);
+    EXPECT_EQ(game.boostsUsedThisRun, 1);
+    EXPECT_FALSE(StartSuperBoost(world)); // already on
+    EXPECT_EQ(SaveData::SuperBoost(), 1);
+}
+
 TEST_F(SuperBoostTest, CloudFloorsLeapAheadOfTheRunnerUntilTheRideIsOver) {
     eng::Object& holder = scene->CreateObject("Clouds");
     auto& clouds = holder.AddComponent<SuperboostClouds>(world);
