@@ -64,19 +64,5 @@ void GamePlayer::CreateCharacterModel(bool) {}
 void GamePlayer::ResetPlayerHeight() {}
 void GamePlayer::MuteRocket(bool) {}
 void GamePlayer::SetPlayerLevelUpObjectActive(bool) {}
-void GamePlayer::PlayBlastDoorCutscene() {}
-void GamePlayer::PlayPortalTransition() {}
-void GamePlayer::OpenGlider() {}
-void GamePlayer::StopFlying() {}
-void GamePlayer::StartPinataBlast() {}
-void GamePlayer::OpenParachute() {}
-void GamePlayer::CloseParachute() {}
-void GamePlayer::UpdateTutorial() {}
-void GamePlayer::OnTapReceived() {}
-void GamePlayer::ShootWeapon() {}
-void GamePlayer::ReloadGun() {}
-bool GamePlayer::TryShootItem(int) {
-    return false;
-}
 
 } // namespace fq

@@ -10,6 +10,7 @@
 #include "player/input/queueable_action.h"
 #include "player/input/swipe.h"
 #include "player/runner/player_state.h"
+#include "player/runner/runner_specials.h"
 #include "run/levels/cell_kinds.h"
 #include "run/levels/obstacle_definition.h"
 
@@ -23,6 +24,7 @@ struct Touch;
 
 namespace fq {
 
+class BoostHelicopter;
 class GameCamera;
 class PlayerAnimation;
 class PlayerMovement;
@@ -149,17 +151,34 @@ public:
     void OpenGlider();
     void StopFlying();
     void StartPinataBlast();
+    void StartRocketUp();
+    void EndRocket();
+    void PortalInvincibleCooldown();
     void OpenParachute();
     void CloseParachute();
+    // Stops every special sequence at once and puts back what they change (their flags, the
+    // time scale, the helicopter and the rocket), so that nothing of one run reaches the next.
+    void ResetSpecialSequences();
+    RunnerSequenceObjects sequenceObjects;
+    RunnerSequenceRoutines sequenceRoutines;
+    RunnerEquipment* Equipment = nullptr; // gun, helmet, jetpack and door parts of the model
+    BoostHelicopter* boostHelicopter = nullptr;
 
     // --- First-run tutorial.
     void UpdateTutorial();
+    // Whether the swipe acts on the current tile (marks its lesson done when it is the expected one).
+    bool TutorialAllowsSwipe(Swipe::SwipeDirection direction);
+    // Whether a met obstacle is ignored before the tutorial is complete.
+    bool TutorialIgnoresObstacle(const eng::Object* hit) const;
+    std::string tutorialCurrentCellName, swipeTutorialLastCellName;
 
     // --- Gun trigger.
     void OnTapReceived();
     void ShootWeapon();
     void ReloadGun();
     bool TryShootItem(int timesToShoot);
+    // The end of a running reload, in the runner's per-frame step.
+    void UpdateGunReload(float deltaTime);
 
     RunWorld& World() const { return world_; }
 

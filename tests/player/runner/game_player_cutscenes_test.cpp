@@ -1,0 +1,164 @@
+// The special sequences played out frame by frame: their timing, what they hand back at their
+// end, and what a run that ends inside one leaves for the next.
+
+#include "engine/engine.h"
+#include "player/animation/player_animation.h"
+#include "player/movement/player_movement.h"
+#include "player/specials_fixture.h"
+#include "run/levels/level_stream_state.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+struct CutsceneTest : test::RunnerFixture {
+    LevelStreamState stream;
+
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        world.stream = &stream;
+        player->playerMovement = std::make_unique<PlayerMovement>(*player);
+        player->playerAnim =
+            std::make_unique<PlayerAnimation>(*player, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    // Frames until the condition holds; the seconds of real time that took.
+    template <class F> float Until(F&& done, float limit = 40.0f) {
+        float seconds = 0;
+        while (!done() && seconds < limit) {
+            Frame();
+            seconds += 1.0f / 60.0f;
+        }
+        return seconds;
+    }
+    void Wait(float seconds) {
+        Until([] { return false; }, seconds);
+    }
+};
+
+TEST_F(CutsceneTest, TheRocketSteersAfterItsLiftRidesItsTimeAndEasesBackToRunning) {
+    player->currentPlayerState = PlayerState::PinataRocket;
+    game.PinataRocketActive = game.SpawnFlightTiles = true;
+    stream.CurrentSubTheme = enCellSubTheme::GliderOrBoost;
+    player->StartRocketUp();
+    EXPECT_FALSE(player->MoveRocket);
+    EXPECT_EQ(player->rocketSpeed, 4.0f);
+    EXPECT_TRUE(player->startSpawningCoinStream);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"rocket hint on"}));
+
+    // A pause does not count towards the lift.
+    game.GameState = GameState::Pause;
+    Wait(1.0f);
+    game.GameState = GameState::Playing;
+    EXPECT_NEAR(Until([&] { return player->MoveRocket; }), 1.25f, 0.05f);
+    EXPECT_EQ(player->playerMovement->playerJumpVelocity, 10.0f);
+
+    EXPECT_NEAR(Until([&] { return !game.PinataRocketActive; }), 10.0f, 0.05f); // upgrade level 0
+    EXPECT_FLOAT_EQ(player->rocketSpeed, 0.1f);
+    EXPECT_NEAR(Until([&] { return player->currentPlayerState == PlayerState::Running; }), 1.6f, 0.05f);
+    EXPECT_FALSE(game.SpawnFlightTiles);
+    EXPECT_EQ(stream.CurrentSubTheme, enCellSubTheme::MainTheme);
+    EXPECT_EQ(player->playerMovement->playerJumpVelocity, -5.4f);
+    EXPECT_EQ(hooks.calls.back(), "rocket hint off");
+}
+
+TEST_F(CutsceneTest, ARunThatEndsOnTheRocketDoesNotKeepItForTheNext) {
+    game.PinataRocketActive = true;
+    player->StartRocketUp();
+    Wait(3.0f);
+    game.GameState = GameState::Death;
+    Wait(0.1f);
+    EXPECT_FALSE(game.PinataRocketActive);
+
+    // Also when the next runner is made at once, before the routine has seen the run end.
+    game.GameState = GameState::Playing;
+    game.PinataRocketActive = true;
+    player->StartRocketUp();
+    Wait(2.0f);
+    player->playerPowerups->Start(&equipment);
+    EXPECT_FALSE(game.PinataRocketActive);
+    Wait(12.0f);
+    EXPECT_FALSE(player->MoveRocket);
+}
+
+TEST_F(CutsceneTest, TheGliderFliesForItsBaseTimePlusItsEarnedShare) {
+    for (float power : {0.0f, 1.0f}) {
+        SCOPED_TRACE(power);
+        game.GliderPower = power;
+        player->OpenGlider();
+        EXPECT_EQ(player->gliderTimeRemaining, 5.0f + 10.0f * power);
+        player->currentPlayerState = PlayerState::Flying;
+        player->StopFlying();
+        const float flown = Until([&] { return player->currentPlayerState == PlayerState::Running; });
+        EXPECT_NEAR(flown, 5.0f + 10.0f * power, 0.05f);
+    }
+    EXPECT_EQ(game.glidersUsedThisRun, 2);
+    EXPECT_EQ(SaveData::TotalTimesGlided(), 2);
+}
+
+TEST_F(CutsceneTest, ADeathDuringTheFlightStaysADeath) {
+    game.SpawnFlightTiles = true;
+    player->currentPlayerState = PlayerState::Flying;
+    player->StopFlying();
+    Wait(1.0f);
+    player->currentPlayerState = PlayerState::Dead;
+    Wait(5.0f);
+    EXPECT_EQ(player->currentPlayerState, PlayerState::Dead);
+    Wait(3.0f);
+    EXPECT_FALSE(game.SpawnFlightTiles);
+}
+
+TEST_F(CutsceneTest, ThePortalTransitionEndsWithThreeSecondsOfImmunity) {
+    eng::Object& runnerModel = scene->CreateObject("Model");
+    player->playerObject = &runnerModel;
+    game.portalCutsceneActive = true;
+    player->PlayPortalTransition();
+    const float transition = Until([&] { return game.ExitingPortal; });
+    EXPECT_NEAR(transition, 1.0f + 1.0f + 0.5f + 0.5f + 0.1f, 0.1f);
+    EXPECT_FALSE(game.portalCutsceneActive);
+    EXPECT_TRUE(runnerModel.ActiveSelf());
+    EXPECT_NEAR(Until([&] { return !game.ExitingPortal; }), 3.0f, 0.05f);
+}
+
+TEST_F(CutsceneTest, TheBlastDoorEndsAtFullSpeedACellOnWithTheDoorBehind) {
+    eng::Object& runnerModel = scene->CreateObject("Model");
+    player->playerObject = &runnerModel;
+    player->playerMovement.reset(); // the start is then the runner's own position
+    player->Position = {0, 0, 20};
+    eng::Object& camera = scene->CreateObject("Blast camera");
+    player->sequenceObjects.blastDoorCamera = &camera;
+    game.inBlastDoorCutscene = true;
+    player->PlayBlastDoorCutscene();
+    EXPECT_TRUE(camera.ActiveSelf());
+    float lowest = 1;
+    Until([&] {
+        lowest = std::min(lowest, engine.time.timeScale);
+        return !game.inBlastDoorCutscene;
+    });
+    EXPECT_FLOAT_EQ(lowest, 0.5f);
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_EQ(player->PlayerTimer, 1.0f);
+    EXPECT_NEAR(runnerModel.Position().z, 20.0f + 29.9925f + 9.9975f, 1e-3f);
+    EXPECT_FALSE(camera.ActiveSelf());
+    EXPECT_TRUE(game.wasInBlastCutscene);
+    Wait(0.6f);
+    EXPECT_FALSE(game.wasInBlastCutscene);
+}
+
+TEST_F(CutsceneTest, ARunQuitInTheBlastDoorsSlowMotionStartsTheNextAtFullSpeed) {
+    player->playerObject = &scene->CreateObject("Model");
+    game.inBlastDoorCutscene = true;
+    player->PlayBlastDoorCutscene();
+    Until([&] { return engine.time.timeScale < 0.9f; });
+    game.GameState = GameState::Death; // the cutscene does not look at the run; the next run does
+    player->playerPowerups->Start(&equipment);
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(game.inBlastDoorCutscene);
+    EXPECT_FALSE(game.wasInBlastCutscene);
+    Wait(3.0f);
+    EXPECT_EQ(engine.time.timeScale, 1.0f);
+    EXPECT_FALSE(game.inBlastDoorCutscene);
+}
+
+} // namespace
+} // namespace fq
