@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "run/track/st_cell.h"
 
 namespace fq {
 
@@ -10,8 +11,8 @@ CarSceneryObjectManager::CarSceneryObjectManager(PoolingManager& pools, eng::Ref
 
 CarSceneryObjectManager::~CarSceneryObjectManager() = default;
 
-void CarSceneryObjectManager::OnConstruct(int carCount, SceneryCell cell) {
-    CurrentCell = cell;
+void CarSceneryObjectManager::OnConstruct(int carCount, const stCell& cell) {
+    CurrentCell = &cell;
     const eng::Object* prefab = CarMeshPrefab.Get();
     if (!prefab || !pools_) {
         eng::Log::Warning("CarSceneryObjectManager:: No car template or pools");
@@ -19,13 +20,13 @@ void CarSceneryObjectManager::OnConstruct(int carCount, SceneryCell cell) {
     }
     // The cars face across the track.
     float turn = 0.0f;
-    if (cell.direction == enCellDir::East || cell.direction == enCellDir::West)
+    if (cell.CellDirection == enCellDir::East || cell.CellDirection == enCellDir::West)
         turn = 180.0f;
-    else if (cell.direction == enCellDir::North || cell.direction == enCellDir::South)
+    else if (cell.CellDirection == enCellDir::North || cell.CellDirection == enCellDir::South)
         turn = 270.0f;
     for (int i = 0; i < carCount; ++i) {
         CarSceneryObject car;
-        car.Mesh = pools_->GetPrefabObject(*prefab, cell.position, eng::EulerDegrees(0.0f, turn, 0.0f));
+        car.Mesh = pools_->GetPrefabObject(*prefab, cell.CellPosition, eng::EulerDegrees(0.0f, turn, 0.0f));
         car.Speed = CarSpeed;
         car.Rotation = turn;
         car.Timer = static_cast<float>(i) / static_cast<float>(carCount);
@@ -45,11 +46,11 @@ void CarSceneryObjectManager::OnUpdate(float deltaSeconds) {
 
 void CarSceneryObjectManager::SetCarPosition(CarSceneryObject& car) const {
     eng::Object* mesh = car.Mesh ? car.Mesh->GameObject() : nullptr;
-    if (!mesh)
+    if (!mesh || !CurrentCell)
         return;
-    const float a = car.Timer * kSceneryCellLength - kSceneryCellHalfLength;
-    eng::Vec3 at = CurrentCell.position;
-    switch (CurrentCell.direction) {
+    const float a = car.Timer * kCellSpacing - kCellSpacing * 0.5f;
+    eng::Vec3 at = CurrentCell->CellPosition;
+    switch (CurrentCell->CellDirection) {
     case enCellDir::North:
     case enCellDir::South:
         at.x += a;

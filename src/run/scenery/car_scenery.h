@@ -4,7 +4,6 @@
 // manager gives back when the cell releases it.
 
 #include "engine/core/handle.h"
-#include "run/scenery/scenery_cell.h"
 #include "services/pools/pooling_manager.h"
 
 #include <vector>
@@ -14,6 +13,8 @@ class Object;
 }
 
 namespace fq {
+
+class stCell;
 
 struct CarSceneryObject {
     PoolingManager::Wrapper Mesh;
@@ -33,10 +34,10 @@ public:
 
     eng::Ref<eng::Object> CarMeshPrefab;
     std::vector<CarSceneryObject> m_CarMeshes;
-    SceneryCell CurrentCell;
+    const stCell* CurrentCell = nullptr; // the cell owns the manager and releases it first
 
     // Makes `carCount` cars spread evenly across the cell and places them.
-    void OnConstruct(int carCount, SceneryCell cell);
+    void OnConstruct(int carCount, const stCell& cell);
     // Moves every car on by its speed; a car that reaches the far side starts again.
     void OnUpdate(float deltaSeconds);
     void SetCarPosition(CarSceneryObject& car) const;

@@ -1,7 +1,7 @@
 #include "run/scenery/cell_collision_manager.h"
 
 #include "engine/scene/object.h"
-#include "run/scenery/scenery_cell.h"
+#include "run/track/st_cell.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ std::vector<CellCollisionManager::AreaBox> CellCollisionManager::DrawAreas() {
     // Lean runs towards -x, length from the cell's start (+z end of a north-facing cell) onwards.
     auto corner = [&](float lean, float length, float height) {
         const eng::Vec3 point{position.x - lean, position.y + height,
-                              position.z + kSceneryCellHalfLength - kSceneryCellLength * length};
+                              position.z + kCellSpacing * 0.5f - kCellSpacing * length};
         return RotateAroundPoint(point, position, rotation);
     };
     std::vector<AreaBox> boxes;

@@ -5,10 +5,9 @@
 #include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "run/assets/asset_index.h"
+#include "run/run_world.h"
 
 namespace fq {
-
-Clouds::Clouds(PoolingManager& pools) : pools_(pools) {}
 
 std::vector<std::string> Clouds::LoadFromAssets(eng::AssetStore& assets,
                                                 const std::filesystem::path& assetsRoot) {
@@ -30,12 +29,14 @@ std::vector<std::string> Clouds::LoadFromAssets(eng::AssetStore& assets,
     return missing;
 }
 
-PoolingManager::Wrapper Clouds::SpawnCloud(eng::Vec3 position, eng::Quat rotation, int gridSlot,
-                                           eng::Random& random) {
+PoolingManager::Wrapper Clouds::SpawnCloud(eng::Vec3 position, eng::Quat rotation, int gridSlot) {
+    if (!world_.random)
+        return nullptr;
+    eng::Random& random = *world_.random;
     const float jx = random.Range(-Jitter, Jitter);
     const float jz = random.Range(-Jitter, Jitter);
     const float h = random.Range(0.0f, ExtraHeight);
-    if (CloudObjects.empty() || !pools_)
+    if (CloudObjects.empty() || !world_.templatePools)
         return nullptr;
     const eng::Object* cloud =
         CloudObjects[static_cast<size_t>(random.Range(0, static_cast<int>(CloudObjects.size())))].Get();
@@ -46,7 +47,7 @@ PoolingManager::Wrapper Clouds::SpawnCloud(eng::Vec3 position, eng::Quat rotatio
     const float column = static_cast<float>(gridSlot % 3), row = static_cast<float>(gridSlot / 3);
     const eng::Vec3 at{position.x + column * GridSpacing - GridSpacing + jx, position.y + BaseHeight + h,
                        position.z + row * GridSpacing - GridSpacing + jz};
-    return pools_->GetPrefabObject(*cloud, at, rotation);
+    return world_.templatePools->GetPrefabObject(*cloud, at, rotation);
 }
 
 } // namespace fq

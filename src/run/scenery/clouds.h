@@ -16,10 +16,11 @@
 namespace eng {
 class AssetStore;
 class Object;
-class Random;
 } // namespace eng
 
 namespace fq {
+
+struct RunWorld;
 
 class Clouds final : public eng::Behaviour {
 public:
@@ -28,7 +29,8 @@ public:
     static constexpr float BaseHeight = 24.0f;  // units above the asked position
     static constexpr float ExtraHeight = 5.0f;  // and up to this much higher
 
-    explicit Clouds(PoolingManager& pools);
+    // Clouds come from the world's template pools and are placed by its random.
+    explicit Clouds(RunWorld& world) : world_(world) {}
 
     // The cloud templates (inactive objects); a cloud copies one of them at random.
     std::vector<eng::Ref<eng::Object>> CloudObjects;
@@ -38,12 +40,11 @@ public:
     std::vector<std::string> LoadFromAssets(eng::AssetStore& assets, const std::filesystem::path& assetsRoot);
 
     // A cloud for grid slot `gridSlot` (0 to 5: column slot % 3, row slot / 3, around `position`
-    // with slot 4 over it); none when there is no template or no pool.
-    PoolingManager::Wrapper SpawnCloud(eng::Vec3 position, eng::Quat rotation, int gridSlot,
-                                       eng::Random& random);
+    // with slot 4 over it); none when there is no template, no pool or no random.
+    PoolingManager::Wrapper SpawnCloud(eng::Vec3 position, eng::Quat rotation, int gridSlot);
 
 private:
-    eng::Ref<PoolingManager> pools_;
+    RunWorld& world_;
 };
 
 } // namespace fq

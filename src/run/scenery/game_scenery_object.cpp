@@ -3,6 +3,10 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "player/runner/game_player.h"
+#include "run/run_world.h"
+#include "run/track/st_cell.h"
+#include "state/game_data.h"
 
 namespace fq {
 
@@ -24,19 +28,23 @@ void GameSceneryObject::Start() {
 }
 
 void GameSceneryObject::Update() {
-    if (IsMoving && runner_ && CurrentCell.cell && runner_->CurrentCell() == CurrentCell.cell) {
+    const bool runnerHere =
+        CurrentCell && world_.game && world_.player && world_.game->PlayerCurrentCell == CurrentCell;
+    if (IsMoving && runnerHere) {
         // Once started the clip plays on; asking again every frame would hold it at its start.
         Play(AnimationToPlayOnActivate, false);
-        UpdatePositionForTime(runner_->PlayerTimer());
+        UpdatePositionForTime(world_.player->PlayerTimer);
     }
     if (Rotation != 0.0f)
         GetObject().Rotate(eng::Vec3(Rotation * Time().deltaTime, 0.0f, 0.0f), false);
 }
 
 void GameSceneryObject::UpdatePositionForTime(float t) {
-    m_Position = CurrentCell.position;
-    const float s = ((1.0f - t) * kSceneryCellLength - kSceneryCellHalfLength) * OffsetMultiplier;
-    switch (CurrentCell.direction) {
+    if (!CurrentCell)
+        return;
+    m_Position = CurrentCell->CellPosition;
+    const float s = ((1.0f - t) * kCellSpacing - kCellSpacing * 0.5f) * OffsetMultiplier;
+    switch (CurrentCell->CellDirection) {
     case enCellDir::North:
         (IsOnCrossroad ? m_Position.x : m_Position.z) += s;
         break;

@@ -6,18 +6,19 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
-#include "run/scenery/scenery_cell.h"
 
 #include <string>
 
 namespace fq {
 
+class stCell;
+struct RunWorld;
+
 class GameSceneryObject final : public eng::Behaviour {
 public:
-    // `runner` may be null (nothing moves); it must outlive the behaviour.
-    explicit GameSceneryObject(const SceneryRunnerView* runner = nullptr) : runner_(runner) {}
+    explicit GameSceneryObject(RunWorld& world) : world_(world) {}
 
-    SceneryCell CurrentCell; // whoever places the scenery gives it its cell
+    stCell* CurrentCell = nullptr; // whoever places the scenery gives it its cell
     bool IsMoving = false;
     bool IsOnCrossroad = false;
     float OffsetMultiplier = 1.0f;
@@ -27,14 +28,17 @@ public:
     std::string AnimationToPlayOnStart;
 
     void Start() override;
+    // Follows the runner's progress while the runner is in this object's cell (the runner's
+    // current cell in the game data, its timer on the runner), then spins.
     void Update() override;
-    // Places the object for the runner's progress `t` (0 to 1) through the cell.
+    // Places the object for the runner's progress `t` (0 to 1) through the cell; nothing without
+    // a cell.
     void UpdatePositionForTime(float t);
 
 private:
     void Play(const std::string& clip, bool restart);
 
-    const SceneryRunnerView* runner_;
+    RunWorld& world_;
     eng::Vec3 m_Position{0.0f};
 };
 

@@ -7,6 +7,8 @@
 #include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
+#include "player/runner/game_player.h"
+#include "run/run_world.h"
 #include "run/scenery/blast_door_particles.h"
 #include "run/scenery/car_scenery.h"
 #include "run/scenery/cell_collision_manager.h"
@@ -14,7 +16,9 @@
 #include "run/scenery/game_scenery_object.h"
 #include "run/scenery/mesh_float.h"
 #include "run/scenery/scroll_texture.h"
+#include "run/track/st_cell.h"
 #include "services/pools/pooling_manager.h"
+#include "state/game_data.h"
 
 #include <cmath>
 #include <filesystem>
@@ -26,16 +30,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct FakeRunner : SceneryRunnerView {
-    const stCell* cell = nullptr;
-    float timer = 0.0f;
-    const stCell* CurrentCell() const override { return cell; }
-    float PlayerTimer() const override { return timer; }
-};
-
 struct SceneryTest : ::testing::Test {
     std::unique_ptr<eng::AssetStore> store; // outlives the scene
-    FakeRunner runner;                      // and so does the runner the scenery watches
+    // The world the scenery reads, and the runner whose cell and timer it follows; all outlive
+    // the scene.
+    RunWorld world;
+    GameData game;
+    eng::Random random{21};
+    GamePlayer runner{world};
+    std::vector<std::unique_ptr<stCell>> cells;
     eng::Engine engine;
     eng::Scene* scene = nullptr;
     PoolingManager* pools = nullptr;
@@ -46,6 +49,14 @@ struct SceneryTest : ::testing::Test {
         scene = engine.Scenes().LoadNow("scenery");
         engine.Scenes().SetActive(*scene);
         pools = &scene->CreateObject("Pools").AddComponent<PoolingManager>();
+        world.scene = scene;
+        world.random = &random;
+        world.game = &game;
+        world.templatePools = pools;
+    }
+    stCell& Cell(eng::Vec3 centre, enCellDir direction) {
+        cells.push_back(std::make_unique<stCell>(world, centre, direction, enCellType::Run, nullptr));
+        return *cells.back();
     }
     void TearDown() override {
         engine.Scenes().Unload("scenery");
@@ -58,7 +69,7 @@ struct SceneryTest : ::testing::Test {
 };
 
 TEST_F(SceneryTest, CloudsLieInTheirGridSlotHighAboveTheAskedPosition) {
-    Clouds& clouds = scene->CreateObject("Clouds").AddComponent<Clouds>(*pools);
+    Clouds& clouds = scene->CreateObject("Clouds").AddComponent<Clouds>(world);
     EXPECT_TRUE(clouds.LoadFromAssets(*store, FQ_ASSETS_DIR).empty());
     ASSERT_EQ(clouds.CloudObjects.size(), 3u);
     for (const auto& cloud : clouds.CloudObjects) {
@@ -73,11 +84,10 @@ TEST_F(SceneryTest, CloudsLieInTheirGridSlotHighAboveTheAskedPosition) {
         float dx, dz; // the slot's centre from the asked position
     };
     const Slot slots[] = {{0, -17.5f, -17.5f}, {2, 17.5f, -17.5f}, {4, 0.0f, 0.0f}, {5, 17.5f, 0.0f}};
-    eng::Random random(21);
     std::set<const eng::Object*> templatesUsed;
     for (const Slot& s : slots)
         for (int i = 0; i < 40; ++i) {
-            PoolingManager::Wrapper cloud = clouds.SpawnCloud(cell, turn, s.slot, random);
+            PoolingManager::Wrapper cloud = clouds.SpawnCloud(cell, turn, s.slot);
             ASSERT_TRUE(cloud && cloud->GameObject());
             const eng::Vec3 at = cloud->GameObject()->Position();
             EXPECT_LE(std::abs(at.x - (cell.x + s.dx)), 2.5f) << s.slot;
@@ -96,8 +106,11 @@ TEST_F(SceneryTest, CloudsLieInTheirGridSlotHighAboveTheAskedPosition) {
         copies += pools->FindPool(*t)->Objects.size();
     EXPECT_EQ(copies, 3u);
 
-    Clouds& bare = scene->CreateObject("NoClouds").AddComponent<Clouds>(*pools);
-    EXPECT_EQ(bare.SpawnCloud(cell, turn, 1, random), nullptr);
+    Clouds& bare = scene->CreateObject("NoClouds").AddComponent<Clouds>(world);
+    EXPECT_EQ(bare.SpawnCloud(cell, turn, 1), nullptr);
+    // Without pools there is nothing to lend from.
+    world.templatePools = nullptr;
+    EXPECT_EQ(clouds.SpawnCloud(cell, turn, 1), nullptr);
 }
 
 TEST_F(SceneryTest, CarsSpreadEvenlyAcrossTheCellFacingAcrossItAndStartAgainAtTheFarSide) {
@@ -115,7 +128,7 @@ TEST_F(SceneryTest, CarsSpreadEvenlyAcrossTheCellFacingAcrossItAndStartAgainAtTh
     const eng::Vec3 centre{40.0f, 0.0f, 80.0f};
     for (const Case& c : cases) {
         CarSceneryObjectManager cars(*pools, carTemplate);
-        cars.OnConstruct(3, {nullptr, centre, c.direction});
+        cars.OnConstruct(3, Cell(centre, c.direction));
         ASSERT_EQ(cars.m_CarMeshes.size(), 3u);
         for (int i = 0; i < 3; ++i) {
             const CarSceneryObject& car = cars.m_CarMeshes[static_cast<size_t>(i)];
@@ -148,8 +161,6 @@ TEST_F(SceneryTest, CarsSpreadEvenlyAcrossTheCellFacingAcrossItAndStartAgainAtTh
 }
 
 TEST_F(SceneryTest, MovingSceneryComesDownItsCellOrAcrossItWhileTheRunnerIsThere) {
-    const auto* cellA = reinterpret_cast<const stCell*>(0x10);
-    const auto* cellB = reinterpret_cast<const stCell*>(0x20);
     const eng::Vec3 centre{100.0f, 1.0f, -50.0f};
     struct Case {
         enCellDir direction;
@@ -164,9 +175,10 @@ TEST_F(SceneryTest, MovingSceneryComesDownItsCellOrAcrossItWhileTheRunnerIsThere
         {enCellDir::None, false, {0, 0, 0}},
     };
     for (const Case& c : cases) {
+        stCell& cell = Cell(centre, c.direction);
         eng::Object& object = scene->CreateObject("Scenery");
-        GameSceneryObject& scenery = object.AddComponent<GameSceneryObject>();
-        scenery.CurrentCell = {cellA, centre, c.direction};
+        GameSceneryObject& scenery = object.AddComponent<GameSceneryObject>(world);
+        scenery.CurrentCell = &cell;
         scenery.IsOnCrossroad = c.crossroad;
         scenery.OffsetMultiplier = 2.0f;
         scenery.PositionOffset = {0.0f, 3.0f, 0.0f};
@@ -180,19 +192,22 @@ TEST_F(SceneryTest, MovingSceneryComesDownItsCellOrAcrossItWhileTheRunnerIsThere
     }
 
     // Driven by the runner: it moves only while the runner is in its own cell.
+    world.player = &runner;
+    stCell& cellA = Cell(centre, enCellDir::North);
+    stCell& cellB = Cell(centre + eng::Vec3(0.0f, 0.0f, 39.99f), enCellDir::North);
     eng::Object& object = scene->CreateObject("Mover");
-    GameSceneryObject& mover = object.AddComponent<GameSceneryObject>(&runner);
-    mover.CurrentCell = {cellA, centre, enCellDir::North};
+    GameSceneryObject& mover = object.AddComponent<GameSceneryObject>(world);
+    mover.CurrentCell = &cellA;
     mover.IsMoving = true;
     mover.Rotation = 90.0f;
     Frames(1); // Start places it for time 0
     const float far = centre.z + 39.99f - 19.995f;
     EXPECT_NEAR(object.Position().z, far, 1e-3f);
-    runner.cell = cellB;
-    runner.timer = 0.5f;
+    game.PlayerCurrentCell = &cellB;
+    runner.PlayerTimer = 0.5f;
     Frames(1);
     EXPECT_NEAR(object.Position().z, far, 1e-3f);
-    runner.cell = cellA;
+    game.PlayerCurrentCell = &cellA;
     Frames(1);
     EXPECT_NEAR(object.Position().z, centre.z, 1e-3f);
     // It has spun about its own x axis by 90 degrees a second.
@@ -249,7 +264,7 @@ TEST_F(SceneryTest, EachShotLightsOneMoreSparkAndEverySecondShotOneMoreFire) {
             n += r->ActiveSelf() ? 1 : 0;
         return n;
     };
-    eng::Random random(4);
+    random = eng::Random(4);
     door.Clear();
     door.EnableSpark(random, true); // a low-end device shows none
     EXPECT_EQ(lit(door.impactParticles), 0);
