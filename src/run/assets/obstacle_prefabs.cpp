@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "run/assets/asset_index.h"
 #include "run/assets/pick.h"
+#include "run/run_world.h"
 #include "services/pools/wf_pooling_manager.h"
 
 namespace fq {
@@ -194,9 +195,9 @@ std::vector<std::string> ObstaclePrefabs::LoadFromAssets(const std::filesystem::
     return missing;
 }
 
-AssetReference ObstaclePrefabs::CreateMeshForObstacleType(ZRObstacleType type, enCellTheme theme,
-                                                          eng::Random& random) {
+AssetReference ObstaclePrefabs::CreateMeshForObstacleType(ZRObstacleType type, enCellTheme theme) {
     using T = ZRObstacleType;
+    eng::Random* random = world_.random;
     const bool army = IsArmyTheme(theme);
     switch (type) {
     case T::BARREL_ROLLING:
@@ -379,7 +380,7 @@ AssetReference ObstaclePrefabs::CreateMeshForObstacleType(ZRObstacleType type, e
     case T::VEHICLE_LONG_7:
     case T::VEHICLE_LONG_SAFE:
     case T::VEHICLE_LONG_WALLRUN:
-        return GetRandomLorryRV(type, theme, random);
+        return GetRandomLorryRV(type, theme);
     case T::WALL_RUNNING_ARROWS_LEFT:
         return wallRunningArrowsLeft;
     case T::WALL_RUNNING_ARROWS_RIGHT:
@@ -456,9 +457,9 @@ AssetReference ObstaclePrefabs::GetThemedSubGenericObstacle(ZRObstacleType type,
     }
 }
 
-AssetReference ObstaclePrefabs::GetRandomLorryRV(ZRObstacleType type, enCellTheme theme,
-                                                 eng::Random& random) {
+AssetReference ObstaclePrefabs::GetRandomLorryRV(ZRObstacleType type, enCellTheme theme) {
     using T = ZRObstacleType;
+    eng::Random* random = world_.random;
     themedVehicleSet = theme == enCellTheme::Forest ? &rvGenerics : &lorryGenerics;
     const GenericVehicles& set = *themedVehicleSet;
     switch (type) {
@@ -487,12 +488,17 @@ AssetReference ObstaclePrefabs::GetRandomLorryRV(ZRObstacleType type, enCellThem
     }
 }
 
-void ObstaclePrefabs::CreateInitialObstacles(WFPoolingManager& pools, eng::Random& random) {
+void ObstaclePrefabs::CreateInitialObstacles() {
+    WFPoolingManager* pools = world_.assetPools;
+    if (!pools) {
+        eng::Log::Warning("ObstaclePrefabs:: No asset pools to pre-warm");
+        return;
+    }
     for (int kind = 0; kind < kObstacleTypeCount; ++kind)
         for (int theme = 0; theme < kCellThemeCount; ++theme)
-            if (const AssetReference model = CreateMeshForObstacleType(
-                    static_cast<ZRObstacleType>(kind), static_cast<enCellTheme>(theme), random))
-                pools.RecycleObject(pools.CreateObject(model));
+            if (const AssetReference model = CreateMeshForObstacleType(static_cast<ZRObstacleType>(kind),
+                                                                       static_cast<enCellTheme>(theme)))
+                pools->RecycleObject(pools->CreateObject(model));
 }
 
 } // namespace fq

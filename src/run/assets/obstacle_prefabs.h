@@ -14,16 +14,15 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class Random;
-}
-
 namespace fq {
 
-class WFPoolingManager;
+struct RunWorld;
 
 class ObstaclePrefabs final : public eng::Behaviour {
 public:
+    // Alternatives are drawn with the world's random; pre-warming lends from its asset pools.
+    explicit ObstaclePrefabs(RunWorld& world) : world_(world) {}
+
     // A theme's generic obstacles (jumps, islands, blocks and the like).
     struct GenericPrefabs {
         std::vector<AssetReference> jumpObstacles; // JUMP_GENERIC_1 to _3, capped at the last
@@ -100,14 +99,17 @@ public:
 
     // The model of an obstacle kind in a theme; none for a kind that has no model (the caller
     // places nothing). A value outside the enumeration logs an error and gives the watch tower.
-    AssetReference CreateMeshForObstacleType(ZRObstacleType type, enCellTheme theme, eng::Random& random);
+    AssetReference CreateMeshForObstacleType(ZRObstacleType type, enCellTheme theme);
     AssetReference GetThemedGenericObstacle(ZRObstacleType type, enCellTheme theme);
     AssetReference GetThemedSubGenericObstacle(ZRObstacleType type, enCellTheme theme);
-    AssetReference GetRandomLorryRV(ZRObstacleType type, enCellTheme theme, eng::Random& random);
+    AssetReference GetRandomLorryRV(ZRObstacleType type, enCellTheme theme);
 
     // Lends and at once gives back one copy of every model that any kind reaches in any theme, so
-    // that each model's pool holds a loaded copy.
-    void CreateInitialObstacles(WFPoolingManager& pools, eng::Random& random);
+    // that each model's pool holds a loaded copy (one random alternative per kind and theme).
+    void CreateInitialObstacles();
+
+private:
+    RunWorld& world_;
 };
 
 } // namespace fq

@@ -17,10 +17,12 @@ constexpr bool IsArmyTheme(enCellTheme theme) {
     return theme == enCellTheme::ArmyBase || theme == enCellTheme::Tutorial;
 }
 
-inline AssetReference RandomOf(const std::vector<AssetReference>& list, eng::Random& random) {
+// Without a random (a table outside a run) the first alternative stands.
+inline AssetReference RandomOf(const std::vector<AssetReference>& list, eng::Random* random) {
     if (list.empty())
         return nullptr;
-    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
+    const int pick = random ? random->Range(0, static_cast<int>(list.size())) : 0;
+    return list[static_cast<size_t>(pick)];
 }
 
 inline AssetReference ClampedElement(const std::vector<AssetReference>& list, int index) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "run/assets/asset_index.h"
+#include "run/run_world.h"
 #include "services/pools/wf_pooling_manager.h"
 
 #include <algorithm>
@@ -52,7 +53,12 @@ bool PowerupPrefabs::Excluded(PowerUpType type) const {
                excludeTheseFromRandomSpawn.end();
 }
 
-PowerUpType PowerupPrefabs::GetRandomPowerupIndexFromArray(eng::Random& random) const {
+PowerUpType PowerupPrefabs::GetRandomPowerupIndexFromArray() const {
+    if (!world_.random) {
+        eng::Log::Error("PowerupPrefabs:: No random to pick a power-up with");
+        return PowerUpType::Random;
+    }
+    eng::Random& random = *world_.random;
     bool anyAllowed = false;
     for (int i = 0; i < kPowerUpTypeCount && !anyAllowed; ++i)
         anyAllowed = !Excluded(static_cast<PowerUpType>(i));
@@ -66,9 +72,9 @@ PowerUpType PowerupPrefabs::GetRandomPowerupIndexFromArray(eng::Random& random) 
     return candidate;
 }
 
-AssetReference PowerupPrefabs::GetPowerupGameObject(PowerUpType type, eng::Random& random) {
+AssetReference PowerupPrefabs::GetPowerupGameObject(PowerUpType type) {
     if (type == PowerUpType::Random)
-        type = GetRandomPowerupIndexFromArray(random);
+        type = GetRandomPowerupIndexFromArray();
     switch (type) {
     case PowerUpType::Magnet:
         return magnet;
@@ -105,11 +111,16 @@ AssetReference PowerupPrefabs::GetPowerupGameObject(PowerUpType type, eng::Rando
     return nullptr;
 }
 
-void PowerupPrefabs::CreatePowerups(WFPoolingManager& pools, eng::Random& random) {
+void PowerupPrefabs::CreatePowerups() {
+    WFPoolingManager* pools = world_.assetPools;
+    if (!pools) {
+        eng::Log::Warning("PowerupPrefabs:: No asset pools to pre-warm");
+        return;
+    }
     for (int type = static_cast<int>(PowerUpType::SpecialItem); type < kPowerUpTypeCount; ++type)
-        if (const AssetReference model = GetPowerupGameObject(static_cast<PowerUpType>(type), random))
-            pools.RecycleObject(
-                pools.CreateObject(model, eng::Vec3(0.0f), eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true));
+        if (const AssetReference model = GetPowerupGameObject(static_cast<PowerUpType>(type)))
+            pools->RecycleObject(
+                pools->CreateObject(model, eng::Vec3(0.0f), eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true));
 }
 
 } // namespace fq

@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class Random;
-}
-
 namespace fq {
 
-class WFPoolingManager;
+struct RunWorld;
 
 class PowerupPrefabs final : public eng::Behaviour {
 public:
+    // Random picks use the world's random; pre-warming lends from its asset pools.
+    explicit PowerupPrefabs(RunWorld& world) : world_(world) {}
+
     AssetReference magnet, jetPack, llamaRocket, xpToken, ammoCrate, lootCrate, legendaryLootCrate, gun,
         nitroPrefab, doubleCoins, shield, redExoToken, scoreDoubler, eventToken;
 
@@ -40,17 +39,20 @@ public:
 
     // The model of a type; `Random` is first replaced by a random pick. None for `SpecialItem` and
     // values outside the enumeration (the caller places nothing).
-    AssetReference GetPowerupGameObject(PowerUpType type, eng::Random& random);
-    // A type drawn uniformly from the 16 until one is allowed. With every type excluded it logs
-    // an error and gives `Random`, which has no model, rather than drawing for ever.
-    PowerUpType GetRandomPowerupIndexFromArray(eng::Random& random) const;
+    AssetReference GetPowerupGameObject(PowerUpType type);
+    // A type drawn uniformly from the 16 until one is allowed. With every type excluded (or no
+    // random) it logs an error and gives `Random`, which has no model, rather than drawing for
+    // ever.
+    PowerUpType GetRandomPowerupIndexFromArray() const;
 
     // Lends and at once gives back one copy of every type's model, from `SpecialItem` on, at the
     // origin, so that each model's pool holds a loaded copy.
-    void CreatePowerups(WFPoolingManager& pools, eng::Random& random);
+    void CreatePowerups();
 
 private:
     bool Excluded(PowerUpType type) const;
+
+    RunWorld& world_;
 };
 
 } // namespace fq

@@ -9,6 +9,7 @@
 #include "run/assets/powerup_prefabs.h"
 #include "run/assets/tile_prefabs.h"
 #include "run/levels/log_capture.h"
+#include "run/run_world.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -144,24 +145,26 @@ TEST_F(IndexFolder, TileVariationsStayInTheirKindsRangeAndMissingKindsAreListed)
 }
 
 TEST(PowerupPick, AnExclusionListThatLeavesNothingGivesNoPowerUpInsteadOfDrawingForEver) {
-    PowerupPrefabs table;
+    eng::Random random(9);
+    RunWorld world;
+    world.random = &random;
+    PowerupPrefabs table(world);
     for (int type = 0; type < 16; ++type)
         table.excludeTheseFromRandomSpawn.push_back(static_cast<PowerUpType>(type));
-    eng::Random random(9);
     ErrorCapture errors;
-    EXPECT_EQ(table.GetRandomPowerupIndexFromArray(random), PowerUpType::Random);
-    EXPECT_EQ(table.GetPowerupGameObject(PowerUpType::Random, random), nullptr);
+    EXPECT_EQ(table.GetRandomPowerupIndexFromArray(), PowerUpType::Random);
+    EXPECT_EQ(table.GetPowerupGameObject(PowerUpType::Random), nullptr);
     EXPECT_EQ(errors.errors.size(), 2u);
 
     // One type left allowed: every pick is that type.
     std::erase(table.excludeTheseFromRandomSpawn, PowerUpType::Shield);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(table.GetRandomPowerupIndexFromArray(random), PowerUpType::Shield);
+        EXPECT_EQ(table.GetRandomPowerupIndexFromArray(), PowerUpType::Shield);
     // An empty list still never yields Random itself.
     table.excludeTheseFromRandomSpawn.clear();
     std::set<PowerUpType> seen;
     for (int i = 0; i < 800; ++i)
-        seen.insert(table.GetRandomPowerupIndexFromArray(random));
+        seen.insert(table.GetRandomPowerupIndexFromArray());
     EXPECT_EQ(seen.size(), 15u);
     EXPECT_FALSE(seen.count(PowerUpType::Random));
 }

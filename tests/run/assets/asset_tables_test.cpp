@@ -11,6 +11,7 @@
 #include "run/assets/powerup_prefabs.h"
 #include "run/assets/tile_prefabs.h"
 #include "run/levels/log_capture.h"
+#include "run/run_world.h"
 #include "services/pools/wf_pooling_manager.h"
 
 #include <filesystem>
@@ -35,6 +36,8 @@ std::string PathOf(const AssetReference& ref) {
 // The tables as the main scene fills them, on objects of a scene of their own.
 struct BuiltTables : ::testing::Test {
     std::unique_ptr<eng::AssetStore> store; // outlives the scene's pools
+    eng::Random random{1};
+    RunWorld world; // its random draws the alternatives; its pools take the pre-warmed copies
     eng::Engine engine;
     eng::Scene* scene = nullptr;
     ObstaclePrefabs* obstacles = nullptr;
@@ -50,10 +53,12 @@ struct BuiltTables : ::testing::Test {
         ASSERT_TRUE(fs::exists(kAssets)) << "build the assets first";
         engine.Scenes().Register("tables", [](eng::Scene&) {});
         scene = engine.Scenes().LoadNow("tables");
+        world.scene = scene;
+        world.random = &random;
         eng::Object& holder = scene->CreateObject("AssetTables");
-        obstacles = &holder.AddComponent<ObstaclePrefabs>();
+        obstacles = &holder.AddComponent<ObstaclePrefabs>(world);
         tiles = &holder.AddComponent<TilePrefabs>();
-        powerups = &holder.AddComponent<PowerupPrefabs>();
+        powerups = &holder.AddComponent<PowerupPrefabs>(world);
         for (const auto& list : {obstacles->LoadFromAssets(kAssets), tiles->LoadFromAssets(kAssets),
                                  powerups->LoadFromAssets(kAssets)})
             missing.insert(missing.end(), list.begin(), list.end());
@@ -78,9 +83,9 @@ struct BuiltTables : ::testing::Test {
 };
 
 TEST_F(BuiltTables, EveryEntryTheTablesNeedIsInTheIndexesAndItsFileIsThere) {
-    ObstaclePrefabs freshObstacles;
+    ObstaclePrefabs freshObstacles(world);
     TilePrefabs freshTiles;
-    PowerupPrefabs freshPowerups;
+    PowerupPrefabs freshPowerups(world);
     ErrorCapture errors;
     std::vector<std::string> all;
     for (const auto& list : {freshObstacles.LoadFromAssets(kAssets), freshTiles.LoadFromAssets(kAssets),
@@ -95,14 +100,13 @@ TEST_F(BuiltTables, EveryEntryTheTablesNeedIsInTheIndexesAndItsFileIsThere) {
 
     // Every model that any kind reaches, in any theme and variation, is a file of the build.
     std::set<std::string> reached;
-    eng::Random random(3);
     for (int kind = 0; kind < kObstacleTypeCount; ++kind)
         for (Theme theme : kThemes)
             for (int draw = 0; draw < 8; ++draw)
-                if (auto ref = freshObstacles.CreateMeshForObstacleType(static_cast<T>(kind), theme, random))
+                if (auto ref = freshObstacles.CreateMeshForObstacleType(static_cast<T>(kind), theme))
                     reached.insert(ref->path);
     for (int type = 0; type < 16; ++type)
-        if (auto ref = freshPowerups.GetPowerupGameObject(static_cast<PowerUpType>(type), random))
+        if (auto ref = freshPowerups.GetPowerupGameObject(static_cast<PowerUpType>(type)))
             reached.insert(ref->path);
     for (Theme theme : kThemes)
         for (int type = 0; type < 16; ++type) {
@@ -163,22 +167,21 @@ TEST_F(BuiltTables, ObstacleKindsTakeTheirSlotsModelByTheme) {
         {T::SMASHABLE_AMMO, Theme::ArmyBase, "", "smashableAmmo"},
         {T::WATCHTOWER_COLLAPSE, Theme::ArmyBase, "", "watchTowerCollapsible"},
     };
-    eng::Random random(1);
     for (const Case& c : cases) {
         const std::string want = c.set.empty() ? Slot(c.slot, c.index) : SetSlot(c.set, c.slot, c.index);
-        EXPECT_EQ(PathOf(obstacles->CreateMeshForObstacleType(c.kind, c.theme, random)), want)
+        EXPECT_EQ(PathOf(obstacles->CreateMeshForObstacleType(c.kind, c.theme)), want)
             << EnumNamesOf(c.kind).Name(c.kind) << " in " << EnumNamesOf(c.theme).Name(c.theme);
     }
     // The last lookup of each kind leaves its set chosen.
-    obstacles->CreateMeshForObstacleType(T::JUMP_SUB_1, Theme::Tutorial, random);
+    obstacles->CreateMeshForObstacleType(T::JUMP_SUB_1, Theme::Tutorial);
     EXPECT_EQ(obstacles->themedSubSet, &obstacles->suburbSubGenerics);
-    obstacles->CreateMeshForObstacleType(T::SLIDE_GENERIC, Theme::Tutorial, random);
+    obstacles->CreateMeshForObstacleType(T::SLIDE_GENERIC, Theme::Tutorial);
     EXPECT_EQ(obstacles->themedSet, &obstacles->armyBaseGenerics);
 
     for (T none : {T::SMASHABLE_CRATE, T::STAIRS_PLATFORM_1, T::STAIRS_PLATFORM_3})
-        EXPECT_EQ(obstacles->CreateMeshForObstacleType(none, Theme::Suburb, random), nullptr);
+        EXPECT_EQ(obstacles->CreateMeshForObstacleType(none, Theme::Suburb), nullptr);
     ErrorCapture errors;
-    EXPECT_EQ(obstacles->CreateMeshForObstacleType(static_cast<T>(107), Theme::Suburb, random),
+    EXPECT_EQ(obstacles->CreateMeshForObstacleType(static_cast<T>(107), Theme::Suburb),
               obstacles->watchTower);
     ASSERT_EQ(errors.errors.size(), 1u);
     EXPECT_EQ(errors.errors[0], "Cannot create mesh for type 107");
@@ -190,20 +193,30 @@ TEST_F(BuiltTables, AlternativesAreDrawnFromTheWholeArrayBySeed) {
         {T::ENEMY_WACKY, &obstacles->enemyWacky},
         {T::CONTAINER_C_1, &obstacles->containerClosedSingle},
         {T::VEHICLE_LONG_0, &obstacles->lorryGenerics.vehicle},
+        {T::VEHICLE_LONG_SAFE, &obstacles->lorryGenerics.vehicleSafe},
     };
     for (const auto& [kind, list] : arrays) {
         ASSERT_FALSE(list->empty());
         eng::Random a(11), b(11);
         std::set<const eng::AssetRef*> seen;
         for (int i = 0; i < 60; ++i) {
-            const AssetReference ref = obstacles->CreateMeshForObstacleType(kind, Theme::Suburb, a);
-            EXPECT_EQ(ref, obstacles->CreateMeshForObstacleType(kind, Theme::Suburb, b));
+            world.random = &a;
+            const AssetReference ref = obstacles->CreateMeshForObstacleType(kind, Theme::Suburb);
+            world.random = &b;
+            EXPECT_EQ(ref, obstacles->CreateMeshForObstacleType(kind, Theme::Suburb));
             seen.insert(ref.get());
         }
         EXPECT_EQ(seen.size(), list->size()) << EnumNamesOf(kind).Name(kind);
         for (const auto& ref : *list)
             EXPECT_TRUE(seen.count(ref.get()));
     }
+    // Outside a run (no random) the first alternative stands, and no power-up is drawn.
+    world.random = nullptr;
+    for (const auto& [kind, list] : arrays)
+        EXPECT_EQ(obstacles->CreateMeshForObstacleType(kind, Theme::Suburb), list->front());
+    ErrorCapture errors;
+    EXPECT_EQ(powerups->GetPowerupGameObject(PowerUpType::Random), nullptr);
+    EXPECT_EQ(errors.errors.size(), 1u);
 }
 
 // For every theme and cell kind the variation count is the index's, each variation is the index's
@@ -286,13 +299,13 @@ TEST_F(BuiltTables, PowerUpTypesTakeTheirModelsAndRandomPicksOnlyAllowedOnes) {
         {PowerUpType::EventToken, "eventToken"},
         {PowerUpType::LegendaryLootCrate, "legendaryLootCrate"},
     };
-    eng::Random random(5);
+    random = eng::Random(5);
     for (const auto& [type, slot] : named)
-        EXPECT_EQ(PathOf(powerups->GetPowerupGameObject(type, random)),
+        EXPECT_EQ(PathOf(powerups->GetPowerupGameObject(type)),
                   itemIndex.Files(std::string("powerups/") + slot).at(0))
             << slot;
-    EXPECT_EQ(powerups->GetPowerupGameObject(PowerUpType::SpecialItem, random), nullptr);
-    EXPECT_EQ(powerups->GetPowerupGameObject(static_cast<PowerUpType>(16), random), nullptr);
+    EXPECT_EQ(powerups->GetPowerupGameObject(PowerUpType::SpecialItem), nullptr);
+    EXPECT_EQ(powerups->GetPowerupGameObject(static_cast<PowerUpType>(16)), nullptr);
 
     // With the default exclusions a random pick is one of nine types, each about as often.
     const std::set<const eng::AssetRef*> never = {
@@ -300,10 +313,10 @@ TEST_F(BuiltTables, PowerUpTypesTakeTheirModelsAndRandomPicksOnlyAllowedOnes) {
         powerups->legendaryLootCrate.get(), powerups->ammoCrate.get()};
     std::map<PowerUpType, int> picks;
     for (int i = 0; i < 9000; ++i) {
-        const AssetReference ref = powerups->GetPowerupGameObject(PowerUpType::Random, random);
+        const AssetReference ref = powerups->GetPowerupGameObject(PowerUpType::Random);
         ASSERT_TRUE(ref);
         EXPECT_FALSE(never.count(ref.get())) << ref->path;
-        ++picks[powerups->GetRandomPowerupIndexFromArray(random)];
+        ++picks[powerups->GetRandomPowerupIndexFromArray()];
     }
     EXPECT_EQ(picks.size(), 9u);
     for (const auto& [type, count] : picks)
@@ -313,10 +326,14 @@ TEST_F(BuiltTables, PowerUpTypesTakeTheirModelsAndRandomPicksOnlyAllowedOnes) {
 // Pre-warming leaves one loaded, given-back copy in the pool of every model it reaches.
 TEST_F(BuiltTables, PreWarmingFillsOnePoolPerModelWithAGivenBackCopy) {
     WFPoolingManager& pools = scene->CreateObject("Pools").AddComponent<WFPoolingManager>(*store);
-    eng::Random random(2);
-    powerups->CreatePowerups(pools, random);
+    // Without pools there is nothing to warm.
+    powerups->CreatePowerups();
+    obstacles->CreateInitialObstacles();
+    EXPECT_EQ(pools.PoolCount(), 0u);
+    world.assetPools = &pools;
+    powerups->CreatePowerups();
     EXPECT_EQ(pools.PoolCount(), 14u);
-    obstacles->CreateInitialObstacles(pools, random);
+    obstacles->CreateInitialObstacles();
     const size_t models = pools.PoolCount();
     EXPECT_GT(models, 100u);
     for (int i = 0; i < 4; ++i) {
@@ -325,7 +342,7 @@ TEST_F(BuiltTables, PreWarmingFillsOnePoolPerModelWithAGivenBackCopy) {
     }
     for (Theme theme : kThemes)
         for (T kind : {T::SPRING, T::BLOCK_GENERIC, T::PORTAL_ALL_LANES, T::VEHICLE_LONG_WALLRUN}) {
-            const AssetReference ref = obstacles->CreateMeshForObstacleType(kind, theme, random);
+            const AssetReference ref = obstacles->CreateMeshForObstacleType(kind, theme);
             const WFPoolingManager::Pool* pool = pools.FindPool(ref);
             ASSERT_NE(pool, nullptr) << ref->path;
             EXPECT_TRUE(pool->HasLoadedAsset()) << ref->path;
