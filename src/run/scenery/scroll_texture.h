@@ -1,7 +1,6 @@
 #pragma once
 // A texture that scrolls along its v axis (belts, screens): the offset advances by the scroll
-// speed each second and wraps at 1. The renderer's materials carry no texture offset yet, so the
-// offset is kept here for `meshRenderer` to take once they do.
+// speed each second, wraps at 1, and goes to the renderer's material as its texture offset.
 
 #include "engine/core/handle.h"
 #include "engine/scene/behaviour.h"
@@ -14,12 +13,14 @@ namespace fq {
 
 class ScrollTexture final : public eng::Behaviour {
 public:
-    float scrollSpeed = 50.0f; // texture lengths per second
-    float offset = 0.0f;       // 0 to 1
-    eng::Ref<eng::MeshRenderer> meshRenderer;
+    float scrollSpeed = 50.0f;                // texture lengths per second
+    float offset = 0.0f;                      // 0 to 1
+    eng::Ref<eng::MeshRenderer> meshRenderer; // the object's own renderer when not set
 
+    void Start() override;
     void Update() override;
-    // Advances the offset by `deltaSeconds`; what Update does each frame.
+    // Advances the offset by `deltaSeconds` and hands it to the renderer; what Update does each
+    // frame.
     void Advance(float deltaSeconds);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 #include "player/runner/game_player.h"
@@ -216,13 +217,17 @@ TEST_F(SceneryTest, MovingSceneryComesDownItsCellOrAcrossItWhileTheRunnerIsThere
 }
 
 TEST_F(SceneryTest, ScrollingTextureAdvancesFiveSixthsAFrameAndWraps) {
-    ScrollTexture& scroll = scene->CreateObject("Belt").AddComponent<ScrollTexture>();
+    eng::Object& belt = scene->CreateObject("Belt");
+    eng::MeshRenderer& renderer = belt.AddComponent<eng::MeshRenderer>(eng::MeshHandle{});
+    ScrollTexture& scroll = belt.AddComponent<ScrollTexture>();
     scroll.Advance(kFrame);
     EXPECT_NEAR(scroll.offset, 5.0f / 6.0f, 1e-5f);
     scroll.Advance(kFrame);
     EXPECT_NEAR(scroll.offset, 4.0f / 6.0f, 1e-5f);
-    Frames(1);
+    Frames(1); // finds its object's renderer and hands it the offset
     EXPECT_NEAR(scroll.offset, 3.0f / 6.0f, 1e-4f);
+    EXPECT_NEAR(renderer.Material().textureOffset.y, 3.0f / 6.0f, 1e-4f);
+    EXPECT_EQ(renderer.Material().textureOffset.x, 0.0f);
     scroll.scrollSpeed = -0.6f;
     scroll.Advance(1.0f);
     EXPECT_NEAR(scroll.offset, 0.9f, 1e-4f);
