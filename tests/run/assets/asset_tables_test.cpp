@@ -9,9 +9,11 @@
 #include "run/assets/asset_index.h"
 #include "run/assets/obstacle_prefabs.h"
 #include "run/assets/powerup_prefabs.h"
+#include "run/assets/run_asset_tables.h"
 #include "run/assets/tile_prefabs.h"
 #include "run/levels/log_capture.h"
 #include "run/run_world.h"
+#include "run/scenery/clouds.h"
 #include "services/pools/wf_pooling_manager.h"
 
 #include <filesystem>
@@ -55,14 +57,11 @@ struct BuiltTables : ::testing::Test {
         scene = engine.Scenes().LoadNow("tables");
         world.scene = scene;
         world.random = &random;
-        eng::Object& holder = scene->CreateObject("AssetTables");
-        obstacles = &holder.AddComponent<ObstaclePrefabs>(world);
-        tiles = &holder.AddComponent<TilePrefabs>();
-        powerups = &holder.AddComponent<PowerupPrefabs>(world);
-        for (const auto& list : {obstacles->LoadFromAssets(kAssets), tiles->LoadFromAssets(kAssets),
-                                 powerups->LoadFromAssets(kAssets)})
-            missing.insert(missing.end(), list.begin(), list.end());
         store = std::make_unique<eng::AssetStore>(eng::AssetStoreSettings{kAssets.string(), 1});
+        missing = AddRunAssetTables(world, scene->CreateObject("AssetTables"), *store, kAssets);
+        obstacles = world.obstacles;
+        tiles = world.tiles;
+        powerups = world.powerups;
     }
     void TearDown() override {
         engine.Scenes().Unload("tables");
@@ -95,7 +94,10 @@ TEST_F(BuiltTables, EveryEntryTheTablesNeedIsInTheIndexesAndItsFileIsThere) {
     for (const auto& m : all)
         named += m + " ";
     EXPECT_TRUE(all.empty()) << named;
+    // The scene's set-up fills the same and the clouds too.
     EXPECT_TRUE(missing.empty());
+    ASSERT_NE(world.clouds, nullptr);
+    EXPECT_EQ(world.clouds->CloudObjects.size(), 3u);
     EXPECT_TRUE(errors.errors.empty()) << errors.All();
 
     // Every model that any kind reaches, in any theme and variation, is a file of the build.
