@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "run/run_world.h"
+#include "state/game_data.h"
 
 namespace fq {
 
@@ -39,9 +41,10 @@ void BlastDoorParticles::Clear() {
     _enableFire = false;
 }
 
-void BlastDoorParticles::EnableSpark(eng::Random& random, bool lowEndDevice) {
-    if (lowEndDevice)
+void BlastDoorParticles::EnableSpark() {
+    if (!world_.random || (world_.game && world_.game->IsDeviceAPotato()))
         return;
+    eng::Random& random = *world_.random;
     LightRandom(impactParticles, random);
     if (_enableFire && !LightRandom(fireParticles, random)) {
         for (const auto& ref : fireParticles)

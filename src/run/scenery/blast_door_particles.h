@@ -9,13 +9,17 @@
 
 namespace eng {
 class Object;
-class Random;
 } // namespace eng
 
 namespace fq {
 
+struct RunWorld;
+
 class BlastDoorParticles final : public eng::Behaviour {
 public:
+    // Picks with the world's random and asks its game data whether the device is a low-end one.
+    explicit BlastDoorParticles(RunWorld& world) : world_(world) {}
+
     eng::Ref<eng::Object> particlesHolder;
     std::vector<eng::Ref<eng::Object>> impactParticles; // the sparks
     std::vector<eng::Ref<eng::Object>> fireParticles;
@@ -23,8 +27,12 @@ public:
 
     // Puts out every spark and fire; the next fire comes with the second shot.
     void Clear();
-    // One shot: lights a spark (and on every second shot a fire). Nothing on a low-end device.
-    void EnableSpark(eng::Random& random, bool lowEndDevice);
+    // One shot: lights a spark (and on every second shot a fire). Nothing on a low-end device
+    // (or without a random to pick with).
+    void EnableSpark();
+
+private:
+    RunWorld& world_;
 };
 
 } // namespace fq

@@ -253,7 +253,7 @@ TEST_F(SceneryTest, FloatingModelRestsTwoSecondsThenBobsOverItsParent) {
 }
 
 TEST_F(SceneryTest, EachShotLightsOneMoreSparkAndEverySecondShotOneMoreFire) {
-    BlastDoorParticles& door = scene->CreateObject("Door").AddComponent<BlastDoorParticles>();
+    BlastDoorParticles& door = scene->CreateObject("Door").AddComponent<BlastDoorParticles>(world);
     auto make = [&](std::vector<eng::Ref<eng::Object>>& list, int count) {
         for (int i = 0; i < count; ++i) {
             eng::Object& fx = scene->CreateObject("fx");
@@ -271,14 +271,16 @@ TEST_F(SceneryTest, EachShotLightsOneMoreSparkAndEverySecondShotOneMoreFire) {
     };
     random = eng::Random(4);
     door.Clear();
-    door.EnableSpark(random, true); // a low-end device shows none
+    game.deviceMemory = 2048; // a low-end device shows none
+    door.EnableSpark();
     EXPECT_EQ(lit(door.impactParticles), 0);
     EXPECT_FALSE(door._enableFire);
+    game.deviceMemory = 4096;
 
     const int sparks[] = {1, 2, 3, 4, 4, 4};
     const int fires[] = {0, 1, 1, 2, 2, 2};
     for (int shot = 0; shot < 6; ++shot) {
-        door.EnableSpark(random, false);
+        door.EnableSpark();
         // A random pick may miss every unlit spark; at most one is lit a shot.
         EXPECT_LE(lit(door.impactParticles), sparks[shot]) << shot;
         EXPECT_EQ(lit(door.fireParticles), fires[shot]) << shot; // fires fall back to array order
@@ -286,16 +288,16 @@ TEST_F(SceneryTest, EachShotLightsOneMoreSparkAndEverySecondShotOneMoreFire) {
     // With every spark lit, a shot changes no spark but still flips the fire.
     EXPECT_EQ(lit(door.impactParticles), 4);
     const bool before = door._enableFire;
-    door.EnableSpark(random, false);
+    door.EnableSpark();
     EXPECT_EQ(lit(door.impactParticles), 4);
     EXPECT_NE(door._enableFire, before);
 
     door.Clear();
     EXPECT_EQ(lit(door.impactParticles), 0);
     EXPECT_EQ(lit(door.fireParticles), 0);
-    door.EnableSpark(random, false);
+    door.EnableSpark();
     EXPECT_EQ(lit(door.fireParticles), 0);
-    door.EnableSpark(random, false);
+    door.EnableSpark();
     EXPECT_EQ(lit(door.fireParticles), 1);
 }
 
