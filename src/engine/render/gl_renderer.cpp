@@ -83,6 +83,7 @@ bool GlRenderer::Initialise(std::string& error) {
         p.flags = glGetUniformLocation(p.id, "uFlags");
         p.greyscale = glGetUniformLocation(p.id, "uGreyscale");
         p.dissolve = glGetUniformLocation(p.id, "uDissolve");
+        p.uvOffset = glGetUniformLocation(p.id, "uUvOffset");
     }
     skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, "", error);
     uiProgram_ = skyProgram_ ? BuildProgram(kUiVertex, kUiFragment, "", error) : 0;

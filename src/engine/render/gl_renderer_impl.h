@@ -53,6 +53,7 @@ struct MeshProgram {
     GLint flags = -1;
     GLint greyscale = -1;
     GLint dissolve = -1;
+    GLint uvOffset = -1;
 };
 
 // std140 mirror of the shaders' Camera block.

@@ -100,6 +100,8 @@ void GlRenderer::SetMaterialUniforms(const MeshProgram& program, const MaterialP
     glUniform1f(program.greyscale, std::clamp(material.greyscale, 0.0f, 1.0f));
     if (program.dissolve >= 0)
         glUniform1f(program.dissolve, material.dissolve);
+    if (program.uvOffset >= 0)
+        glUniform2fv(program.uvOffset, 1, glm::value_ptr(material.textureOffset));
     if (material.texture != 0) {
         auto it = textures_.find(material.texture);
         glActiveTexture(GL_TEXTURE0);

@@ -39,6 +39,7 @@ uniform vec2 uFlags; // x: unlit, y: fogged
 out vec4 vColor;
 out float vDistance;
 #ifdef TEXTURED
+uniform vec2 uUvOffset;
 out vec2 vUv;
 #endif
 #ifdef DISSOLVE
@@ -67,7 +68,7 @@ void main() {
     }
     vDistance = uFlags.y > 0.5 ? length(worldPosition.xyz - cameraPosition.xyz) : -1e9;
 #ifdef TEXTURED
-    vUv = aUv;
+    vUv = aUv + uUvOffset;
 #endif
 #ifdef DISSOLVE
     vLocal = aPosition;
@@ -81,6 +82,7 @@ in float vDistance;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
+uniform vec2 uUvOffset;
 #endif
 #ifdef DISSOLVE
 in vec3 vLocal;
@@ -107,7 +109,8 @@ float Noise(vec3 x) {
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= texture(uTexture, vUv);
+    // A scrolled texture repeats; an unscrolled one keeps its edges where they are.
+    color *= texture(uTexture, uUvOffset == vec2(0.0) ? vUv : fract(vUv));
 #endif
 #ifdef DISSOLVE
     if (Noise(vLocal * 6.0) * 0.98 + 0.01 < uDissolve)

@@ -57,6 +57,8 @@ struct MaterialParams {
     float dissolve = 0.0f;  // 0 whole .. 1 gone, a noisy cut-out
     float greyscale = 0.0f; // 0 colour .. 1 grey
     TextureId texture = 0;  // optional, multiplied in
+    // Added to the texture coordinates (scrolling belts and screens).
+    Vec2 textureOffset{0.0f};
     bool unlit = false;
     bool transparent = false;
     bool doubleSided = false;

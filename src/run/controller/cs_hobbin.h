@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "run/levels/cell_kinds.h"
+#include "run/scenery/cutscene_camera_transform.h"
 
 #include <memory>
 #include <vector>
@@ -21,13 +22,6 @@ namespace fq {
 class stCell;
 struct RunWorld;
 struct WFSegment;
-
-// A camera placement of the menus and cutscenes: position, Euler degrees, field of view.
-struct CutsceneCameraTransform {
-    eng::Vec3 position{0.0f};
-    eng::Vec3 rotation{0.0f};
-    float fieldOfView = 60;
-};
 
 class csHobbin final : public eng::Behaviour {
 public:

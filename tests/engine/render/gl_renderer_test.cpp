@@ -260,3 +260,35 @@ TEST_F(GlRendererTest, SunLightsTheFacesTurnedTowardsIt) {
         ExpectColor(Pixel(image, kWidth / 2, kHeight / 2), c.want, 3, "top face");
     }
 }
+
+TEST_F(GlRendererTest, ATextureOffsetScrollsTheTextureAndRepeatsIt) {
+    Image stripes(1, 2); // one red row, one blue
+    stripes.At(0, 0)[0] = 255;
+    stripes.At(0, 1)[2] = 255;
+    for (int y = 0; y < 2; ++y)
+        stripes.At(0, y)[3] = 255;
+    const TextureId texture = renderer_->CreateTexture(stripes, false);
+    SceneView view = View();
+    view.environment.drawSky = false;
+    DrawItem face = Box({0, 1, 0}, Vec3{2.0f}, {1, 1, 1, 1}, true);
+    face.material.fog = false;
+    face.material.texture = texture;
+    auto sample = [&](float offset) {
+        view.items = {face};
+        view.items[0].material.textureOffset = {0.0f, offset};
+        const Image image = Draw(view);
+        return std::pair{Pixel(image, kWidth / 2, kHeight / 2 - 8),
+                         Pixel(image, kWidth / 2, kHeight / 2 + 8)};
+    };
+    const auto [upper, lower] = sample(0.0f);
+    ASSERT_NE(upper.r > 128, lower.r > 128) << "the face shows both rows";
+    // Half a texture on, the rows change places rather than the last one stretching over all.
+    const auto [upperScrolled, lowerScrolled] = sample(0.5f);
+    EXPECT_EQ(upperScrolled.r > 128, lower.r > 128);
+    EXPECT_EQ(lowerScrolled.r > 128, upper.r > 128);
+    EXPECT_EQ(upperScrolled.b > 128, lower.b > 128);
+    // A whole texture on is where it started.
+    const auto [upperAround, lowerAround] = sample(1.0f);
+    EXPECT_EQ(upperAround.r > 128, upper.r > 128);
+    EXPECT_EQ(lowerAround.r > 128, lower.r > 128);
+}
