@@ -8,10 +8,6 @@
 
 namespace fq {
 
-void DissolveShaderMaterialController::Awake() {
-    FindRenderers();
-}
-
 void DissolveShaderMaterialController::FindRenderers() {
     if (found_)
         return;

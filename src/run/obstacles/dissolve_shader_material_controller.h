@@ -17,13 +17,13 @@ public:
     bool isMultiRenderer = false; // every renderer of the model, not only its first
     std::function<void()> finishedShowing, finishedHiding;
 
-    void Awake() override;
     void SetAmountDissolved(float amount);
     // Dissolves in over `duration` seconds after holding nearly gone for `delay` seconds.
     void Show(float duration, float delay);
     void Hide(float duration);
 
 private:
+    // On first use, so that isMultiRenderer is set by then.
     void FindRenderers();
     eng::Routine ShowRoutine(float duration, float delay);
     eng::Routine HideRoutine(float duration);
