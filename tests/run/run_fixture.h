@@ -35,7 +35,7 @@ struct RunFixture : ::testing::Test {
     GameCoinManager* coins = nullptr;
     std::vector<std::unique_ptr<stCell>> cells;
 
-    // A tile model; an obstacle of four box volumes (smashable, all but none kept); a switch
+    // A tile model; an obstacle of four box volumes that can be smashed and dissolved; a switch
     // of two states.
     AssetReference tileModel = MakeAssetReference({"models/tile.glb", "Tile"});
     AssetReference wallModel = MakeAssetReference({"models/wall.glb", "Wall"});
@@ -108,6 +108,8 @@ private:
         rootExtras.collider = eng::ColliderDesc{};
         rootExtras.behaviours.push_back(
             {"SmashObstacle", R"({"name":"SmashObstacle","boxColliders":["Wall","P1","P2","P3"]})"});
+        rootExtras.behaviours.push_back(
+            {"DissolveShaderMaterialController", R"("DissolveShaderMaterialController")"});
         wall.nodes[static_cast<size_t>(top)].extras = Extras(rootExtras);
         for (const char* name : {"P1", "P2", "P3"}) {
             const int part = wall.AddNode(name, top);

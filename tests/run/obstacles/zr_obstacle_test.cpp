@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "run/obstacles/smash_obstacle.h"
 #include "run/obstacles/zr_obstacle.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/remote_config/remote_config_source.h"
 
 #include <memory>
 #include <vector>
@@ -182,6 +184,35 @@ TEST_F(ObstacleTest, AnObstacleThatAppearsStaysHiddenUntilTheRunnerIsNear) {
     obstacle->OnUpdate();
     EXPECT_TRUE(obstacle->shown);
     EXPECT_TRUE(obstacle->Object()->ActiveSelf());
+}
+
+TEST_F(ObstacleTest, ATriggeredObstacleDissolvesAwayAndStaysHidden) {
+    MapRemoteConfigSource source;
+    WFRemoteConfigData remote{&source};
+    world.remote = &remote;
+    stCell& cell = MakeCell({0, 0, 0});
+    ZRObstacleDefinition def = Path(NodeWrapMode::Once, {{0, 0, 0}});
+    def.linkedObstacle = true;
+    def.disableOnActivationDistance = true;
+    for (const bool instant : {false, true}) {
+        SCOPED_TRACE(instant);
+        source.values = {{"DissolveObstaclesInstant", instant ? "true" : "false"}};
+        source.fetched = true;
+        remote.ReloadData();
+        auto obstacle = Make(def, cell);
+        obstacle->OnUpdate();
+        ASSERT_TRUE(obstacle->Object()->ActiveSelf()); // shown near the runner, waiting
+        obstacle->switchTriggered = true;
+        obstacle->OnUpdate();
+        EXPECT_TRUE(obstacle->hidden);
+        EXPECT_EQ(obstacle->Object()->ActiveSelf(), !instant);
+        Frame(70); // the fade takes a second
+        EXPECT_TRUE(obstacle->shouldBeHidden);
+        EXPECT_FALSE(obstacle->Object()->ActiveSelf());
+        obstacle->OnUpdate();
+        EXPECT_FALSE(obstacle->Object()->ActiveSelf());
+        obstacle->Release();
+    }
 }
 
 TEST_F(ObstacleTest, AnObstacleReleasedBeforeItsCopyArrivesNeverSetsUpNorRunsItsCalls) {
