@@ -43,7 +43,7 @@ void WFDynamicObstacleSwitch::SetUp() {
         return;
     AttachObstacleParts(*copy);
     objectCollider_ = eng::Ref<eng::BoxCollider>(copy->GetComponentInChildren<eng::BoxCollider>(true));
-    meshSwapper_ = eng::Ref<MeshSwapper>(copy->GetComponent<MeshSwapper>());
+    meshSwapper_ = eng::Ref<MeshSwapper>(copy->GetComponentInChildren<MeshSwapper>(true));
     if (MeshSwapper* swapper = meshSwapper_.Get())
         swapper->ResetSwitch();
     const eng::Vec3 origin = cell_ ? cell_->CellPosition : eng::Vec3(0.0f);

@@ -104,8 +104,9 @@ void ZRObstacle::SetUp() {
                             : RotReOrient(cell_.CellDirection, eng::Vec3(0.0f));
     Place();
 
-    dissolveController_ =
-        eng::Ref<DissolveShaderMaterialController>(copy.GetComponent<DissolveShaderMaterialController>());
+    // The model's parts may sit on its root node rather than on the copy itself.
+    dissolveController_ = eng::Ref<DissolveShaderMaterialController>(
+        copy.GetComponentInChildren<DissolveShaderMaterialController>(true));
     if (DissolveShaderMaterialController* dissolve = dissolveController_.Get()) {
         dissolve->SetAmountDissolved(0);
         dissolve->finishedShowing = nullptr;
@@ -116,7 +117,7 @@ void ZRObstacle::SetUp() {
         };
     }
 
-    if (const ObstacleOverride* override = copy.GetComponent<ObstacleOverride>()) {
+    if (const ObstacleOverride* override = copy.GetComponentInChildren<ObstacleOverride>(true)) {
         animationType = override->DefaultAnimationToPlay;
         idleSound = override->DefaultIdleSoundToPlay;
         hitSound = override->DefaultHitSoundToPlay;
@@ -131,8 +132,15 @@ void ZRObstacle::SetUp() {
     objectCollider_ = eng::Ref<eng::BoxCollider>(copy.GetComponentInChildren<eng::BoxCollider>(true));
     shouldUpdateMovement = HasMovementNodes();
 
-    audioSource_ = eng::Ref<eng::AudioSource>(copy.GetComponent<eng::AudioSource>());
-    if (eng::AudioSource* source = audioSource_.Get()) {
+    eng::AudioSource* source = copy.GetComponent<eng::AudioSource>();
+    // Our models carry no sound source of their own: one is given to any obstacle that sounds.
+    const bool sounds = idleSound != ZRObstacleDefinition::IdleSound::DEFAULT ||
+                        movementSound != ZRObstacleDefinition::MovementSound::NONE ||
+                        definition_.Type() == ZRObstacleType::SUBURB_DOOR;
+    if (!source && sounds && cell_.World().engine)
+        source = &copy.AddComponent<eng::AudioSource>(cell_.World().engine->Audio());
+    audioSource_ = eng::Ref<eng::AudioSource>(source);
+    if (source) {
         if (idleSound != ZRObstacleDefinition::IdleSound::DEFAULT) {
             source->SetEnabled(true);
             source->SetClip(shouldUpdateMovement
@@ -256,7 +264,11 @@ void ZRObstacle::StartAnimation() {
         return;
     if (definition_.Type() == ZRObstacleType::SUBURB_DOOR)
         if (eng::AudioSource* source = audioSource_.Get(); source && !AudioManager::IsSFXMuted()) {
+            // The door's own creak, unless its model gave the source a clip.
+            if (!source->Clip() && GameAudioController::Instance())
+                source->SetClip(GameAudioController::Instance()->Clips().doorSuburbOpen);
             source->SetEnabled(true);
+            source->SetLoop(false);
             source->Play();
         }
     if (clips->StateCount() > 0)
