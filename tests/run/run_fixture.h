@@ -115,6 +115,9 @@ private:
             const int part = wall.AddNode(name, top);
             eng::NodeExtras extras;
             extras.collider = eng::ColliderDesc{};
+            if (part == top + 1)
+                extras.behaviours.push_back(
+                    {"ObstacleOverride", R"({"name":"ObstacleOverride","animationToPlay":"HIT_DUCK"})"});
             wall.nodes[static_cast<size_t>(part)].extras = Extras(extras);
         }
         Write(wall, "wall.glb");

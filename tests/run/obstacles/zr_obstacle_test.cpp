@@ -156,6 +156,8 @@ TEST_F(ObstacleTest, ASmashedCopyComesBackWholeWhenItIsUsedAgain) {
     smash->OnHit(true);
     EXPECT_TRUE(smash->beenHit);
     EXPECT_EQ(VolumesOn(*copy), (std::vector<bool>{false, false, true, false}));
+    // The model's own hit animation, from the part that carries it, wins over the record's.
+    EXPECT_EQ(first->animationType, ZRObstacleDefinition::AnimationType::HIT_DUCK);
     first->Release();
     EXPECT_EQ(first->Object(), nullptr);
 
