@@ -454,21 +454,23 @@ void BossFightManager::PrepareObstacles() {
     const BossLightIndex first = DrawLane();
     dropPosition = {LaneX[static_cast<int>(first)], at.y, at.z};
     boss.SetLightActive(first, 1);
-    toSpawnArray[0] = {ObstacleQueuedType::Obstacle, obstacleAt(dropPosition), nullptr};
+    toSpawnArray[0] = {ObstacleQueuedType::Obstacle, obstacleAt(dropPosition), nullptr, dropPosition};
     if (!shouldDropDouble)
         return;
     const BossLightIndex second = DrawOtherLane(first);
     dropPositionTwo = {LaneX[static_cast<int>(second)], at.y, at.z};
     boss.SetLightActive(second, 1);
-    toSpawnArray[1] = {ObstacleQueuedType::Obstacle, obstacleAt(dropPositionTwo), nullptr};
+    toSpawnArray[1] = {ObstacleQueuedType::Obstacle, obstacleAt(dropPositionTwo), nullptr, dropPositionTwo};
     const int third = 3 - static_cast<int>(first) - static_cast<int>(second);
     const eng::Vec3 thirdPosition{LaneX[third], at.y, at.z};
     const int roll = world_.random ? world_.random->Range(0, 10) : 9;
     if (roll < 2) {
-        toSpawnArray[2] = {ObstacleQueuedType::Ammo, nullptr, MakeAmmoCrate(thirdPosition, false)};
+        toSpawnArray[2] = {ObstacleQueuedType::Ammo, nullptr, MakeAmmoCrate(thirdPosition, false),
+                           thirdPosition};
     } else if (roll < 5) {
         toSpawnArray[2] = {ObstacleQueuedType::Obstacle,
-                           MakeHiddenCopy(boss.specificJumpObstacle, thirdPosition, kNoTurn), nullptr};
+                           MakeHiddenCopy(boss.specificJumpObstacle, thirdPosition, kNoTurn), nullptr,
+                           thirdPosition};
         boss.SetLightActive(static_cast<BossLightIndex>(third), 1);
     }
 }
@@ -485,18 +487,19 @@ void BossFightManager::PrepareMissiles() {
     dropPosition = {LaneX[static_cast<int>(first)], at.y, at.z};
     boss.SetLightActive(first, 1);
     toSpawnArray[0] = {ObstacleQueuedType::Missile, MakeHiddenCopy(boss.projectile, dropPosition, facing),
-                       nullptr};
+                       nullptr, dropPosition};
     if (!shouldDropDouble)
         return;
     const BossLightIndex second = DrawOtherLane(first);
     dropPositionTwo = {LaneX[static_cast<int>(second)], at.y, at.z};
     boss.SetLightActive(second, 1);
     toSpawnArray[1] = {ObstacleQueuedType::Missile, MakeHiddenCopy(boss.projectile, dropPositionTwo, facing),
-                       nullptr};
+                       nullptr, dropPositionTwo};
     const int third = 3 - static_cast<int>(first) - static_cast<int>(second);
+    const eng::Vec3 thirdPosition{LaneX[third], boss.GetObject().Position().y, at.z};
     if ((world_.random ? world_.random->Range(0, 10) : 9) < 2)
-        toSpawnArray[2] = {ObstacleQueuedType::Ammo, nullptr,
-                           MakeAmmoCrate({LaneX[third], boss.GetObject().Position().y, at.z}, false)};
+        toSpawnArray[2] = {ObstacleQueuedType::Ammo, nullptr, MakeAmmoCrate(thirdPosition, false),
+                           thirdPosition};
 }
 
 void BossFightManager::ReleasePrepared() {
@@ -504,15 +507,12 @@ void BossFightManager::ReleasePrepared() {
     const float bossZ = boss ? boss->GetObject().Position().z : RunnerPosition().z + BossDistanceToPlayer;
     const bool instant = world_.remote && world_.remote->DissolveObstaclesInstant();
     for (ObstacleQueued& entry : toSpawnArray) {
+        updatedSpawnPos = {entry.position.x, entry.position.y, bossZ};
         if (entry.type == ObstacleQueuedType::Ammo && entry.pooledObject) {
-            updatedSpawnPos =
-                entry.pooledObject->Object() ? entry.pooledObject->Object()->Position() : eng::Vec3{0};
-            entry.pooledObject->UpdatePosition({updatedSpawnPos.x, updatedSpawnPos.y, bossZ}, true);
+            entry.pooledObject->UpdatePosition(updatedSpawnPos, true);
             entry.pooledObject->SetActive();
             droppedAmmoCrates.push_back(entry.pooledObject);
         } else if (eng::Object* copy = entry.instancedObject.Get()) {
-            updatedSpawnPos = copy->Position();
-            updatedSpawnPos.z = bossZ;
             copy->SetPosition(updatedSpawnPos);
             copy->SetActive(true);
             if (instant) {

@@ -37,6 +37,7 @@ public:
         ObstacleQueuedType type = ObstacleQueuedType::None;
         eng::Ref<eng::Object> instancedObject;
         WFPoolingManager::Handle pooledObject;
+        eng::Vec3 position{0.0f}; // its lane and height
     };
 
     static constexpr float MaxObstacleCooldown = 2;

@@ -1,6 +1,8 @@
 #include "player/combat/enemy_crosshair_manager.h"
 
+#include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "player/combat/combat_behaviours.h"
 #include "player/combat/enemy.h"
 #include "player/runner/game_player.h"
 #include "run/run_world.h"
@@ -13,6 +15,14 @@ namespace fq {
 
 EnemyCrosshairManager::EnemyCrosshairManager(RunWorld& world) : world_(world) {
     enemyList.reserve(16);
+}
+
+void EnemyCrosshairManager::Awake() {
+    RegisterCombatBehaviours(GetEngine().Assets(), world_);
+}
+
+void EnemyCrosshairManager::OnDestroy() {
+    UnregisterCombatBehaviours(GetEngine().Assets());
 }
 
 void EnemyCrosshairManager::AddEnemy(Enemy& enemy) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every enabled enemy, and the crosshair on the nearest one in the runner's lane. The runner calls
-// OnUpdate every frame; it scans once every sixth frame.
+// OnUpdate every frame; it scans once every sixth frame. While it lives, the asset store makes the
+// combat's behaviours on every model copy (see combat_behaviours.h).
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -20,6 +21,9 @@ public:
     static constexpr float LaneTolerance = 0.5f;
 
     explicit EnemyCrosshairManager(RunWorld& world);
+
+    void Awake() override;
+    void OnDestroy() override;
 
     std::vector<eng::Ref<Enemy>> enemyList;
     int whenToUpdate = 0;
