@@ -1,17 +1,21 @@
 #include "player/combat/boss_fight_manager.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/model_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
 #include "player/combat/boss_controller.h"
 #include "player/combat/boss_end_sequence.h"
+#include "player/combat/combat_effects.h"
 #include "player/powerups/power_up_object.h"
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
@@ -109,6 +113,7 @@ void BossFightManager::StartBossFight(BossIDs id) {
     boss->SetShielded(false);
     boss->SetCurrentHealth(boss->maxHealth);
     currentBoss = boss;
+    hasStartedBossFight = true;
     StartRoutine(DropIn());
 }
 
@@ -515,6 +520,8 @@ void BossFightManager::ReleasePrepared() {
         } else if (eng::Object* copy = entry.instancedObject.Get()) {
             copy->SetPosition(updatedSpawnPos);
             copy->SetActive(true);
+            if (entry.type == ObstacleQueuedType::Missile)
+                LightMissile(*copy);
             if (instant) {
                 SetDissolve(*copy, 0);
             } else {
@@ -530,6 +537,17 @@ void BossFightManager::ReleasePrepared() {
         GameAudioController::PlayBossMissileSpawn();
     obstacleCooldown = MaxObstacleCooldown;
     preppedNextObstacle = false;
+}
+
+void BossFightManager::LightMissile(eng::Object& missile) {
+    eng::ClipPlayer* player = missile.GetComponent<eng::ClipPlayer>();
+    if (!player && !eng::FindModelClips(missile).clips.empty())
+        player = &missile.AddComponent<eng::ClipPlayer>();
+    if (player && player->FindState("Fly"))
+        player->Play("Fly");
+    if (!missile.Find("MissileExhaust"))
+        if (eng::ParticleSystem* exhaust = MakeCombatEffect(missile, "MissileExhaust", true))
+            exhaust->GetObject().SetLocalPosition({0.0f, -0.12f, -0.8f});
 }
 
 void BossFightManager::ClearPrepared() {

@@ -106,6 +106,7 @@ private:
     eng::Object* MakeHiddenCopy(const eng::AssetRef& model, eng::Vec3 position, eng::Quat rotation);
     WFPoolingManager::Handle MakeAmmoCrate(eng::Vec3 position, bool active);
     void ReleasePrepared();
+    void LightMissile(eng::Object& missile);
     void ClearPrepared();
     void CleanUpDropped();
     void UpdateFades();

@@ -49,7 +49,7 @@ void Enemy::Awake() {
     eng::Object& self = GetObject();
     crosshair = self.FindDeep("Crosshair");
     anims = self.GetComponent<eng::ClipPlayer>();
-    if (!anims && self.GetComponent<eng::ModelClips>())
+    if (!anims && !eng::FindModelClips(self).clips.empty())
         anims = &self.AddComponent<eng::ClipPlayer>();
     bulletParticles = MakeCombatEffect(self, "EnemyMuzzle", false);
     if (eng::ParticleSystem* muzzle = bulletParticles.Get())
