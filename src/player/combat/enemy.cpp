@@ -69,13 +69,15 @@ void Enemy::OnEnable() {
     if (shootAtPlayerCoroutine)
         StopRoutine(shootAtPlayerCoroutine);
     shootAtPlayerCoroutine = StartRoutine(ShootAtPlayer());
-    if (world_.crosshairs)
-        world_.crosshairs->AddEnemy(*this);
+    crosshairs_ = world_.crosshairs;
+    if (EnemyCrosshairManager* manager = crosshairs_.Get())
+        manager->AddEnemy(*this);
 }
 
 void Enemy::OnDisable() {
-    if (world_.crosshairs)
-        world_.crosshairs->RemoveEnemy(*this);
+    // Through the checked reference: on a scene's end the manager may already be gone.
+    if (EnemyCrosshairManager* manager = crosshairs_.Get())
+        manager->RemoveEnemy(*this);
     StopShooting();
 }
 

@@ -17,6 +17,7 @@ class ParticleSystem;
 
 namespace fq {
 
+class EnemyCrosshairManager;
 struct RunWorld;
 
 enum class EnemyDamagedType { Melee = 0, Shot = 1 };
@@ -72,6 +73,7 @@ private:
     void GrantKillXP(EnemyDamagedType how);
 
     RunWorld& world_;
+    eng::Ref<EnemyCrosshairManager> crosshairs_; // the one it registered with
 };
 
 } // namespace fq

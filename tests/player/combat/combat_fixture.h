@@ -124,12 +124,12 @@ inline eng::EngineConfig CombatEngineConfig(const std::string& root) {
 
 struct CombatFixture : ::testing::Test {
     std::string root = WriteCombatModels();
-    eng::Engine engine{CombatEngineConfig(root)};
     eng::MemoryKeyValueStore store;
     GameData game;
     RecordingRunHooks hooks;
     eng::Random random{11};
     RunWorld world;
+    eng::Engine engine{CombatEngineConfig(root)}; // goes first, while the world its scene uses stays
     eng::Scene* scene = nullptr;
     EnemyCrosshairManager* crosshairs = nullptr;
 
