@@ -10,6 +10,7 @@
 #include "engine/io/assets/asset_ref.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/behaviour.h"
+#include "player/combat/weapon.h"
 
 #include <vector>
 
@@ -23,8 +24,6 @@ namespace fq {
 class Boss;
 class DestructibleObject;
 class Enemy;
-class Weapon;
-class WeaponProjectile;
 class WeaponRecord;
 struct RunWorld;
 

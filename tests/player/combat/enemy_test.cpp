@@ -2,6 +2,10 @@
 // entries make them.
 
 #include "combat_fixture.h"
+#include "player/combat/auto_shooter.h"
+#include "player/combat/boss_controller.h"
+#include "player/combat/boss_fight_manager.h"
+#include "player/combat/combat_parts.h"
 #include "player/combat/destructible_object.h"
 #include "player/combat/enemy.h"
 
@@ -17,6 +21,29 @@ struct EnemyTest : CombatFixture {
         return *enemy;
     }
 };
+
+TEST(CombatParts, ARunSceneGetsTheCombatPartsAndCopiesGetTheirBehaviours) {
+    const std::string root = WriteCombatModels();
+    RunWorld world;
+    GameData game;
+    world.game = &game;
+    eng::Engine engine{CombatEngineConfig(root)};
+    engine.Scenes().Register("run", [](eng::Scene&) {});
+    eng::Scene& scene = *engine.Scenes().LoadNow("run");
+    CreateCombatParts(scene, world);
+    ASSERT_TRUE(world.crosshairs && world.autoShooter && world.bosses && world.boss);
+    eng::ModelAsset* model = engine.Assets().Load(eng::AssetRef("enemy.glb"));
+    ASSERT_NE(model, nullptr);
+    Enemy* enemy = engine.Assets().Instantiate(*model, scene).GetComponent<Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(world.crosshairs->enemyList.size(), 1u);
+    // Without the manager, copies come without the combat's behaviours.
+    scene.Destroy(world.crosshairs->GetObject());
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(engine.Assets().Instantiate(*model, scene).GetComponent<Enemy>(), nullptr);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
 
 TEST_F(EnemyTest, TheModelEntryMakesAnEnemyThatRegistersAndForgetsItself) {
     Enemy& enemy = SpawnEnemy({0, 0, 40});

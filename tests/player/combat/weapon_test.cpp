@@ -3,6 +3,7 @@
 #include "combat_fixture.h"
 #include "engine/core/time.h"
 #include "player/combat/auto_shooter.h"
+#include "player/combat/combat_parts.h"
 #include "player/combat/destructible_object.h"
 #include "player/combat/enemy.h"
 #include "player/combat/weapon.h"
@@ -26,9 +27,8 @@ struct WeaponTest : CombatFixture {
         runner = &scene->CreateObject("Runner");
         scene->CreateObject("Attach.Gun", runner).SetLocalPosition({0.3f, 0.8f, 0});
         scene->CreateObject("Attach.Back", runner).SetLocalPosition({0, 1, -0.2f});
-        gun = &runner->AddComponent<WeaponController>(world);
-        gun->SetUp(weapons.Selected(), WeaponController::WeaponModelRef(0),
-                   WeaponController::ProjectileModelRef(0));
+        gun = &ArmCharacter(*runner, world, weapons.Selected());
+        EXPECT_FALSE(gun->GetWeaponPrefab()->GetObject().ActiveSelf()); // armed holstered
         gun->SetActive(true);
         game.PlayerMovementThisFrame = 0.01f; // the runner's advance: shots fly 0.8 a frame
     }
