@@ -203,6 +203,8 @@ eng::Routine Enemy::DeathRoutine() {
 
 eng::Routine Enemy::ShootAtPlayer() {
     while (true) {
+        // Waits first: a pooled copy wakes before it is moved to its place.
+        co_await eng::WaitSeconds{0.2f};
         const eng::Vec3 player = world_.game ? world_.game->PlayerPosition : eng::Vec3{0.0f};
         if (glm::distance(GetObject().Position(), player) <= ShootAtPlayerDistance) {
             if (eng::ParticleSystem* muzzle = bulletParticles.Get())
@@ -211,7 +213,6 @@ eng::Routine Enemy::ShootAtPlayer() {
             shootAtPlayerCoroutine = {};
             co_return;
         }
-        co_await eng::WaitSeconds{0.2f};
     }
 }
 
