@@ -445,8 +445,7 @@ WFPoolingManager::Handle BossFightManager::MakeAmmoCrate(eng::Vec3 position, boo
 void BossFightManager::PrepareObstacles() {
     Boss& boss = *currentBoss;
     const eng::Vec3 at = boss.GetObject().Position();
-    for (ObstacleQueued& entry : toSpawnArray)
-        entry = {};
+    ClearPrepared(); // anything left from an earlier wave
     doubleDropRand = world_.random ? world_.random->Range(0, 10) : 0;
     shouldDropDouble = doubleDropRand < 7;
     auto obstacleAt = [&](eng::Vec3 position) -> eng::Object* {
@@ -484,8 +483,7 @@ void BossFightManager::PrepareMissiles() {
     Boss& boss = *currentBoss;
     const eng::Vec3 at = boss.GetObject().Position() + eng::kUp * 0.5f;
     const eng::Quat facing = eng::EulerDegrees(0.0f, 180.0f, 0.0f);
-    for (ObstacleQueued& entry : toSpawnArray)
-        entry = {};
+    ClearPrepared(); // anything left from an earlier wave
     doubleDropRand = world_.random ? world_.random->Range(0, 10) : 0;
     shouldDropDouble = doubleDropRand < 7;
     const BossLightIndex first = DrawLane();
