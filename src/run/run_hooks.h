@@ -82,6 +82,9 @@ public:
     virtual void SetBossFightEnded(bool /*failedFight*/, bool /*showEndedPanel*/) {}
     virtual void HideBossFightUI(bool /*onlyHideBossUI*/) {}
 
+    // --- The device: a vibration of this many seconds and a strength from 1 to 255.
+    virtual void Vibrate(float /*seconds*/, int /*strength*/) {}
+
     // --- Progression.
     virtual void AddDailyTaskProgress(DailyTaskType /*type*/, int /*amount*/) {}
     virtual void ResetOneRunTasks() {}

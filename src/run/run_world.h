@@ -12,9 +12,12 @@ class Scene;
 
 namespace fq {
 
+class AutoShooter;
+class BossController;
 class BossFightManager;
 class CharacterData;
 class Clouds;
+class EnemyCrosshairManager;
 class GameCoinManager;
 class GamePlayer;
 class HoverboardData;
@@ -76,6 +79,9 @@ struct RunWorld {
     Clouds* clouds = nullptr;
     SuperboostClouds* boostClouds = nullptr;
     BossFightManager* boss = nullptr;
+    BossController* bosses = nullptr;            // the boss templates
+    AutoShooter* autoShooter = nullptr;          // the auto-aim ahead of the runner
+    EnemyCrosshairManager* crosshairs = nullptr; // every enabled enemy; the crosshair
 };
 
 } // namespace fq

@@ -176,6 +176,11 @@ TEST_F(InstantiateTest, CopiesHierarchyExtrasMeshesCollidersAndClips) {
         EXPECT_EQ(a.Mesh(mesh)->vertices.size(), 3u);
         made.push_back("mesh:" + o.Name());
     };
+    store.makers.behaviours["Swing"] = [&](Object& o, const BehaviourDesc& entry) {
+        EXPECT_FALSE(o.ActiveInHierarchy()); // built before the copy wakes
+        EXPECT_EQ(entry.name, "Swing");
+        made.push_back("behaviour:" + o.Name());
+    };
     store.makers.collider = [&](Object& o, const ModelAsset&, const ColliderDesc& c, int mesh) {
         EXPECT_TRUE(c.trigger);
         EXPECT_FLOAT_EQ(c.size.x, 2.0f);
@@ -195,7 +200,7 @@ TEST_F(InstantiateTest, CopiesHierarchyExtrasMeshesCollidersAndClips) {
     ASSERT_EQ(copy.ChildCount(), 2u);
     EXPECT_TRUE(copy.Find("Bar")->ActiveInHierarchy());
     EXPECT_FALSE(copy.Find("Light")->ActiveSelf());
-    EXPECT_EQ(made, (std::vector<std::string>{"collider:Gate", "mesh:Bar"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"collider:Gate", "behaviour:Gate", "mesh:Bar"}));
     ASSERT_NE(copy.GetComponent<ModelBehaviours>(), nullptr);
     EXPECT_EQ(copy.GetComponent<ModelBehaviours>()->Entries()[0].name, "Swing");
     ASSERT_NE(copy.GetComponent<ModelClips>(), nullptr);

@@ -192,6 +192,10 @@ bool AssetStore::BuildNode(const ModelAsset& asset, int index, Object& object) {
         makers.mesh(object, asset, static_cast<size_t>(node.mesh));
     if (extras.collider && makers.collider)
         makers.collider(object, asset, *extras.collider, node.mesh);
+    for (const BehaviourDesc& entry : extras.behaviours)
+        if (auto maker = makers.behaviours.find(entry.name);
+            maker != makers.behaviours.end() && maker->second)
+            maker->second(object, entry);
     if (!extras.behaviours.empty())
         object.AddComponent<ModelBehaviours>(std::move(extras.behaviours));
     for (int child : node.children) {

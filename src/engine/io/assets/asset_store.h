@@ -40,6 +40,10 @@ struct ModelComponentMakers {
     // `meshIndex` is the node's mesh (for mesh colliders), or -1.
     std::function<void(Object& object, const ModelAsset& asset, const ColliderDesc& collider, int meshIndex)>
         collider;
+    // The game's behaviours by the name of a "behaviours" entry: called for each entry that has
+    // a maker, while the copy is still inactive, after its mesh, collider and ModelBehaviours.
+    std::unordered_map<std::string, std::function<void(Object& object, const BehaviourDesc& entry)>>
+        behaviours;
 };
 
 class AssetStore {
