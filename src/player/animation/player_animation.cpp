@@ -1,9 +1,12 @@
 #include "player/animation/player_animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_json.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/io/file_io.h"
 #include "engine/scene/object.h"
 #include "player/equipment/hoverboard_controller.h"
 #include "player/runner/game_player.h"
@@ -45,6 +48,28 @@ PlayerAnimation::PlayerAnimation(GamePlayer& player, eng::Object* character, eng
 }
 
 PlayerAnimation::~PlayerAnimation() = default;
+
+std::shared_ptr<const eng::AnimatorController>
+PlayerAnimation::CharacterController(const std::string& assetRoot) {
+    static std::string loadedFrom;
+    static std::shared_ptr<const eng::AnimatorController> loaded;
+    const std::filesystem::path path = std::filesystem::path(assetRoot) / ControllerPath;
+    if (loaded && loadedFrom == path.string())
+        return loaded;
+    std::string text, error;
+    if (const eng::FileStatus status = eng::ReadFile(path, text); !status.Ok()) {
+        eng::Log::Error(status.message);
+        return nullptr;
+    }
+    std::optional<eng::AnimatorController> controller = eng::ReadAnimatorController(text, &error);
+    if (!controller) {
+        eng::Log::Error("{}: {}", path.string(), error);
+        return nullptr;
+    }
+    loaded = std::make_shared<const eng::AnimatorController>(std::move(*controller));
+    loadedFrom = path.string();
+    return loaded;
+}
 
 bool PlayerAnimation::IsInState(std::string_view name) const {
     return playerAnimator && playerAnimator->IsInState(name);

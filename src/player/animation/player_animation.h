@@ -9,10 +9,13 @@
 #include "player/runner/player_state.h"
 #include "run/levels/obstacle_definition.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace eng {
 class Animator;
+struct AnimatorController;
 class ClipPlayer;
 class Object;
 } // namespace eng
@@ -87,6 +90,11 @@ public:
     static constexpr std::string_view DEATH_LARGE = "DeathLargeObstacle";
     static constexpr std::string_view SWIM = "Swim";
     static constexpr int HoverboardJumpVariants = 4;
+    static constexpr const char* ControllerPath = "models/characters/controller.json";
+
+    // The characters' shared controller, read once from under the asset root; nullptr (logged)
+    // when it cannot be read. The runner gives it to the animator it puts on each character.
+    static std::shared_ptr<const eng::AnimatorController> CharacterController(const std::string& assetRoot);
 
     // The character's controller is the animator on `character` or else on its first descendant
     // that has one; the board's likewise. Any object may be absent: its part is then left out.

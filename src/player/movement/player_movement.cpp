@@ -107,7 +107,8 @@ void PlayerMovement::UpdateJump(float deltaTime, GamePlayer& player, PlayerAnima
     const bool instaDrop = player.ShouldInstaDrop();
     const float restingVelocity = instaDrop ? InstaDropVelocity : 0.0f;
     const float v = playerJumpVelocity;
-    const bool grounded = distanceToGround <= 0.0f || player.IsOnGround(true);
+    player.IsOnGround(true); // the runner's flag follows the new ray
+    const bool grounded = distanceToGround <= 0.0f || GroundRayWithinReach(instaDrop);
     if (grounded && v <= 0.0f) {
         if (v < 0.0f && player.currentPlayerState != PlayerState::OnHill)
             player.OnJumpLanded(hit.object);
@@ -241,6 +242,10 @@ bool PlayerMovement::CheckDeathRocket(PlayerState& state, PlayerAnimation& anim)
     state = PlayerState::PinataRocket;
     anim.StartDeathRocket();
     return true;
+}
+
+bool PlayerMovement::GroundRayWithinReach(bool instaDrop) const {
+    return groundRayCast.collider && groundRayCast.distance <= (instaDrop ? 0.75f : 0.56f);
 }
 
 eng::Vec3 PlayerMovement::InstantSetLean(float target) {

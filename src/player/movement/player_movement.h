@@ -35,6 +35,9 @@ public:
     // Where the runner will be once its lean has finished.
     eng::Vec3 PostTiltPosition() const;
     float LastGroundDistance() const { return lastGroundDistance_; }
+    // The runner's ground rule applied to the last ground ray: it met something at most 0.56
+    // away, or 0.75 while the runner should drop onto a hill.
+    bool GroundRayWithinReach(bool instaDrop) const;
 
     // Tuning (world units, seconds, degrees).
     static constexpr float LaneLimit = 1.5f;        // the outer lanes' lean
