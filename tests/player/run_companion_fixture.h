@@ -40,7 +40,13 @@ struct RunnerFixture {
     GamePlayer* player = nullptr;
     eng::Object* model = nullptr;
 
-    RunnerFixture() {
+    static eng::EngineConfig Config(std::string assetRoot) {
+        eng::EngineConfig config;
+        config.assetRoot = std::move(assetRoot);
+        return config;
+    }
+
+    explicit RunnerFixture(std::string assetRoot = {}) : engine(Config(std::move(assetRoot))) {
         engine.Scenes().Register("main", [](eng::Scene&) {});
         scene = engine.Scenes().LoadNow("main");
         engine.Scenes().SetActive(*scene);
