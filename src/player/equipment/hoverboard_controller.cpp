@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/render/effects/effect_curves.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/camera/game_camera.h"
@@ -21,6 +24,49 @@ namespace {
 void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
     if (object)
         object->SetActive(shown);
+}
+
+// Sparks or flames streaming back from the board's tail.
+eng::Object& AddStream(eng::Scene& scene, eng::Object& board, const char* name, eng::Vec4 hot, eng::Vec4 cool,
+                       float rate, float speed) {
+    eng::Object& effect = scene.CreateObject(name, &board);
+    effect.SetLocalPosition({0.0f, 0.05f, -0.55f});
+    eng::ParticleSettings s;
+    s.rate = rate;
+    s.lifetimeMin = 0.2f, s.lifetimeMax = 0.45f;
+    s.speedMin = speed * 0.6f, s.speedMax = speed;
+    s.direction = {0.0f, 0.2f, -1.0f};
+    s.coneAngle = 20.0f;
+    s.sizeMin = 0.05f, s.sizeMax = 0.12f;
+    s.sizeOverLife = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+    s.colorOverLife = {{0.0f, hot}, {1.0f, cool}};
+    s.maxParticles = 80;
+    effect.AddComponent<eng::ParticleSystem>(s);
+    effect.SetActive(false);
+    return effect;
+}
+
+// The board models carry no effects of their own: these stand in, off until switched on.
+Hoverboard& AddDefaultEffects(eng::Object& board) {
+    eng::Scene& scene = board.GetScene();
+    Hoverboard& effects = board.AddComponent<Hoverboard>();
+    effects.boostParticles = &AddStream(scene, board, "BoostParticles", {0.6f, 1.0f, 1.0f, 1.0f},
+                                        {0.1f, 0.6f, 1.0f, 0.0f}, 40.0f, 3.0f);
+    effects.slowParticles = &AddStream(scene, board, "SlowParticles", {1.0f, 0.5f, 0.4f, 0.9f},
+                                       {0.5f, 0.2f, 0.2f, 0.0f}, 15.0f, 1.0f);
+    effects.nitroParticles = &AddStream(scene, board, "NitroParticles", {1.0f, 0.95f, 0.6f, 1.0f},
+                                        {1.0f, 0.35f, 0.05f, 0.0f}, 90.0f, 5.0f);
+    eng::Object& trail = scene.CreateObject("BoostTrail", &board);
+    trail.SetLocalPosition({0.0f, 0.05f, -0.5f});
+    eng::TrailSettings t;
+    t.time = 0.3f;
+    t.width = 0.35f;
+    t.widthOverLength = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    t.colorOverLength = {{0.0f, {0.5f, 0.95f, 1.0f, 0.8f}}, {1.0f, {0.2f, 0.6f, 1.0f, 0.0f}}};
+    trail.AddComponent<eng::TrailRenderer>(t);
+    trail.SetActive(false);
+    effects.boostTrail = &trail;
+    return effects;
 }
 
 } // namespace
@@ -50,12 +96,13 @@ void HoverboardController::SetUp(eng::Object* board) {
     board->SetLocalPosition({0.0f, 0.0f, -0.09f});
     board->SetLocalScale(eng::Vec3{1.0f});
     board->SetLocalRotation(eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-    if (const Hoverboard* effects = board->GetComponentInChildren<Hoverboard>(true)) {
-        boostParticles = effects->boostParticles;
-        slowParticles = effects->slowParticles;
-        nitroParticles = effects->nitroParticles;
-        boostTrail = effects->boostTrail;
-    }
+    const Hoverboard* effects = board->GetComponentInChildren<Hoverboard>(true);
+    if (!effects)
+        effects = &AddDefaultEffects(*board);
+    boostParticles = effects->boostParticles;
+    slowParticles = effects->slowParticles;
+    nitroParticles = effects->nitroParticles;
+    boostTrail = effects->boostTrail;
 }
 
 void HoverboardController::Show() {

@@ -66,6 +66,18 @@ TEST(CharacterContent, ACatalogueBoardHangsFromTheBoardBoneUntilShown) {
         f.engine.Frame(RunnerFixture::kStep);
     for (const eng::MeshRenderer* renderer : renderers)
         EXPECT_FLOAT_EQ(renderer->Material().dissolve, 0.0f);
+    // The models bring no effects, so the board is given its own, off until switched on.
+    for (const auto* effect : {&controller.boostParticles, &controller.slowParticles,
+                               &controller.nitroParticles, &controller.boostTrail}) {
+        ASSERT_TRUE(*effect);
+        EXPECT_FALSE((*effect)->ActiveSelf());
+    }
+    controller.EnableBoost();
+    controller.EnableNitro();
+    EXPECT_TRUE(controller.boostParticles->ActiveSelf());
+    EXPECT_TRUE(controller.boostTrail->ActiveSelf());
+    EXPECT_TRUE(controller.nitroParticles->ActiveSelf());
+    EXPECT_FALSE(controller.slowParticles->ActiveSelf());
 }
 
 TEST(CharacterContent, TheJetpackHangsFromTheBackAndFiresBothFlamesOnAJump) {
