@@ -15,6 +15,7 @@ namespace fq {
 class StunStarsController final : public eng::Behaviour {
 public:
     static constexpr const char* HeadBoneName = "Attach.Head";
+    static constexpr float SpinRate = 270; // degrees a second, of the stand-in stars
 
     eng::Vec3 stunStarsOffset{0.0f}; // the stars' place under the holder
     eng::Ref<eng::Object> stunStarsHolder, stunStars;
@@ -22,11 +23,15 @@ public:
     bool IsActive = false;
     float activeLength = 0; // seconds left
 
-    // Makes the holder under the head and a copy of `stunStarsPrefab` in it, hidden.
+    // Makes the holder under the head and a copy of `stunStarsPrefab` in it, hidden; without a
+    // template a ring of five small stars stands in.
     void SetUpStars(const eng::Object* stunStarsPrefab);
     void ShowStars(float length);
     void UpdateStars(float deltaTime);
     void HideStars();
+
+private:
+    bool spinsItself_ = false;
 };
 
 } // namespace fq

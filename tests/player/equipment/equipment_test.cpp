@@ -244,6 +244,21 @@ TEST(StunStars, StarsShownForFiveSecondsHideOnTheFifthSecondAndStayLevel) {
     EXPECT_FLOAT_EQ(stars.activeLength, 0.0f);
 }
 
+TEST(StunStars, WithoutATemplateARingOfStarsStandsInAndCircles) {
+    RunnerFixture f;
+    eng::Object& character = f.scene->CreateObject("Character");
+    f.scene->CreateObject(StunStarsController::HeadBoneName, &character);
+    auto& stars = character.AddComponent<StunStarsController>();
+    stars.SetUpStars(nullptr);
+    ASSERT_TRUE(stars.stunStars);
+    EXPECT_EQ(stars.stunStars->ChildCount(), 5u);
+    EXPECT_FALSE(stars.stunStars->ActiveSelf());
+    stars.ShowStars(1.0f);
+    const eng::Vec3 before = stars.stunStars->Child(0)->Position();
+    stars.UpdateStars(0.1f);
+    EXPECT_GT(glm::length(stars.stunStars->Child(0)->Position() - before), 0.01f);
+}
+
 TEST(RootMotion, TheRootStaysPutOnlyInTheJumpState) {
     RunnerFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
