@@ -189,6 +189,23 @@ TEST(PlayerMovementRamp, AMegaRampSendsTheRunnerFlyingAtTen) {
     EXPECT_GT(f.Movement().playerJumpVelocity, PlayerMovement::RampLaunchVelocity);
 }
 
+TEST(PlayerMovementPitch, TheRunnerTakesTheSlopesPitchOnTheGroundAndLevelsOutInFlight) {
+    RunnerFixture f;
+    eng::Object& hill = f.Ground(0.0f, -20.0f, 20.0f);
+    hill.SetRotation(eng::EulerDegrees(-15.0f, 0.0f, 0.0f)); // rising ahead
+    for (int i = 0; i < 120; ++i)
+        f.Step(1.0f);
+    EXPECT_GT(f.Movement().frontWheelHit.y, f.Movement().backWheelHit.y);
+    EXPECT_LT(f.Movement().angleBikeAngle, -5.0f) << "nose up";
+    EXPECT_NEAR(f.Movement().xRot, f.Movement().angleBikeAngle, 0.01f);
+    const float slope = f.Movement().angleBikeAngle;
+    f.player->currentPlayerState = State::Flying;
+    for (int i = 0; i < 120; ++i)
+        f.Step(1.0f);
+    EXPECT_NEAR(f.Movement().xRot, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(f.Movement().angleBikeAngle, slope) << "the slope itself is still measured";
+}
+
 TEST(PlayerMovementSlide, ASlideSlamsDownCountsAndRunsOutAfterItsTime) {
     RunnerFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
