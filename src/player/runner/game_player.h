@@ -71,7 +71,7 @@ public:
     bool isOnGround = false, alreadyCheckedGroundThisFrame = false, InPipe = false, MoveRocket = false;
     bool ShouldCheckSides = false, movingLeft = false, lastFrameWallRunning = false;
     bool shouldCheckWallRunningLeft = false, shouldCheckWallRunningRight = false;
-    bool canSpring = true, canDoubleJump = true, canHarm = true;
+    bool canSpring = true, canDoubleJump = true, canHarm = true, canJumpLand = false;
     bool isInResurrectionMenu = false, alreadySentToDeathMenu = false, parachuteOpen = false;
     bool startSpawningCoinStream = false, startedHoverboardAnim = false, isAutoShooting = false;
 
