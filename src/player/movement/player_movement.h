@@ -4,6 +4,7 @@
 // A plain object made anew for each run.
 
 #include "engine/core/math.h"
+#include "engine/physics/raycast_hit.h"
 #include "player/runner/player_state.h"
 
 namespace fq {
@@ -22,6 +23,9 @@ public:
     float playerSlide = 0; // seconds of slide left
     float xRot = 0;
     float gliderRot = 0;
+    // The last ground ray's hit (no collider when it met nothing); the runner's ground test,
+    // collision sweep and landing read it.
+    eng::RaycastHit groundRayCast;
 
     void UpdatePlayerMovement(float deltaTime, GamePlayer& player, PlayerAnimation& anim);
     void OnJump();
