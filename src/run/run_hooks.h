@@ -64,6 +64,8 @@ public:
     virtual void AmmoEmptySignSetActive(bool /*active*/) {}
     virtual void AmmoEmptyAnimStart() {}
     virtual void SetSliderLock(bool /*activate*/) {}
+    // Shakes the device (seconds, strength 1 to 255), when the player allows vibration.
+    virtual void Vibrate(float /*seconds*/, int /*strength*/) {}
     virtual void SetTutorialActive(bool /*active*/) {} // the HUD's lesson prompts follow the runner's tile
     virtual void LootCratePickedUp() {}
     virtual void UpdateRedExoTokenCount() {}
