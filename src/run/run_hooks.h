@@ -40,6 +40,7 @@ public:
     virtual void HideMenuTopOfStack() {}   // pops and hides the top screen (the HUD at run end)
     virtual void StackMenu(RunScreen /*screen*/, bool /*show*/) {}
     virtual bool HasQueuedItemUnlock() { return false; }
+    virtual void ClearItemUnlockQueue() {} // empties the queue of unlocked-item screens
     virtual void StackNextItemUnlockedMenu(bool /*andShow*/) {}
     virtual void StackSupplyDropOpeningMenu(SupplyDropCrateRarity /*rarity*/, const std::string& /*reason*/,
                                             bool /*andShow*/) {}
