@@ -4,7 +4,6 @@
 // companions (movement, animation, power-ups, camera) are made anew for each run. Its work is
 // split by topic over game_player_*.cpp, and its state is grouped in the structs below.
 
-#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -23,6 +22,8 @@
 namespace eng {
 class BoxCollider;
 class Object;
+class PhysicsWorld;
+class TrailRenderer;
 struct RaycastHit;
 struct Touch;
 } // namespace eng
@@ -30,14 +31,16 @@ struct Touch;
 namespace fq {
 
 class Coin;
-class CoinStreamGenerator;
 class GameCamera;
+class RunHooks;
+struct GameData;
 class PlayerAnimation;
 class PlayerMovement;
 class PlayerPowerups;
 class HoverboardController;
 class WFManagedGameObject;
 class stCell;
+struct WFAnalyticsParameter;
 struct RunWorld;
 
 class GamePlayer final : public eng::Behaviour {
@@ -51,7 +54,7 @@ public:
     static constexpr uint32_t kSlidingMask = static_cast<uint32_t>(-516609);  // also not 15, 16: slid under
     static constexpr uint32_t kSideMask = static_cast<uint32_t>(-262145);     // all but 18
     static constexpr uint32_t kGroundMask = static_cast<uint32_t>(-8193);     // all but 13
-    static constexpr uint32_t kDefaultLayers = 1u;                           // layer 0
+    static constexpr uint32_t kDefaultLayers = 1u;                            // layer 0
 
     explicit GamePlayer(RunWorld& world);
     ~GamePlayer() override;
@@ -89,7 +92,7 @@ public:
     bool isOnGround = false, alreadyCheckedGroundThisFrame = false, InPipe = false, MoveRocket = false;
     bool ShouldCheckSides = false, movingLeft = false, lastFrameWallRunning = false;
     bool shouldCheckWallRunningLeft = false, shouldCheckWallRunningRight = false;
-    bool canSpring = true, canDoubleJump = true, canHarm = true, canJumpLand = false;
+    bool canSpring = true, canDoubleJump = true, canHarm = true;
     bool isInResurrectionMenu = false, alreadySentToDeathMenu = false, parachuteOpen = false;
     bool startSpawningCoinStream = false, startedHoverboardAnim = false, isAutoShooting = false;
     bool createdMenuPlayer = false;
@@ -107,17 +110,16 @@ public:
 
     // The collision sweep's samples and what it met (world positions).
     struct CollisionState {
-        eng::Vec3 playerPosition{0.0f};    // the current sample
-        eng::Vec3 previousPlayerPos{0.0f}; // the previous sample; zero before the first
-        eng::Vec3 playerNewPosition{0.0f}; // where this sweep ends
+        eng::Vec3 playerPosition{0.0f};              // the current sample
+        eng::Vec3 previousPlayerPos{0.0f};           // the previous sample; zero before the first
+        eng::Vec3 playerNewPosition{0.0f};           // where this sweep ends
         eng::Vec3 previousPositionForCoinCalc{0.0f}; // where the next sweep starts
         bool lastFrameWasRamp = false;
         bool hitBoth = true;                 // false: met from the side while changing lanes
         bool checkingFrontTransform = false; // a met object was handled this sample
         eng::Ref<eng::Object> frontRayTran;
         eng::Ref<eng::BoxCollider> pipeCollider;
-        eng::DateTime lastBoostpad;  // wall-clock time of the last boost pad
-        bool deathHandled = false;   // the kill of this life has been dealt with
+        bool deathHandled = false; // this life's death has been dealt with; a revive clears it
     } collision;
 
     // Wall runs (world units along the wall's axis).
@@ -132,13 +134,26 @@ public:
         float yRotationForCornerStart = 0, yRotationForCornerEnd = 0;
     } turn;
 
-    // Coins collected this call, and the coin stream being laid.
+    // Coins collected this call, and the coin stream asked for last.
     struct CoinState {
+        // A stream of coins laid ahead of a glide or a llama rocket (world units).
+        struct Stream {
+            eng::Vec3 start{0.0f}, direction{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f};
+            float length = 0;
+            bool fromRocket = false;
+        };
         bool checkcollectedCoin = false, checkFromCurve = false;
-        CoinStreamGenerator* createCoinStream = nullptr; // owned by the coin code
         float coinStreamSpeed = 0, coinStreamSpeedFull = 0;
         eng::Vec3 coinParticlesPosition{0.0f};
+        Stream stream;
+        int streamsStarted = 0;
     } coins;
+
+    // A level editor's test run: a fixed speed unless it asks for the speed steps.
+    struct EditorTestRun {
+        bool active = false, incrementing = false;
+        float speed = 0;
+    } editorTest;
 
     // The scene's templates for the run's objects; any may be absent (the feature is then left out).
     struct Templates {
@@ -188,6 +203,8 @@ public:
     void UpdatePosition(float step);
     void CheckState();
     void CalculateCameraDuck(eng::Vec3 sample);
+    // Raises a tilt speed once the run is under way; nothing reads it.
+    void SmoothTiltingStart(float delta);
 
     // --- Lanes, swipes, jumps and slides.
     void OnSwipeReceived(Swipe::SwipeDirection direction);
@@ -200,6 +217,8 @@ public:
     static float WorkOutMaxJumpHeight(float velocity, float gravity);
     void EmitTrail(float length, float xOffset);
     void HideTrail();
+    void EndTrail();
+    bool TrailActive() const { return trailActive_; }
     void CameraJumpUp(bool up);
 
     // --- Collisions and death.
@@ -246,7 +265,6 @@ public:
     void CreateCharacterModel(bool fromMenu);
     void ResetGameValues();
     void ResetPlayerHeight();
-    void SetSmoothLerp();
     void MuteRocket(bool mute);
     void SetPlayerLevelUpObjectActive(bool active);
 
@@ -256,6 +274,8 @@ public:
     bool CanCollectCoin(eng::Vec3 position, const Coin& coin);
     void UpdateCoinRings(eng::Vec3 position);
     void CreateCoinRings(bool fromDeathRocket);
+    // Whether a ring at `ring` is in reach of a runner at `position`.
+    static bool RingReached(eng::Vec3 position, eng::Vec3 ring);
 
     // --- Cutscenes and special sequences.
     void PlayBlastDoorCutscene();
@@ -281,15 +301,27 @@ private:
     // Whether the runner's timed routines carry on: they count frame time only outside Pause
     // and end once the game is neither playing nor paused.
     bool RoutineMayRun() const;
+    GameData& Game() const;
+    RunHooks& Hooks() const;
     float FrameDelta() const;
+    float GameTime() const;
+    eng::PhysicsWorld* Physics() const;
+    stCell* CurrentCell() const;
+    stCell* FirstCell() const;
     bool TutorialComplete() const;
+    float BaseRunSpeed(float step);
+    eng::TrailRenderer* Trail() const;
+    eng::Object* MakeCopy(const eng::Ref<eng::Object>& prefab, eng::Vec3 position);
+    void PlaceUnderModel(eng::Object* child, eng::Vec3 position, eng::Vec3 rotation, float scale);
+    void ReleaseObject(eng::Ref<eng::Object>& ref);
+    void DropModel();
+    void LogAnalytics(const std::string& name, const std::vector<WFAnalyticsParameter>& parameters);
     void ForwardCheck(eng::Vec3 sample);
     void CheckFrontRayTran(eng::Object* object);
     void CheckFrontRayTranFinal(eng::Object* object, bool forceHarm, int stumbleTime);
     void RemoveHitObstacle(eng::Object* object);
     void Vibrate();
     void CentreLane();
-    void ResetRunLeaks();
     void UpdateShadow();
     void DeathSettle();
 
@@ -301,8 +333,12 @@ private:
     RunWorld& world_;
     std::vector<std::shared_ptr<WFManagedGameObject>> pooled_; // model, glider, shadow: back to the pools
     std::vector<eng::Subscription> inputHooks_;
-    eng::RoutineHandle deathRoutine_, reviveRoutine_;
-    float tiltSpeed_ = 0; // the start-of-run tilt ramp; nothing reads it
+    eng::RoutineHandle deathRoutine_, reviveRoutine_, invincibleRoutine_;
+    float tiltSpeed_ = 0;            // the start-of-run tilt ramp; nothing reads it
+    bool jumpQueued_ = false;        // jumpQueue holds a jump waiting for the landing
+    float lastBoostpadTime_ = -1e9f; // game time of the last boost pad
+    bool trailActive_ = false;
+    float trailLength_ = 0, trailOffset_ = 0;
 };
 
 } // namespace fq
