@@ -232,6 +232,9 @@ public:
     void UpdateShield(float step);
     bool ShouldDieForReals();
     void CheckPipe(eng::Vec3 point);
+    // Where a lane change looks for an obstacle in the lane it enters: beside and a little ahead
+    // of the sample, along the running direction.
+    eng::Vec3 LaneChangeProbePoint(eng::Vec3 sample) const;
 
     // --- Distance and cells.
     void SetPlayerPosition();

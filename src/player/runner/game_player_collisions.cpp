@@ -108,9 +108,8 @@ void GamePlayer::ForwardCheck(eng::Vec3 p) {
     // direction: a hit there means the obstacle is in the lane being entered.
     collision.hitBoth = true;
     if (playerMovement && std::fabs(playerMovement->currentTilt - playerMovement->targetTilt) > 0.15f) {
-        const eng::Vec3 probe =
-            point + (movingLeft ? PlayerRayOffsetLeft() : PlayerRayOffsetRight()) + Vec3Forward() * 0.9f;
-        collision.hitBoth = world_.controller && world_.controller->CheckIfCollides(probe) != nullptr;
+        collision.hitBoth =
+            world_.controller && world_.controller->CheckIfCollides(LaneChangeProbePoint(point)) != nullptr;
     }
 
     bool handled = false;
@@ -141,6 +140,10 @@ void GamePlayer::ForwardCheck(eng::Vec3 p) {
     collision.previousPlayerPos = p;
     if (!handled)
         game.SetIsOnSlowPad(false);
+}
+
+eng::Vec3 GamePlayer::LaneChangeProbePoint(eng::Vec3 sample) const {
+    return sample + (movingLeft ? PlayerRayOffsetLeft() : PlayerRayOffsetRight()) + Vec3Forward() * 0.9f;
 }
 
 // --- What the runner met.
