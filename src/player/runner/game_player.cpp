@@ -152,7 +152,10 @@ bool GamePlayer::RoutineMayRun() const {
 }
 
 stCell* GamePlayer::CurrentCell() const {
-    return world_.game ? world_.game->PlayerCurrentCell : nullptr;
+    stCell* cell = world_.game ? world_.game->PlayerCurrentCell : nullptr;
+    // A released cell stays readable for those that still point at it, but the runner is no
+    // longer on it.
+    return cell && !cell->IsReleased() ? cell : nullptr;
 }
 
 // --- The frame.
@@ -256,6 +259,7 @@ void GamePlayer::OnLateUpdate() {
 
 void GamePlayer::ForceUpdatePlayerPosition() {
     UpdatePosition(FrameDelta());
+    collision.restartSweep = true;
 }
 
 void GamePlayer::ForceSmoothCameraToPlayerPos() {

@@ -120,6 +120,7 @@ public:
         eng::Ref<eng::Object> frontRayTran;
         eng::Ref<eng::BoxCollider> pipeCollider;
         bool deathHandled = false; // this life's death has been dealt with; a revive clears it
+        bool restartSweep = false; // the runner was moved onto new cells: the next sweep starts there
     } collision;
 
     // Wall runs (world units along the wall's axis).

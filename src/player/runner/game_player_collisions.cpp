@@ -57,6 +57,12 @@ void GamePlayer::UpdateCollisions() {
     if (!playerObject)
         return;
     collision.playerNewPosition = playerObject->Position();
+    if (collision.restartSweep) {
+        // The track was rebuilt under the runner: nothing lies between its old place and this one.
+        collision.restartSweep = false;
+        collision.previousPositionForCoinCalc = collision.playerNewPosition;
+        collision.previousPlayerPos = eng::Vec3(0.0f);
+    }
     const eng::Vec3 start = collision.previousPositionForCoinCalc;
     const eng::Vec3 end = collision.playerNewPosition;
 

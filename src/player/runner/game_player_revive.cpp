@@ -87,10 +87,10 @@ eng::Routine GamePlayer::WaitForResurrection(GamePlayer* self) {
     self->isInResurrectionMenu = false;
     self->currentPlayerState = PlayerState::Running;
     self->collision.deathHandled = false;
-    self->collision.previousPlayerPos = eng::Vec3(0.0f);
     self->ActivatePaidResurrection(true);
     if (self->world_.controller)
         self->world_.controller->CreateResurrectionCells(theme);
+    self->collision.restartSweep = true;
 
     co_await eng::NextFrame{};
     self->ForceSmoothCameraToPlayerPos();

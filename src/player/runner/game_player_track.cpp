@@ -242,6 +242,8 @@ void GamePlayer::UpdateDistance() {
         if (cell->CellTheme == enCellTheme::ArmyBase && cell->CellType == enCellType::Exit)
             game.SetGunActive(false);
         stCell* next = NeighbourIn(*cell, cell->CellDirection);
+        if (next && next->IsReleased())
+            next = nullptr;
         game.PlayerCurrentCell = next;
         if (next && next->TileDefinition && cell->TileDefinition) {
             if (!SameIgnoringCase(cell->TileDefinition->Segment, next->TileDefinition->Segment))
