@@ -180,13 +180,15 @@ void GamePlayer::CreatePlayer() {
     StopRoutine(invincibleRoutine_);
     deathRoutine_ = reviveRoutine_ = invincibleRoutine_ = {};
 
+    // The last run's objects go back before the new ones are made (a run ended by the menus
+    // rather than by a death has not cleaned up).
+    CleanupPlayerObjects();
+
     GameCameraController = std::make_unique<GameCamera>(world_);
     BoostMult = 1;
     playerMovement = std::make_unique<PlayerMovement>(*this);
     playerPowerups = std::make_unique<PlayerPowerups>(*this);
 
-    // The last run's objects go back before the new ones are made.
-    CleanupPlayerObjects();
     ResetGameValues();
     stumble = stumbleRot = 0;
     isInResurrectionMenu = false;

@@ -7,6 +7,7 @@
 #include "engine/core/rounding.h"
 #include "engine/scene/object.h"
 #include "player/animation/player_animation.h"
+#include "player/boost/superboost_clouds.h"
 #include "player/camera/game_camera.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/movement/player_movement.h"
@@ -161,6 +162,8 @@ void GamePlayer::ResetPlayerData() {
     currentPlayerState = PlayerState::Running;
     newRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
     yRotation = 0;
+    if (world_.boostClouds)
+        world_.boostClouds->ForceStopClouds();
 }
 
 // --- Totals.

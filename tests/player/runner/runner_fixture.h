@@ -43,8 +43,9 @@ public:
     void StackMenu(RunScreen screen, bool) override { stacked.push_back(screen); }
     void ShowMenuTopOfStack() override { ++shown; }
     void Vibrate(float, int) override { ++vibrations; }
+    void ShowGliderDisplay() override { ++gliderMeters; }
 
-    int prompts = 0, shown = 0, vibrations = 0;
+    int prompts = 0, shown = 0, vibrations = 0, gliderMeters = 0;
     std::vector<RunScreen> stacked;
 };
 

@@ -94,6 +94,32 @@ TEST_F(RunnerFixture, AJunctionChoosesItsBranchOnceTheLeanPassesATenth) {
     EXPECT_EQ(junction.InsertionCellSetType, stCell::CellSetType::JUNCTION_RIGHT);
 }
 
+TEST_F(RunnerFixture, TheCellKindSetsTheStateOnHillsAndRamps) {
+    struct Case {
+        enCellType type;
+        PlayerState state;
+        int gliderMeters;
+    };
+    for (const Case c : {Case{enCellType::Run, PlayerState::Running, 0},
+                         Case{enCellType::Mega_Ramp_Hill, PlayerState::OnHill, 1},
+                         Case{enCellType::Mega_Ramp_Start, PlayerState::OnHill, 0},
+                         Case{enCellType::Mega_Ramp, PlayerState::MegaRamp, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        cells.clear();
+        hooks.gliderMeters = 0;
+        AddCell(enCellDir::North, c.type);
+        StartRun();
+        player->playerMovement->targetTilt = 1.5f;
+        player->CheckState();
+        EXPECT_EQ(player->currentPlayerState, c.state);
+        EXPECT_EQ(hooks.gliderMeters, c.gliderMeters);
+        // A mega ramp centres the lane and asks for the glide's coin stream.
+        const bool ramp = c.type == enCellType::Mega_Ramp;
+        EXPECT_EQ(player->playerMovement->targetTilt, ramp ? 0.0f : 1.5f);
+        EXPECT_EQ(player->startSpawningCoinStream, ramp);
+    }
+}
+
 // --- Coins.
 
 TEST_F(RunnerFixture, ACoinBelowTheFeetIsCollectedOnlyInTheAir) {
