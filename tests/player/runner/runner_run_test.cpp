@@ -56,6 +56,35 @@ TEST_F(SpeedFixture, AStumbleSlowsTheProgressButNotTheScore) {
     }
 }
 
+// --- The frame.
+
+TEST_F(RunnerFixture, FramesCarryTheRunnerAlongItsCellsAndPauseStopsIt) {
+    AddCell(enCellDir::North);
+    stCell& second = AddCell(enCellDir::North);
+    AddCell(enCellDir::North);
+    StartRun();
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(1.0f / 60.0f);
+            player->OnUpdate();
+        }
+    };
+    frames(60);
+    // A second at 0.4 cells a second from 0.2 of the first cell.
+    EXPECT_NEAR(player->PlayerTimer, 0.6f, 0.01f);
+    EXPECT_NEAR(player->playerObject->Position().z, 0.6f * 39.99f - 19.995f, 0.5f);
+    frames(90);
+    EXPECT_EQ(game.PlayerCurrentCell, &second);
+    EXPECT_EQ(game.DistanceThisRun, 25);
+    EXPECT_GT(game.ScoreThisRun, 0.0f);
+
+    game.IsPaused = true;
+    const float timer = player->PlayerTimer, score = game.ScoreThisRun;
+    frames(30);
+    EXPECT_EQ(player->PlayerTimer, timer);
+    EXPECT_EQ(game.ScoreThisRun, score);
+}
+
 // --- Cells.
 
 TEST_F(RunnerFixture, TheRunnerRunsAlongItsCellAndStepsIntoTheNextOne) {
