@@ -156,7 +156,9 @@ public:
         float speed = 0;
     } editorTest;
 
-    // The scene's templates for the run's objects; any may be absent (the feature is then left out).
+    // The scene's templates for the run's objects, set by the scene that builds the run (kept
+    // inactive there); any may be absent, and the feature is then left out. Without a character
+    // template the runner is a body without a model.
     struct Templates {
         std::vector<eng::Ref<eng::Object>> characters; // by character id
         eng::Ref<eng::Object> glider, parachute, shield, deathRocket, shadow, levelUp, hillSpeedParticles;
@@ -174,7 +176,7 @@ public:
         playerShadow, hillSpeedParticlesObject, playerLevelUpObject;
     eng::Ref<HoverboardController> HoverboardControl;
     eng::Vec3 shadowScale{1.0f};
-    eng::Ref<eng::Object> mainCam;
+    eng::Ref<eng::Object> mainCam; // the scene's main camera: the stumble shakes it
 
     // Directions of the running direction: forward, and the lanes' left and right.
     eng::Vec3 Vec3Forward() const;

@@ -114,8 +114,10 @@ void GamePlayer::UpdateCoinRings(eng::Vec3 position) {
 }
 
 void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
+    // The stream asked for here is laid, and advanced while it lasts, by the coin patterns,
+    // which read `coins.stream` and count `coins.streamsStarted`.
     if (!startSpawningCoinStream)
-        return; // a stream under way is laid by the coin patterns themselves
+        return;
     startSpawningCoinStream = false;
     const GameData& game = Game();
     CoinState::Stream stream;
