@@ -11,12 +11,14 @@ namespace {
 struct CollisionFixture : RunnerFixture {
     // A runner heading east on a cell whose ground box it stands on, swept from x = 10 to x = 12
     // in one 0.032-second frame (two samples), with an obstacle whose face is at x = 10.6.
-    void SweepIntoObstacle(float currentTilt = 0, float targetTilt = 0) {
-        AddCell(enCellDir::East);
+    void SweepIntoObstacle(float currentTilt = 0, float targetTilt = 0, std::string tag = "Obstacle",
+                           std::string tile = "Tile", PlayerState state = PlayerState::Running) {
+        AddCell(enCellDir::East, enCellType::Run, std::move(tile));
         StartRun();
         player->PlayerDirection = enCellDir::East;
+        player->currentPlayerState = state;
         eng::Object& ground = Box({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
-        Box({10.8f, 1.0f, 0.0f}, {0.4f, 2.0f, 4.0f}, "Obstacle");
+        Box({10.8f, 1.0f, 0.0f}, {0.4f, 2.0f, 4.0f}, std::move(tag));
         StandOn(ground);
         engine.Frame(0.032f);
         game.IsInvincible = false;
@@ -42,8 +44,53 @@ TEST_F(CollisionFixture, AnObstacleMetInTheLaneKillsAndOneMetWhileChangingLanesO
         SweepIntoObstacle(c.currentTilt, c.targetTilt);
         EXPECT_EQ(player->currentPlayerState == PlayerState::Dead, c.dies);
         EXPECT_EQ(player->stumble > 0, !c.dies);
-        cells.clear();
+        ClearTrack();
     }
+}
+
+TEST_F(CollisionFixture, WhatTheRunnerMeetsDecidesByItsTagTheStateAndTheTutorial) {
+    struct Case {
+        const char* tag;
+        PlayerState state;
+        bool tutorialDone;
+        const char* tile;
+        bool dies;
+        float gliderLoss, boost;
+    };
+    for (const Case c : {
+             Case{"Obstacle", PlayerState::Running, true, "Tile", true, 0, 0},
+             Case{"Obstacle", PlayerState::OnHill, true, "Tile", false, 1.0f / 6.0f, 0},
+             Case{"HarmlessObstacle", PlayerState::Running, true, "Tile", false, 0, 0},
+             Case{"BoostPads", PlayerState::Running, true, "Tile", false, 0, 3},
+             Case{"Obstacle", PlayerState::Running, false, "Tile", false, 0, 0},
+             Case{"Obstacle", PlayerState::Running, false, "Tutorial Enemy", true, 0, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.tag << " " << c.tile << " " << c.tutorialDone);
+        SaveData::SetCompletedTutorial(c.tutorialDone);
+        game.GliderPower = 1;
+        SweepIntoObstacle(0, 0, c.tag, c.tile, c.state);
+        EXPECT_EQ(player->currentPlayerState == PlayerState::Dead, c.dies);
+        EXPECT_NEAR(1 - game.GliderPower, c.gliderLoss, 1e-6f);
+        EXPECT_EQ(game.boostPadTimeLeft, c.boost);
+        ClearTrack();
+    }
+}
+
+TEST_F(CollisionFixture, TwoBoostPadsWithinHalfASecondGiveOneBoost) {
+    SweepIntoObstacle(0, 0, "BoostPads");
+    ASSERT_EQ(game.boostPadTimeLeft, 3.0f);
+    game.boostPadTimeLeft = 0;
+    const auto sweepAgain = [&] {
+        player->collision.previousPositionForCoinCalc =
+            player->collision.previousPlayerPos = {10.0f, 0.0f, 0.0f};
+        player->UpdateCollisions();
+    };
+    sweepAgain();
+    EXPECT_EQ(game.boostPadTimeLeft, 0.0f);
+    Frames(0.6f);
+    engine.Frame(0.032f);
+    sweepAgain();
+    EXPECT_EQ(game.boostPadTimeLeft, 3.0f);
 }
 
 TEST_F(CollisionFixture, TheLaneChangeProbeLooksAheadAlongTheRunningDirection) {
@@ -98,7 +145,7 @@ TEST_F(CollisionFixture, TheShieldTakesAHitButAQuitAlwaysEndsTheRun) {
         } else {
             EXPECT_EQ(player->currentPlayerState, PlayerState::Dead);
         }
-        cells.clear();
+        ClearTrack();
     }
 }
 

@@ -137,7 +137,17 @@ struct RunnerFixture : ::testing::Test {
         object.SetTag(std::move(tag));
         object.SetPosition(centre);
         object.AddComponent<eng::BoxCollider>(size);
+        boxes.push_back(&object);
         return object;
+    }
+
+    // Takes the cells and boxes away, for the next case of a table.
+    void ClearTrack() {
+        cells.clear();
+        game.PlayerCurrentCell = nullptr;
+        for (eng::Object* box : boxes)
+            box->SetActive(false);
+        boxes.clear();
     }
 
     // Tells the runner it stands on `ground` at the given ray length.
@@ -158,6 +168,7 @@ struct RunnerFixture : ::testing::Test {
     RunWorld world;
     GamePlayer* player = nullptr;
     std::vector<std::unique_ptr<stCell>> cells;
+    std::vector<eng::Object*> boxes;
 };
 
 } // namespace fq::test

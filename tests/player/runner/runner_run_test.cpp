@@ -134,7 +134,7 @@ TEST_F(RunnerFixture, TheCellKindSetsTheStateOnHillsAndRamps) {
                          Case{enCellType::Mega_Ramp_Start, PlayerState::OnHill, 0},
                          Case{enCellType::Mega_Ramp, PlayerState::MegaRamp, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        cells.clear();
+        ClearTrack();
         hooks.gliderMeters = 0;
         AddCell(enCellDir::North, c.type);
         StartRun();
