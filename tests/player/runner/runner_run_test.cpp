@@ -149,6 +149,38 @@ TEST_F(RunnerFixture, TheCellKindSetsTheStateOnHillsAndRamps) {
     }
 }
 
+// --- Jumps.
+
+TEST_F(RunnerFixture, AJumpAskedForWhileFallingWaitsForTheLandingButNotLong) {
+    StartRun();
+    eng::Object& ground = Box({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
+    for (const auto& [wait, jumps] : {std::pair{0.3f, true}, std::pair{0.5f, false}}) {
+        SCOPED_TRACE(wait);
+        player->playerMovement->playerJumpVelocity = -1; // falling, with no ground under the feet
+        player->playerMovement->groundRayCast = {};
+        player->alreadyCheckedGroundThisFrame = false;
+        player->OnJump();
+        Frames(wait);
+        player->UpdateRunSpeed(0.01f); // where a stale jump is dropped
+        player->OnJumpLanded(&ground);
+        EXPECT_EQ(player->playerMovement->playerJumpVelocity, jumps ? 3.84f : -1.0f);
+    }
+}
+
+TEST_F(RunnerFixture, TwoSpringsWithinHalfASecondGiveOneSpringJump) {
+    StartRun();
+    eng::Object& spring = Box({0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f}, "Spring");
+    player->OnJumpLanded(&spring);
+    EXPECT_FLOAT_EQ(player->playerMovement->playerJumpVelocity, 7.68f);
+    player->playerMovement->playerJumpVelocity = 0;
+    Frames(0.3f);
+    player->OnJumpLanded(&spring);
+    EXPECT_EQ(player->playerMovement->playerJumpVelocity, 0.0f);
+    Frames(0.3f);
+    player->OnJumpLanded(&spring);
+    EXPECT_FLOAT_EQ(player->playerMovement->playerJumpVelocity, 7.68f);
+}
+
 // --- Coins.
 
 TEST_F(RunnerFixture, ACoinBelowTheFeetIsCollectedOnlyInTheAir) {
