@@ -301,12 +301,13 @@ void GamePlayer::SendToDeathMenu() {
         SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::Death2CrateTutorial);
     }
 
-    // Unlocked items, or the crates waiting to be opened, legendary first.
+    // Unlocked items, or the crates waiting to be opened: stacked rare first, so that the
+    // legendary ones, on top, open first.
     if (hooks.HasQueuedItemUnlock()) {
         hooks.StackNextItemUnlockedMenu(false);
     } else if (SaveData::OnboardingStageInt() >= static_cast<int>(OnboardingTutorialStage::OnboardingEnd)) {
         for (SupplyDropCrateRarity rarity :
-             {SupplyDropCrateRarity::Legendary, SupplyDropCrateRarity::Epic, SupplyDropCrateRarity::Rare}) {
+             {SupplyDropCrateRarity::Rare, SupplyDropCrateRarity::Epic, SupplyDropCrateRarity::Legendary}) {
             while (SaveData::UnopenedCrateCount(rarity) > 0) {
                 hooks.StackSupplyDropOpeningMenu(rarity, SaveData::UnopenedCrateGetValue(rarity, 0), false);
                 const int before = SaveData::UnopenedCrateCount(rarity);

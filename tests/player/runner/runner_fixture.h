@@ -44,9 +44,13 @@ public:
     void ShowMenuTopOfStack() override { ++shown; }
     void Vibrate(float, int) override { ++vibrations; }
     void ShowGliderDisplay() override { ++gliderMeters; }
+    void StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string&, bool) override {
+        crates.push_back(rarity);
+    }
 
     int prompts = 0, shown = 0, vibrations = 0, gliderMeters = 0;
     std::vector<RunScreen> stacked;
+    std::vector<SupplyDropCrateRarity> crates;
 };
 
 struct RunnerFixture : ::testing::Test {

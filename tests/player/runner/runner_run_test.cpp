@@ -251,6 +251,32 @@ TEST_F(RunnerFixture, TheEndOfARunPaysOutAndTheSaveIsFlushedAfterThePayout) {
     EXPECT_EQ(hooks.shown, 1);
 }
 
+TEST_F(RunnerFixture, ATrialEndsOnItsOwnScreenWithTheSelectionsReset) {
+    StartRun();
+    SaveData::SetCharacterSelected(3);
+    SaveData::SetWeaponSelected(2);
+    game.TrialActive = true;
+    player->SendToDeathMenu();
+    ASSERT_FALSE(hooks.stacked.empty());
+    EXPECT_EQ(hooks.stacked.front(), RunScreen::TrialComplete);
+    EXPECT_FALSE(game.TrialActive);
+    EXPECT_EQ(SaveData::CharacterSelected(), 0);
+    EXPECT_EQ(SaveData::WeaponSelected(), 0);
+}
+
+TEST_F(RunnerFixture, WaitingCratesOpenOneScreenEachLegendaryFirst) {
+    StartRun();
+    SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Rare, "a");
+    SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Legendary, "b");
+    SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Rare, "c");
+    player->SendToDeathMenu();
+    // Stacked bottom first: the legendary crate ends on top and opens first.
+    EXPECT_EQ(hooks.crates,
+              (std::vector<SupplyDropCrateRarity>{SupplyDropCrateRarity::Rare, SupplyDropCrateRarity::Rare,
+                                                  SupplyDropCrateRarity::Legendary}));
+    EXPECT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Rare), 0);
+}
+
 TEST_F(RunnerFixture, TheStateReportNamesTheRunnersPlace) {
     EXPECT_TRUE(RunStateReport(world).is_object());
     AddCell(enCellDir::North, enCellType::Run, "Crossing A");
