@@ -68,6 +68,7 @@ public:
     // Shakes the device (seconds, strength 1 to 255), when the player allows vibration.
     virtual void Vibrate(float /*seconds*/, int /*strength*/) {}
     virtual void SetTutorialActive(bool /*active*/) {} // the HUD's lesson prompts follow the runner's tile
+    virtual bool RobotDoorTutorialActive() { return false; } // the robot-door lesson shows: swipes wait
     virtual void LootCratePickedUp() {}
     virtual void UpdateRedExoTokenCount() {}
     // Racing and shooting sections: the medal values are gold, silver, bronze.
