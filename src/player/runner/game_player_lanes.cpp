@@ -68,6 +68,8 @@ void GamePlayer::OnSwipeReceived(Swipe::SwipeDirection direction) {
         return;
     if (currentPlayerState == PlayerState::PinataRocket && !MoveRocket)
         return;
+    if (Hooks().RobotDoorTutorialActive())
+        return;
     const bool sideways =
         direction == Swipe::SwipeDirection::Left || direction == Swipe::SwipeDirection::Right;
     switch (currentPlayerState) {
