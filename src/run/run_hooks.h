@@ -40,6 +40,7 @@ public:
     virtual void HideMenuTopOfStack() {}   // pops and hides the top screen (the HUD at run end)
     virtual void StackMenu(RunScreen /*screen*/, bool /*show*/) {}
     virtual bool HasQueuedItemUnlock() { return false; }
+    virtual void ClearItemUnlockQueue() {} // empties the queue of unlocked-item screens
     virtual void StackNextItemUnlockedMenu(bool /*andShow*/) {}
     virtual void StackSupplyDropOpeningMenu(SupplyDropCrateRarity /*rarity*/, const std::string& /*reason*/,
                                             bool /*andShow*/) {}
@@ -64,7 +65,10 @@ public:
     virtual void AmmoEmptySignSetActive(bool /*active*/) {}
     virtual void AmmoEmptyAnimStart() {}
     virtual void SetSliderLock(bool /*activate*/) {}
+    // Shakes the device (seconds, strength 1 to 255), when the player allows vibration.
+    virtual void Vibrate(float /*seconds*/, int /*strength*/) {}
     virtual void SetTutorialActive(bool /*active*/) {} // the HUD's lesson prompts follow the runner's tile
+    virtual bool RobotDoorTutorialActive() { return false; } // the robot-door lesson shows: swipes wait
     virtual void LootCratePickedUp() {}
     virtual void UpdateRedExoTokenCount() {}
     // Racing and shooting sections: the medal values are gold, silver, bronze.
@@ -81,9 +85,6 @@ public:
     // The HUD's end of a fight: clears the fight flags and the tile queue and pays its XP.
     virtual void SetBossFightEnded(bool /*failedFight*/, bool /*showEndedPanel*/) {}
     virtual void HideBossFightUI(bool /*onlyHideBossUI*/) {}
-
-    // --- The device: a vibration of this many seconds and a strength from 1 to 255.
-    virtual void Vibrate(float /*seconds*/, int /*strength*/) {}
 
     // --- Progression.
     virtual void AddDailyTaskProgress(DailyTaskType /*type*/, int /*amount*/) {}

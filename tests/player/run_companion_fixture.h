@@ -21,21 +21,21 @@
 
 namespace fq::test {
 
-struct RecordingHooks : RunHooks {
+struct CompanionHooks : RunHooks {
     std::vector<DailyTaskType> tasks;
     std::vector<ChallengeTypes> challenges;
     void AddDailyTaskProgress(DailyTaskType type, int) override { tasks.push_back(type); }
     void AddChallengeProgress(ChallengeTypes type, float) override { challenges.push_back(type); }
 };
 
-struct RunnerFixture {
+struct CompanionFixture {
     static constexpr float kStep = 1.0f / 60.0f;
 
     eng::Engine engine;
     eng::Scene* scene = nullptr;
     eng::Random random{7};
     GameData game;
-    RecordingHooks hooks;
+    CompanionHooks hooks;
     RunWorld world;
     GamePlayer* player = nullptr;
     eng::Object* model = nullptr;
@@ -46,7 +46,7 @@ struct RunnerFixture {
         return config;
     }
 
-    explicit RunnerFixture(std::string assetRoot = {}) : engine(Config(std::move(assetRoot))) {
+    explicit CompanionFixture(std::string assetRoot = {}) : engine(Config(std::move(assetRoot))) {
         engine.Scenes().Register("main", [](eng::Scene&) {});
         scene = engine.Scenes().LoadNow("main");
         engine.Scenes().SetActive(*scene);

@@ -23,7 +23,7 @@
 
 namespace fq::test {
 
-struct RecordingRunHooks : RunHooks {
+struct SpecialsHooks : RunHooks {
     std::vector<std::string> calls;
     std::vector<std::pair<DailyTaskType, int>> daily;
     std::vector<std::pair<ChallengeTypes, float>> challenges;
@@ -43,7 +43,7 @@ struct RecordingRunHooks : RunHooks {
     bool tutorialPrompt = false;
 };
 
-struct RecordingEquipment : RunnerEquipment {
+struct SpecialsEquipment : RunnerEquipment {
     std::vector<std::string> calls;
     bool gun = false;
     bool HasGun() override { return gun; }
@@ -54,11 +54,11 @@ struct RecordingEquipment : RunnerEquipment {
     void HideJetpack() override { calls.push_back("jetpack off"); }
 };
 
-struct RunnerFixture : SceneFixture {
+struct SpecialsFixture : SceneFixture {
     eng::MemoryKeyValueStore saved;
     GameData game;
-    RecordingRunHooks hooks;
-    RecordingEquipment equipment;
+    SpecialsHooks hooks;
+    SpecialsEquipment equipment;
     RunWorld world;
     WFPoolingManager* pools = nullptr;
     GamePlayer* player = nullptr;

@@ -29,7 +29,7 @@ eng::ClipSet Clips() {
     return set;
 }
 
-struct AnimationFixture : RunnerFixture {
+struct AnimationFixture : CompanionFixture {
     eng::Object* character = nullptr;
     eng::Object* board = nullptr;
     eng::Object* glider = nullptr;

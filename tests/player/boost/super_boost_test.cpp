@@ -12,13 +12,13 @@
 namespace fq {
 namespace {
 
-struct SuperBoostTest : test::RunnerFixture {
+struct SuperBoostTest : test::SpecialsFixture {
     BoostHelicopter* heli = nullptr;
     eng::Object* runnerModel = nullptr;
     PlayerState state = PlayerState::Running;
 
     void SetUp() override {
-        RunnerFixture::SetUp();
+        SpecialsFixture::SetUp();
         eng::Object& prefab = scene->CreateObject("Helicopter");
         prefab.SetActive(false);
         heli = &scene->CreateObject("Boost").AddComponent<BoostHelicopter>(world);
@@ -80,7 +80,11 @@ TEST_F(SuperBoostTest, TheRideFliesInCarriesForTenSecondsOfPlayThenLetsGo) {
     EXPECT_FALSE(game.SpawnFlightTiles);
     EXPECT_FALSE(heli->helicopterObject->ActiveSelf());
     RideFrame();
-    EXPECT_FALSE(game.IsSuperBoosting); // on the ground at once here
+    EXPECT_TRUE(game.IsSuperBoosting) << "still in the air: the boost lasts until the landing";
+    // The runner has found the ground under its feet this frame.
+    player->isOnGround = player->alreadyCheckedGroundThisFrame = true;
+    RideFrame();
+    EXPECT_FALSE(game.IsSuperBoosting);
 }
 
 TEST_F(SuperBoostTest, MutingSoundEffectsSilencesTheRotorAtOnce) {

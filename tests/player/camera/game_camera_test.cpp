@@ -15,7 +15,7 @@ namespace {
 
 constexpr eng::Quat kNorth{1.0f, 0.0f, 0.0f, 0.0f};
 
-struct CameraFixture : RunnerFixture {
+struct CameraFixture : CompanionFixture {
     eng::Object* cameraObject = nullptr;
     eng::Camera* camera = nullptr;
     csSmoothFollow* follow = nullptr;
@@ -169,8 +169,8 @@ TEST(GameCamera, TheFieldOfViewWidensFromTheStartAndWithTheBoardsBoost) {
     EXPECT_FLOAT_EQ(cam.currentFOV, GameCamera::StartFOV);
     auto run = [&](int frames, PlayerState state = PlayerState::Running) {
         for (int i = 0; i < frames; ++i)
-            cam.UpdatePosition({0.0f, 0.0f, 0.0f}, kNorth, true, 0.0f, RunnerFixture::kStep, state, f.follow,
-                               false);
+            cam.UpdatePosition({0.0f, 0.0f, 0.0f}, kNorth, true, 0.0f, CompanionFixture::kStep, state,
+                               f.follow, false);
     };
     run(900);
     EXPECT_NEAR(cam.currentFOV, GameCamera::RunningFOV, 0.01f);
@@ -205,7 +205,7 @@ TEST(SmoothFollow, SitsBehindAndAboveTheTargetAndTurnsWithItTheShorterWay) {
     eng::Object& target = *f.Cam().Target();
     target.SetPosition({0.0f, 1.0f, 10.0f});
     for (int i = 0; i < 600; ++i)
-        f.follow->Follow(RunnerFixture::kStep);
+        f.follow->Follow(CompanionFixture::kStep);
     const eng::Vec3 p = f.cameraObject->Position();
     EXPECT_NEAR(p.x, 0.0f, 1e-3f);
     EXPECT_NEAR(p.y, 3.0f, 1e-3f);
@@ -216,14 +216,14 @@ TEST(SmoothFollow, SitsBehindAndAboveTheTargetAndTurnsWithItTheShorterWay) {
     f.follow->Follow(0.1f);
     EXPECT_NEAR(f.follow->currentRotationAngle, -45.0f, 0.5f) << "half way at rate 5 over 0.1 s";
     for (int i = 0; i < 600; ++i)
-        f.follow->Follow(RunnerFixture::kStep);
+        f.follow->Follow(CompanionFixture::kStep);
     const eng::Vec3 q = f.cameraObject->Position();
     EXPECT_NEAR(q.x, 3.0f, 1e-2f) << "east of a target that faces west";
     EXPECT_NEAR(q.z, 10.0f, 1e-2f);
 
     f.follow->targetDistance = 8.0f;
     for (int i = 0; i < 600; ++i)
-        f.follow->Follow(RunnerFixture::kStep);
+        f.follow->Follow(CompanionFixture::kStep);
     EXPECT_FLOAT_EQ(f.follow->distance, f.follow->maxDistance);
 }
 
@@ -234,7 +234,7 @@ TEST(GameCamera, CleanupTakesTheTargetAway) {
     EXPECT_EQ(target->Name(), "Camera Lookat");
     f.Cam().Cleanup();
     EXPECT_EQ(f.Cam().Target(), nullptr);
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_FALSE(target);
 }
 

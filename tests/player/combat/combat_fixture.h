@@ -29,7 +29,7 @@ namespace fq::test {
 
 namespace fs = std::filesystem;
 
-struct RecordingRunHooks : RunHooks {
+struct CombatHooks : RunHooks {
     std::vector<std::string> calls;
     std::vector<std::pair<DailyTaskType, int>> tasks;
     std::vector<std::pair<ChallengeTypes, float>> challenges;
@@ -126,7 +126,7 @@ struct CombatFixture : ::testing::Test {
     std::string root = WriteCombatModels();
     eng::MemoryKeyValueStore store;
     GameData game;
-    RecordingRunHooks hooks;
+    CombatHooks hooks;
     eng::Random random{11};
     RunWorld world;
     eng::Engine engine{CombatEngineConfig(root)}; // goes first, while the world its scene uses stays

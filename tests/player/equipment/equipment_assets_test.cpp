@@ -17,10 +17,10 @@
 namespace fq::test {
 namespace {
 
-struct ContentFixture : RunnerFixture {
+struct ContentFixture : CompanionFixture {
     eng::Object* character = nullptr;
 
-    ContentFixture() : RunnerFixture(FQ_ASSETS_DIR) {
+    ContentFixture() : CompanionFixture(FQ_ASSETS_DIR) {
         eng::ModelAsset* asset = engine.Assets().Load({"models/characters/chad.glb", ""});
         if (!asset)
             return;
@@ -38,12 +38,12 @@ TEST(CharacterContent, TheRunnersCallsPlayTheBuiltCharactersClips) {
     auto& animator = f.character->AddComponent<eng::Animator>(controller);
     f.player->playerAnim =
         std::make_unique<PlayerAnimation>(*f.player, f.character, nullptr, nullptr, nullptr, nullptr);
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     f.Anim().PlayRun(true);
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_EQ(animator.CurrentStateName(), "Run");
     f.Anim().Slide();
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_TRUE(f.Anim().IsInState(PlayerAnimation::SLIDE));
     EXPECT_EQ(PlayerAnimation::CharacterController("/nonexistent"), nullptr);
 }
@@ -52,7 +52,7 @@ TEST(CharacterContent, ACatalogueBoardHangsFromTheBoardBoneUntilShown) {
     ContentFixture f;
     ASSERT_NE(f.character, nullptr) << "build the assets first";
     auto& controller = f.character->AddComponent<HoverboardController>(&f.world);
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     controller.SetUp(3);
     ASSERT_TRUE(controller.hoverboard);
     EXPECT_EQ(controller.hoverboard->Parent(), f.character->FindDeep(HoverboardController::BoneName));
@@ -63,7 +63,7 @@ TEST(CharacterContent, ACatalogueBoardHangsFromTheBoardBoneUntilShown) {
         EXPECT_FLOAT_EQ(renderer->Material().dissolve, 1.0f);
     controller.Show();
     for (int i = 0; i < 40; ++i)
-        f.engine.Frame(RunnerFixture::kStep);
+        f.engine.Frame(CompanionFixture::kStep);
     for (const eng::MeshRenderer* renderer : renderers)
         EXPECT_FLOAT_EQ(renderer->Material().dissolve, 0.0f);
     // The models bring no effects, so the board is given its own, off until switched on.
@@ -85,7 +85,7 @@ TEST(CharacterContent, TheJetpackHangsFromTheBackAndFiresBothFlamesOnAJump) {
     ASSERT_NE(f.character, nullptr) << "build the assets first";
     ASSERT_TRUE(JetpackController::RegisterResources(f.engine.Assets()));
     auto& jetpack = f.character->AddComponent<JetpackController>();
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     jetpack.Setup();
     ASSERT_TRUE(jetpack.jetpackObject);
     EXPECT_EQ(jetpack.jetpackObject->Parent(), f.character->FindDeep(JetpackController::BoneName));
@@ -95,11 +95,11 @@ TEST(CharacterContent, TheJetpackHangsFromTheBackAndFiresBothFlamesOnAJump) {
     jetpack.ShowJetpack();
     jetpack.Jump();
     for (int i = 0; i < 3; ++i)
-        f.engine.Frame(RunnerFixture::kStep);
+        f.engine.Frame(CompanionFixture::kStep);
     EXPECT_TRUE(jetpack.leftFlame->IsEmitting());
     EXPECT_TRUE(jetpack.rightFlame->IsEmitting());
     jetpack.Cleanup();
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_FALSE(jetpack.jetpackObject);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kThirtieth = 1.0f / 30.0f;
 
-struct BoardFixture : RunnerFixture {
+struct BoardFixture : CompanionFixture {
     eng::Object* character = nullptr;
     eng::Object* bone = nullptr;
     eng::Object* board = nullptr;
@@ -141,7 +141,7 @@ TEST(Hoverboard, TheBoardsOwnDissolveCanBeSetSolidForPreviews) {
 
 TEST(Helmet, TheMagnetHelmetTakesThePlaceOfTheHairWhileItLasts) {
     for (bool withHair : {true, false}) {
-        RunnerFixture f;
+        CompanionFixture f;
         eng::Object& character = f.scene->CreateObject("Character");
         auto& helmets = character.AddComponent<HelmetController>(&f.world);
         eng::Object& head = f.scene->CreateObject("Head", &character);
@@ -173,12 +173,12 @@ TEST(Helmet, TheMagnetHelmetTakesThePlaceOfTheHairWhileItLasts) {
 }
 
 TEST(Jetpack, WithoutItsResourceTheJetpackStaysAbsentAndOnlyTheCapeGoes) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
     eng::Object& cape = f.scene->CreateObject("Cape", &character);
     auto& jetpack = character.AddComponent<JetpackController>();
     jetpack.capeObject = &cape;
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     jetpack.Setup();
     EXPECT_FALSE(jetpack.jetpackObject);
     jetpack.ShowJetpack();
@@ -190,7 +190,7 @@ TEST(Jetpack, WithoutItsResourceTheJetpackStaysAbsentAndOnlyTheCapeGoes) {
 }
 
 TEST(Jetpack, ShowingTwiceKeepsItOnAndOneHideRestoresTheCape) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
     eng::Object& back = f.scene->CreateObject(JetpackController::BoneName, &character);
     eng::Object& cape = f.scene->CreateObject("Cape", &character);
@@ -215,7 +215,7 @@ TEST(Jetpack, ShowingTwiceKeepsItOnAndOneHideRestoresTheCape) {
 }
 
 TEST(StunStars, StarsShownForFiveSecondsHideOnTheFifthSecondAndStayLevel) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
     eng::Object& head = f.scene->CreateObject(StunStarsController::HeadBoneName, &character);
     eng::Object& prefab = f.scene->CreateObject("Stars");
@@ -245,7 +245,7 @@ TEST(StunStars, StarsShownForFiveSecondsHideOnTheFifthSecondAndStayLevel) {
 }
 
 TEST(StunStars, WithoutATemplateARingOfStarsStandsInAndCircles) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
     f.scene->CreateObject(StunStarsController::HeadBoneName, &character);
     auto& stars = character.AddComponent<StunStarsController>();
@@ -260,7 +260,7 @@ TEST(StunStars, WithoutATemplateARingOfStarsStandsInAndCircles) {
 }
 
 TEST(RootMotion, TheRootStaysPutOnlyInTheJumpState) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& character = f.scene->CreateObject("Character");
     eng::Object& root = f.scene->CreateObject(RootMotionController::RootName, &character);
     eng::ClipSet clips;
@@ -269,17 +269,17 @@ TEST(RootMotion, TheRootStaysPutOnlyInTheJumpState) {
     auto& animator = character.AddComponent<eng::Animator>(
         std::make_shared<const eng::AnimatorController>(characters::CharacterController()), clips);
     auto& motion = character.AddComponent<RootMotionController>();
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_TRUE(motion.applyRootMotion);
     animator.SetTrigger("Jump");
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     root.SetLocalPosition({0.0f, 0.4f, 0.2f}); // as if a clip had carried it
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_EQ(motion.stateInfo, "Jump");
     EXPECT_FALSE(motion.applyRootMotion);
     EXPECT_FLOAT_EQ(root.LocalPosition().y, 0.0f);
     animator.SetTrigger("Run");
-    f.engine.Frame(RunnerFixture::kStep);
+    f.engine.Frame(CompanionFixture::kStep);
     EXPECT_TRUE(motion.applyRootMotion);
 }
 

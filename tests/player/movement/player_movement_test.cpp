@@ -18,7 +18,7 @@ TEST(PlayerMovementLean, TargetIsClampedToTheOuterLanesOrTheWallRunReach) {
     };
     for (const Case c : {Case{3.0f, false, 1.5f}, Case{-3.0f, false, -1.5f}, Case{3.0f, true, 2.0f},
                          Case{-2.5f, true, -2.0f}, Case{1.0f, false, 1.0f}}) {
-        RunnerFixture f;
+        CompanionFixture f;
         f.player->lastFrameWallRunning = c.wallRunning;
         f.Movement().targetTilt = c.target;
         for (int i = 0; i < 120; ++i)
@@ -29,7 +29,7 @@ TEST(PlayerMovementLean, TargetIsClampedToTheOuterLanesOrTheWallRunReach) {
 }
 
 TEST(PlayerMovementLean, MovesAtThirtyTimesTheRunSpeedAndPlacesTheRunnerAlongItsRight) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.game.PlayerRunSpeed = 0.5f; // 15 units a second: one lane in 0.1 s
     f.player->ShouldCheckSides = true;
@@ -52,7 +52,7 @@ TEST(PlayerMovementLean, PostTiltPositionAddsTheSignedLeanStillToTravel) {
     };
     for (const Case c : {Case{1.5f, 0.0f, -1.5f}, Case{-1.5f, 0.0f, 1.5f}, Case{0.0f, 1.5f, 1.5f},
                          Case{0.0f, -1.5f, -1.5f}, Case{-1.5f, 1.5f, 3.0f}, Case{0.5f, 0.5f, 0.0f}}) {
-        RunnerFixture f;
+        CompanionFixture f;
         f.player->Position = {c.current, 0.3f, 10.0f};
         f.Movement().currentTilt = c.current;
         f.Movement().targetTilt = c.target;
@@ -66,7 +66,7 @@ TEST(PlayerMovementLean, PostTiltPositionAddsTheSignedLeanStillToTravel) {
 }
 
 TEST(PlayerMovementLean, InstantSetLeanSetsTheTargetAndAnswersTheOffsetStillToTravel) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Movement().currentTilt = 1.5f;
     const eng::Vec3 offset = f.Movement().InstantSetLean(-1.5f);
     EXPECT_FLOAT_EQ(f.Movement().targetTilt, -1.5f);
@@ -75,7 +75,7 @@ TEST(PlayerMovementLean, InstantSetLeanSetsTheTargetAndAnswersTheOffsetStillToTr
 }
 
 TEST(PlayerMovementJump, ANormalJumpPeaksAboutOneUnitUpAndLandsBackOnTheGround) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.Step();
     ASSERT_NEAR(f.Movement().playerJumpHeight, 0.0f, 1e-5f);
@@ -92,12 +92,12 @@ TEST(PlayerMovementJump, ANormalJumpPeaksAboutOneUnitUpAndLandsBackOnTheGround) 
     EXPECT_NEAR(f.Movement().playerJumpHeight, 0.0f, 1e-5f);
     EXPECT_NEAR(f.player->Position.y, 0.0f, 1e-5f);
     // The time factor speeds the rise and the fall alike: the same apex, sooner.
-    EXPECT_NEAR(steps * RunnerFixture::kStep,
+    EXPECT_NEAR(steps * CompanionFixture::kStep,
                 2.0f * 3.84f / (PlayerMovement::Gravity * PlayerMovement::TimeFactor), 0.05f);
 }
 
 TEST(PlayerMovementJump, AFallFromAboveIsPulledDownAndStoppedByTheGround) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.Movement().playerJumpHeight = 3.0f;
     f.model->SetPosition({0.0f, 3.0f, 0.0f});
@@ -112,7 +112,7 @@ TEST(PlayerMovementJump, AFallFromAboveIsPulledDownAndStoppedByTheGround) {
 }
 
 TEST(PlayerMovementJump, WithNothingBelowHeightAndSpeedStayAsTheyWere) {
-    RunnerFixture f; // no ground at all
+    CompanionFixture f; // no ground at all
     f.Movement().playerJumpHeight = 2.0f;
     f.Movement().playerJumpVelocity = -1.0f;
     f.model->SetPosition({0.0f, 2.0f, 0.0f});
@@ -126,7 +126,7 @@ TEST(PlayerMovementJump, WithNothingBelowHeightAndSpeedStayAsTheyWere) {
 }
 
 TEST(PlayerMovementJump, TheRocketNeverSinksAndKeepsItsSpeedWhileNotRising) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.player->currentPlayerState = State::PinataRocket;
     f.Movement().playerJumpHeight = 4.0f;
@@ -139,7 +139,7 @@ TEST(PlayerMovementJump, TheRocketNeverSinksAndKeepsItsSpeedWhileNotRising) {
 }
 
 TEST(PlayerMovementJump, AWallRunHoldsTheHeightWithoutAGroundRay) {
-    RunnerFixture f; // no ground: the ray would find nothing anyway
+    CompanionFixture f; // no ground: the ray would find nothing anyway
     f.player->lastFrameWallRunning = true;
     f.Movement().playerJumpHeight = 1.2f;
     f.Movement().playerJumpVelocity = 0.0f;
@@ -149,7 +149,7 @@ TEST(PlayerMovementJump, AWallRunHoldsTheHeightWithoutAGroundRay) {
 }
 
 // A ramp ending at z = 0 over a drop of 3: the runner leaves its end at run speed.
-struct RampFixture : RunnerFixture {
+struct RampFixture : CompanionFixture {
     explicit RampFixture(const char* tag = "Ramp") {
         Ground(0.0f, -20.0f, 0.0f, tag);
         Ground(-3.0f, 0.0f, 40.0f);
@@ -190,7 +190,7 @@ TEST(PlayerMovementRamp, AMegaRampSendsTheRunnerFlyingAtTen) {
 }
 
 TEST(PlayerMovementPitch, TheRunnerTakesTheSlopesPitchOnTheGroundAndLevelsOutInFlight) {
-    RunnerFixture f;
+    CompanionFixture f;
     eng::Object& hill = f.Ground(0.0f, -20.0f, 20.0f);
     hill.SetRotation(eng::EulerDegrees(-15.0f, 0.0f, 0.0f)); // rising ahead
     for (int i = 0; i < 120; ++i)
@@ -207,7 +207,7 @@ TEST(PlayerMovementPitch, TheRunnerTakesTheSlopesPitchOnTheGroundAndLevelsOutInF
 }
 
 TEST(PlayerMovementSlide, ASlideSlamsDownCountsAndRunsOutAfterItsTime) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.Step();
     f.Movement().OnSlide(f.Anim());
@@ -226,12 +226,12 @@ TEST(PlayerMovementSlide, ASlideSlamsDownCountsAndRunsOutAfterItsTime) {
         f.Step();
         ++steps;
     }
-    EXPECT_NEAR(steps * RunnerFixture::kStep, 1.0f / PlayerMovement::SlideRate, 0.02f);
+    EXPECT_NEAR(steps * CompanionFixture::kStep, 1.0f / PlayerMovement::SlideRate, 0.02f);
     EXPECT_FLOAT_EQ(f.Movement().playerSlide, 0.0f);
 }
 
 TEST(PlayerMovementSlide, ANewSlideMayStartOnceTheLastIsNearlyOverAndThePipeHoldsTheTimer) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.Movement().OnSlide(f.Anim());
     f.player->InPipe = true;
@@ -247,7 +247,7 @@ TEST(PlayerMovementSlide, ANewSlideMayStartOnceTheLastIsNearlyOverAndThePipeHold
 }
 
 TEST(PlayerMovementBoost, TheLiftPausesPullsUpAndThenHangsTheRunnerInTheAir) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.Step();
     f.player->currentPlayerState = State::BoostHelicopterStart;
@@ -258,7 +258,7 @@ TEST(PlayerMovementBoost, TheLiftPausesPullsUpAndThenHangsTheRunnerInTheAir) {
     EXPECT_EQ(f.Anim().State(), PlayerAnimation::AnimationState::HELICOPTER_START);
 
     auto frame = [&] {
-        f.engine.Frame(RunnerFixture::kStep);
+        f.engine.Frame(CompanionFixture::kStep);
         f.Step();
     };
     for (int i = 0; i < 60; ++i)
@@ -282,19 +282,19 @@ TEST(PlayerMovementBoost, TheLiftPausesPullsUpAndThenHangsTheRunnerInTheAir) {
 }
 
 TEST(PlayerMovementBoost, TheLiftGivesUpWhenTheRunsMovementIsReplaced) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
     f.player->currentPlayerState = State::BoostHelicopterStart;
     f.Step();
     f.player->playerMovement = std::make_unique<PlayerMovement>(*f.player); // a new run
     for (int i = 0; i < 200; ++i)
-        f.engine.Frame(RunnerFixture::kStep);
+        f.engine.Frame(CompanionFixture::kStep);
     EXPECT_FLOAT_EQ(f.Movement().playerJumpVelocity, 0.0f);
     EXPECT_FLOAT_EQ(f.game.HelicopterMod, 1.0f) << "the new run is not frozen";
 }
 
 TEST(PlayerMovementRocket, CheckDeathRocketStartsTheRideOnlyOnce) {
-    RunnerFixture f;
+    CompanionFixture f;
     f.game.ShouldDeathRocket = true;
     PlayerState state = State::Running;
     EXPECT_TRUE(f.Movement().CheckDeathRocket(state, f.Anim()));

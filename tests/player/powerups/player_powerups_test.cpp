@@ -7,7 +7,7 @@
 namespace fq {
 namespace {
 
-struct PlayerPowerupsTest : test::RunnerFixture {
+struct PlayerPowerupsTest : test::SpecialsFixture {
     PlayerPowerups& powerups() { return *player->playerPowerups; }
 };
 

@@ -12,11 +12,11 @@
 namespace fq {
 namespace {
 
-struct CutsceneTest : test::RunnerFixture {
+struct CutsceneTest : test::SpecialsFixture {
     LevelStreamState stream;
 
     void SetUp() override {
-        RunnerFixture::SetUp();
+        SpecialsFixture::SetUp();
         world.stream = &stream;
         player->playerMovement = std::make_unique<PlayerMovement>(*player);
         player->playerAnim =

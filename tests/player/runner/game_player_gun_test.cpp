@@ -14,11 +14,11 @@ struct ReloadOnAmmo : SaveDataHooks {
     void ReloadGun() override { player->ReloadGun(); }
 };
 
-struct GunTest : test::RunnerFixture {
+struct GunTest : test::SpecialsFixture {
     ReloadOnAmmo saveHooks;
 
     void SetUp() override {
-        RunnerFixture::SetUp();
+        SpecialsFixture::SetUp();
         saveHooks.player = player;
         SaveData::SetHooks(&saveHooks);
         equipment.gun = true;
@@ -30,7 +30,7 @@ struct GunTest : test::RunnerFixture {
     }
     void TearDown() override {
         SaveData::SetHooks(nullptr);
-        RunnerFixture::TearDown();
+        SpecialsFixture::TearDown();
     }
     void Load(int clip, int stock) {
         SaveData::SetAmmo(stock);

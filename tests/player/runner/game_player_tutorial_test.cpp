@@ -11,7 +11,7 @@ namespace {
 
 using Dir = Swipe::SwipeDirection;
 
-struct TutorialTest : test::RunnerFixture {
+struct TutorialTest : test::SpecialsFixture {
     void OnTile(const std::string& name, float t) {
         auto tile = std::make_shared<WFTile>();
         tile->Name = name;

@@ -1,0 +1,290 @@
+// A run's runner: its model and companion objects, the per-run plain objects, the selected
+// items' values, the start 0.2 into the first cell and the drop-in from above.
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "player/animation/player_animation.h"
+#include "player/camera/game_camera.h"
+#include "player/equipment/hoverboard_controller.h"
+#include "player/input/input_manager.h"
+#include "player/movement/player_movement.h"
+#include "player/powerups/player_powerups.h"
+#include "player/runner/game_player.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/run_world.h"
+#include "run/track/st_cell.h"
+#include "services/audio/audio_manager.h"
+#include "services/pools/pooling_manager.h"
+#include "state/game_constants.h"
+#include "state/game_data.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/save_data.h"
+
+#include <algorithm>
+
+namespace fq {
+
+stCell* GamePlayer::FirstCell() const {
+    if (!world_.controller || world_.controller->cellsList().empty())
+        return nullptr;
+    return world_.controller->cellsList().front().get();
+}
+
+eng::Object* GamePlayer::MakeCopy(const eng::Ref<eng::Object>& prefab, eng::Vec3 position) {
+    const eng::Object* source = prefab.Get();
+    if (!source || !world_.scene)
+        return nullptr;
+    if (PoolingManager::Manager()) {
+        if (PoolingManager::Wrapper wrapper = PoolingManager::Create(*source, position)) {
+            pooled_.push_back(wrapper);
+            if (eng::Object* copy = wrapper->GameObject()) {
+                copy->SetActive(true);
+                return copy;
+            }
+        }
+    }
+    eng::Object& copy = world_.scene->Instantiate(*source);
+    copy.SetActive(true);
+    copy.SetPosition(position);
+    return &copy;
+}
+
+void GamePlayer::PlaceUnderModel(eng::Object* child, eng::Vec3 position, eng::Vec3 rotation, float scale) {
+    eng::Object* model = playerObject.Get();
+    if (!child || !model)
+        return;
+    child->SetParent(model, false);
+    child->SetLocalPosition(position);
+    child->SetLocalEulerAngles(rotation);
+    child->SetLocalScale(eng::Vec3(scale));
+    child->SetActive(false);
+}
+
+void GamePlayer::ReleaseObject(eng::Ref<eng::Object>& ref) {
+    eng::Object* object = ref.Get();
+    ref.Reset();
+    if (!object)
+        return;
+    const auto pooled = std::find_if(pooled_.begin(), pooled_.end(),
+                                     [object](const auto& w) { return w && w->GameObject() == object; });
+    if (pooled != pooled_.end()) {
+        // Back to its pool on its own, so that it never rides along under another copy.
+        object->SetParent(nullptr, true);
+        PoolingManager::Recycle(*pooled);
+        pooled_.erase(pooled);
+    } else if (!object->PendingDestroy()) {
+        object->GetScene().Destroy(*object);
+    }
+}
+
+void GamePlayer::DropModel() {
+    ReleaseObject(playerObject);
+}
+
+void GamePlayer::CleanupPlayerObjects() {
+    HideTrail();
+    for (eng::Ref<eng::Object>* companion :
+         {&playerGliderObject, &playerParachuteObject, &playerShieldObject, &playerDeathRocket,
+          &playerLevelUpObject, &hillSpeedParticlesObject, &playerShadow})
+        ReleaseObject(*companion);
+    ReleaseObject(playerObject);
+    HoverboardControl.Reset();
+    if (GameCameraController)
+        GameCameraController->Cleanup();
+}
+
+void GamePlayer::CreateCharacterModel(bool fromMenu) {
+    GameData& game = Game();
+    const int selected = SaveData::CharacterSelected();
+    if (playerObject && fromMenu && createdMenuPlayer && selected == game.CharacterUsedOnRun) {
+        game.CharacterUsedOnRun = selected;
+        return;
+    }
+    DropModel();
+    createdMenuPlayer = fromMenu;
+
+    const std::vector<eng::Ref<eng::Object>>& characters = templates.characters;
+    eng::Ref<eng::Object> prefab;
+    if (selected >= 0 && static_cast<size_t>(selected) < characters.size())
+        prefab = characters[static_cast<size_t>(selected)];
+    if (!prefab && !characters.empty())
+        prefab = characters.front();
+    const eng::Vec3 start(-0.5f, 0.0f, 20.0f);
+    eng::Object* model = MakeCopy(prefab, start);
+    if (!model && world_.scene) {
+        // No model for the character: the runner still runs, collides and collects as a body
+        // without a mesh.
+        model = &world_.scene->CreateObject("Player");
+        model->SetPosition(start);
+    }
+    playerObject = model;
+    if (model && fromMenu)
+        model->SetEulerAngles(eng::Vec3(0.0f, 156.0f, 0.0f));
+    if (model && !fromMenu) {
+        playerGliderObject = MakeCopy(templates.glider, eng::Vec3(0.0f));
+        playerParachuteObject = MakeCopy(templates.parachute, eng::Vec3(0.0f));
+        playerShieldObject = MakeCopy(templates.shield, eng::Vec3(0.0f));
+    }
+    game.CharacterUsedOnRun = selected;
+}
+
+void GamePlayer::ResetPlayerHeight() {
+    Position.y = 0;
+    if (playerMovement) {
+        playerMovement->playerJumpHeight = 0;
+        playerMovement->playerPosAtJump = eng::Vec3(0.0f);
+    }
+    if (GameCameraController)
+        GameCameraController->currentCameraHeight = 0;
+}
+
+void GamePlayer::ResetGameValues() {
+    GameData& game = Game();
+    BoostMult = 1;
+    canSpring = true;
+    InPipe = false;
+    ResetPlayerHeight();
+    Position = eng::Vec3(0.0f);
+    if (playerMovement) {
+        playerMovement->currentTilt = playerMovement->targetTilt = 0;
+        playerMovement->playerSlide = 0;
+    }
+    collision = CollisionState{};
+    currentPlayerState = PlayerState::Running;
+    if (world_.input)
+        world_.input->ClearSwipeData();
+    if (AudioManager* audio = AudioManager::Manager())
+        audio->StopAll();
+    game.hasLeveledUpThisRun = false;
+    game.ResetData();
+    if (world_.remote)
+        game.speeds.UpdateMinMaxSpeeds(world_.remote->SpeedIncreaseStartingSpeed(),
+                                       world_.remote->SpeedIncreaseMaxSpeed());
+}
+
+void GamePlayer::MuteRocket(bool mute) {
+    eng::Object* rocket = playerDeathRocket.Get();
+    if (eng::AudioSource* source = rocket ? rocket->GetComponentInChildren<eng::AudioSource>(true) : nullptr)
+        source->SetMute(mute);
+}
+
+void GamePlayer::CreatePlayer() {
+    GameData& game = Game();
+    alreadySentToDeathMenu = false;
+    game.PreviousSegmentName.clear();
+    StopRoutine(deathRoutine_);
+    StopRoutine(reviveRoutine_);
+    StopRoutine(invincibleRoutine_);
+    deathRoutine_ = reviveRoutine_ = invincibleRoutine_ = {};
+
+    // The last run's objects go back before the new ones are made (a run ended by the menus
+    // rather than by a death has not cleaned up).
+    CleanupPlayerObjects();
+
+    GameCameraController = std::make_unique<GameCamera>(world_);
+    BoostMult = 1;
+    playerMovement = std::make_unique<PlayerMovement>(*this);
+    playerPowerups = std::make_unique<PlayerPowerups>(*this);
+
+    ResetGameValues();
+    stumble = stumbleRot = 0;
+    isInResurrectionMenu = false;
+    jumpQueued_ = false;
+    trailActive_ = false;
+    timeRunning = 0;
+    hillMult = 1;
+    currentDeltaPhysicsInteval = 0;
+    CreateCharacterModel(false);
+
+    if (world_.characters) {
+        CharacterData::Data& character = world_.characters->Selected();
+        const int magnetLevel = std::clamp(SaveData::MagnetUpgradeLevel(), 0,
+                                           static_cast<int>(GameConstants::MagnetValue.size()) - 1);
+        game.currentCharDoubleCoinsTime = character.DoubleCoinTime();
+        game.currentCharMagnetTime =
+            character.MagnetTime() + GameConstants::MagnetValue[static_cast<size_t>(magnetLevel)];
+        game.currentCharScoreDoublerTime = character.ScoreDoublerTime();
+        game.currentCharShieldTime = character.ShieldTime();
+    }
+
+    playerDeathRocket = MakeCopy(templates.deathRocket, eng::Vec3(0.0f));
+    MuteRocket(AudioManager::IsSFXMuted());
+
+    eng::Object* model = playerObject.Get();
+    HoverboardControl = model ? model->GetComponentInChildren<HoverboardController>(true) : nullptr;
+    if (world_.hoverboards) {
+        HoverboardData::Data& board = world_.hoverboards->Selected();
+        game.currentBoardRecoveryTime = board.RecoveryTime();
+        game.currentBoardSpeedpadAdd = board.SpeedboostMulti();
+        game.currentBoardXpMod = board.XPGainMulti();
+    }
+    if (HoverboardController* board = HoverboardControl.Get())
+        board->SetUp(SaveData::HoverboardSelected());
+
+    playerLevelUpObject = MakeCopy(templates.levelUp, eng::Vec3(0.0f));
+    playerAnim =
+        std::make_unique<PlayerAnimation>(*this, model, playerGliderObject.Get(), playerDeathRocket.Get(),
+                                          nullptr, playerParachuteObject.Get());
+
+    PlaceUnderModel(playerGliderObject.Get(), {0.0f, 0.792f, 0.172f}, {7.77f, 180.0f, 0.0f}, 1);
+    PlaceUnderModel(playerParachuteObject.Get(), {0.0f, 0.755f, 0.173f}, {0.0f, 0.0f, 0.0f}, 1);
+    PlaceUnderModel(playerShieldObject.Get(), {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1);
+    PlaceUnderModel(playerDeathRocket.Get(), {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1);
+    PlaceUnderModel(playerLevelUpObject.Get(), {0.0f, 0.0f, -0.05f}, {-90.0f, 0.0f, 0.0f}, 0.5f);
+
+    game.PlayerCurrentCell = FirstCell();
+    PlayerPreviousCellDirection = enCellDir::North;
+    PlayerTimer = 0.2f;
+    PlayerDirection = PlayerNextDirection = enCellDir::North;
+    newDirection = enCellDir::None;
+    prevCell = nullptr;
+
+    playerShadow = MakeCopy(templates.shadow, eng::Vec3(-10000.0f));
+    if (eng::Object* shadow = playerShadow.Get())
+        shadowScale = shadow->LocalScale();
+
+    if (playerPowerups)
+        playerPowerups->Start(Equipment);
+
+    if (world_.controller)
+        world_.controller->ApplyInstantCameraTransform(world_.controller->MenuCamTransforms.MainMenu, false);
+    if (GameCameraController && model)
+        GameCameraController->CreateNewCameraTarget(model->Position(), mainCam.Get());
+
+    hillSpeedParticlesObject = MakeCopy(templates.hillSpeedParticles, eng::Vec3(0.0f));
+    PlaceUnderModel(hillSpeedParticlesObject.Get(), {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1);
+
+    if (!game.TrialActive) {
+        // The drop-in: 25 units above the track, moving up at 5, onto the first cell.
+        UpdatePosition(FrameDelta());
+        playerMovement->playerJumpHeight = 25;
+        playerMovement->playerJumpVelocity = 5;
+        if (playerAnim)
+            playerMovement->UpdatePlayerMovement(FrameDelta(), *this, *playerAnim);
+        UpdatePosition(FrameDelta());
+        if (GameCameraController) {
+            GameCameraController->ForceToPosition(Position);
+            GameCameraController->UpdatePosition(Position, cameraRotation, false, 0, FrameDelta(),
+                                                 PlayerState::Running, nullptr, false);
+        }
+    }
+    collision.previousPositionForCoinCalc = collision.playerNewPosition =
+        playerObject ? playerObject->Position() : Position;
+
+    invincibleRoutine_ = StartRoutine(RunStartInvincibility(this));
+}
+
+eng::Routine GamePlayer::RunStartInvincibility(GamePlayer* self) {
+    float elapsed = 0;
+    while (elapsed < 2.0f) {
+        self->Game().IsInvincible = true;
+        co_await eng::NextFrame{};
+        elapsed += self->FrameDelta();
+    }
+    self->Game().IsInvincible = false;
+}
+
+} // namespace fq
