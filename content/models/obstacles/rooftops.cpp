@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace obstacles {
 
@@ -65,11 +66,11 @@ eng::Model StickOut(int lanes, bool deep) {
     eave.Add(Gable(w + 0.1f, 0.6f, depth + 0.2f, Vec3{0, underside + 0.35f, 0}));
     eave.Add(Block({w + 0.04f, 0.1f, 0.06f}, p::kWhite, 0.02f, Vec3{0, underside, -depth * 0.5f}));
     Solid(m, "overhang", eave);
-    // Brackets to the roof behind, outside the lanes the runner slides through.
-    Mesh brackets;
-    for (float x : {-w * 0.5f + 0.06f, w * 0.5f - 0.06f})
-        brackets.Add(Block({0.1f, underside, 0.1f}, p::kWhite, 0.02f, Vec3{x, 0, depth * 0.5f - 0.1f}));
-    Solid(m, "brackets", brackets);
+    // Brackets to the roof behind, outside the lanes the runner slides through: one volume each,
+    // so that the gap between them stays open for the slide.
+    for (const auto& [side, x] :
+         {std::pair{"bracketLeft", -w * 0.5f + 0.06f}, std::pair{"bracketRight", w * 0.5f - 0.06f}})
+        Solid(m, side, Block({0.1f, underside, 0.1f}, p::kWhite, 0.02f, Vec3{x, 0, depth * 0.5f - 0.1f}));
     SlideGap(m, -w * 0.5f + 0.12f, w * 0.5f - 0.12f, -depth * 0.5f, depth * 0.5f, underside, kOverheadLayer);
     return Finish(m);
 }
