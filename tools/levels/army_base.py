@@ -37,7 +37,7 @@ def lightning_gate():
     b.row(10, "C", L="LIGHTNING_STRIKE", R="LIGHTNING_STRIKE")
     lane = a.route("C")
     b.route(lane)
-    seg("BASE-LIGHTNING-GATE", (A,), [a, b], band="mid")
+    seg("BASE-LIGHTNING-GATE", (A,), [a, b], band="fast")
 
 
 def switch_and_door():
@@ -65,7 +65,7 @@ def door_drill():
     b = tile("Door Drill 2")
     b.row(-6, "R", L="SLIDING_DOOR", C="SLIDING_DOOR", R="SLIDING_DOOR_VERT_BOTTOM")
     b.route("C")
-    seg("BASE-DOOR-DRILL", (A,), [a, b], band="mid")
+    seg("BASE-DOOR-DRILL", (A,), [a, b], band="fast")
 
 
 def shooting_range():
@@ -130,12 +130,12 @@ def catwalk():
 
 def robot_patrol():
     # Robots walk down the side lanes towards the runner.
-    walk = {"speed": 3, "activation": 50}
+    walk = {"speed": 3, "activation": 50, "toward": 3}
     a = tile("Robot Patrol 1")
-    a.row(-6, "C", L=("ENEMY_NORMAL", dict(walk, path=[(-1.5, -9)])), R=("ENEMY_WACKY", dict(walk, path=[(1.5, -9)])))
+    a.row(-9, "C", L=("ENEMY_NORMAL", walk), R=("ENEMY_WACKY", walk))
     a.row(12, "L", C="JUMP_GENERIC_2", R="BLOCK_GENERIC")
     b = tile("Robot Patrol 2")
-    b.row(-4, "L", C=("ENEMY_BRUTE", dict(walk, path=[(0, -7)])), R="BLOCK_GENERIC")
+    b.row(-7, "L", C=("ENEMY_BRUTE", walk), R="BLOCK_GENERIC")
     lane = a.route("C")
     b.route(lane)
     seg("BASE-ROBOT-PATROL", (A,), [a, b], band="fast")

@@ -29,10 +29,15 @@ def fastest(band):
     return max(s for s in BAND_SPEEDS if lo < s <= hi)
 
 
+# Inside a portal the run speed is the section's own: 0.6 in a race, up to 1.2 with a boost pad,
+# the board's bonus and nitro together; 0.5 in a shooting section.
+PORTAL_TOP_SPEED = {"RacingPortal": 1.2, "ShootingPortal": 0.5}
+
+
 def check(s):
-    v = fastest(s.band)
+    v = PORTAL_TOP_SPEED.get(s.sub) or fastest(s.band)
     kinds = {o.kind for t in s.tiles for o in t.obstacles}
-    if kinds & {"SPEED_BOOST", "SPEED_BOOST_DOUBLE", "SPEED_BOOST_TRIPLE"}:
+    if s.sub not in PORTAL_TOP_SPEED and kinds & {"SPEED_BOOST", "SPEED_BOOST_DOUBLE", "SPEED_BOOST_TRIPLE"}:
         v *= 1.25  # a boost pad speeds the runner up by a quarter
     gap = 0.5 * v * CELL
     airtime = 1.2 * v * CELL  # a jump's flight, with some room to land

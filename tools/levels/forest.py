@@ -37,18 +37,17 @@ def camper_wall_run():
     a.row(-11, "C", L="VEHICLE_LONG_WALLRUN", R="VEHICLE_LONG_4")
     a.row(8, "C", C="JUMP_GENERIC_1")
     a.route("C")
-    a.line("L", -9, 3, y=1.6)
     seg("FOR-CAMPER-WALL-RUN", (F,), [a, plain("Camper Wall Run 2")], band="all")
 
 
 def camper_convoy():
     # Camper vans coming down the forest road, and parked ones to weave through.
-    move = {"speed": 8, "activation": 70, "idle": "BUS_MOVING"}
+    move = {"speed": 8, "activation": 70, "idle": "BUS_MOVING", "toward": 4}
     a = tile("Camper Convoy 1")
-    a.row(-4, "C", L=("VEHICLE_LONG_1", dict(move, path=[(-1.5, -8)])), R="VEHICLE_LONG_0")
+    a.row(-8, "C", L=("VEHICLE_LONG_1", move), R="VEHICLE_LONG_0")
     a.row(10, "R", L="VEHICLE_LONG_SAFE", C="VEHICLE_LONG_1")
     b = tile("Camper Convoy 2")
-    b.row(-6, "C", L="VEHICLE_LONG_2", R=("VEHICLE_LONG_1", dict(move, path=[(1.5, -10)])))
+    b.row(-10, "C", L="VEHICLE_LONG_2", R=("VEHICLE_LONG_1", move))
     lane = a.route("C")
     b.route(lane)
     seg("FOR-CAMPER-CONVOY", (F,), [a, b], band="fast")
@@ -75,7 +74,7 @@ def falling_pines():
     a.row(-8, "R", L=("COLLAPSE_GENERIC", fall), C="BLOCK_GENERIC")
     a.row(10, "R", L="ISLAND_LEFT", C=("COLLAPSE_GENERIC", fall))
     a.route("C")
-    seg("FOR-FALLING-PINES", (F,), [a, plain("Falling Pines 2", "R")], band="early")
+    seg("FOR-FALLING-PINES", (F,), [a, plain("Falling Pines 2", "R")], band="fast")
 
 
 def storm():
@@ -88,7 +87,7 @@ def storm():
     b = tile("Storm 2")
     b.row(-6, "R", L="BLOCK_GENERIC", C=("LIGHTNING_STRIKE", on))
     b.route("C")
-    seg("FOR-STORM", (F,), [a, b], band="mid")
+    seg("FOR-STORM", (F,), [a, b], band="fast")
 
 
 def downhill_pads():

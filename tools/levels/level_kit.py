@@ -219,7 +219,7 @@ class CoinCurve:
 
 
 class Obstacle:
-    def __init__(self, kind, x, z, y=0.0, yaw=0.0, path=None, speed=0.0, activation=0.0, linked=False,
+    def __init__(self, kind, x, z, y=0.0, yaw=0.0, path=None, toward=0.0, pull_from=None, speed=0.0, activation=0.0, linked=False,
                  enable=False, disable=False, animate=False, trigger=0.0, animation="DEFAULT",
                  hit="DEFAULT", idle="DEFAULT", coins=None):
         assert kind in GEO, kind
@@ -227,6 +227,14 @@ class Obstacle:
         geo = GEO[kind]
         self.front = z
         start = (x, y, z + geo.half)
+        if pull_from is not None:
+            # pulls out sideways from x `pull_from` into its lane
+            start = (pull_from, y, z + geo.half)
+            path = [(x, z)]
+        if toward:
+            # comes `toward` units at the runner, to stop with its front at z
+            start = (x, y, z + toward + geo.half)
+            path = [(x, z)]
         if path:
             nodes = [start] + [(px, y, pz + geo.half) for px, pz in path]
             while len(nodes) < 3:
@@ -328,6 +336,13 @@ class Tile:
             if row.go != cur:
                 z_end = row.front() - 2.5
                 z_start = max(pos, z_end - 8.0)
+                # not into the side of something still standing in the lanes crossed
+                crossed = {row.go, "C"} if abs(ORDER.index(cur) - ORDER.index(row.go)) == 2 else {row.go}
+                for r in self.rows:
+                    for lanes, o in r.placed:
+                        if crossed & set(lanes) and GEO[o.kind].action == "block" and not o.linked \
+                                and r.front() < z_end:
+                            z_start = max(z_start, max(n[2] for n in o.nodes) + GEO[o.kind].half + 0.5)
                 assert z_end - z_start >= 4.0, (self.name, "no room to change lane before", row.z)
                 if z_start - pos >= 3.0:
                     self.line(cur, pos, z_start - 1.5)

@@ -2,6 +2,8 @@
 them in its own models), and each theme's exits, entrances, portal gates, portal sections, mega
 ramps and flights."""
 
+import math
+
 from level_kit import ALL3, A, F, S, plain, seg, tile
 
 # ---- main segments shared by the three themes ----------------------------------------------
@@ -83,6 +85,7 @@ def fading_gates():
     for i, (lanes, go) in enumerate(((("C",), "L"), (("L", "C"), "R"), (("R",), "C"))):
         x = tile("Fading Gates %d" % (i + 1))
         x.row(-6, go, **{ln: ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80}) for ln in lanes})
+        x.row(11, go, **{go: "JUMP_GENERIC_2"})
         t.append(x)
     lane = "C"
     for x in t:
@@ -122,19 +125,19 @@ def stacks():
     a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b = tile("Stacks 2")
     b.row(-6, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
-    b.row(12, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    b.row(11, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
     lane = a.route("C")
     b.route(lane)
-    seg("ALL-STACKS", ALL3, [a, b], band="slow")
+    seg("ALL-STACKS", ALL3, [a, b], band="fast")
 
 
 def topple():
     # Tall things that fall over as the runner comes: keep out of their lane.
     a = tile("Topple 1")
     a.row(-6, "L", C=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}), R="BLOCK_GENERIC")
-    a.row(12, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
+    a.row(11, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
     a.route("C")
-    seg("ALL-TOPPLE", ALL3, [a], band="early")
+    seg("ALL-TOPPLE", ALL3, [a], band="all")
 
 
 def t_junction():
@@ -148,16 +151,22 @@ def t_junction():
 
 
 def corners():
-    for side, kind in (("Right", "Junction_Turn_Right"), ("Left", "Junction_Turn_Left")):
-        a = tile("Corner %s Approach" % side)
-        a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-        a.route("C")
-        c = tile("Corner %s" % side, kind)
-        # nothing in the first half of the tile after the corner: nothing hides behind it
-        b = tile("Corner %s After" % side)
-        b.row(6, "L" if side == "Right" else "R", C="BLOCK_GENERIC")
-        b.route("C")
-        seg("ALL-CORNER-%s" % side.upper(), ALL3, [a, c, b], band="all")
+    # A right turn after a wall of blocks, a left turn after slide bars; the first half of the
+    # tile after the corner is clear, so that nothing waits out of sight round it.
+    a = tile("Corner Right Approach")
+    a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.route("C")
+    b = tile("Corner Right After")
+    b.row(6, "L", C="BLOCK_GENERIC", R="JUMP_GENERIC_2")
+    b.route("C")
+    seg("ALL-CORNER-RIGHT", ALL3, [a, tile("Corner Right", "Junction_Turn_Right"), b], band="all")
+    a = tile("Corner Left Approach")
+    a.row(-8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="SLIDE_GENERIC")
+    lane = a.route("C")
+    b = tile("Corner Left After")
+    b.row(8, "C", L="STACKABLE_GENERIC", R="BLOCK_GENERIC")
+    b.route(lane)
+    seg("ALL-CORNER-LEFT", ALL3, [a, tile("Corner Left", "Junction_Turn_Left"), b], band="all")
 
 
 def under_the_bridge():
@@ -211,11 +220,10 @@ def rolling_barrels():
     # Barrels roll down a lane towards the runner; hop them or take the next lane.
     a = tile("Rolling Barrels 1")
     a.row(-12, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    a.row(14, "C", C=("BARREL_ROLLING", {"path": [(0, 10), (0, 8)], "speed": 6, "activation": 40}))
+    a.row(8, "C", C=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}))
     a.route("C")
     b = tile("Rolling Barrels 2")
-    b.row(8, "L", R=("BARREL_ROLLING", {"path": [(1.5, 4), (1.5, 2)], "speed": 6, "activation": 40}),
-          C="BLOCK_GENERIC")
+    b.row(2, "L", R=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}), C="BLOCK_GENERIC")
     b.route("C")
     seg("ALL-ROLLING-BARRELS", ALL3, [a, b], band="slow")
 
@@ -285,9 +293,9 @@ def portal_gates(theme):
 
 def racing(theme):
     """Three races a theme: boost pads in the coin lane, slow pads and hurdles to stay clear of.
-    Medals are race seconds: the section's cells (and the two straights before it) at about 0.72
-    cells a second for gold (most boosts taken), 0.6 for silver (the base speed), 0.48 for
-    bronze (slow pads and crashes)."""
+    Medals are race seconds: the section's cells (and the two straights before it) at 0.72
+    cells a second for gold (most boosts taken), 0.58 for silver (a little under the base speed
+    of 0.6), 0.48 for bronze (slow pads and crashes)."""
     k, c = KEY[theme], CODE[theme]
     for difficulty, count in (("Easy", 5), ("Medium", 7), ("Hard", 9)):
         t = []
@@ -312,7 +320,7 @@ def racing(theme):
         end.line(lane, -18, 4, y=1.0)
         t.append(end)
         cells = len(t) + 2
-        medals = tuple(round(cells / v) for v in (0.72, 0.6, 0.48))
+        medals = (math.floor(cells / 0.72), math.ceil(cells / 0.58), math.ceil(cells / 0.48))
         seg("%s-RACE-%s" % (c, difficulty.upper()), (theme,), t, band="all", sub="RacingPortal", medals=medals,
             difficulty=difficulty)
 

@@ -7,14 +7,15 @@ ROOF = TOP_Y + 0.5  # coins on a roof
 
 
 def oncoming_lorries():
-    # Lorries drive at the runner down the side lanes (counted from where they will have got to).
-    move = {"speed": 8, "activation": 70, "idle": "BUS_MOVING"}
+    # Lorries drive at the runner down the side lanes (rows counted from where they stop).
+    move = {"speed": 8, "activation": 70, "idle": "BUS_MOVING", "toward": 6}
     a = tile("Oncoming Lorries 1")
-    a.row(-2, "C", L=("VEHICLE_LONG_2", dict(move, path=[(-1.5, -8)])), R="VEHICLE_CAR_1")
-    a.route("C")
+    a.row(-8, "C", L=("VEHICLE_LONG_2", move), R="VEHICLE_CAR_1")
+    a.row(10, "R", L=("VEHICLE_CAR_1", dict(move, toward=4, idle="CAR")), C="VEHICLE_VAN_1")
+    lane = a.route("C")
     b = tile("Oncoming Lorries 2")
-    b.row(-2, "L", R=("VEHICLE_LONG_3", dict(move, path=[(1.5, -8)])), C="VEHICLE_VAN_1")
-    b.route("C")
+    b.row(-8, "L", R=("VEHICLE_LONG_3", move), C="VEHICLE_VAN_1")
+    b.route(lane)
     seg("SUB-ONCOMING-LORRIES", (S,), [a, b], band="fast")
 
 
@@ -24,7 +25,6 @@ def parked_cars():
     a.row(6, "C", L="VEHICLE_VAN_1")
     b = tile("Parked Cars 2")
     b.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
-    b.row(4, "R", C="VEHICLE_VAN_1")
     a.route("C")
     b.route("C")
     b.pickup("Random", "R", 16, global_chance=True)
@@ -34,10 +34,8 @@ def parked_cars():
 def lorry_rooftops():
     # Up a ramp onto a lorry, along its roof and down at the end, lorries beside it all the way.
     a = tile("Lorry Rooftops 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
+    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
     a.ob("VEHICLE_LONG_4", "C", -5)
-    a.ob("VEHICLE_LONG_3", "L", -2)
-    a.ob("VEHICLE_LONG_3", "R", -2)
     a.line("C", -19, -12)
     a.line("C", -11, -5, dy=TOP_Y)
     a.line("C", -4, 9, y=ROOF)
@@ -84,9 +82,9 @@ def front_doors():
     # Front doors swing open as the runner passes the porches; the path keeps to the pavement.
     a = tile("Front Doors 1")
     a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="JUMP_GENERIC_1")
-    a.row(12, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="JUMP_GENERIC_2")
+    a.row(11, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="JUMP_GENERIC_2")
     a.route("C")
-    seg("SUB-FRONT-DOORS", (S,), [a], band="slow")
+    seg("SUB-FRONT-DOORS", (S,), [a], band="all")
 
 
 def garden_railings():
@@ -153,7 +151,7 @@ def traffic_jam():
     b.row(10, "L", C="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
     lane = a.route("C")
     b.route(lane)
-    seg("SUB-TRAFFIC-JAM", (S,), [a, b], band="all")
+    seg("SUB-TRAFFIC-JAM", (S,), [a, b], band="fast")
 
 
 def long_haul():
@@ -163,7 +161,7 @@ def long_haul():
     a.row(10, "C", C="JUMP_GENERIC_1")
     b = tile("Long Haul 2")
     b.row(-11, "C", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
-    b.row(11, "R", C="BLOCK_GENERIC", L="JUMP_GENERIC_2")
+    b.row(11, "C", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
     a.route("C")
     b.route("C")
     seg("SUB-LONG-HAUL", (S,), [a, b], band="top")
@@ -175,18 +173,17 @@ def delivery_vans():
     a.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
     a.route("C")
     a.pickup("Random", "L", 16, global_chance=True)
-    seg("SUB-DELIVERY-VANS", (S,), [a], band="all")
+    seg("SUB-DELIVERY-VANS", (S,), [a], band="fast")
 
 
 def car_pulls_out():
     # A car pulls out from the kerb into the left lane as the runner comes: the coins are
     # already elsewhere.
     a = tile("Car Pulls Out 1")
-    a.row(-6, "C", L=("VEHICLE_CAR_1", {"path": [(-3.2, -2), (-1.5, -6)], "speed": 3, "activation": 60}))
+    a.row(-6, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
     a.route("C")
-    a.nodes_fix = None
-    a.row(12, "C", R="VEHICLE_CAR_1")
-    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="slow")
+    a.row(11, "C", R="VEHICLE_CAR_1")
+    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="all")
 
 
 def container_depot():
