@@ -380,9 +380,13 @@ def mega_ramps(theme):
         start.ob("MEGA_RAMP_BILLBOARD", "C", 10)
         start.line("C", -18, 18)
         hill = tile("%s Mega Ramp %s Hill" % (k, name), "Mega_Ramp_Hill")
-        # down the slope: the hill falls about 10.5 over the tile
-        hill.line("C" if name == "Drop" else "L", -18, 18, y=0.0, dy=-9.45)
+        # half a unit over the slope, which falls 10 over the tile
+        lane = "C" if name == "Drop" else "L"
+        hill.line(lane, -18, 18, y=0.0, dy=-9.0)
         end = tile("%s Mega Ramp %s" % (k, name), "Mega_Ramp")
+        # down to the bottom, 11 below, at 0.65 of the tile, then up the kicker to 8 below
+        end.line(lane, -18, 6, y=-0.35, dy=-10.15)
+        end.line(lane, 8, 18, y=-10.07, dy=2.14)
         seg("%s-MEGA-RAMP-%s" % (c, name.upper()), (theme,), [start, hill, end], band="all", sub="MegaRamp")
 
 

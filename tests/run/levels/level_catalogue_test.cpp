@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -244,6 +245,17 @@ void ExpectCoinsDerived(const Json& owner, const std::string& where) {
     }
 }
 
+// "x,y,z", each with two decimals, as the editor writes a vector.
+bool IsVectorText(const Json& value) {
+    static const std::regex form(R"(-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d)");
+    return value.is_string() && std::regex_match(value.get<std::string>(), form);
+}
+
+void ExpectVectorTexts(const Json& values, const std::string& where) {
+    for (const Json& v : values)
+        EXPECT_TRUE(IsVectorText(v)) << where << ": " << v.dump();
+}
+
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.items())
@@ -311,6 +323,15 @@ TEST(LevelCatalogue, DocumentsAreInTheEditorsForm) {
         const std::string name = tile["Name"];
         EXPECT_EQ(Keys(tile), tileKeys) << name;
         ExpectCoinsDerived(tile, name);
+        ExpectVectorTexts(tile["CoinLocations"], name);
+        for (const Json& p : tile["Powerups"])
+            ExpectVectorTexts(Json::array({p["location"]}), name);
+        for (const Json& s : tile["DynamicSwitches"])
+            ExpectVectorTexts(Json::array({s["locationNode"], s["rotationNode"]}), name);
+        for (const Json& set : tile["CoinSetData"])
+            ExpectVectorTexts(Json::array({set["Position"]}), name);
+        for (const Json& curve : tile["CoinCurveData"])
+            ExpectVectorTexts(Json::array({curve["Position"]}), name);
         for (const Json& p : tile["Powerups"])
             EXPECT_EQ(Keys(p), (V{"type", "chance", "location", "UseGlobalChance"})) << name;
         for (const Json& s : tile["DynamicSwitches"])
@@ -327,6 +348,9 @@ TEST(LevelCatalogue, DocumentsAreInTheEditorsForm) {
             EXPECT_EQ(o["locationNodes"].size(), 3u) << name;
             EXPECT_EQ(o["rotationNodes"].size(), 3u) << name;
             EXPECT_EQ(o["wrapMode"], "") << name;
+            ExpectVectorTexts(o["locationNodes"], name);
+            ExpectVectorTexts(o["rotationNodes"], name);
+            ExpectVectorTexts(o["CoinLocations"], name);
             ExpectCoinsDerived(o, name + " " + o["type"].get<std::string>());
         }
     }
@@ -346,6 +370,10 @@ TEST(LevelCatalogue, EveryThemeHasItsSections) {
         for (const auto& l : c.listed)
             main += l.themes.count(t) && l.segment->subTheme == S::MainTheme;
         EXPECT_GE(main, 30);
+        // A run keeps to the first three bands for its first minutes and then to the last: each
+        // band has a wide choice.
+        for (int band = 0; band < kSpawnSpeedCount; ++band)
+            EXPECT_GE(c.In(t, S::MainTheme, band).size(), 15u) << "band " << band;
         for (int band = 0; band < kSpawnSpeedCount; ++band) {
             SCOPED_TRACE(fmt::format("band {}", band));
             for (S s : {S::MainTheme, S::MainThemeExit, S::PortalEntrance, S::GliderOrBoost, S::RacingPortal,
