@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the first version of the level catalogue: content/levels/tiles.json and segments.json.
+"""Writes the first version of the level catalogue: the tile and segment documents in
+content/levels, under the names the level editor saves them by.
 
 The two documents are the source of truth from then on (the level editor edits them); this
 program only made the first version, and it stays so that the catalogue can be made again from
@@ -84,5 +85,6 @@ if __name__ == "__main__":
     if "--check-only" not in sys.argv:
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "levels")
         os.makedirs(root, exist_ok=True)
-        write_documents(tiles, segments, os.path.join(root, "tiles.json"), os.path.join(root, "segments.json"))
+        write_documents(tiles, segments, os.path.join(root, "tempeditorfile_tiles.json"),
+                        os.path.join(root, "tempeditorfile_segments.json"))
     print("%d tiles, %d segments" % (len(tiles), len(segments)))

@@ -30,7 +30,10 @@ using catalogue::Move;
 using T = ZRObstacleType;
 using Json = nlohmann::ordered_json;
 
+// The documents under the names the level editor saves them by, as the game reads them.
 const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
+const std::filesystem::path kTileFile = kLevels / "tempeditorfile_tiles.json";
+const std::filesystem::path kSegmentFile = kLevels / "tempeditorfile_segments.json";
 
 constexpr float kCell = 39.99f;        // cell length
 constexpr float kTileHalf = 19.995f;   // a tile spans its centre ± this
@@ -83,11 +86,11 @@ Catalogue& Loaded() {
         auto c = std::make_unique<Catalogue>();
         {
             ErrorCapture log;
-            c->report = LoadLevelContent(kLevels / "tiles.json", kLevels / "segments.json", c->level);
+            c->report = LoadLevelContent(kTileFile, kSegmentFile, c->level);
             c->loadErrors = log.errors;
         }
-        eng::ReadFile(kLevels / "tiles.json", c->tileText);
-        eng::ReadFile(kLevels / "segments.json", c->segmentText);
+        eng::ReadFile(kTileFile, c->tileText);
+        eng::ReadFile(kSegmentFile, c->segmentText);
         c->tiles = Json::parse(c->tileText, nullptr, false);
         c->segments = Json::parse(c->segmentText, nullptr, false);
         std::map<const WFSegment*, size_t> index;
