@@ -2,12 +2,16 @@
 // fair to play.
 
 #include "catalogue_geometry.h"
+#include "engine/core/random.h"
 #include "engine/io/file_io.h"
 #include "run/levels/level_content_loader.h"
+#include "run/levels/level_stream_state.h"
 #include "run/levels/log_capture.h"
+#include "run/levels/segment_chooser.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/levels/wf_segment.h"
 #include "run/levels/wf_tile.h"
+#include "state/game_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -672,6 +676,78 @@ TEST(LevelCatalogue, DifficultyGrowsWithTheBands) {
         EXPECT_GT(perTile.back(), perTile.front() * 1.05f)
             << Name(t) << fmt::format(" {}", fmt::join(perTile, " "));
     }
+}
+
+struct WantedDifficulty : SegmentChooserHooks {
+    PortalDifficulty wanted = PortalDifficulty::Easy;
+    PortalDifficulty WantedPortalDifficulty(eng::Random&) override { return wanted; }
+};
+
+// The chooser serves every request the track makes of the catalogue, in every theme and band,
+// and logs nothing doing it.
+TEST(LevelCatalogue, TheChooserFindsWhatTheTrackAsksFor) {
+    Catalogue& c = Loaded();
+    using S = enCellSubTheme;
+    GameData game;
+    game.GameState = GameState::Playing;
+    LevelStreamState stream;
+    eng::Random random{11};
+    WantedDifficulty hooks;
+    WFSegmentManager chooser(game, stream, c.level, random, &hooks);
+    ErrorCapture log;
+    auto taken = [&](const std::shared_ptr<WFSegment>& s) {
+        stream.TileSpawnList.clear();
+        return s ? s->subTheme : S::MainTheme;
+    };
+    for (enCellTheme t : kMainThemes)
+        for (float speed : kSpawnSpeeds) {
+            SCOPED_TRACE(Name(t) + fmt::format(" at {}", speed));
+            stream.CurrentTheme = t;
+            game.PlayerSpawnSpeed = speed;
+            chooser.ResetData();
+            for (int i = 0; i < 20; ++i) {
+                ASSERT_TRUE(chooser.AddSegments(1));
+                EXPECT_EQ(taken(chooser.segment), S::MainTheme);
+            }
+            chooser.timeSinceTransition = chooser.TimeBetweenTransitions;
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), S::MainThemeExit);
+            chooser.SetMegaRampReady();
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), t == enCellTheme::ArmyBase ? S::MainTheme : S::MegaRamp);
+            game.megaRampQueued = false;
+            game.CanUpdateGlider = true;
+            game.SpawnFlightTiles = true;
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), S::GliderOrBoost);
+            game.SpawnFlightTiles = false;
+            EXPECT_EQ(taken(chooser.AddSpecificSegment(S::PortalEntrance)), S::PortalEntrance);
+            for (PortalDifficulty d :
+                 {PortalDifficulty::Easy, PortalDifficulty::Medium, PortalDifficulty::Hard}) {
+                hooks.wanted = d;
+                for (S portal : {S::RacingPortal, S::ShootingPortal}) {
+                    const auto section = chooser.AddSpecificSegment(portal);
+                    ASSERT_NE(section, nullptr);
+                    EXPECT_EQ(section->medalDifficulty, d);
+                    EXPECT_EQ(taken(section), portal);
+                }
+            }
+        }
+    // After an exit into the army base, and at the end of the lessons.
+    stream.CurrentTheme = enCellTheme::ArmyBase;
+    EXPECT_EQ(taken(chooser.AddSpecificSegment(S::MainThemeEntrance)), S::MainThemeEntrance);
+    EXPECT_NE(chooser.AddSpecificSegment("BASE-ENTRANCE-TUTORIAL"), nullptr);
+    stream.TileSpawnList.clear();
+    // The lessons, and what an environment change draws while they last.
+    stream.CurrentTheme = enCellTheme::Tutorial;
+    game.PlayerSpawnSpeed = 0.4f;
+    ASSERT_TRUE(chooser.AddSegments(1));
+    EXPECT_EQ(stream.TileSpawnList.front()->Name, "Tutorial Intro");
+    stream.TileSpawnList.clear();
+    chooser.timeSinceTransition = chooser.TimeBetweenTransitions;
+    ASSERT_TRUE(chooser.AddSegments(1));
+    EXPECT_EQ(taken(chooser.segment), S::MainThemeExit);
+    EXPECT_THAT(log.errors, ::testing::IsEmpty());
 }
 
 } // namespace
