@@ -638,10 +638,14 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
     }
 }
 
-// Coins show the way: none lies inside something the runner cannot pass through at its height.
+// Coins show the way: every tile with obstacles has some, and none lies inside something the
+// runner cannot pass through at its height.
 TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
     Catalogue& c = Loaded();
-    for (const auto& [name, tile] : c.level.tilesDictionary)
+    for (const auto& [name, tile] : c.level.tilesDictionary) {
+        if (!tile->Obstacles.empty()) {
+            EXPECT_FALSE(tile->CoinLocations.empty() && tile->CoinCurves.empty()) << name << " has no coins";
+        }
         for (const eng::Vec3& coin : tile->CoinLocations)
             for (ZRObstacleDefinition o : tile->Obstacles) {
                 const auto g = catalogue::GeometryOf(o.Type());
@@ -658,6 +662,7 @@ TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
                     << name << ": a coin at " << coin.x << "," << coin.y << "," << coin.z << " inside "
                     << o.TypeString();
             }
+    }
 }
 
 // The segments drawn at the top speed ask for more moves a tile than those of the first band.
