@@ -46,7 +46,7 @@ def lorry_rooftops():
 def rooftop_run():
     # Over the roofs: ridges to hop, washing lines to slide and a parapet right across.
     a = tile("Rooftop Run 1", "Straight_Raised")
-    a.row(-8, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
+    a.row(-12, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
     a.row(12, "L", C="ROOF_SLIDE", L="ROOF_SLIDE", R="ROOF_BLOCK")
     b = tile("Rooftop Run 2", "Straight_Raised")
     b.row(-4, "L", LCR="ROOF_3_LANE")

@@ -638,6 +638,40 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
     }
 }
 
+// A jump the coins arch over lands before the next jump or slide in its lane: the runner leaves
+// the ground at the start of the arc and is in the air for 1.04 seconds (3.84 up against a
+// gravity of 7.38).
+TEST(LevelCatalogue, AJumpLandsBeforeTheNextJumpOrSlide) {
+    constexpr float kAirSeconds = 2 * 3.84f / 7.38f;
+    constexpr float kArcLengthPerSpeed = 25; // a jump arc's length per unit of run speed
+    Catalogue& c = Loaded();
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        const float v = TopSpeed(l);
+        for (size_t i = 0; i < s.Definitions.size(); ++i)
+            for (const WFCoinCurveDefinition& arc : s.Definitions[i]->CoinCurves) {
+                if (arc.JumpType != CoinJumpType::STANDARD)
+                    continue;
+                const float centre = arc.Position.z + static_cast<float>(i) * kCell;
+                const float takeOff = centre - (arc.FromCenter ? kArcLengthPerSpeed * v / 2 : 0);
+                const float landing = takeOff + kAirSeconds * v * kCell;
+                for (size_t k = i; k < s.Definitions.size(); ++k)
+                    for (ZRObstacleDefinition o : s.Definitions[k]->Obstacles) {
+                        const auto g = catalogue::GeometryOf(o.Type());
+                        if (!g || (g->move != Move::Jump && g->move != Move::Slide) ||
+                            o.PositionNodes.empty() ||
+                            std::abs(o.PositionNodes[0].x - arc.Position.x) >= kLaneHalfWidth)
+                            continue;
+                        const float front = SpanOf(o, g->halfDepth).front + static_cast<float>(k) * kCell;
+                        EXPECT_FALSE(front > centre + 1.0f && front < landing)
+                            << s.Name << ": \"" << s.Definitions[k]->Name << "\" " << o.TypeString()
+                            << " comes before the landing from the jump at " << centre << " (" << landing
+                            << ")";
+                    }
+            }
+    }
+}
+
 // Coins show the way: every tile with obstacles has some, and none lies inside something the
 // runner cannot pass through at its height.
 TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
