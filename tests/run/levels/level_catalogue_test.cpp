@@ -2,6 +2,7 @@
 // fair to play.
 
 #include "catalogue_geometry.h"
+#include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/io/file_io.h"
 #include "run/levels/level_content_loader.h"
@@ -200,21 +201,32 @@ std::vector<RequiredMove> RequiredMoves(const WFSegment& segment) {
     return rows;
 }
 
+float Number(const Json& text) {
+    return eng::culture::ParseFloat(text.get<std::string>()).value_or(NAN);
+}
+
+// "x,y,z" as a vector.
+eng::Vec3 VectorOf(const Json& text) {
+    const std::string whole = text.get<std::string>();
+    eng::Vec3 v{NAN};
+    std::string_view rest = whole;
+    for (int axis = 0; axis < 3; ++axis) {
+        const size_t comma = rest.find(',');
+        v[axis] = eng::culture::ParseFloat(rest.substr(0, comma)).value_or(NAN);
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return v;
+}
+
 // The editor's coin set: `n` coins from the position, straight or arched, over the global coin
 // length plus the set's own offsets.
 std::vector<eng::Vec3> CoinSetPositions(const Json& set) {
     constexpr int kCoinsPerSet = 4;
     constexpr float kCoinLength = 8, kCoinHeightCurve = 0.8f;
-    auto vec = [](const std::string& text) {
-        eng::Vec3 v{0.0f};
-        std::sscanf(text.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z);
-        return v;
-    };
-    const eng::Vec3 p = vec(set["Position"].get<std::string>());
-    const float dx = std::stof(set["XOffset"].get<std::string>());
-    const float dy = std::stof(set["YOffset"].get<std::string>());
-    const float dz = std::stof(set["ZOffset"].get<std::string>());
-    const int n = std::stoi(set["CoinNumOffset"].get<std::string>()) + kCoinsPerSet;
+    const eng::Vec3 p = VectorOf(set["Position"]);
+    const float dx = Number(set["XOffset"]), dy = Number(set["YOffset"]), dz = Number(set["ZOffset"]);
+    const int n =
+        eng::culture::ParseInt(set["CoinNumOffset"].get<std::string>()).value_or(-1000) + kCoinsPerSet;
     const bool curved = set["Curved"] == "True";
     std::vector<eng::Vec3> out;
     if (n <= 0)
@@ -246,9 +258,7 @@ void ExpectCoinsDerived(const Json& owner, const std::string& where) {
     const Json& stored = owner["CoinLocations"];
     ASSERT_EQ(stored.size(), derived.size()) << where;
     for (size_t i = 0; i < derived.size(); ++i) {
-        eng::Vec3 v{0.0f};
-        std::sscanf(stored[i].get<std::string>().c_str(), "%f,%f,%f", &v.x, &v.y, &v.z);
-        EXPECT_LT(glm::length(v - derived[i]), 0.011f) << where << " coin " << i;
+        EXPECT_LT(glm::length(VectorOf(stored[i]) - derived[i]), 0.011f) << where << " coin " << i;
     }
 }
 
