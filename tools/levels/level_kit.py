@@ -440,9 +440,15 @@ segments = []
 _names = set()
 
 
-def tile(name, type_="Run", variation=0):
+# Each theme has three models of the plain straight; straights take them in turn.
+STRAIGHT_VARIATIONS = 3
+
+
+def tile(name, type_="Run", variation=None):
     assert name not in _names, name
     _names.add(name)
+    if variation is None:
+        variation = sum(1 for t in tiles if t.type == "Run") % STRAIGHT_VARIATIONS if type_ == "Run" else 0
     t = Tile(name, type_, variation)
     tiles.append(t)
     return t
@@ -454,7 +460,7 @@ def seg(name, themes, tile_list, band="all", sub="MainTheme", medals=(0, 0, 0), 
     return s
 
 
-def plain(name, lane="C", type_="Run", variation=0, coins=True):
+def plain(name, lane="C", type_="Run", variation=None, coins=True):
     """A tile with nothing on it but a line of coins (what follows a junction, or a breather)."""
     t = tile(name, type_, variation)
     if coins:
