@@ -709,6 +709,28 @@ TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
     }
 }
 
+// A runner that is never steered stays in the middle lane: nearly every segment of the first
+// band puts something there that it must jump, slide or step round, so that such a run ends
+// within its first seconds.
+TEST(LevelCatalogue, TheMiddleLaneIsNeverClearForLong) {
+    Catalogue& c = Loaded();
+    for (enCellTheme t : kMainThemes) {
+        const SegmentList& band0 = c.In(t, enCellSubTheme::MainTheme, 0);
+        size_t blocked = 0;
+        for (const auto& s : band0) {
+            bool middle = false;
+            for (const auto& tile : s->Definitions)
+                for (ZRObstacleDefinition o : tile->Obstacles) {
+                    const auto g = catalogue::GeometryOf(o.Type());
+                    middle = middle || (g && g->move != Move::None && !o.linkedObstacle &&
+                                        !o.PositionNodes.empty() && std::abs(o.PositionNodes[0].x) < 0.8f);
+                }
+            blocked += middle;
+        }
+        EXPECT_GE(static_cast<float>(blocked), 0.9f * static_cast<float>(band0.size())) << Name(t);
+    }
+}
+
 // The segments drawn at the top speed ask for more moves a tile than those of the first band.
 TEST(LevelCatalogue, DifficultyGrowsWithTheBands) {
     Catalogue& c = Loaded();
