@@ -357,7 +357,8 @@ class Tile:
                 o = row.obstacle(cur)
                 if row.front() - 2.5 - pos >= 3.0:
                     self.line(cur, pos, row.front() - 2.5)
-                self.hop(cur, o.nodes[0][2])
+                # over where it meets the runner: a roller has come most of its way by then
+                self.hop(cur, min(n[2] for n in o.nodes))
                 pos = row.back() + 3.0
         if end - pos >= 3.0:
             self.line(cur, pos, end)
