@@ -79,11 +79,11 @@ eng::Model StickOut(int lanes, bool deep) {
 eng::Model RoofSlide() {
     ModelBuilder m;
     const float underside = 1.0f;
-    Mesh posts;
-    for (float x : {-0.8f, 0.8f})
-        posts.Add(Block({0.3f, 1.6f, 0.36f}, kBrick, 0.03f, Vec3{x, 0, 0}))
-            .Add(Block({0.38f, 0.12f, 0.44f}, p::kWhite, 0.03f, Vec3{x, 1.6f, 0}));
-    Solid(m, "posts", posts);
+    // One volume per chimney pot, so that the gap between them stays open for the slide.
+    for (const auto& [side, x] : {std::pair{"potLeft", -0.8f}, std::pair{"potRight", 0.8f}})
+        Solid(m, side,
+              Block({0.3f, 1.6f, 0.36f}, kBrick, 0.03f, Vec3{x, 0, 0})
+                  .Add(Block({0.38f, 0.12f, 0.44f}, p::kWhite, 0.03f, Vec3{x, 1.6f, 0})));
     Mesh bar = Block({1.5f, 0.25f, 0.2f}, kWall, 0.04f, Vec3{0, underside, 0});
     for (int i = 0; i < 5; ++i) {
         const Vec2 flag[] = {{-0.1f, 0}, {0.1f, 0}, {0, -0.25f}};
