@@ -290,3 +290,34 @@ TEST(ObstacleModels, MeshesAndVolumesFit) {
         }
     }
 }
+
+// What the runner passes through stays open: no solid volume stands in the middle of a slide
+// gap (where a sliding runner's front ray goes), nor in a portal's opening.
+TEST(ObstacleModels, SlideGapsAndPortalsAreOpen) {
+    for (const Built& b : AllBuilt()) {
+        const eng::Model& m = b.model;
+        std::vector<Box> solids, openings;
+        for (size_t n = 0; n < m.nodes.size(); ++n) {
+            eng::NodeExtras e;
+            if (!eng::ParseNodeExtras(m.nodes[n].extras, e, nullptr) || !e.collider ||
+                e.collider->shape != eng::ColliderShape::Box)
+                continue;
+            const Box box = BoxOf(m, static_cast<int>(n), *e.collider);
+            const int layer = e.layer.value_or(0);
+            if (layer == 15 || layer == 16 || (e.tag == "Portal" && e.collider->trigger))
+                openings.push_back(box);
+            else if (layer == 0 && !e.collider->trigger)
+                solids.push_back(box);
+        }
+        for (const Box& opening : openings) {
+            // The runner's path through it: a narrow column at its middle, off the floor.
+            const float x = (opening.min.x + opening.max.x) * 0.5f;
+            Box path;
+            path.Grow({x - 0.3f, 0.1f, opening.min.z});
+            path.Grow({x + 0.3f, std::min(opening.max.y - 0.05f, 1.5f), opening.max.z});
+            for (const Box& solid : solids)
+                EXPECT_FALSE(Overlap(path, solid, 0) && Overlap(path, solid, 1) && Overlap(path, solid, 2))
+                    << b.recipe->file << ": a solid volume closes the way through";
+        }
+    }
+}

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,13 +175,15 @@ int main(int argc, char** argv) {
         Emit(root / "models/creatures/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
 
-    // Icons are SVG sources as they stand.
-    const fs::path icons = fs::path(FQ_CONTENT_DIR) / "icons";
-    if (fs::exists(icons))
-        for (const auto& entry : fs::directory_iterator(icons)) {
-            if (entry.path().extension() != ".svg")
+    // Icons (SVG) and the level editor's documents are sources as they stand.
+    for (const auto& [folder, extension] : {std::pair{"icons", ".svg"}, std::pair{"levels", ".json"}}) {
+        const fs::path sources = fs::path(FQ_CONTENT_DIR) / folder;
+        if (!fs::exists(sources))
+            continue;
+        for (const auto& entry : fs::directory_iterator(sources)) {
+            if (entry.path().extension() != extension)
                 continue;
-            const std::string relative = "icons/" + entry.path().filename().string();
+            const std::string relative = std::string(folder) + "/" + entry.path().filename().string();
             if (!wanted(relative))
                 continue;
             std::ifstream in(entry.path(), std::ios::binary);
@@ -188,6 +191,7 @@ int main(int argc, char** argv) {
                                              std::istreambuf_iterator<char>());
             Emit(root / relative, bytes, totals);
         }
+    }
     for (const obstacles::ObstacleRecipe& recipe : obstacles::ObstacleRecipes()) {
         const std::string relative = "models/obstacles/" + recipe.file;
         if (wanted(relative))

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace obstacles {
 
@@ -151,10 +152,10 @@ eng::Model Portal(int set, bool allLanes) {
     const float w = allLanes ? 4.6f : 1.6f, h = allLanes ? 3.4f : 2.5f;
     const Color frame = set == 0 ? p::kWhite : (set == 1 ? p::kBark : p::kSteel);
     const Color glow = set == 0 ? p::kVideo : (set == 1 ? p::kGo : p::kGlow);
-    Mesh posts;
-    for (float x : {-w * 0.5f - 0.15f, w * 0.5f + 0.15f})
-        posts.Add(Block({0.3f, h, 0.4f}, frame, 0.08f, Vec3{x, 0, 0}));
-    Solid(m, "posts", posts);
+    // One volume per post: the opening between them is the portal's own.
+    for (const auto& [side, x] :
+         {std::pair{"postLeft", -w * 0.5f - 0.15f}, std::pair{"postRight", w * 0.5f + 0.15f}})
+        Solid(m, side, Block({0.3f, h, 0.4f}, frame, 0.08f, Vec3{x, 0, 0}));
     Mesh arch;
     std::vector<Vec3> curve;
     for (int i = 0; i <= 12; ++i) {

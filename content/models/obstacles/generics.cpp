@@ -283,27 +283,31 @@ eng::Model Island(Set set, int variant) {
 eng::Model Slide(Set set) {
     ModelBuilder m;
     const float underside = 0.95f, w = 1.5f;
-    Mesh posts, bar;
+    // One volume per post, so that the gap between them stays open for the slide.
+    Mesh posts[2], bar;
+    auto post = [&posts](float x) -> Mesh& { return posts[x < 0 ? 0 : 1]; };
     if (set == Set::Suburb) {
         for (float x : {-0.75f, 0.75f})
-            posts.Add(Block({0.12f, 1.8f, 0.12f}, p::kWhite, 0.03f, Vec3{x, 0, 0}))
+            post(x)
+                .Add(Block({0.12f, 1.8f, 0.12f}, p::kWhite, 0.03f, Vec3{x, 0, 0}))
                 .Add(Block({0.3f, 0.08f, 0.5f}, p::kSteel, 0.02f, Vec3{x, 0, 0}));
         bar = StripedBar({w, 0.55f, 0.12f}, p::kWarn, p::kWhite, 5, Vec3{0, underside + 0.28f, 0});
         bar.Add(Lamp(0.08f, Color::Hex(0xff9a1f), Vec3{-0.5f, underside + 0.62f, 0}));
         bar.Add(Lamp(0.08f, Color::Hex(0xff9a1f), Vec3{0.5f, underside + 0.62f, 0}));
     } else if (set == Set::Forest) {
         for (float x : {-0.8f, 0.8f})
-            posts.Add(Rock(0.35f, p::kRock, Vec3{x, 0.45f, 0}, 1.6f));
+            post(x).Add(Rock(0.35f, p::kRock, Vec3{x, 0.45f, 0}, 1.6f));
         bar = Log(2.0f, 0.3f, Vec3{0, underside + 0.3f, 0});
         bar.Add(kit::Sphere(0.2f, p::kLeaf, 3, 6), Vec3{0.4f, underside + 0.6f, 0});
     } else {
         for (float x : {-0.78f, 0.78f})
-            posts.Add(Block({0.16f, 1.9f, 0.3f}, p::kSteel, 0.04f, Vec3{x, 0, 0}));
+            post(x).Add(Block({0.16f, 1.9f, 0.3f}, p::kSteel, 0.04f, Vec3{x, 0, 0}));
         bar = Block({w + 0.2f, 0.5f, 0.3f}, p::kHazard, 0.04f, Vec3{0, underside, 0});
         bar.Add(HazardFace(w + 0.1f, 0.4f, Vec3{0, underside + 0.25f, -0.15f}, Color::Hex(0x2a2d3a), 6));
         bar.Add(Lamp(0.09f, p::kWarn, Vec3{0, underside + 0.56f, 0}));
     }
-    Solid(m, "posts", posts);
+    Solid(m, "postLeft", posts[0]);
+    Solid(m, "postRight", posts[1]);
     Solid(m, "bar", bar);
     SlideGap(m, -0.7f, 0.7f, -0.15f, 0.15f, underside);
     return Finish(m);

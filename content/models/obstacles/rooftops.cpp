@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace obstacles {
 
@@ -65,11 +66,11 @@ eng::Model StickOut(int lanes, bool deep) {
     eave.Add(Gable(w + 0.1f, 0.6f, depth + 0.2f, Vec3{0, underside + 0.35f, 0}));
     eave.Add(Block({w + 0.04f, 0.1f, 0.06f}, p::kWhite, 0.02f, Vec3{0, underside, -depth * 0.5f}));
     Solid(m, "overhang", eave);
-    // Brackets to the roof behind, outside the lanes the runner slides through.
-    Mesh brackets;
-    for (float x : {-w * 0.5f + 0.06f, w * 0.5f - 0.06f})
-        brackets.Add(Block({0.1f, underside, 0.1f}, p::kWhite, 0.02f, Vec3{x, 0, depth * 0.5f - 0.1f}));
-    Solid(m, "brackets", brackets);
+    // Brackets to the roof behind, outside the lanes the runner slides through: one volume each,
+    // so that the gap between them stays open for the slide.
+    for (const auto& [side, x] :
+         {std::pair{"bracketLeft", -w * 0.5f + 0.06f}, std::pair{"bracketRight", w * 0.5f - 0.06f}})
+        Solid(m, side, Block({0.1f, underside, 0.1f}, p::kWhite, 0.02f, Vec3{x, 0, depth * 0.5f - 0.1f}));
     SlideGap(m, -w * 0.5f + 0.12f, w * 0.5f - 0.12f, -depth * 0.5f, depth * 0.5f, underside, kOverheadLayer);
     return Finish(m);
 }
@@ -78,11 +79,11 @@ eng::Model StickOut(int lanes, bool deep) {
 eng::Model RoofSlide() {
     ModelBuilder m;
     const float underside = 1.0f;
-    Mesh posts;
-    for (float x : {-0.8f, 0.8f})
-        posts.Add(Block({0.3f, 1.6f, 0.36f}, kBrick, 0.03f, Vec3{x, 0, 0}))
-            .Add(Block({0.38f, 0.12f, 0.44f}, p::kWhite, 0.03f, Vec3{x, 1.6f, 0}));
-    Solid(m, "posts", posts);
+    // One volume per chimney pot, so that the gap between them stays open for the slide.
+    for (const auto& [side, x] : {std::pair{"potLeft", -0.8f}, std::pair{"potRight", 0.8f}})
+        Solid(m, side,
+              Block({0.3f, 1.6f, 0.36f}, kBrick, 0.03f, Vec3{x, 0, 0})
+                  .Add(Block({0.38f, 0.12f, 0.44f}, p::kWhite, 0.03f, Vec3{x, 1.6f, 0})));
     Mesh bar = Block({1.5f, 0.25f, 0.2f}, kWall, 0.04f, Vec3{0, underside, 0});
     for (int i = 0; i < 5; ++i) {
         const Vec2 flag[] = {{-0.1f, 0}, {0.1f, 0}, {0, -0.25f}};

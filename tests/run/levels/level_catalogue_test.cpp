@@ -1,0 +1,825 @@
+// The game's level catalogue, as the game loads it: complete, in the level editor's own form, and
+// fair to play.
+
+#include "catalogue_geometry.h"
+#include "engine/core/culture.h"
+#include "engine/core/random.h"
+#include "engine/io/file_io.h"
+#include "run/levels/level_content_loader.h"
+#include "run/levels/level_stream_state.h"
+#include "run/levels/log_capture.h"
+#include "run/levels/segment_chooser.h"
+#include "run/levels/unpacked_level_data.h"
+#include "run/levels/wf_segment.h"
+#include "run/levels/wf_tile.h"
+#include "state/game_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fq {
+namespace {
+
+using catalogue::Move;
+using T = ZRObstacleType;
+using Json = nlohmann::ordered_json;
+
+// The documents under the names the level editor saves them by, as the game reads them.
+const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
+const std::filesystem::path kTileFile = kLevels / "tempeditorfile_tiles.json";
+const std::filesystem::path kSegmentFile = kLevels / "tempeditorfile_segments.json";
+
+constexpr float kCell = 39.99f;        // cell length
+constexpr float kTileHalf = 19.995f;   // a tile spans its centre ± this
+constexpr float kLaneHalfWidth = 0.7f; // an obstacle stands in a lane when its middle is this near
+constexpr float kMoveGapSeconds = 0.5f;
+// Run speeds (cells a second) inside portal sections: a race runs at 0.6 and reaches 1.2 with a
+// boost pad, the board's bonus and nitro together; a shooting section runs at 0.5.
+constexpr float kRaceTopSpeed = 1.2f, kRaceBaseSpeed = 0.6f, kShootingSpeed = 0.5f;
+constexpr float kBoostPadFactor = 1.25f; // a boost pad's speed-up outside portals
+
+constexpr enCellTheme kMainThemes[] = {enCellTheme::ArmyBase, enCellTheme::Suburb, enCellTheme::Forest};
+
+std::string Name(enCellTheme t) {
+    return std::string(eng::EnumName(t));
+}
+
+struct Catalogue {
+    UnpackedLevelData level;
+    LevelContentReport report;
+    std::vector<std::string> loadErrors;
+    std::string tileText, segmentText;
+    Json tiles, segments; // the documents as written, members in their order
+    // Every segment, with the themes and bands the sorted view lists it in.
+    struct Listed {
+        std::shared_ptr<WFSegment> segment;
+        std::set<enCellTheme> themes;
+        std::set<int> bands;
+    };
+    std::vector<Listed> listed;
+
+    const Listed* Find(std::string_view name) const {
+        for (const Listed& l : listed)
+            if (l.segment->Name == name)
+                return &l;
+        return nullptr;
+    }
+    // The segments of a theme and sub-theme listed in a band.
+    const SegmentList& In(enCellTheme t, enCellSubTheme s, int band) { return level.List(t, s, band); }
+    const Json& TileJson(std::string_view name) const {
+        for (const Json& t : tiles["Tiles"])
+            if (t["Name"] == name)
+                return t;
+        static const Json none;
+        return none;
+    }
+};
+
+Catalogue& Loaded() {
+    static const std::unique_ptr<Catalogue> catalogue = [] {
+        auto c = std::make_unique<Catalogue>();
+        {
+            ErrorCapture log;
+            c->report = LoadLevelContent(kTileFile, kSegmentFile, c->level);
+            c->loadErrors = log.errors;
+        }
+        eng::ReadFile(kTileFile, c->tileText);
+        eng::ReadFile(kSegmentFile, c->segmentText);
+        c->tiles = Json::parse(c->tileText, nullptr, false);
+        c->segments = Json::parse(c->segmentText, nullptr, false);
+        std::map<const WFSegment*, size_t> index;
+        for (const auto& theme : eng::NamesOf<enCellTheme>().Entries())
+            for (const auto& sub : eng::NamesOf<enCellSubTheme>().Entries())
+                for (int band = 0; band < kSpawnSpeedCount; ++band)
+                    for (const auto& segment : c->level.List(theme.value, sub.value, band)) {
+                        auto [it, added] = index.emplace(segment.get(), c->listed.size());
+                        if (added)
+                            c->listed.push_back({segment, {}, {}});
+                        c->listed[it->second].themes.insert(theme.value);
+                        c->listed[it->second].bands.insert(band);
+                    }
+        return c;
+    }();
+    return *catalogue;
+}
+
+bool IsJunction(enCellType t) {
+    return t == enCellType::Junction || t == enCellType::Junction_Turn_Right ||
+           t == enCellType::Junction_Turn_Left;
+}
+
+float FastestSpeed(const Catalogue::Listed& l) {
+    float fastest = 0;
+    for (int band : l.bands)
+        fastest = std::max(fastest, kSpawnSpeeds[static_cast<size_t>(band)]);
+    return fastest;
+}
+
+// The fastest the runner goes through the segment.
+float TopSpeed(const Catalogue::Listed& l) {
+    switch (l.segment->subTheme) {
+    case enCellSubTheme::RacingPortal:
+        return kRaceTopSpeed;
+    case enCellSubTheme::ShootingPortal:
+        return kShootingSpeed;
+    default:
+        break;
+    }
+    for (const auto& tile : l.segment->Definitions)
+        for (ZRObstacleDefinition o : tile->Obstacles)
+            if (o.Type() == T::SPEED_BOOST || o.Type() == T::SPEED_BOOST_DOUBLE ||
+                o.Type() == T::SPEED_BOOST_TRIPLE)
+                return FastestSpeed(l) * kBoostPadFactor;
+    return FastestSpeed(l);
+}
+
+// Where an obstacle reaches along z over its whole path, in its tile's frame.
+struct Span {
+    float front, back;
+};
+Span SpanOf(const ZRObstacleDefinition& o, float halfDepth) {
+    Span s{1e9f, -1e9f};
+    for (const eng::Vec3& n : o.PositionNodes) {
+        s.front = std::min(s.front, n.z - halfDepth);
+        s.back = std::max(s.back, n.z + halfDepth);
+    }
+    return s;
+}
+
+// A move the runner must make: the front of an obstacle it has to jump, slide or step round,
+// along the whole segment (tile i starts at i cells).
+struct RequiredMove {
+    float z;
+    std::string where;
+};
+
+// Obstacles that ask for a move, in order along the segment. Left out: obstacles a switch opens,
+// and what the runner meets on top of the ramp that carries it up to their roof.
+std::vector<RequiredMove> RequiredMoves(const WFSegment& segment) {
+    std::vector<RequiredMove> moves;
+    for (size_t i = 0; i < segment.Definitions.size(); ++i) {
+        const WFTile& tile = *segment.Definitions[i];
+        for (ZRObstacleDefinition o : tile.Obstacles) {
+            const auto g = catalogue::GeometryOf(o.Type());
+            if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty())
+                continue;
+            const Span span = SpanOf(o, g->halfDepth);
+            bool ridden = false;
+            for (ZRObstacleDefinition q : tile.Obstacles) {
+                const auto r = catalogue::GeometryOf(q.Type());
+                const bool ramp =
+                    q.Type() == T::RAMP_LOW || q.Type() == T::RAMP_MID || q.Type() == T::RAMP_HIGH;
+                if (!r || !ramp || q.PositionNodes.empty())
+                    continue;
+                const bool sameLane = std::abs(q.PositionNodes[0].x - o.PositionNodes[0].x) < kLaneHalfWidth;
+                if (sameLane && std::abs(SpanOf(q, r->halfDepth).back - span.front) <= 1.0f && g->top > 0 &&
+                    g->top <= r->top + 0.01f)
+                    ridden = true;
+            }
+            if (!ridden)
+                moves.push_back({span.front + static_cast<float>(i) * kCell,
+                                 fmt::format("\"{}\" {} at {:.2f}", tile.Name, o.TypeString(), span.front)});
+        }
+    }
+    std::sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
+    // Obstacles met together (a row across the lanes) are answered by one move.
+    std::vector<RequiredMove> rows;
+    for (const RequiredMove& m : moves)
+        if (rows.empty() || m.z - rows.back().z > 1.0f)
+            rows.push_back(m);
+    return rows;
+}
+
+float Number(const Json& text) {
+    return eng::culture::ParseFloat(text.get<std::string>()).value_or(NAN);
+}
+
+// "x,y,z" as a vector.
+eng::Vec3 VectorOf(const Json& text) {
+    const std::string whole = text.get<std::string>();
+    eng::Vec3 v{NAN};
+    std::string_view rest = whole;
+    for (int axis = 0; axis < 3; ++axis) {
+        const size_t comma = rest.find(',');
+        v[axis] = eng::culture::ParseFloat(rest.substr(0, comma)).value_or(NAN);
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return v;
+}
+
+// The editor's coin set: `n` coins from the position, straight or arched, over the global coin
+// length plus the set's own offsets.
+std::vector<eng::Vec3> CoinSetPositions(const Json& set) {
+    constexpr int kCoinsPerSet = 4;
+    constexpr float kCoinLength = 8, kCoinHeightCurve = 0.8f;
+    const eng::Vec3 p = VectorOf(set["Position"]);
+    const float dx = Number(set["XOffset"]), dy = Number(set["YOffset"]), dz = Number(set["ZOffset"]);
+    const int n =
+        eng::culture::ParseInt(set["CoinNumOffset"].get<std::string>()).value_or(-1000) + kCoinsPerSet;
+    const bool curved = set["Curved"] == "True";
+    std::vector<eng::Vec3> out;
+    if (n <= 0)
+        return out;
+    if (n == 1)
+        return {p};
+    const eng::Vec3 e = p + eng::Vec3{dx, dy, kCoinLength + dz};
+    for (int i = 0; i < n; ++i) {
+        const float t = std::clamp(static_cast<float>(i) * (1.0f / static_cast<float>(n - 1)), 0.0f, 1.0f);
+        if (!curved) {
+            out.push_back(p + (e - p) * t);
+            continue;
+        }
+        const eng::Vec3 p1 = p + (e - p) * 0.33f + eng::Vec3{0, kCoinHeightCurve, 0};
+        const eng::Vec3 p2 = p + (e - p) * 0.66f + eng::Vec3{0, kCoinHeightCurve + dy, 0};
+        auto lerp = [t](eng::Vec3 a, eng::Vec3 b) { return a + (b - a) * t; };
+        const eng::Vec3 a = lerp(p, p1), b = lerp(p1, p2), c = lerp(p2, e);
+        out.push_back(lerp(lerp(a, b), lerp(b, c)));
+    }
+    return out;
+}
+
+// The stored "CoinLocations" are what the coin sets give, to the two decimals of the text.
+void ExpectCoinsDerived(const Json& owner, const std::string& where) {
+    std::vector<eng::Vec3> derived;
+    for (const Json& set : owner["CoinSetData"])
+        for (const eng::Vec3& v : CoinSetPositions(set))
+            derived.push_back(v);
+    const Json& stored = owner["CoinLocations"];
+    ASSERT_EQ(stored.size(), derived.size()) << where;
+    for (size_t i = 0; i < derived.size(); ++i) {
+        EXPECT_LT(glm::length(VectorOf(stored[i]) - derived[i]), 0.011f) << where << " coin " << i;
+    }
+}
+
+// "x,y,z", each with two decimals, as the editor writes a vector.
+bool IsVectorText(const Json& value) {
+    static const std::regex form(R"(-?\d+\.\d\d,-?\d+\.\d\d,-?\d+\.\d\d)");
+    return value.is_string() && std::regex_match(value.get<std::string>(), form);
+}
+
+void ExpectVectorTexts(const Json& values, const std::string& where) {
+    for (const Json& v : values)
+        EXPECT_TRUE(IsVectorText(v)) << where << ": " << v.dump();
+}
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(LevelCatalogue, LoadsWithoutAnError) {
+    Catalogue& c = Loaded();
+    EXPECT_TRUE(c.report.Ok());
+    EXPECT_THAT(c.loadErrors, ::testing::IsEmpty());
+    ASSERT_TRUE(c.tiles.is_object() && c.segments.is_object());
+    EXPECT_EQ(c.report.tiles.records, static_cast<int>(c.tiles["Tiles"].size()));
+    EXPECT_EQ(c.report.segments.records, static_cast<int>(c.segments["Segments"].size()));
+    // Every segment is listed somewhere, and every tile is used.
+    EXPECT_EQ(c.listed.size(), c.segments["Segments"].size());
+    std::set<std::string> used;
+    for (const auto& l : c.listed)
+        for (const auto& t : l.segment->Definitions)
+            used.insert(t->Name);
+    EXPECT_EQ(used.size(), c.level.tilesDictionary.size());
+}
+
+// The documents are as the level editor writes them, so that it opens them and saves them
+// again unchanged: its layout and member order, three path nodes per obstacle, and coin
+// locations that its coin sets give.
+TEST(LevelCatalogue, DocumentsAreInTheEditorsForm) {
+    Catalogue& c = Loaded();
+    ASSERT_TRUE(c.tiles.is_object() && c.segments.is_object());
+    EXPECT_EQ(c.tileText, c.tiles.dump(2));
+    EXPECT_EQ(c.segmentText, c.segments.dump(2));
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Keys(c.tiles), (V{"FileName", "Version", "Tiles"}));
+    EXPECT_EQ(c.tiles["FileName"], "TileDataFile");
+    EXPECT_EQ(Keys(c.segments), (V{"FileName", "Version", "Level", "Segments"}));
+    EXPECT_EQ(c.segments["FileName"], "SegmentDataFile");
+    EXPECT_EQ(c.segments["Level"], "default");
+
+    const V tileKeys{
+        "Name",          "Type",        "typeVariation", "Powerups",    "Obstacles", "DynamicSwitches",
+        "CoinLocations", "CoinSetData", "CoinCurveData", "CameraEffect"};
+    const V obstacleKeys{"type",
+                         "locationNodes",
+                         "rotationNodes",
+                         "CoinLocations",
+                         "CoinSetData",
+                         "scale",
+                         "enableOnDistance",
+                         "disableOnDistance",
+                         "animateOnDistance",
+                         "linkedObstacle",
+                         "activationDistance",
+                         "rotationActivationDistance",
+                         "enableAnimateActivationDistance",
+                         "wrapMode",
+                         "speed",
+                         "rotationSpeed",
+                         "animation",
+                         "hitSound",
+                         "idleSound"};
+    const V segmentKeys{"Name",     "ShouldTest",       "EditorDev",        "MaxPolyCount",
+                        "location", "subLocation",      "medalData",        "portalDifficulty",
+                        "Tiles",    "MinSpawnDistance", "MaxSpawnDistance", "TimeUntilNextAllowed"};
+    for (const Json& tile : c.tiles["Tiles"]) {
+        const std::string name = tile["Name"];
+        EXPECT_EQ(Keys(tile), tileKeys) << name;
+        ExpectCoinsDerived(tile, name);
+        ExpectVectorTexts(tile["CoinLocations"], name);
+        for (const Json& p : tile["Powerups"])
+            ExpectVectorTexts(Json::array({p["location"]}), name);
+        for (const Json& s : tile["DynamicSwitches"])
+            ExpectVectorTexts(Json::array({s["locationNode"], s["rotationNode"]}), name);
+        for (const Json& set : tile["CoinSetData"])
+            ExpectVectorTexts(Json::array({set["Position"]}), name);
+        for (const Json& curve : tile["CoinCurveData"])
+            ExpectVectorTexts(Json::array({curve["Position"]}), name);
+        for (const Json& p : tile["Powerups"])
+            EXPECT_EQ(Keys(p), (V{"type", "chance", "location", "UseGlobalChance"})) << name;
+        for (const Json& s : tile["DynamicSwitches"])
+            EXPECT_EQ(Keys(s), (V{"linkedObstacleIndex", "locationNode", "rotationNode", "scale"})) << name;
+        for (const Json& s : tile["CoinSetData"])
+            EXPECT_EQ(Keys(s), (V{"Position", "Curved", "XOffset", "YOffset", "ZOffset", "CoinNumOffset"}))
+                << name;
+        for (const Json& s : tile["CoinCurveData"])
+            EXPECT_EQ(Keys(s),
+                      (V{"Position", "CurrentSpeed", "MinCoins", "MaxCoins", "JumpType", "FromCenter"}))
+                << name;
+        for (const Json& o : tile["Obstacles"]) {
+            EXPECT_EQ(Keys(o), obstacleKeys) << name;
+            EXPECT_EQ(o["locationNodes"].size(), 3u) << name;
+            EXPECT_EQ(o["rotationNodes"].size(), 3u) << name;
+            EXPECT_EQ(o["wrapMode"], "") << name;
+            ExpectVectorTexts(o["locationNodes"], name);
+            ExpectVectorTexts(o["rotationNodes"], name);
+            ExpectVectorTexts(o["CoinLocations"], name);
+            ExpectCoinsDerived(o, name + " " + o["type"].get<std::string>());
+        }
+    }
+    for (const Json& s : c.segments["Segments"]) {
+        EXPECT_EQ(Keys(s), segmentKeys) << s["Name"];
+        EXPECT_EQ(s["TimeUntilNextAllowed"], "0") << s["Name"];
+        EXPECT_EQ(s["EditorDev"], "False") << s["Name"];
+    }
+}
+
+TEST(LevelCatalogue, EveryThemeHasItsSections) {
+    Catalogue& c = Loaded();
+    using S = enCellSubTheme;
+    for (enCellTheme t : kMainThemes) {
+        SCOPED_TRACE(Name(t));
+        int main = 0;
+        for (const auto& l : c.listed)
+            main += l.themes.count(t) && l.segment->subTheme == S::MainTheme;
+        EXPECT_GE(main, 30);
+        // A run keeps to the first three bands for its first minutes and then to the last: each
+        // band has a wide choice.
+        for (int band = 0; band < kSpawnSpeedCount; ++band)
+            EXPECT_GE(c.In(t, S::MainTheme, band).size(), 15u) << "band " << band;
+        for (int band = 0; band < kSpawnSpeedCount; ++band) {
+            SCOPED_TRACE(fmt::format("band {}", band));
+            for (S s : {S::MainTheme, S::MainThemeExit, S::PortalEntrance, S::GliderOrBoost, S::RacingPortal,
+                        S::ShootingPortal})
+                EXPECT_FALSE(c.In(t, s, band).empty()) << eng::EnumName(s);
+            // After a mega ramp comes its flight.
+            if (!c.In(t, S::MegaRamp, band).empty()) {
+                EXPECT_FALSE(c.In(t, S::GliderOrBoost, band).empty());
+            }
+        }
+        // The chooser's last way out: a band-0 segment that never locks.
+        const auto& band0 = c.In(t, S::MainTheme, 0);
+        EXPECT_TRUE(std::any_of(band0.begin(), band0.end(),
+                                [](const auto& s) { return s->TimeUntilNextAllowed == 0; }));
+        // Junctions, both corners and, but in the army base (which has no mega ramp), a mega ramp.
+        for (enCellType type : {enCellType::Junction, enCellType::Junction_Turn_Left,
+                                enCellType::Junction_Turn_Right, enCellType::Exit, enCellType::Entrance}) {
+            bool found = false;
+            for (const auto& l : c.listed)
+                for (const auto& tile : l.segment->Definitions)
+                    found = found || (l.themes.count(t) && tile->Type == type);
+            EXPECT_TRUE(found) << eng::EnumName(type);
+        }
+        EXPECT_EQ(c.In(t, S::MegaRamp, 0).empty(), t == enCellTheme::ArmyBase);
+    }
+    EXPECT_FALSE(c.In(enCellTheme::ArmyBase, S::MainThemeEntrance, 0).empty());
+    // Even the lessons find an exit segment when an environment change comes up.
+    EXPECT_FALSE(c.In(enCellTheme::Tutorial, S::MainThemeExit, 0).empty());
+}
+
+// A theme change starts at an exit tile, a portal gate and each section end at a portal, and a
+// mega ramp ends the segment in the air.
+TEST(LevelCatalogue, SectionsEndAsTheTrackExpects) {
+    Catalogue& c = Loaded();
+    using S = enCellSubTheme;
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        SCOPED_TRACE(s.Name);
+        ASSERT_FALSE(s.Definitions.empty());
+        const WFTile& last = *s.Definitions.back();
+        auto hasPortal = [](const WFTile& tile) {
+            return std::any_of(tile.Obstacles.begin(), tile.Obstacles.end(), [](ZRObstacleDefinition o) {
+                return o.Type() == T::PORTAL_ALL_LANES || o.Type() == T::PORTAL_SINGLE_LANE;
+            });
+        };
+        if (s.subTheme == S::MainThemeExit && l.themes.count(enCellTheme::Tutorial) == 0) {
+            EXPECT_EQ(last.Type, enCellType::Exit);
+        }
+        if (s.subTheme == S::PortalEntrance || s.subTheme == S::RacingPortal ||
+            s.subTheme == S::ShootingPortal) {
+            EXPECT_TRUE(hasPortal(last));
+        }
+        if (s.subTheme == S::MegaRamp) {
+            EXPECT_EQ(last.Type, enCellType::Mega_Ramp);
+        }
+        if (s.subTheme == S::GliderOrBoost) { // flown over: nothing to meet
+            EXPECT_TRUE(RequiredMoves(s).empty());
+        }
+        // No tile but the ends of these sections changes the theme or opens a portal.
+        for (size_t i = 0; i + 1 < s.Definitions.size(); ++i) {
+            EXPECT_NE(s.Definitions[i]->Type, enCellType::Exit) << s.Definitions[i]->Name;
+            if (s.subTheme != S::MainTheme) {
+                EXPECT_FALSE(hasPortal(*s.Definitions[i])) << s.Definitions[i]->Name;
+            }
+        }
+    }
+}
+
+// Races and shooting galleries in three difficulties in every band, with medals that good,
+// fair and poor play reach: race times in seconds (gold the fastest), robots shot (gold the most).
+TEST(LevelCatalogue, PortalSectionsHaveThreeDifficultiesAndFairMedals) {
+    Catalogue& c = Loaded();
+    using S = enCellSubTheme;
+    for (enCellTheme t : kMainThemes)
+        for (S s : {S::RacingPortal, S::ShootingPortal})
+            for (int band = 0; band < kSpawnSpeedCount; ++band) {
+                std::set<PortalDifficulty> difficulties;
+                for (const auto& segment : c.In(t, s, band))
+                    difficulties.insert(segment->medalDifficulty);
+                EXPECT_EQ(difficulties.size(), 3u) << Name(t) << " " << eng::EnumName(s) << " band " << band;
+            }
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        if (s.subTheme != S::RacingPortal && s.subTheme != S::ShootingPortal)
+            continue;
+        SCOPED_TRACE(s.Name);
+        ASSERT_EQ(s.medalData.size(), 3u);
+        const float gold = s.medalData[0], silver = s.medalData[1], bronze = s.medalData[2];
+        if (s.subTheme == S::RacingPortal) {
+            // Two straights come before the section; the race ends at its last tile.
+            const float cells = static_cast<float>(s.Definitions.size() + 2);
+            EXPECT_LT(gold, silver);
+            EXPECT_LT(silver, bronze);
+            EXPECT_GE(gold, cells / kRaceTopSpeed);    // within reach of the best run
+            EXPECT_GE(silver, cells / kRaceBaseSpeed); // a run at the section's own speed
+            EXPECT_LE(bronze, cells / 0.4f);           // and a slow one, with crashes
+        } else {
+            int robots = 0;
+            for (const auto& tile : s.Definitions)
+                for (ZRObstacleDefinition o : tile->Obstacles)
+                    robots += o.Type() == T::ENEMY_NORMAL || o.Type() == T::ENEMY_WACKY ||
+                              o.Type() == T::ENEMY_BRUTE;
+            EXPECT_GT(gold, silver);
+            EXPECT_GT(silver, bronze);
+            EXPECT_GT(bronze, 0);
+            EXPECT_LE(gold, static_cast<float>(robots));
+        }
+    }
+}
+
+TEST(LevelCatalogue, TheLessonsAndTheWayIntoTheBase) {
+    Catalogue& c = Loaded();
+    std::vector<const Catalogue::Listed*> lessons;
+    for (const auto& l : c.listed)
+        if (l.themes.count(enCellTheme::Tutorial) && l.segment->subTheme == enCellSubTheme::MainTheme)
+            lessons.push_back(&l);
+    ASSERT_EQ(lessons.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& tile : lessons[0]->segment->Definitions)
+        names.push_back(tile->Name);
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre(
+                           "Tutorial Intro", "Tutorial Swipe Left", "Tutorial Swipe Right", "Tutorial Jump",
+                           "Tutorial Slide", "Tutorial Wall Run", "Tutorial Coins", "Tutorial Switch",
+                           "Tutorial Enemy", "Tutorial End"));
+    EXPECT_EQ(names.back(), "Tutorial End");
+    EXPECT_EQ(lessons[0]->segment->Definitions.back()->Type, enCellType::TutorialEnd);
+    EXPECT_EQ(lessons[0]->themes, (std::set<enCellTheme>{enCellTheme::Tutorial}));
+
+    const Catalogue::Listed* entrance = c.Find("BASE-ENTRANCE-TUTORIAL");
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_TRUE(entrance->themes.count(enCellTheme::ArmyBase));
+}
+
+// Every obstacle kind that has a model, and every cell kind, is used; and no two main segments
+// of a theme lay out the same obstacles.
+TEST(LevelCatalogue, EveryKindIsUsedAndEverySegmentIsItsOwn) {
+    Catalogue& c = Loaded();
+    std::set<ZRObstacleType> kinds;
+    std::set<enCellType> cells;
+    std::map<enCellTheme, std::set<std::string>> layouts;
+    for (const auto& l : c.listed) {
+        std::string layout;
+        for (const auto& tile : l.segment->Definitions) {
+            cells.insert(tile->Type);
+            for (ZRObstacleDefinition o : tile->Obstacles) {
+                kinds.insert(o.Type());
+                layout += fmt::format("{}@{:.1f},{:.1f};", o.TypeString(), o.PositionNodes[0].x,
+                                      o.PositionNodes[0].z);
+            }
+            layout += "|";
+        }
+        if (l.segment->subTheme != enCellSubTheme::MainTheme)
+            continue;
+        for (enCellTheme t : l.themes)
+            EXPECT_TRUE(layouts[t].insert(layout).second) << l.segment->Name << " repeats another segment";
+    }
+    for (const catalogue::KindGeometry& g : catalogue::kGeometry)
+        EXPECT_TRUE(kinds.count(g.kind)) << eng::EnumName(g.kind);
+    // The start tile is the lessons' first; the rest come from segments.
+    for (const auto& type : eng::NamesOf<enCellType>().Entries())
+        EXPECT_TRUE(cells.count(type.value)) << type.name;
+}
+
+// The two tiles after a junction are built on both branches: they carry no obstacles, switches
+// or pick-ups, and lie in the junction's own segment. Nothing stands in the first half of the
+// tile after a corner, a junction's branch or a ramp's crest, where the runner cannot see it
+// coming.
+TEST(LevelCatalogue, JunctionsCornersAndCrestsHideNothing) {
+    Catalogue& c = Loaded();
+    for (const auto& l : c.listed) {
+        const auto& tiles = l.segment->Definitions;
+        SCOPED_TRACE(l.segment->Name);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const enCellType type = tiles[i]->Type;
+            if (type == enCellType::Junction) {
+                ASSERT_LT(i + 2, tiles.size());
+                for (size_t k = i + 1; k <= i + 2; ++k) {
+                    EXPECT_TRUE(tiles[k]->Obstacles.empty()) << tiles[k]->Name;
+                    EXPECT_TRUE(tiles[k]->DynamicSwitches.empty()) << tiles[k]->Name;
+                    EXPECT_TRUE(tiles[k]->Powerups.empty()) << tiles[k]->Name;
+                    EXPECT_FALSE(IsJunction(tiles[k]->Type)) << tiles[k]->Name;
+                }
+            }
+            const bool blind = IsJunction(type) || type == enCellType::Mega_Ramp_Start ||
+                               type == enCellType::Mega_Ramp_Hill || type == enCellType::Mega_Ramp;
+            if (!blind)
+                continue;
+            // A mega ramp ends in the air, and its flight holds nothing to meet.
+            if (i + 1 == tiles.size() && type == enCellType::Mega_Ramp)
+                continue;
+            EXPECT_LT(i + 1, tiles.size()) << tiles[i]->Name << " ends its segment";
+            if (i + 1 >= tiles.size())
+                continue;
+            for (ZRObstacleDefinition o : tiles[i + 1]->Obstacles) {
+                const auto g = catalogue::GeometryOf(o.Type());
+                if (g && g->move != Move::None) {
+                    EXPECT_GE(SpanOf(o, g->halfDepth).front, 0.0f)
+                        << tiles[i + 1]->Name << " " << o.TypeString();
+                }
+            }
+        }
+    }
+}
+
+TEST(LevelCatalogue, SwitchesOpenTheirDoorsAndPickUpsAreFair) {
+    Catalogue& c = Loaded();
+    for (const auto& [name, tile] : c.level.tilesDictionary) {
+        for (const WFPowerupDefinition& p : tile->Powerups)
+            EXPECT_NE(p.Type, PowerUpType::EventToken) << name << ": event tokens come only from events";
+        std::vector<bool> switched(tile->Obstacles.size(), false);
+        for (const auto& s : tile->DynamicSwitches) {
+            ASSERT_GE(s.linkedObstacleIndex, 0) << name;
+            ASSERT_LT(static_cast<size_t>(s.linkedObstacleIndex), tile->Obstacles.size()) << name;
+            const ZRObstacleDefinition& door = tile->Obstacles[static_cast<size_t>(s.linkedObstacleIndex)];
+            EXPECT_TRUE(door.linkedObstacle) << name;
+            // The switch stands in the door's lane, before it.
+            EXPECT_NEAR(s.position.x, door.PositionNodes[0].x, kLaneHalfWidth) << name;
+            EXPECT_LT(s.position.z, door.PositionNodes[0].z) << name;
+            switched[static_cast<size_t>(s.linkedObstacleIndex)] = true;
+        }
+        for (size_t i = 0; i < tile->Obstacles.size(); ++i)
+            if (tile->Obstacles[i].linkedObstacle) {
+                EXPECT_TRUE(switched[i])
+                    << name << ": obstacle " << i << " waits for a switch it does not have";
+            }
+    }
+}
+
+// Half a second between the moves the runner must make, at the fastest speed the segment is
+// drawn at (or runs at, in a portal section), also across the joins with whatever segment comes
+// before or after: each end keeps half of that gap clear. Every obstacle stays inside its tile.
+TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
+    Catalogue& c = Loaded();
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        SCOPED_TRACE(s.Name);
+        for (const auto& tile : s.Definitions)
+            for (ZRObstacleDefinition o : tile->Obstacles) {
+                const auto g = catalogue::GeometryOf(o.Type());
+                ASSERT_TRUE(g) << tile->Name << " " << o.TypeString() << " has no model";
+                const Span span = SpanOf(o, g->halfDepth);
+                EXPECT_GE(span.front, -kTileHalf - 0.01f) << tile->Name << " " << o.TypeString();
+                EXPECT_LE(span.back, kTileHalf + 0.01f) << tile->Name << " " << o.TypeString();
+            }
+        const float gap = kMoveGapSeconds * TopSpeed(l) * kCell;
+        const std::vector<RequiredMove> moves = RequiredMoves(s);
+        if (moves.empty())
+            continue;
+        const float length = static_cast<float>(s.Definitions.size()) * kCell;
+        EXPECT_GE(moves.front().z + kTileHalf, gap / 2 - 1e-3f) << moves.front().where;
+        EXPECT_GE(length - kTileHalf - moves.back().z, gap / 2 - 1e-3f) << moves.back().where;
+        for (size_t i = 1; i < moves.size(); ++i)
+            EXPECT_GE(moves[i].z - moves[i - 1].z, gap - 1e-3f)
+                << moves[i - 1].where << " then " << moves[i].where << " at " << TopSpeed(l) << " cells/s";
+    }
+}
+
+// A jump the coins arch over lands before the next jump or slide in its lane: the runner leaves
+// the ground at the start of the arc and is in the air for 1.04 seconds (3.84 up against a
+// gravity of 7.38).
+TEST(LevelCatalogue, AJumpLandsBeforeTheNextJumpOrSlide) {
+    constexpr float kAirSeconds = 2 * 3.84f / 7.38f;
+    constexpr float kArcLengthPerSpeed = 25; // a jump arc's length per unit of run speed
+    Catalogue& c = Loaded();
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        const float v = TopSpeed(l);
+        for (size_t i = 0; i < s.Definitions.size(); ++i)
+            for (const WFCoinCurveDefinition& arc : s.Definitions[i]->CoinCurves) {
+                if (arc.JumpType != CoinJumpType::STANDARD)
+                    continue;
+                const float centre = arc.Position.z + static_cast<float>(i) * kCell;
+                const float takeOff = centre - (arc.FromCenter ? kArcLengthPerSpeed * v / 2 : 0);
+                const float landing = takeOff + kAirSeconds * v * kCell;
+                for (size_t k = i; k < s.Definitions.size(); ++k)
+                    for (ZRObstacleDefinition o : s.Definitions[k]->Obstacles) {
+                        const auto g = catalogue::GeometryOf(o.Type());
+                        if (!g || (g->move != Move::Jump && g->move != Move::Slide) ||
+                            o.PositionNodes.empty() ||
+                            std::abs(o.PositionNodes[0].x - arc.Position.x) >= kLaneHalfWidth)
+                            continue;
+                        const float front = SpanOf(o, g->halfDepth).front + static_cast<float>(k) * kCell;
+                        EXPECT_FALSE(front > centre + 1.0f && front < landing)
+                            << s.Name << ": \"" << s.Definitions[k]->Name << "\" " << o.TypeString()
+                            << " comes before the landing from the jump at " << centre << " (" << landing
+                            << ")";
+                    }
+            }
+    }
+}
+
+// Coins show the way: every tile with obstacles has some, and none lies inside something the
+// runner cannot pass through at its height.
+TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
+    Catalogue& c = Loaded();
+    for (const auto& [name, tile] : c.level.tilesDictionary) {
+        if (!tile->Obstacles.empty()) {
+            EXPECT_FALSE(tile->CoinLocations.empty() && tile->CoinCurves.empty()) << name << " has no coins";
+        }
+        for (const eng::Vec3& coin : tile->CoinLocations)
+            for (ZRObstacleDefinition o : tile->Obstacles) {
+                const auto g = catalogue::GeometryOf(o.Type());
+                if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty())
+                    continue;
+                const Span span = SpanOf(o, g->halfDepth);
+                const bool inLane =
+                    std::any_of(o.PositionNodes.begin(), o.PositionNodes.end(),
+                                [&](eng::Vec3 n) { return std::abs(coin.x - n.x) < kLaneHalfWidth; });
+                const bool along = coin.z > span.front && coin.z < span.back;
+                const bool over = g->top > 0 && coin.y > g->top;
+                const bool under = g->move == Move::Slide && coin.y < 0.9f;
+                EXPECT_FALSE(inLane && along && !over && !under)
+                    << name << ": a coin at " << coin.x << "," << coin.y << "," << coin.z << " inside "
+                    << o.TypeString();
+            }
+    }
+}
+
+// A runner that is never steered stays in the middle lane: nearly every segment of the first
+// band puts something there that it must jump, slide or step round, so that such a run ends
+// within its first seconds.
+TEST(LevelCatalogue, TheMiddleLaneIsNeverClearForLong) {
+    Catalogue& c = Loaded();
+    for (enCellTheme t : kMainThemes) {
+        const SegmentList& band0 = c.In(t, enCellSubTheme::MainTheme, 0);
+        size_t blocked = 0;
+        for (const auto& s : band0) {
+            bool middle = false;
+            for (const auto& tile : s->Definitions)
+                for (ZRObstacleDefinition o : tile->Obstacles) {
+                    const auto g = catalogue::GeometryOf(o.Type());
+                    middle = middle || (g && g->move != Move::None && !o.linkedObstacle &&
+                                        !o.PositionNodes.empty() && std::abs(o.PositionNodes[0].x) < 0.8f);
+                }
+            blocked += middle;
+        }
+        EXPECT_GE(static_cast<float>(blocked), 0.9f * static_cast<float>(band0.size())) << Name(t);
+    }
+}
+
+// The segments drawn at the top speed ask for more moves a tile than those of the first band.
+TEST(LevelCatalogue, DifficultyGrowsWithTheBands) {
+    Catalogue& c = Loaded();
+    for (enCellTheme t : kMainThemes) {
+        std::vector<float> perTile;
+        for (int band = 0; band < kSpawnSpeedCount; ++band) {
+            float moves = 0, tiles = 0;
+            for (const auto& s : c.In(t, enCellSubTheme::MainTheme, band)) {
+                moves += static_cast<float>(RequiredMoves(*s).size());
+                tiles += static_cast<float>(s->Definitions.size());
+            }
+            perTile.push_back(tiles > 0 ? moves / tiles : 0);
+        }
+        EXPECT_GT(perTile.back(), perTile.front() * 1.05f)
+            << Name(t) << fmt::format(" {}", fmt::join(perTile, " "));
+    }
+}
+
+struct WantedDifficulty : SegmentChooserHooks {
+    PortalDifficulty wanted = PortalDifficulty::Easy;
+    PortalDifficulty WantedPortalDifficulty(eng::Random&) override { return wanted; }
+};
+
+// The chooser serves every request the track makes of the catalogue, in every theme and band,
+// and logs nothing doing it.
+TEST(LevelCatalogue, TheChooserFindsWhatTheTrackAsksFor) {
+    Catalogue& c = Loaded();
+    using S = enCellSubTheme;
+    GameData game;
+    game.GameState = GameState::Playing;
+    LevelStreamState stream;
+    eng::Random random{11};
+    WantedDifficulty hooks;
+    WFSegmentManager chooser(game, stream, c.level, random, &hooks);
+    ErrorCapture log;
+    auto taken = [&](const std::shared_ptr<WFSegment>& s) {
+        stream.TileSpawnList.clear();
+        return s ? s->subTheme : S::MainTheme;
+    };
+    for (enCellTheme t : kMainThemes)
+        for (float speed : kSpawnSpeeds) {
+            SCOPED_TRACE(Name(t) + fmt::format(" at {}", speed));
+            stream.CurrentTheme = t;
+            game.PlayerSpawnSpeed = speed;
+            chooser.ResetData();
+            for (int i = 0; i < 20; ++i) {
+                ASSERT_TRUE(chooser.AddSegments(1));
+                EXPECT_EQ(taken(chooser.segment), S::MainTheme);
+            }
+            chooser.timeSinceTransition = chooser.TimeBetweenTransitions;
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), S::MainThemeExit);
+            chooser.SetMegaRampReady();
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), t == enCellTheme::ArmyBase ? S::MainTheme : S::MegaRamp);
+            game.megaRampQueued = false;
+            game.CanUpdateGlider = true;
+            game.SpawnFlightTiles = true;
+            ASSERT_TRUE(chooser.AddSegments(1));
+            EXPECT_EQ(taken(chooser.segment), S::GliderOrBoost);
+            game.SpawnFlightTiles = false;
+            EXPECT_EQ(taken(chooser.AddSpecificSegment(S::PortalEntrance)), S::PortalEntrance);
+            for (PortalDifficulty d :
+                 {PortalDifficulty::Easy, PortalDifficulty::Medium, PortalDifficulty::Hard}) {
+                hooks.wanted = d;
+                for (S portal : {S::RacingPortal, S::ShootingPortal}) {
+                    const auto section = chooser.AddSpecificSegment(portal);
+                    ASSERT_NE(section, nullptr);
+                    EXPECT_EQ(section->medalDifficulty, d);
+                    EXPECT_EQ(taken(section), portal);
+                }
+            }
+        }
+    // After an exit into the army base, and at the end of the lessons.
+    stream.CurrentTheme = enCellTheme::ArmyBase;
+    EXPECT_EQ(taken(chooser.AddSpecificSegment(S::MainThemeEntrance)), S::MainThemeEntrance);
+    EXPECT_NE(chooser.AddSpecificSegment("BASE-ENTRANCE-TUTORIAL"), nullptr);
+    stream.TileSpawnList.clear();
+    // The lessons, and what an environment change draws while they last.
+    stream.CurrentTheme = enCellTheme::Tutorial;
+    game.PlayerSpawnSpeed = 0.4f;
+    ASSERT_TRUE(chooser.AddSegments(1));
+    EXPECT_EQ(stream.TileSpawnList.front()->Name, "Tutorial Intro");
+    stream.TileSpawnList.clear();
+    chooser.timeSinceTransition = chooser.TimeBetweenTransitions;
+    ASSERT_TRUE(chooser.AddSegments(1));
+    EXPECT_EQ(taken(chooser.segment), S::MainThemeExit);
+    EXPECT_THAT(log.errors, ::testing::IsEmpty());
+}
+
+} // namespace
+} // namespace fq

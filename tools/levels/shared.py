@@ -1,0 +1,401 @@
+"""Segments of all three themes: ideas built from the themed generic kinds (each theme dresses
+them in its own models), and each theme's exits, entrances, portal gates, portal sections, mega
+ramps and flights."""
+
+import math
+
+from level_kit import ALL3, A, F, S, plain, seg, tile
+
+# ---- main segments shared by the three themes ----------------------------------------------
+
+
+def warm_up():
+    # Two jumps and a step aside: what every run starts with.
+    a = tile("Warm Up 1")
+    a.row(-6, "C", C="JUMP_GENERIC_1")
+    a.row(12, "L", C="BLOCK_GENERIC")
+    a.route("C")
+    a.pickup("Random", "L", 18, global_chance=True)
+    b = tile("Warm Up 2")
+    b.row(-4, "L", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
+    b.route("L")
+    seg("ALL-WARM-UP", ALL3, [a, b], band="slow")
+
+
+def slalom():
+    # Two-lane walls that leave one side open, side to side.
+    t = []
+    for i, (wall, go) in enumerate((("CR", "L"), ("LC", "R"), ("CR", "L"), ("LC", "R"))):
+        k = "BLOCK_GENERIC_RIGHT" if wall == "CR" else "BLOCK_GENERIC_LEFT"
+        x = tile("Slalom %d" % (i + 1))
+        x.row(-8 if i % 2 == 0 else -6, go, **{wall: k})
+        if i == 3:
+            x.row(11, "R", L="JUMP_GENERIC_1")
+        t.append(x)
+    lane = "C"
+    for x in t:
+        lane = x.route(lane)
+    seg("ALL-SLALOM", ALL3, t, band="all")
+
+
+def hurdles():
+    # Full-width hurdles to a steady beat: one jump a tile, coins arching over each.
+    t = []
+    for i in range(3):
+        x = tile("Hurdles %d" % (i + 1))
+        x.row(0, "C", LCR="FULL_WIDTH_GENERIC")
+        t.append(x)
+    for x in t:
+        x.route("C")
+    t[1].pickup("Random", "C", 14, global_chance=True)
+    seg("ALL-HURDLES", ALL3, t, band="all")
+
+
+def limbo():
+    # Slide bars in two lanes and a wall in the third, the open bar moving lane to lane.
+    t = []
+    for i, (bars, wall, go) in enumerate(((("L", "C"), "R", "C"), (("C", "R"), "L", "R"), (("L", "R"), "C", "L"))):
+        x = tile("Limbo %d" % (i + 1))
+        lanes = {b: "SLIDE_GENERIC" for b in bars}
+        lanes[wall] = "BLOCK_GENERIC"
+        x.row(-4, go, **lanes)
+        t.append(x)
+    lane = "C"
+    for x in t:
+        lane = x.route(lane)
+    seg("ALL-LIMBO", ALL3, t, band="mid")
+
+
+def island_corridors():
+    # Long islands make corridors; the open corridor moves one lane at a time.
+    a = tile("Island Corridors 1")
+    a.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    a.row(8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
+    b = tile("Island Corridors 2")
+    b.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    b.row(10, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="all")
+
+
+def fading_gates():
+    # Gates that fade in far ahead (80 units) to close a lane; the coins lead round them.
+    t = []
+    for i, (lanes, go) in enumerate(((("C",), "L"), (("L", "C"), "R"), (("R",), "C"))):
+        x = tile("Fading Gates %d" % (i + 1))
+        x.row(-6, go, **{ln: ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80}) for ln in lanes})
+        x.row(11, go, **{go: "JUMP_GENERIC_2"})
+        t.append(x)
+    lane = "C"
+    for x in t:
+        lane = x.route(lane)
+    seg("ALL-FADING-GATES", ALL3, t, band="fast")
+
+
+def rising_hurdles():
+    # Hurdles that rise out of the floor as the runner nears (their animation plays at 60).
+    t = []
+    for i, lane in enumerate(("C", "L", "R")):
+        x = tile("Rising Hurdles %d" % (i + 1))
+        x.row(2, lane, **{lane: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})})
+        t.append(x)
+    cur = "C"
+    for x in t:
+        cur = x.route(cur)
+    seg("ALL-RISING-HURDLES", ALL3, t, band="early")
+
+
+def three_ways():
+    # Jump, slide or go round: every lane asks something else, the coins take the jump.
+    a = tile("Three Ways 1")
+    a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
+    a.row(12, "C", L="BLOCK_GENERIC", R="JUMP_GENERIC_2")
+    b = tile("Three Ways 2")
+    b.row(-6, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")
+
+
+def stacks():
+    # Low stacks to hop in a lane that changes.
+    a = tile("Stacks 1")
+    a.row(-8, "C", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
+    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    b = tile("Stacks 2")
+    b.row(-6, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
+    b.row(11, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-STACKS", ALL3, [a, b], band="fast")
+
+
+def topple():
+    # Tall things that fall over as the runner comes: keep out of their lane.
+    a = tile("Topple 1")
+    a.row(-6, "L", C=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}), R="BLOCK_GENERIC")
+    a.row(11, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
+    a.route("C")
+    seg("ALL-TOPPLE", ALL3, [a], band="all")
+
+
+def t_junction():
+    # Clear running up to a T junction: the runner chooses a side. The two tiles after it are
+    # built on both sides, so they carry nothing but coins.
+    a = tile("T Junction Approach")
+    a.row(-10, "C", L="JUMP_GENERIC_1", R="JUMP_GENERIC_1", C="JUMP_GENERIC_1")
+    a.route("C")
+    j = tile("T Junction", "Junction")
+    seg("ALL-T-JUNCTION", ALL3, [a, j, plain("T Junction After 1"), plain("T Junction After 2", "L")], band="all")
+
+
+def corners():
+    # A right turn after a wall of blocks, a left turn after slide bars; the first half of the
+    # tile after the corner is clear, so that nothing waits out of sight round it.
+    a = tile("Corner Right Approach")
+    a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.route("C")
+    b = tile("Corner Right After")
+    b.row(6, "L", C="BLOCK_GENERIC", R="JUMP_GENERIC_2")
+    b.route("C")
+    seg("ALL-CORNER-RIGHT", ALL3, [a, tile("Corner Right", "Junction_Turn_Right"), b], band="all")
+    a = tile("Corner Left Approach")
+    a.row(-8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="SLIDE_GENERIC")
+    lane = a.route("C")
+    b = tile("Corner Left After")
+    b.row(8, "C", L="STACKABLE_GENERIC", R="BLOCK_GENERIC")
+    b.route(lane)
+    seg("ALL-CORNER-LEFT", ALL3, [a, tile("Corner Left", "Junction_Turn_Left"), b], band="all")
+
+
+def under_the_bridge():
+    a = tile("Under The Bridge 1", "Bridge_Under")
+    a.row(-6, "C", L="SLIDE_GENERIC", R="SLIDE_GENERIC")
+    a.row(12, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    b = tile("Under The Bridge 2", "Bridge_Over")
+    b.row(-2, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="all")
+
+
+def boost_lane():
+    # A boost pad in the coin lane, then obstacles spaced for the faster run.
+    a = tile("Boost Lane 1")
+    a.row(-8, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
+    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    b = tile("Boost Lane 2")
+    b.row(-8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-BOOST-LANE", ALL3, [a, b], band="early")
+
+
+def spring_over():
+    # A springboard in the centre throws the runner over a wall of blocks.
+    a = tile("Spring Over 1")
+    a.ob("SPRING", "C", -14)
+    a.hop("C", -6, "SPRING")
+    a.row(6, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.line("L", 10, 18)
+    a.line("C", -19, -16)
+    b = plain("Spring Over 2", "L")
+    seg("ALL-SPRING-OVER", ALL3, [a, b], band="early")
+
+
+def high_road():
+    # A raised stretch and a tall one, with hurdles on the high road.
+    a = tile("High Road 1", "Straight_Raised")
+    a.row(-6, "C", LCR="FULL_WIDTH_GENERIC")
+    b = tile("High Road 2", "Straight_Tall")
+    b.row(-6, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    b.row(11, "R", R="JUMP_GENERIC_1")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-HIGH-ROAD", ALL3, [a, b], band="all")
+
+
+def rolling_barrels():
+    # Barrels roll down a lane towards the runner; hop them or take the next lane.
+    a = tile("Rolling Barrels 1")
+    a.row(-12, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(8, "C", C=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}))
+    a.route("C")
+    b = tile("Rolling Barrels 2")
+    b.row(2, "L", R=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}), C="BLOCK_GENERIC")
+    b.route("C")
+    seg("ALL-ROLLING-BARRELS", ALL3, [a, b], band="slow")
+
+
+def sub_rhythm():
+    # The low kerbs and posts of the second set (the robot base borrows the suburb's).
+    a = tile("Kerb Rhythm 1")
+    a.row(-8, "C", LCR="FULL_WIDTH_SUB")
+    a.row(12, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    b = tile("Kerb Rhythm 2")
+    b.row(-6, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="all")
+
+
+for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
+               stacks, topple, t_junction, corners, under_the_bridge, boost_lane, spring_over, high_road,
+               rolling_barrels, sub_rhythm):
+    design()
+
+
+# ---- each theme's sections -------------------------------------------------------------------
+
+KEY = {A: "Base", S: "Suburb", F: "Forest"}
+CODE = {A: "BASE", S: "SUB", F: "FOR"}
+
+
+def exits(theme):
+    k, c = KEY[theme], CODE[theme]
+    a = tile("%s Exit Approach" % k)
+    a.row(-6, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.route("C")
+    seg("%s-EXIT" % c, (theme,), [a, plain("%s Exit" % k, type_="Exit")], band="all", sub="MainThemeExit")
+    b = tile("%s Exit Sprint" % k)
+    b.line("L", -18, -4)
+    b.shift("L", "C", -2, 6)
+    b.line("C", 8, 18)
+    seg("%s-EXIT-SPRINT" % c, (theme,), [b, plain("%s Exit Wide" % k, "C", "Exit")], band="fast", sub="MainThemeExit")
+
+
+def entrances(theme):
+    k, c = KEY[theme], CODE[theme]
+    a = plain("%s Entrance" % k, type_="Entrance", variation=0)
+    b = tile("%s Entrance Welcome" % k)
+    b.row(0, "C", LCR="FULL_WIDTH_GENERIC")
+    b.route("C")
+    seg("%s-ENTRANCE" % c, (theme,), [a, b], band="all", sub="MainThemeEntrance")
+    d = plain("%s Entrance Gate" % k, "L", "Entrance", 1)
+    seg("%s-ENTRANCE-QUIET" % c, (theme,), [d, plain("%s Entrance Road" % k, "L")], band="all",
+        sub="MainThemeEntrance")
+
+
+def portal_gates(theme):
+    k, c = KEY[theme], CODE[theme]
+    a = tile("%s Portal Gate" % k)
+    a.ob("PORTAL_ALL_LANES", "C", 2)
+    a.line("C", -18, 18, y=1.0)
+    seg("%s-PORTAL-GATE" % c, (theme,), [plain("%s Portal Road" % k), a], band="all", sub="PortalEntrance")
+    b = tile("%s Portal Needle" % k)
+    # one way through, a single-lane portal between two walls
+    b.row(0, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    b.ob("PORTAL_SINGLE_LANE", "C", 1.5)
+    b.route("C")
+    seg("%s-PORTAL-NEEDLE" % c, (theme,), [plain("%s Needle Road" % k), b], band="all", sub="PortalEntrance")
+
+
+def racing(theme):
+    """Three races a theme: boost pads in the coin lane, slow pads and hurdles to stay clear of.
+    Medals are race seconds: the section's cells (and the two straights before it) at 0.72
+    cells a second for gold (most boosts taken), 0.58 for silver (a little under the base speed
+    of 0.6), 0.48 for bronze (slow pads and crashes)."""
+    k, c = KEY[theme], CODE[theme]
+    for difficulty, count in (("Easy", 5), ("Medium", 7), ("Hard", 9)):
+        t = []
+        lane = "C"
+        lanes = "CLR"
+        for i in range(count):
+            x = tile("%s Race %s %d" % (k, difficulty, i + 1))
+            go = lanes[i % 3]
+            others = [ln for ln in "LCR" if ln != go]
+            x.ob("SPEED_BOOST", go, -12)
+            x.ob("SPEED_DECREASE", others[0], -12)
+            if difficulty != "Easy" and i % 2 == 1:
+                x.row(8, go, **{others[1]: "BLOCK_GENERIC", others[0]: "SLIDE_GENERIC"})
+            elif difficulty == "Hard" and i % 2 == 0:
+                x.row(8, go, **{others[0]: "BLOCK_GENERIC", others[1]: "BLOCK_GENERIC"})
+            if i % 3 == 2:
+                x.pickup("Nitro", go, 14)
+            lane = x.route(lane)
+            t.append(x)
+        end = tile("%s Race %s Finish" % (k, difficulty))
+        end.ob("PORTAL_ALL_LANES", "C", 6)
+        end.line(lane, -18, 4, y=1.0)
+        t.append(end)
+        cells = len(t) + 2
+        medals = (math.floor(cells / 0.72), math.ceil(cells / 0.58), math.ceil(cells / 0.48))
+        seg("%s-RACE-%s" % (c, difficulty.upper()), (theme,), t, band="all", sub="RacingPortal", medals=medals,
+            difficulty=difficulty)
+
+
+def shooting(theme):
+    """Three shooting galleries a theme: robots stand in the lanes the coins avoid. Medals are
+    robots shot: nine in ten for gold, two in three for silver, two in five for bronze."""
+    k, c = KEY[theme], CODE[theme]
+    robots = ("ENEMY_NORMAL", "ENEMY_WACKY", "ENEMY_BRUTE")
+    for difficulty, count, per in (("Easy", 4, 1), ("Medium", 6, 2), ("Hard", 8, 2)):
+        t = []
+        lane = "C"
+        enemies = 0
+        for i in range(count):
+            x = tile("%s Gallery %s %d" % (k, difficulty, i + 1))
+            go = "LCR"[(i + 1) % 3]
+            others = [ln for ln in "LCR" if ln != go]
+            x.row(-6, go, **{others[j]: robots[(i + j) % 3] for j in range(per)})
+            enemies += per
+            if difficulty == "Hard":
+                x.row(12, go, **{others[1]: robots[i % 3]})
+                enemies += 1
+            if i % 2 == 0:
+                x.pickup("AmmoCrate", go, 16)
+            lane = x.route(lane)
+            t.append(x)
+        end = tile("%s Gallery %s Finish" % (k, difficulty))
+        end.ob("PORTAL_ALL_LANES", "C", 6)
+        end.line(lane, -18, 4, y=1.0)
+        t.append(end)
+        medals = (round(enemies * 0.9), round(enemies * 0.66), round(enemies * 0.4))
+        seg("%s-GALLERY-%s" % (c, difficulty.upper()), (theme,), t, band="all", sub="ShootingPortal",
+            medals=medals, difficulty=difficulty)
+
+
+def flights(theme):
+    """What the runner flies over after a mega ramp or in a super boost: coins in the air."""
+    k, c = KEY[theme], CODE[theme]
+    for name, weave in (("Weave", "LCRC"), ("Sweep", "RCLC")):
+        t = []
+        for i in range(3):
+            x = tile("%s Flight %s %d" % (k, name, i + 1), "During_Glide")
+            a, b = weave[i], weave[i + 1]
+            x.line(a, -18, -6, y=1.5)
+            x.shift(a, b, -4, 8, y=1.5)
+            x.line(b, 10, 18, y=1.5)
+            if i == 1:
+                x.pickup("Random", b, 14, global_chance=True, y=1.5)
+            t.append(x)
+        seg("%s-FLIGHT-%s" % (c, name.upper()), (theme,), t, band="all", sub="GliderOrBoost")
+
+
+def mega_ramps(theme):
+    k, c = KEY[theme], CODE[theme]
+    for name in ("Drop", "Leap"):
+        start = tile("%s Mega Ramp %s Start" % (k, name), "Mega_Ramp_Start")
+        start.ob("MEGA_RAMP_BILLBOARD", "C", 10)
+        start.line("C", -18, 18)
+        hill = tile("%s Mega Ramp %s Hill" % (k, name), "Mega_Ramp_Hill")
+        # half a unit over the slope, which falls 10 over the tile
+        lane = "C" if name == "Drop" else "L"
+        hill.line(lane, -18, 18, y=0.0, dy=-9.0)
+        end = tile("%s Mega Ramp %s" % (k, name), "Mega_Ramp")
+        # down to the bottom, 11 below, at 0.65 of the tile, then up the kicker to 8 below
+        end.line(lane, -18, 6, y=-0.35, dy=-10.15)
+        end.line(lane, 8, 18, y=-10.07, dy=2.14)
+        seg("%s-MEGA-RAMP-%s" % (c, name.upper()), (theme,), [start, hill, end], band="all", sub="MegaRamp")
+
+
+for theme in ALL3:
+    exits(theme)
+    entrances(theme)
+    portal_gates(theme)
+    racing(theme)
+    shooting(theme)
+    flights(theme)
+    if theme != A:  # the robot base has no mega ramp
+        mega_ramps(theme)

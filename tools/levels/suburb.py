@@ -1,0 +1,235 @@
+"""The suburb: streets of parked and moving traffic, lorry roofs, rooftops with their chimneys,
+eaves and railings, porches, garden fences and a container depot."""
+
+from level_kit import S, TOP_Y, plain, seg, tile
+
+ROOF = TOP_Y + 0.5  # coins on a roof
+
+
+def oncoming_lorries():
+    # Lorries drive at the runner down the side lanes (rows counted from where they stop).
+    move = {"speed": 8, "activation": 70, "idle": "BUS_MOVING", "toward": 6}
+    a = tile("Oncoming Lorries 1")
+    a.row(-8, "C", L=("VEHICLE_LONG_2", move), R="VEHICLE_CAR_1")
+    a.row(10, "R", L=("VEHICLE_CAR_1", dict(move, toward=4, idle="CAR")), C="VEHICLE_VAN_1")
+    lane = a.route("C")
+    b = tile("Oncoming Lorries 2")
+    b.row(-8, "L", R=("VEHICLE_LONG_3", move), C="VEHICLE_VAN_1")
+    b.route(lane)
+    seg("SUB-ONCOMING-LORRIES", (S,), [a, b], band="fast")
+
+
+def parked_cars():
+    a = tile("Parked Cars 1")
+    a.row(-8, "L", C="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
+    a.row(6, "C", L="VEHICLE_VAN_1")
+    b = tile("Parked Cars 2")
+    b.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
+    a.route("C")
+    b.route("C")
+    b.pickup("Random", "R", 16, global_chance=True)
+    seg("SUB-PARKED-CARS", (S,), [a, b], band="slow")
+
+
+def lorry_rooftops():
+    # Up a ramp onto a lorry, along its roof and down at the end, lorries beside it all the way.
+    a = tile("Lorry Rooftops 1")
+    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
+    a.ob("VEHICLE_LONG_4", "C", -5)
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=TOP_Y)
+    a.line("C", -4, 9, y=ROOF)
+    b = plain("Lorry Rooftops 2")
+    seg("SUB-LORRY-ROOFTOPS", (S,), [a, b], band="mid")
+
+
+def rooftop_run():
+    # Over the roofs: ridges to hop, washing lines to slide and a parapet right across.
+    a = tile("Rooftop Run 1", "Straight_Raised")
+    a.row(-12, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
+    a.row(12, "L", C="ROOF_SLIDE", L="ROOF_SLIDE", R="ROOF_BLOCK")
+    b = tile("Rooftop Run 2", "Straight_Raised")
+    b.row(-4, "L", LCR="ROOF_3_LANE")
+    lane = a.route("C")
+    b.route(lane)
+    seg("SUB-ROOFTOP-RUN", (S,), [a, b], band="mid")
+
+
+def chimney_stacks():
+    a = tile("Chimney Stacks 1", "Straight_Raised")
+    a.row(-8, "C", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")
+    a.row(10, "R", L="ROOF_BLOCK", C="ROOF_BLOCK_CENTRE")
+    b = tile("Chimney Stacks 2", "Straight_Raised")
+    b.row(-6, "C", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")
+    lane = a.route("C")
+    b.route(lane)
+    seg("SUB-CHIMNEY-STACKS", (S,), [a, b], band="all")
+
+
+def dormer_eaves():
+    # Dormer windows stick out at head height: slide under them.
+    a = tile("Dormer Eaves 1", "Straight_Raised")
+    a.row(-8, "C", C="ROOF_STICK_OUT_BIT", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")
+    a.row(10, "C", LCR="ROOF_STICK_OUT_BIT_3LANE")
+    b = tile("Dormer Eaves 2", "Straight_Raised")
+    b.row(-4, "C", LCR="ROOF_STICK_OUT_BIT_3LANE_DOUBLE")
+    a.route("C")
+    b.route("C")
+    seg("SUB-DORMER-EAVES", (S,), [a, b], band="early")
+
+
+def front_doors():
+    # Front doors swing open as the runner passes the porches; the path keeps to the pavement.
+    a = tile("Front Doors 1")
+    a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="JUMP_GENERIC_1")
+    a.row(11, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="JUMP_GENERIC_2")
+    a.route("C")
+    seg("SUB-FRONT-DOORS", (S,), [a], band="all")
+
+
+def garden_railings():
+    # Low garden fences to hop, with side railings between the lanes that keep the runner in.
+    a = tile("Garden Railings 1")
+    a.ob("RAILING_SIDE_4", -0.75, -16)
+    a.ob("RAILING_SIDE_2", 0.75, 4)
+    a.row(-6, "C", C="RAILING_FRONT_1", R="VEHICLE_CAR_1")
+    a.row(14, "L", CR="RAILING_FRONT_2")
+    b = tile("Garden Railings 2")
+    b.row(-4, "C", LCR="RAILING_FRONT_3")
+    b.ob("RAILING_SIDE_1", -0.75, 6)
+    b.ob("RAILING_SIDE_3", 0.75, 6)
+    lane = a.route("C")
+    b.route(lane)
+    seg("SUB-GARDEN-RAILINGS", (S,), [a, b], band="slow")
+
+
+def long_fences():
+    # A lane walled in by long side railings: the runner has to be in it before they start.
+    a = tile("Long Fences 1")
+    a.ob("RAILING_SIDE_9", -0.75, -19.98)
+    a.ob("RAILING_SIDE_9", 0.75, -19.98)
+    a.row(-6, "C", L="VEHICLE_LONG_3", R="JUMP_GENERIC_1")
+    a.row(12, "C", C="JUMP_GENERIC_2", R="VEHICLE_CAR_1")
+    b = tile("Long Fences 2")
+    b.ob("RAILING_SIDE_8", -0.75, -19.9)
+    b.ob("RAILING_SIDE_7", 0.75, -19.9)
+    b.ob("RAILING_SIDE_6", 2.25, -14)
+    b.ob("RAILING_SIDE_5", -2.25, -12)
+    b.row(0, "C", L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
+    a.route("C")
+    b.route("C")
+    seg("SUB-LONG-FENCES", (S,), [a, b], band="mid")
+
+
+def porch_steps():
+    a = tile("Porch Steps 1")
+    a.row(-8, "C", C="STAIRS_WALL_1", L="STAIRS_WALL_2", R="STAIRS_WALL_3")
+    a.row(10, "L", C="STAIRS_WALL_3", R="STAIRS_WALL_2")
+    a.route("C")
+    seg("SUB-PORCH-STEPS", (S,), [a], band="early")
+
+
+def wall_run_alley():
+    # Wall-run lorries on both sides of a centre lane of slide bars: run the walls for coins or
+    # slide down the middle.
+    a = tile("Wall Run Alley 1")
+    a.ob("WALL_RUNNING_ARROWS_LEFT", -2.35, -19)
+    a.ob("WALL_RUNNING_ARROWS_RIGHT", 2.35, -19)
+    a.row(-11, "C", L="VEHICLE_LONG_WALLRUN", R="VEHICLE_LONG_WALLRUN")
+    a.row(6, "C", C="SLIDE_GENERIC")
+    a.route("C")
+    a.line("C", -10, 2, y=1.6)
+    seg("SUB-WALL-RUN-ALLEY", (S,), [a], band="all")
+
+
+def traffic_jam():
+    a = tile("Traffic Jam 1")
+    a.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_VAN_1")
+    a.row(8, "C", L="VEHICLE_LONG_1", R="VEHICLE_CAR_1")
+    b = tile("Traffic Jam 2")
+    b.row(-8, "L", C="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
+    b.row(10, "L", C="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
+    lane = a.route("C")
+    b.route(lane)
+    seg("SUB-TRAFFIC-JAM", (S,), [a, b], band="fast")
+
+
+def long_haul():
+    # Long lorries in the side lanes while hurdles come down the middle.
+    a = tile("Long Haul 1")
+    a.row(-11, "C", L="VEHICLE_LONG_5", R="VEHICLE_LONG_6")
+    a.row(10, "C", C="JUMP_GENERIC_1")
+    b = tile("Long Haul 2")
+    b.row(-11, "C", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
+    b.row(11, "C", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
+    a.route("C")
+    b.route("C")
+    seg("SUB-LONG-HAUL", (S,), [a, b], band="top")
+
+
+def delivery_vans():
+    a = tile("Delivery Vans 1")
+    a.row(-10, "L", C="VEHICLE_LONG_SAFE", R="VEHICLE_LONG_0")
+    a.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
+    a.route("C")
+    a.pickup("Random", "L", 16, global_chance=True)
+    seg("SUB-DELIVERY-VANS", (S,), [a], band="fast")
+
+
+def car_pulls_out():
+    # A car pulls out from the kerb into the left lane as the runner comes: the coins are
+    # already elsewhere.
+    a = tile("Car Pulls Out 1")
+    a.row(-6, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
+    a.route("C")
+    a.row(11, "C", R="VEHICLE_CAR_1")
+    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="all")
+
+
+def container_depot():
+    # Open containers to run through and closed ones to go round.
+    a = tile("Container Depot 1")
+    a.row(-11, "C", C="CONTAINER_O_4", L="CONTAINER_C_2", R="CONTAINER_C_4")
+    a.row(6, "C", L="CONTAINER_C_1", C="CONTAINER_O_2", R="CONTAINER_C_4")
+    b = tile("Container Depot 2")
+    b.row(-12, "R", L="CONTAINER_C_4", C="CONTAINER_C_2", R="CONTAINER_O_6")
+    b.row(11, "R", L="CONTAINER_O_1", C="JUMP_GENERIC_1")
+    a.route("C")
+    b.route("C")
+    seg("SUB-CONTAINER-DEPOT", (S,), [a, b], band="all")
+
+
+def platform_walk():
+    # Up onto a long deck, across a hidden walkway to a short one, and down again.
+    a = tile("Platform Walk 1")
+    a.row(-11, "C", C="RAMP_HIGH", L="BLOCK_GENERIC")
+    a.ob("PLATFORM_4", "C", -5)
+    a.ob("PLATFORM_1_INVISIBLE", "C", 8.24)
+    a.ob("PLATFORM_1", "C", 11.58)
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=TOP_Y)
+    a.line("C", -4, 14, y=ROOF)
+    b = tile("Platform Walk 2")
+    b.ob("PLATFORM_2", "R", -14)
+    b.row(-4, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
+    b.route("C")
+    seg("SUB-PLATFORM-WALK", (S,), [a, b], band="mid")
+
+
+def ramp_hops():
+    # Low and middle ramps throw the runner over parked cars.
+    a = tile("Ramp Hops 1")
+    a.row(-11, "C", C="RAMP_LOW", L="VEHICLE_VAN_1")
+    a.row(3, "R", R="RAMP_MID", C="VEHICLE_CAR_1", L="VEHICLE_CAR_1")
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=1.0)
+    a.shift("C", "R", -4, 0, y=1.0)
+    a.line("R", 3, 9, dy=1.8)
+    a.hop("R", 13)
+    seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="early")
+
+
+for design in (oncoming_lorries, parked_cars, lorry_rooftops, rooftop_run, chimney_stacks, dormer_eaves,
+               front_doors, garden_railings, long_fences, porch_steps, wall_run_alley, traffic_jam, long_haul,
+               delivery_vans, car_pulls_out, container_depot, platform_walk, ramp_hops):
+    design()
