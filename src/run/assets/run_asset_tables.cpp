@@ -14,6 +14,9 @@ std::vector<std::string> AddRunAssetTables(RunWorld& world, eng::Object& holder,
     world.obstacles = &holder.AddComponent<ObstaclePrefabs>(world);
     world.tiles = &holder.AddComponent<TilePrefabs>();
     world.powerups = &holder.AddComponent<PowerupPrefabs>(world);
+    // The game's own list: event tokens come only from the seasonal event, never from a random
+    // pick-up.
+    world.powerups->excludeTheseFromRandomSpawn.push_back(PowerUpType::EventToken);
     world.clouds = &holder.AddComponent<Clouds>(world);
     std::vector<std::string> missing;
     for (const auto& list :

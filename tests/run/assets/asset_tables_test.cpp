@@ -309,10 +309,12 @@ TEST_F(BuiltTables, PowerUpTypesTakeTheirModelsAndRandomPicksOnlyAllowedOnes) {
     EXPECT_EQ(powerups->GetPowerupGameObject(PowerUpType::SpecialItem), nullptr);
     EXPECT_EQ(powerups->GetPowerupGameObject(static_cast<PowerUpType>(16)), nullptr);
 
-    // With the default exclusions a random pick is one of nine types, each about as often.
+    // With the game's exclusions (the defaults and the event token) a random pick is one of
+    // eight types, each about as often.
     const std::set<const eng::AssetRef*> never = {
-        powerups->gun.get(), powerups->nitroPrefab.get(), powerups->lootCrate.get(),
-        powerups->legendaryLootCrate.get(), powerups->ammoCrate.get()};
+        powerups->gun.get(),       powerups->nitroPrefab.get(),
+        powerups->lootCrate.get(), powerups->legendaryLootCrate.get(),
+        powerups->ammoCrate.get(), powerups->eventToken.get()};
     std::map<PowerUpType, int> picks;
     for (int i = 0; i < 9000; ++i) {
         const AssetReference ref = powerups->GetPowerupGameObject(PowerUpType::Random);
@@ -320,9 +322,10 @@ TEST_F(BuiltTables, PowerUpTypesTakeTheirModelsAndRandomPicksOnlyAllowedOnes) {
         EXPECT_FALSE(never.count(ref.get())) << ref->path;
         ++picks[powerups->GetRandomPowerupIndexFromArray()];
     }
-    EXPECT_EQ(picks.size(), 9u);
+    EXPECT_EQ(picks.size(), 8u);
+    EXPECT_EQ(picks.count(PowerUpType::EventToken), 0u);
     for (const auto& [type, count] : picks)
-        EXPECT_NEAR(count, 1000, 150) << EnumNamesOf(type).Name(type);
+        EXPECT_NEAR(count, 1125, 160) << EnumNamesOf(type).Name(type);
 }
 
 // Pre-warming leaves one loaded, given-back copy in the pool of every model it reaches.
