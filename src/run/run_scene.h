@@ -1,0 +1,62 @@
+#pragma once
+// Puts a run into a scene: the world the run's parts share, and the objects of the controller,
+// the runner, the coin pool, the input manager, the boss fight and the super-boost clouds, from
+// the services the program has. Its behaviour owns the world and lives as long as the scene.
+
+#include "engine/scene/behaviour.h"
+#include "run/levels/level_stream_state.h"
+#include "run/run_world.h"
+
+#include <memory>
+
+namespace fq {
+
+class SegmentChooserHooks;
+class TrackAssets;
+class WFSegmentManager;
+
+// What the program lends the run; the pointers the world shares. Absent parts are null.
+struct RunSceneServices {
+    eng::Random* random = nullptr; // required
+    GameData* game = nullptr;      // required
+    RunHooks* hooks = nullptr;
+    WFRemoteConfigData* remote = nullptr;
+    XPData* xp = nullptr;
+    CharacterData* characters = nullptr;
+    HoverboardData* hoverboards = nullptr;
+    ParachuteData* parachutes = nullptr;
+    WeaponData* weapons = nullptr;
+    WFFirebaseInterface* analytics = nullptr;
+    WFGameServicesInterface* gameServices = nullptr;
+    UnpackedLevelData* level = nullptr; // without it the track is plain straights
+    WFPoolingManager* assetPools = nullptr;
+    PoolingManager* templatePools = nullptr;
+    ObstaclePrefabs* obstacles = nullptr;
+    TilePrefabs* tiles = nullptr;
+    PowerupPrefabs* powerups = nullptr;
+    Clouds* clouds = nullptr;
+};
+
+class RunScene final : public eng::Behaviour {
+public:
+    explicit RunScene(const RunSceneServices& services);
+    ~RunScene() override;
+
+    RunWorld& World() { return world_; }
+    LevelStreamState& Stream() { return stream_; }
+
+private:
+    friend RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
+
+    LevelStreamState stream_;
+    RunWorld world_;
+    std::unique_ptr<SegmentChooserHooks> chooserHooks_;
+    std::unique_ptr<WFSegmentManager> segments_;
+    std::unique_ptr<TrackAssets> trackAssets_;
+};
+
+// Creates the run's objects in the scene, in the order their creation calls need: the world's
+// holder first, then the controller (which publishes itself), the runner and the rest.
+RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
+
+} // namespace fq
