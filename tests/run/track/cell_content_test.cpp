@@ -45,12 +45,17 @@ TEST_F(CellContentTest, PickUpsWaitForTheModelAndComeTurnedWithTheCell) {
 }
 
 TEST_F(CellContentTest, DelayedContentOfAReleasedCellDoesNothing) {
-    stCell& cell = BuildIntoFront({PickUpTile({PowerUpType::Magnet})});
+    auto tile = PickUpTile({PowerUpType::Jetpack});
+    tile->DynamicSwitches = {WFDynamicObstacleSwitchDefinition{}};
+    stCell& cell = BuildIntoFront({tile});
     ASSERT_TRUE(cell.HasInitialized);
+    ASSERT_TRUE(cell.HasInitializedSwitches);
     controller->RecycleCell(&cell);
-    Frame(); // the model's copy arrives after the cell has gone
+    Frame(2); // the copies arrive after the cell has gone
     EXPECT_EQ(pools->CountOfPrefabType(assets.pickUp), 0);
     EXPECT_EQ(game.jetpacksPinatasActive, 0);
+    // The switch's copy, lent before the cell went, goes straight back.
+    EXPECT_EQ(pools->CountOfPrefabType(assets.dynamicSwitch, true), 0);
 }
 
 TEST_F(CellContentTest, KindRulesForRocketsAndTheFlightCount) {
