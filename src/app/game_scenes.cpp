@@ -123,6 +123,8 @@ UnpackedLevelData* LevelContent(const AppOptions& options) {
 
 // The run: its controller, runner and the rest, over the program's services.
 RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared) {
+    // Kept past the scene, whose objects hold its world; the next build of the scene replaces it.
+    static std::unique_ptr<RunScene> holder;
     GameServices& services = app.Services();
     RunSceneServices run;
     run.random = &scene.GetEngine().random;
@@ -138,9 +140,9 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared) {
     run.level = LevelContent(app.Options());
     run.assetPools = shared.assetPools;
     run.templatePools = shared.templatePools;
-    RunScene& holder = BuildRunScene(scene, run);
-    scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder.World().controller);
-    return holder;
+    holder = BuildRunScene(scene, run);
+    scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
+    return *holder;
 }
 
 // The sound player: the music source on the camera, the player and the game's sound bank.

@@ -19,13 +19,15 @@ namespace fq {
 namespace {
 
 // What the segment chooser asks of the run: the runner's state, the portal difficulty, and a
-// long-lived object for its segment locks (the run's own holder, which lives with the scene).
+// long-lived object for its segment locks (the controller, which lives with the scene, so that
+// the locks run down across runs and menus).
 class RunChooserHooks final : public SegmentChooserHooks {
 public:
-    RunChooserHooks(RunScene& holder, RunWorld& world) : holder_(holder), world_(world) {}
+    explicit RunChooserHooks(RunWorld& world) : world_(world) {}
 
     void StartSegmentLock(std::shared_ptr<WFSegment> segment, float seconds) override {
-        holder_.StartRoutine(LockSegmentForTime(std::move(segment), seconds));
+        if (world_.controller != nullptr)
+            world_.controller->StartRoutine(LockSegmentForTime(std::move(segment), seconds));
     }
     bool RunnerIsFlying() override {
         return GamePlayer::GamePlayerPlayerState(world_.player) == PlayerState::Flying;
@@ -38,7 +40,6 @@ public:
     }
 
 private:
-    RunScene& holder_;
     RunWorld& world_;
 };
 
@@ -68,15 +69,16 @@ RunScene::RunScene(const RunSceneServices& services) {
 
 RunScene::~RunScene() = default;
 
-RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
-    RunScene& holder = scene.CreateObject("Run").AddComponent<RunScene>(services);
+std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
+    auto made = std::make_unique<RunScene>(services);
+    RunScene& holder = *made;
     RunWorld& world = holder.world_;
     world.engine = &scene.GetEngine();
     world.scene = &scene;
     holder.trackAssets_ = MakeTableTrackAssets(world);
     world.trackAssets = holder.trackAssets_.get();
     if (world.level != nullptr) {
-        holder.chooserHooks_ = std::make_unique<RunChooserHooks>(holder, world);
+        holder.chooserHooks_ = std::make_unique<RunChooserHooks>(world);
         holder.segments_ = std::make_unique<WFSegmentManager>(*world.game, holder.stream_, *world.level,
                                                               *world.random, holder.chooserHooks_.get());
         world.segments = holder.segments_.get();
@@ -88,7 +90,7 @@ RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
     world.input = &scene.CreateObject("InputManager").AddComponent<InputManager>();
     world.boss = &scene.CreateObject("BossFightManager").AddComponent<BossFightManager>(world);
     world.boostClouds = &scene.CreateObject("SuperboostClouds").AddComponent<SuperboostClouds>(world);
-    return holder;
+    return made;
 }
 
 } // namespace fq

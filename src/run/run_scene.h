@@ -1,13 +1,17 @@
 #pragma once
 // Puts a run into a scene: the world the run's parts share, and the objects of the controller,
 // the runner, the coin pool, the input manager, the boss fight and the super-boost clouds, from
-// the services the program has. Its behaviour owns the world and lives as long as the scene.
+// the services the program has. The world must outlive the scene's objects, which hold it by
+// reference: the program keeps the RunScene until after the scene has gone.
 
-#include "engine/scene/behaviour.h"
 #include "run/levels/level_stream_state.h"
 #include "run/run_world.h"
 
 #include <memory>
+
+namespace eng {
+class Scene;
+}
 
 namespace fq {
 
@@ -37,16 +41,18 @@ struct RunSceneServices {
     Clouds* clouds = nullptr;
 };
 
-class RunScene final : public eng::Behaviour {
+class RunScene {
 public:
     explicit RunScene(const RunSceneServices& services);
-    ~RunScene() override;
+    ~RunScene();
+    RunScene(const RunScene&) = delete;
+    RunScene& operator=(const RunScene&) = delete;
 
     RunWorld& World() { return world_; }
     LevelStreamState& Stream() { return stream_; }
 
 private:
-    friend RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
+    friend std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
 
     LevelStreamState stream_;
     RunWorld world_;
@@ -55,8 +61,8 @@ private:
     std::unique_ptr<TrackAssets> trackAssets_;
 };
 
-// Creates the run's objects in the scene, in the order their creation calls need: the world's
-// holder first, then the controller (which publishes itself), the runner and the rest.
-RunScene& BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
+// Creates the run's objects in the scene, in the order their creation calls need: the controller
+// first (it publishes itself), then the runner and the rest.
+std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services);
 
 } // namespace fq

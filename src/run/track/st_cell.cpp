@@ -64,8 +64,9 @@ stCell::stCell(RunWorld& world, eng::Vec3 position, enCellDir direction, enCellT
 }
 
 stCell::~stCell() {
+    // Only the neighbours: a cell destroyed unreleased goes with its scene, runner and all.
     if (!released_)
-        Unlink();
+        UnlinkNeighbours();
 }
 
 void stCell::MakeClouds() {
@@ -274,6 +275,14 @@ void stCell::Release() {
 }
 
 void stCell::Unlink() {
+    UnlinkNeighbours();
+    if (world_.game != nullptr && world_.game->PlayerCurrentCell == this)
+        world_.game->PlayerCurrentCell = nullptr;
+    if (world_.player != nullptr && world_.player->prevCell == this)
+        world_.player->prevCell = nullptr;
+}
+
+void stCell::UnlinkNeighbours() {
     for (stCell* neighbour : {NeighbourN, NeighbourS, NeighbourE, NeighbourW, previous_}) {
         if (neighbour == nullptr)
             continue;
@@ -283,10 +292,6 @@ void stCell::Unlink() {
                 *link = nullptr;
     }
     NeighbourN = NeighbourS = NeighbourE = NeighbourW = previous_ = nullptr;
-    if (world_.game != nullptr && world_.game->PlayerCurrentCell == this)
-        world_.game->PlayerCurrentCell = nullptr;
-    if (world_.player != nullptr && world_.player->prevCell == this)
-        world_.player->prevCell = nullptr;
 }
 
 void stCell::CleanUpCellSets() {

@@ -149,6 +149,7 @@ private:
     void MakeClouds();
     // Clears every neighbour's and the run's pointers to this cell.
     void Unlink();
+    void UnlinkNeighbours();
 
     RunWorld& world_;
     stCell* previous_ = nullptr;
