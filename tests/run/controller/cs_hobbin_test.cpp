@@ -1,5 +1,12 @@
+#include "../levels/level_builder.h"
 #include "../track/track_fixture.h"
+#include "run/levels/segment_chooser.h"
+#include "run/levels/unpacked_level_data.h"
+#include "run/run_hooks.h"
 #include "run/track/portal.h"
+
+#include <string>
+#include <vector>
 
 namespace fq {
 namespace {
@@ -146,6 +153,72 @@ TEST_F(RunControllerTest, StartNewGamePicksBossRunsEveryFifthFinishedRun) {
         EXPECT_TRUE(Cells().empty());
         EXPECT_EQ(game.DistanceThisRun, 0);
     }
+}
+
+struct PortalHooks : RunHooks {
+    std::vector<std::string> calls;
+    void StartRaceMode(const std::string& segment, std::span<const float>) override {
+        calls.push_back("race " + segment);
+    }
+    void EndRaceMode() override { calls.push_back("end race"); }
+    void StartShootingMode(const std::string& segment, std::span<const float>) override {
+        calls.push_back("shoot " + segment);
+    }
+    void EndShootingMode() override { calls.push_back("end shoot"); }
+    void AddDailyTaskProgress(DailyTaskType type, int) override {
+        if (type == DailyTaskType::EnterPortalTimes)
+            calls.push_back("task");
+    }
+};
+
+TEST_F(RunControllerTest, PortalCycleBuildsASectionAtTheOriginAndTheNormalTrackAfterIt) {
+    LevelBuilder builder;
+    builder.Add(enCellTheme::Suburb, enCellSubTheme::MainTheme, "street");
+    builder.Add(enCellTheme::Suburb, enCellSubTheme::RacingPortal, "race")->medalData = {30, 40, 50};
+    builder.Add(enCellTheme::Suburb, enCellSubTheme::ShootingPortal, "shoot")->medalData = {9, 6, 3};
+    UnpackedLevelData level;
+    builder.Into(level);
+    WFSegmentManager segments(game, stream, level, random);
+    world.segments = &segments;
+    PortalHooks hooks;
+    world.hooks = &hooks;
+    eng::Object& gate = scene->CreateObject("Gate");
+    Portal& portal = gate.AddComponent<Portal>(world);
+
+    bool sawRace = false, sawShoot = false;
+    for (int pass = 0; pass < 6; ++pass) {
+        SCOPED_TRACE(pass);
+        hooks.calls.clear();
+        Root({});
+        game.PlayerCurrentCell = &Cell(2);
+        portal.OnEnterPortal();
+        ASSERT_TRUE(game.isInPortal);
+        EXPECT_TRUE(game.portalCutsceneActive);
+        const bool racing = game.inRacingPortal;
+        (racing ? sawRace : sawShoot) = true;
+        EXPECT_NE(racing, game.inShootingPortal);
+        EXPECT_EQ(stream.CurrentSubTheme,
+                  racing ? enCellSubTheme::RacingPortal : enCellSubTheme::ShootingPortal);
+        EXPECT_EQ(hooks.calls, (std::vector<std::string>{racing ? "race race" : "shoot shoot", "task"}));
+        EXPECT_EQ(game.PlayerCurrentCell, &Cell(0));
+        EXPECT_EQ(Cell(0).CellPosition, eng::Vec3(0.0f));
+        if (!racing)
+            game.SetGunActive(true);
+
+        hooks.calls.clear();
+        game.PlayerCurrentCell = &Cell(1);
+        portal.OnEnterPortal();
+        EXPECT_FALSE(game.isInPortal);
+        EXPECT_FALSE(game.inRacingPortal);
+        EXPECT_FALSE(game.inShootingPortal);
+        EXPECT_FALSE(game.GunActive());
+        EXPECT_EQ(hooks.calls, (std::vector<std::string>{racing ? "end race" : "end shoot"}));
+        EXPECT_EQ(stream.CurrentSubTheme, enCellSubTheme::MainTheme);
+        EXPECT_EQ(game.PlayerCurrentCell, &Cell(0));
+    }
+    EXPECT_TRUE(sawRace && sawShoot); // the seed gives both kinds
+    world.hooks = nullptr;
+    world.segments = nullptr;
 }
 
 } // namespace

@@ -34,6 +34,16 @@ TEST_F(TrackBuilderTest, FirstCellsLineUpNorthAndTheLoopWaitsForTheFirstModel) {
     EXPECT_TRUE(game.LevelLoaded);
 }
 
+TEST_F(TrackBuilderTest, WithoutModelTablesTheTrackStillGrowsAndTheRunStarts) {
+    world.trackAssets = nullptr;
+    controller->GenerateStartingTheme();
+    controller->CreateCells();
+    EXPECT_TRUE(game.LevelLoaded); // nothing to wait for
+    ASSERT_GE(Cells().size(), 3u);
+    EXPECT_EQ(Cell(0).CellModel(), nullptr);
+    EXPECT_TRUE(Cell(3).HasInitialized);
+}
+
 TEST_F(TrackBuilderTest, RecyclesBehindTheRunnerOnlyOncePastTheMiddleOfASecondCell) {
     Root({});
     const size_t count = Cells().size();
