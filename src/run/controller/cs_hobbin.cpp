@@ -52,11 +52,6 @@ RunHooks& HooksOf(const RunWorld& world) {
     return world.hooks != nullptr ? *world.hooks : none;
 }
 
-csHobbin::BuildScope::~BuildScope() {
-    if (--owner_.track_.depth == 0)
-        owner_.track_.released.clear();
-}
-
 csHobbin::csHobbin(RunWorld& world) : world_(world) {}
 
 csHobbin::~csHobbin() {
@@ -132,6 +127,8 @@ void csHobbin::Start() {
 }
 
 void csHobbin::Update() {
+    // Cells released during the last frame are no longer held by anyone.
+    track_.released.clear();
     GameData& game = *world_.game;
     if (!game.LevelLoaded)
         return;

@@ -137,24 +137,12 @@ public:
     RunWorld& World() const { return world_; }
 
 private:
-    // The live track and the cells released from it. A released cell is kept (inert) until no
-    // builder call is on the stack, since the builder re-enters itself (a cell model can clear
-    // and refill the track while the outer call still walks it).
+    // The live track and the cells released from it. A released cell is kept (inert, unlinked)
+    // until the controller's next frame: the builder re-enters itself, and the runner or a
+    // portal may still hold a cell that a rebuild has just released.
     struct TrackState {
         std::vector<std::unique_ptr<stCell>> cells;
         std::vector<std::unique_ptr<stCell>> released;
-        int depth = 0; // builder calls on the stack
-    };
-    // Marks a builder call; the last one out drops the released cells.
-    class BuildScope {
-    public:
-        explicit BuildScope(csHobbin& owner) : owner_(owner) { ++owner_.track_.depth; }
-        ~BuildScope();
-        BuildScope(const BuildScope&) = delete;
-        BuildScope& operator=(const BuildScope&) = delete;
-
-    private:
-        csHobbin& owner_;
     };
 
     // The model lookups of the world, or a table that has none.

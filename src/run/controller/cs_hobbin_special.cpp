@@ -20,7 +20,6 @@
 namespace fq {
 
 bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
-    BuildScope scope(*this);
     TileSpawnList& queue = world_.stream->TileSpawnList;
     queue.clear();
     queue.push_back(WFTile::StraightEmpty());
@@ -58,7 +57,6 @@ void csHobbin::CreateLlamaRocketCell() {
 }
 
 void csHobbin::CreatePortalGateCell() {
-    BuildScope scope(*this);
     eng::Log::Info("Creating Portal Gate Cell!");
     world_.stream->TileSpawnList.clear();
     if (world_.segments != nullptr)
@@ -68,7 +66,6 @@ void csHobbin::CreatePortalGateCell() {
 }
 
 std::shared_ptr<WFSegment> csHobbin::CreatePortalCells(enCellSubTheme subTheme) {
-    BuildScope scope(*this);
     GameData& game = *world_.game;
     LevelStreamState& stream = *world_.stream;
     if (game.PlayerCurrentCell != nullptr)

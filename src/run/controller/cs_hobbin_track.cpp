@@ -101,7 +101,7 @@ void csHobbin::ReleaseCellAt(size_t index) {
     std::unique_ptr<stCell> cell = std::move(track_.cells[index]);
     track_.cells.erase(track_.cells.begin() + static_cast<std::ptrdiff_t>(index));
     cell->Release();
-    // Kept until no builder call is on the stack: an outer call may still hold it.
+    // Kept until the next frame: a caller further up may still hold it.
     track_.released.push_back(std::move(cell));
 }
 
@@ -149,7 +149,6 @@ void csHobbin::GenerateStartingTheme() {
 }
 
 void csHobbin::CreateCells() {
-    BuildScope scope(*this);
     LevelStreamState& stream = *world_.stream;
     if (SaveData::CompletedTutorial())
         SaveData::SetRunsSinceCompletingTutorial(SaveData::RunsSinceCompletingTutorial() + 1);
@@ -181,7 +180,6 @@ void csHobbin::CreateCells() {
 }
 
 void csHobbin::CreateNewCellsIfNeeded(bool forceCreate) {
-    BuildScope scope(*this);
     GameData& game = *world_.game;
     TileSpawnList& queue = world_.stream->TileSpawnList;
 
@@ -222,12 +220,10 @@ void csHobbin::CreateNewCellsIfNeeded(bool forceCreate) {
         InitializeTileSwitches(*track_.cells[i]);
 }
 
-bool csHobbin::CreateNextCell(stCell* previous, int count) {
-    BuildScope scope(*this);
+bool csHobbin::CreateNextCell(stCell* previous, int /*count*/) {
     GameData& game = *world_.game;
     TileSpawnList& queue = world_.stream->TileSpawnList;
     bool made = false;
-    (void)count;
 
     while (previous != nullptr && !previous->IsReleased()) {
         // A visited junction whose branch is chosen: its cells join the track.
@@ -300,7 +296,6 @@ bool csHobbin::CreateNextCell(stCell* previous, int count) {
 }
 
 void csHobbin::CreateCellModel(stCell& cell) {
-    BuildScope scope(*this);
     GameData& game = *world_.game;
     LevelStreamState& stream = *world_.stream;
     TrackAssets& assets = Assets();
@@ -471,7 +466,6 @@ enCellTheme csHobbin::GenerateNewTheme(enCellTheme current) {
 }
 
 void csHobbin::CreateJunctionCell(stCell& cell) {
-    BuildScope scope(*this);
     TileSpawnList& queue = world_.stream->TileSpawnList;
     const int variation = cell.TileDefinition ? cell.TileDefinition->variation : 0;
     cell.SetCellModel(LendModel(Assets().GetJunctionTile(cell.CellTheme, variation), cell.CellPosition,
@@ -551,14 +545,12 @@ stCell* csHobbin::GetCellFromIndex(int id) const {
 }
 
 void csHobbin::DestroyAllCells() {
-    BuildScope scope(*this);
     world_.stream->TileSpawnList.clear();
     while (!track_.cells.empty())
         ReleaseCellAt(track_.cells.size() - 1);
 }
 
 void csHobbin::ClearUninitilized(bool andCreate) {
-    BuildScope scope(*this);
     TileSpawnList& queue = world_.stream->TileSpawnList;
     queue.clear();
     for (size_t i = track_.cells.size(); i-- > 0;) {
@@ -574,7 +566,6 @@ void csHobbin::ClearUninitilized(bool andCreate) {
 }
 
 void csHobbin::DestroyAndCreate(bool resetSpawnBools) {
-    BuildScope scope(*this);
     GameData& game = *world_.game;
     if (resetSpawnBools)
         game.SpawnFlightTiles = game.SpawnFlightTiles2 = game.SpawnBoostTiles = false;
@@ -591,7 +582,6 @@ void csHobbin::DestroyAndCreate(bool resetSpawnBools) {
 }
 
 void csHobbin::DestroyAndReRoot(int emptyTiles) {
-    BuildScope scope(*this);
     GameData& game = *world_.game;
     game.SpawnFlightTiles = game.SpawnFlightTiles2 = game.SpawnBoostTiles = false;
     ClearUninitilized(false);
@@ -607,7 +597,6 @@ void csHobbin::DestroyAndReRoot(int emptyTiles) {
 }
 
 void csHobbin::CreateResurrectionCells(enCellTheme theme) {
-    BuildScope scope(*this);
     LevelStreamState& stream = *world_.stream;
     stream.CurrentTheme = theme;
     DestroyAllCells();
@@ -621,7 +610,6 @@ void csHobbin::CreateResurrectionCells(enCellTheme theme) {
 }
 
 void csHobbin::RecreateCells() {
-    BuildScope scope(*this);
     DestroyAllCells();
     CreateCells();
 }
@@ -629,7 +617,6 @@ void csHobbin::RecreateCells() {
 void csHobbin::RecycleCell(stCell* cell) {
     if (cell == nullptr)
         return;
-    BuildScope scope(*this);
     const int index = IndexOf(cell);
     if (index >= 0)
         ReleaseCellAt(static_cast<size_t>(index));
