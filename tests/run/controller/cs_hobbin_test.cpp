@@ -4,6 +4,11 @@
 #include "run/levels/unpacked_level_data.h"
 #include "run/run_hooks.h"
 #include "run/track/portal.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/items/parachute_data.h"
+#include "state/items/weapon_data.h"
+#include "state/xp/xp_data.h"
 
 #include <string>
 #include <vector>
@@ -153,6 +158,71 @@ TEST_F(RunControllerTest, StartNewGamePicksBossRunsEveryFifthFinishedRun) {
         EXPECT_TRUE(Cells().empty());
         EXPECT_EQ(game.DistanceThisRun, 0);
     }
+}
+
+// The controller's first frame with the catalogues and XP present, from a given saved state.
+struct SceneStartTest : TrackFixture {
+    ItemHooks itemHooks;
+    CharacterData characters{itemHooks};
+    HoverboardData hoverboards{itemHooks};
+    ParachuteData parachutes{itemHooks};
+    WeaponData weapons{itemHooks};
+    XPData xp{characters, hoverboards, weapons, &game, XPHooks{}};
+
+    void SetUp() override {
+        TrackFixture::SetUp();
+        world.player = nullptr;
+        world.xp = &xp;
+        world.characters = &characters;
+        world.hoverboards = &hoverboards;
+        world.parachutes = &parachutes;
+        world.weapons = &weapons;
+    }
+};
+
+TEST_F(SceneStartTest, InterruptedOnboardingResumesAtAStageTheMenusCanStartFrom) {
+    using S = OnboardingTutorialStage;
+    struct Case {
+        S stored;
+        int xp;
+        S expected;
+        int xpAfter;
+        bool given; // XP reported through the XP event (the catalogue caps it at this stage)
+    };
+    const Case cases[] = {
+        {S::Run1CapXP, 500, S::Run1CapXP, 0, false},        // back to the start, XP gone
+        {S::Run2SpawnCrate, 0, S::Run2SpawnCrate, 0, true}, // stage 3 at level 1: the first run's XP
+        {static_cast<S>(9), 20, S::Death2CrateTutorial, 20, false},
+        {static_cast<S>(12), 20, S::DirectToHoverboardSelect, 20, false},
+        {static_cast<S>(13), 20, S::OnboardingEnd, 20, false},
+    };
+    int gained = 0;
+    auto sub = xp.XPUpdated().Subscribe([&](int amount, const std::string&, std::optional<eng::Vec3>,
+                                            std::optional<int>) { gained += amount; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        gained = 0;
+        SaveData::SetOnboardingStageEnum(c.stored);
+        SaveData::SetLootCrates(3);
+        xp.SetXP(c.xp);
+        controller->Start();
+        EXPECT_EQ(SaveData::OnboardingStageEnum(), c.expected);
+        EXPECT_EQ(xp.XP(), c.xpAfter);
+        EXPECT_EQ(gained > 0, c.given);
+        if (c.stored == S::Run2SpawnCrate) {
+            EXPECT_EQ(SaveData::LootCrates(), 0);
+        }
+    }
+}
+
+TEST_F(SceneStartTest, LockedSelectionsFallBackToTheFirstItem) {
+    SaveData::SetWeaponSelected(3);
+    SaveData::SetParachuteSelected(2);
+    controller->Start();
+    EXPECT_EQ(SaveData::WeaponSelected(), 0);
+    EXPECT_EQ(SaveData::ParachuteSelected(), 0);
+    ASSERT_NE(parachutes.GetDataForID(0), nullptr);
+    EXPECT_TRUE(parachutes.GetDataForID(0)->IsUnlocked());
 }
 
 struct PortalHooks : RunHooks {
