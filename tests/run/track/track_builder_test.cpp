@@ -1,5 +1,11 @@
+#include "../levels/level_builder.h"
+#include "run/levels/segment_chooser.h"
+#include "run/levels/unpacked_level_data.h"
 #include "run/track/track_geometry.h"
 #include "track_fixture.h"
+
+#include <string>
+#include <vector>
 
 namespace fq {
 namespace {
@@ -266,6 +272,43 @@ TEST_F(TrackBuilderTest, ThemeChangeAtAnExitQueuesOneOrTwoCoinStraightsBySpeed) 
         }
         stream.CurrentTheme = enCellTheme::Suburb;
     }
+}
+
+TEST_F(TrackBuilderTest, OneSeedGivesOneTrack) {
+    LevelBuilder builder;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        builder.Add(enCellTheme::Suburb, enCellSubTheme::MainTheme, name);
+    UnpackedLevelData level;
+    builder.Into(level);
+    // The runner walks 40 cells in; the track it meets is written down.
+    auto walk = [&](uint64_t seed) {
+        random.Seed(seed);
+        WFSegmentManager segments(game, stream, level, random);
+        world.segments = &segments;
+        controller->DestroyAllCells();
+        stream.CurrentTheme = enCellTheme::Suburb;
+        controller->GenerateStartingTheme();
+        stream.CurrentTheme = enCellTheme::Suburb;
+        controller->CreateCells();
+        std::vector<std::string> met;
+        game.PlayerCurrentCell = &Cell(0);
+        for (int step = 0; step < 40; ++step) {
+            stCell* next = game.PlayerCurrentCell->GetNextCell();
+            if (next == nullptr)
+                break;
+            game.PlayerCurrentCell = next;
+            met.push_back(next->TileDefinition ? next->TileDefinition->Name : "");
+            runner.PlayerTimer = 0.6f;
+            controller->CreateNewCellsIfNeeded(false);
+        }
+        world.segments = nullptr;
+        controller->DestroyAllCells();
+        return met;
+    };
+    const std::vector<std::string> first = walk(11);
+    EXPECT_EQ(first.size(), 40u);
+    EXPECT_EQ(walk(11), first);
+    EXPECT_NE(walk(12), first); // and the chance is the seed's
 }
 
 } // namespace
