@@ -122,7 +122,7 @@ UnpackedLevelData* LevelContent(const AppOptions& options) {
 }
 
 // The run: its controller, runner and the rest, over the program's services.
-RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared) {
+RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, Object& camera) {
     // Kept past the scene, whose objects hold its world; the next build of the scene replaces it.
     static std::unique_ptr<RunScene> holder;
     GameServices& services = app.Services();
@@ -141,6 +141,7 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared) {
     run.assetPools = shared.assetPools;
     run.templatePools = shared.templatePools;
     holder = BuildRunScene(scene, run);
+    holder->World().controller->mainCamObject = Ref<Object>(camera);
     scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
     return *holder;
 }
@@ -177,7 +178,7 @@ void BuildMain(Scene& scene, Application& app) {
     camera.AddComponent<Camera>(settings);
     AddSound(scene, camera, app);
     const SharedServices shared = AddSharedServices(scene);
-    RunScene& run = AddRun(scene, app, shared);
+    RunScene& run = AddRun(scene, app, shared, camera);
     // Without the tile table the track has no models of its own: the start of the street stands
     // in for it.
     if (run.World().tiles == nullptr) {
