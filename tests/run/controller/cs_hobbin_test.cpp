@@ -167,7 +167,8 @@ struct SceneStartTest : TrackFixture {
     HoverboardData hoverboards{itemHooks};
     ParachuteData parachutes{itemHooks};
     WeaponData weapons{itemHooks};
-    XPData xp{characters, hoverboards, weapons, &game, XPHooks{}};
+    XPHooks xpHooks; // the XP catalogue keeps a reference
+    XPData xp{characters, hoverboards, weapons, &game, xpHooks};
 
     void SetUp() override {
         TrackFixture::SetUp();
