@@ -160,6 +160,32 @@ TEST_F(TrackBuilderTest, TurnsAndLinksFollowThePreviousDirection) {
     }
 }
 
+TEST_F(TrackBuilderTest, CornerHasNoBranchCellsAndTheTrackGoesOnRoundIt) {
+    stCell& corner =
+        BuildIntoFront({Tile("corner", enCellType::Junction_Turn_Right), Tile("after", enCellType::Run)});
+    ASSERT_TRUE(corner.HasInitialized);
+    EXPECT_EQ(corner.CellDirection, enCellDir::East);
+    ASSERT_EQ(corner.CellSets.size(), 1u);
+    corner.InsertionCellSetType = stCell::CellSetType::JUNCTION_RIGHT;
+    EXPECT_TRUE(corner.GetInsertionCellSet().empty());
+    stCell& after = Cell(static_cast<size_t>(controller->cellsList().size() - 1));
+    EXPECT_EQ(after.TileDefinition->Name, "after");
+    EXPECT_EQ(after.CellPosition, corner.CellPosition + eng::Vec3(kCellSpacing, 0, 0));
+    EXPECT_EQ(corner.NeighbourE, &after);
+}
+
+TEST_F(TrackBuilderTest, EachCellAsksForCloudsInSixSlotsOneCellAhead) {
+    assets.cloudRequests.clear();
+    controller->CreateResurrectionCells(enCellTheme::Suburb);
+    ASSERT_FALSE(assets.cloudRequests.empty());
+    for (const auto& [position, slot] : assets.cloudRequests) {
+        EXPECT_GE(slot, 0);
+        EXPECT_LT(slot, 6);
+    }
+    // The root at the origin asks at (0, 0, 39.99), whatever its direction.
+    EXPECT_EQ(assets.cloudRequests.front().first, eng::Vec3(0, 0, kCellSpacing));
+}
+
 TEST_F(TrackBuilderTest, EachMegaRampLowersTheCellAfterIt) {
     Root({});
     const float before = game.tileOffsetY;

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fq::test {
 
@@ -57,6 +59,11 @@ struct FixtureAssets : TrackAssets {
         return it != obstacles.end() ? it->second : nullptr;
     }
     AssetReference DynamicSwitch() override { return dynamicSwitch; }
+    std::vector<std::pair<eng::Vec3, int>> cloudRequests; // position and grid slot
+    std::shared_ptr<WFManagedGameObject> SpawnCloud(eng::Vec3 position, eng::Quat, int slot) override {
+        cloudRequests.emplace_back(position, slot);
+        return nullptr;
+    }
     PowerUpType randomPick = PowerUpType::Magnet;
     PowerUpType GetRandomPowerupIndexFromArray() override { return randomPick; }
     AssetReference GetPowerupGameObject(PowerUpType type) override {
