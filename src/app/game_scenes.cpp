@@ -4,6 +4,7 @@
 #include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
@@ -15,12 +16,20 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "player/bot/run_bot.h"
+#include "player/runner/game_player.h"
+#include "player/runner/run_state_report.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/levels/level_content_loader.h"
+#include "run/levels/unpacked_level_data.h"
+#include "run/run_scene.h"
 #include "services/audio/audio_hooks.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/audio/game_clips.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/msgbox/wf_msgbox_layout.h"
+#include "services/platform/wf_game_services.h"
 #include "services/pools/pooling_manager.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "services/preloader/load_game.h"
@@ -30,6 +39,9 @@
 #include "state/save_data.h"
 
 #include <SDL.h>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
 
 namespace fq {
 
@@ -55,16 +67,98 @@ public:
     void PlayMenuSpendGems() override { GameAudioController::PlayMenuSpendGems(); }
 };
 
+// Starts a run at the main scene's first frame, after the run controller's own first frame.
+// (The hub's Play button takes this over once the menus are part of the program.)
+class RunStarter final : public Behaviour {
+public:
+    explicit RunStarter(csHobbin& controller) : controller_(controller) {}
+    void Start() override {
+        if (csHobbin* controller = controller_.Get())
+            controller->StartNewGame();
+    }
+
+private:
+    Ref<csHobbin> controller_;
+};
+
+struct SharedServices {
+    WFPoolingManager* assetPools = nullptr;
+    PoolingManager* templatePools = nullptr;
+};
+
 // The shared services of the main scene: the two kinds of pools and the message box.
-void AddSharedServices(Scene& scene) {
+SharedServices AddSharedServices(Scene& scene) {
     Engine& engine = scene.GetEngine();
-    scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
-    scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
+    SharedServices shared;
+    shared.assetPools =
+        &scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
+    shared.templatePools = &scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
     Object& canvas = scene.CreateObject("MessageBoxCanvas");
     canvas.AddComponent<ui::Canvas>(engine.Ui().Resources()).sortOrder = 50; // above the screens
     canvas.AddComponent<ui::RectTransform>();
     static BankMenuSounds sounds;
     BuildMsgBox(canvas).sounds = &sounds;
+    return shared;
+}
+
+// The level content, read once for the process from the level editor's two documents: in the
+// levels folder when one is given, else among the built assets. Null when there are none; the
+// track is then made of plain straights.
+UnpackedLevelData* LevelContent(const AppOptions& options) {
+    static std::unique_ptr<UnpackedLevelData> level;
+    static bool tried = false;
+    if (tried)
+        return level.get();
+    tried = true;
+    const std::filesystem::path folder = !options.levelsDir.empty()
+                                             ? std::filesystem::path(options.levelsDir)
+                                             : std::filesystem::path(options.assetRoot) / "levels";
+    const std::filesystem::path tiles = folder / "tempeditorfile_tiles.json";
+    const std::filesystem::path segments = folder / "tempeditorfile_segments.json";
+    std::error_code error;
+    if (!std::filesystem::exists(tiles, error) || !std::filesystem::exists(segments, error)) {
+        Log::Warning("Levels:: no level documents in " + folder.string() + "; the track is plain straights");
+        return nullptr;
+    }
+    level = std::make_unique<UnpackedLevelData>();
+    LoadLevelContent(tiles, segments, *level);
+    return level.get();
+}
+
+// The run: its controller, runner and the rest, over the program's services.
+RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, Object& camera) {
+    // Kept past the scene, whose objects hold its world; the next build of the scene replaces it.
+    static std::unique_ptr<RunScene> holder;
+    GameServices& services = app.Services();
+    RunSceneServices run;
+    run.random = &scene.GetEngine().random;
+    run.game = &services.Game();
+    run.remote = &services.RemoteConfig();
+    run.xp = &services.XP();
+    run.characters = &services.Characters();
+    run.hoverboards = &services.Hoverboards();
+    run.parachutes = &services.Parachutes();
+    run.weapons = &services.Weapons();
+    run.analytics = &services.Firebase();
+    run.gameServices = &services.GameServicesWrapper();
+    run.level = LevelContent(app.Options());
+    run.assetPools = shared.assetPools;
+    run.templatePools = shared.templatePools;
+    run.assetRoot = app.Options().assetRoot;
+    holder = BuildRunScene(scene, run);
+    holder->World().controller->mainCamObject = Ref<Object>(camera);
+    holder->World().player->mainCam = Ref<Object>(camera);
+    scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
+
+    // What the driver sees of the run, and the bot it may switch on.
+    RunWorld& world = holder->World();
+    Ref<RunBot> bot = &scene.CreateObject("RunBot").AddComponent<RunBot>(world, app.Options().seed + 1);
+    app.Probe().run = [&world] { return RunStateReport(world); };
+    app.Probe().bot = [bot](bool on) {
+        if (RunBot* playing = bot.Get())
+            playing->SetEnabled(on);
+    };
+    return *holder;
 }
 
 // The sound player: the music source on the camera, the player and the game's sound bank.
@@ -97,13 +191,21 @@ void BuildMain(Scene& scene, Application& app) {
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
     camera.AddComponent<Camera>(settings);
-    const char* const kTiles[] = {"models/tiles/suburb/startTile_0.glb", "models/tiles/suburb/straight_0.glb",
-                                  "models/tiles/suburb/straight_1.glb"};
-    float z = 0.0f;
-    for (const char* tile : kTiles) {
-        if (ModelAsset* asset = engine.Assets().Load({tile, ""}))
-            engine.Assets().Instantiate(*asset, scene).SetPosition({0.0f, 0.0f, z});
-        z += 39.99f;
+    AddSound(scene, camera, app);
+    const SharedServices shared = AddSharedServices(scene);
+    RunScene& run = AddRun(scene, app, shared, camera);
+    // Without the tile table the track has no models of its own: the start of the street stands
+    // in for it.
+    if (run.World().tiles == nullptr) {
+        const char* const kTiles[] = {"models/tiles/suburb/startTile_0.glb",
+                                      "models/tiles/suburb/straight_0.glb",
+                                      "models/tiles/suburb/straight_1.glb"};
+        float z = 0.0f;
+        for (const char* tile : kTiles) {
+            if (ModelAsset* asset = engine.Assets().Load({tile, ""}))
+                engine.Assets().Instantiate(*asset, scene).SetPosition({0.0f, 0.0f, z});
+            z += 39.99f;
+        }
     }
     if (ModelAsset* runner = engine.Assets().Load({"models/characters/chad.glb", ""})) {
         Object& copy = engine.Assets().Instantiate(*runner, scene);
@@ -111,8 +213,6 @@ void BuildMain(Scene& scene, Application& app) {
         copy.SetRotation(EulerDegrees(0.0f, 180.0f, 0.0f));
         copy.AddComponent<ClipPlayer>().Play("Idle");
     }
-    AddSound(scene, camera, app);
-    AddSharedServices(scene);
 }
 
 } // namespace

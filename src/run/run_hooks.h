@@ -48,6 +48,9 @@ public:
     virtual void SendNotification(const std::string& /*title*/, const std::string& /*message*/,
                                   NotifSpriteType /*sprite*/) {}
     virtual void ForceHideLevelUpNotification() {}
+    // The menu stack's per-frame work (back key, the top screen, the lobby wait), run from the
+    // run controller's late step after the run's frame.
+    virtual void MenuLateUpdate() {}
 
     // --- The run HUD.
     virtual void UpdateCoinDisplay() {}

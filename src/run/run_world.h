@@ -29,6 +29,7 @@ class PowerupPrefabs;
 class RunHooks;
 class SuperboostClouds;
 class TilePrefabs;
+class TrackAssets;
 class UnpackedLevelData;
 class WeaponData;
 class WFPoolingManager;
@@ -70,6 +71,7 @@ struct RunWorld {
     ObstaclePrefabs* obstacles = nullptr;
     TilePrefabs* tiles = nullptr;
     PowerupPrefabs* powerups = nullptr;
+    TrackAssets* trackAssets = nullptr; // the models and clouds the track is built of, by kind
 
     // The run's own parts.
     csHobbin* controller = nullptr;

@@ -27,6 +27,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,14 @@ int main(int argc, char** argv) {
         const std::string relative = std::string("models/characters/") + recipe.file;
         if (wanted(relative))
             EmitModel(root / relative, recipe.build(), totals);
+    }
+    if (wanted("models/characters/index.json")) {
+        // The cast by catalogue id, for the run to find each character's model.
+        nlohmann::ordered_json index = nlohmann::ordered_json::object();
+        for (const characters::CharacterRecipe& recipe : characters::CharacterRecipes())
+            index[std::to_string(recipe.id)] = recipe.file;
+        const std::string text = index.dump(2) + "\n";
+        Emit(root / "models/characters/index.json", std::vector<uint8_t>(text.begin(), text.end()), totals);
     }
     if (wanted("models/characters/controller.json")) {
         const std::string controller = eng::WriteAnimatorController(characters::CharacterController());

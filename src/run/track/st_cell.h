@@ -83,6 +83,9 @@ public:
     std::vector<std::shared_ptr<WFManagedGameObject>> m_Clouds;
     std::vector<Coin*> m_Coins;
     std::vector<std::unique_ptr<ZRObstacle>> m_ObstacleList;
+    // The live obstacle made for each of the tile's obstacle definitions, by the tile's index;
+    // null where the definition was skipped (no model, or a second single-lane portal).
+    std::vector<ZRObstacle*> ObstacleOfDefinition;
     std::vector<WFDynamicObstacleSwitch*> m_DynamicSwitchList; // components on lent copies
     std::vector<std::unique_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<std::unique_ptr<PowerUpObject>> PowerUps;
@@ -100,6 +103,7 @@ public:
 
     stCell* Previous();
     void SetPreviousCell();
+    void SetPrevious(stCell* previous) { previous_ = previous; }
     stCell* GetNextCell() const;
 
     const WFPoolingManager::Handle& CellModel() const { return cellModel_; }
@@ -126,6 +130,11 @@ public:
     void RemoveObstaclesIfNear();
     void Release();
     bool IsReleased() const { return released_; }
+    // Expires when the cell is released (or destroyed): what a delayed call holds for the cell.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+    // Runs the action once the cell model's copy exists, unless the cell has been released by
+    // then. A cell without a model has nothing to wait for: the action runs at once.
+    void WhenModelReady(std::function<void()> action);
     void CleanUpCellSets();
     CellSet& CreateNewInsertionSet(CellSetType type);
     // The cells of the chosen branch, or empty.
@@ -138,12 +147,16 @@ public:
 
 private:
     void MakeClouds();
+    // Clears every neighbour's and the run's pointers to this cell.
+    void Unlink();
+    void UnlinkNeighbours();
 
     RunWorld& world_;
     stCell* previous_ = nullptr;
     WFPoolingManager::Handle cellModel_;
     bool visited_ = false;
     bool released_ = false;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 } // namespace fq

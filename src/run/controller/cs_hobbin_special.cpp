@@ -1,0 +1,110 @@
+// Cells made on demand rather than drawn from the segment stream: the loot-crate cell, the
+// portal gate, the portal sections behind it, and the llama-rocket cell.
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "player/powerups/power_up_object.h"
+#include "player/runner/game_player.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/levels/level_stream_state.h"
+#include "run/levels/segment_chooser.h"
+#include "run/levels/wf_segment.h"
+#include "run/levels/wf_tile.h"
+#include "run/run_world.h"
+#include "run/track/st_cell.h"
+#include "run/track/track_assets.h"
+#include "run/track/track_geometry.h"
+#include "state/game_data.h"
+#include "state/save_data.h"
+
+namespace fq {
+
+bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
+    TileSpawnList& queue = world_.stream->TileSpawnList;
+    queue.clear();
+    queue.push_back(WFTile::StraightEmpty());
+    const size_t before = track_.cells.size();
+    CreateNewCellsIfNeeded(true);
+    if (track_.cells.size() <= before) {
+        eng::Log::Error(abortMessage);
+        return false;
+    }
+    stCell& cell = *track_.cells[before];
+    const AssetReference model = Assets().GetPowerupGameObject(kind);
+    if (model)
+        PlacePowerUp(cell, model, kind, cell.CellPosition,
+                     eng::EulerDegrees(0.0f, DirectionYaw(cell.CellDirection), 0.0f));
+    return true;
+}
+
+void csHobbin::CreateLootCrateCell() {
+    eng::Log::Info("Creating Loot Crate Cell!");
+    const OnboardingTutorialStage stage = SaveData::OnboardingStageEnum();
+    if (stage != OnboardingTutorialStage::Run2SpawnCrate && stage != OnboardingTutorialStage::OnboardingEnd) {
+        eng::Log::Info("Need to complete onboarding before spawning loot crate cell");
+        waitingToReachLootCrate = false;
+        timeSinceLootCrate = 0;
+        return;
+    }
+    if (CreatePickUpCell(PowerUpType::LootCrate, "Aborting creation of Loot Crate cell"))
+        eng::Log::Info("Loot Crate Cell Created!");
+}
+
+void csHobbin::CreateLlamaRocketCell() {
+    eng::Log::Info("CreateLlamaRocketCell!");
+    if (CreatePickUpCell(PowerUpType::LlamaRocket, "Aborting creation of LlamaRocket cell"))
+        eng::Log::Info("LlamaRocket Cell Created!");
+}
+
+void csHobbin::CreatePortalGateCell() {
+    eng::Log::Info("Creating Portal Gate Cell!");
+    world_.stream->TileSpawnList.clear();
+    if (world_.segments != nullptr)
+        world_.segments->AddSpecificSegment(enCellSubTheme::PortalEntrance);
+    CreateNewCellsIfNeeded(true);
+    eng::Log::Info("Portal Gate Cell Created!");
+}
+
+std::shared_ptr<WFSegment> csHobbin::CreatePortalCells(enCellSubTheme subTheme) {
+    GameData& game = *world_.game;
+    LevelStreamState& stream = *world_.stream;
+    if (game.PlayerCurrentCell != nullptr)
+        stream.CurrentTheme = game.PlayerCurrentCell->CellTheme;
+    const enCellTheme theme = stream.CurrentTheme;
+    DestroyAllCells();
+    stream.TileSpawnList.clear();
+    stream.CurrentSubTheme = subTheme;
+    stCell& root = MakeRootCell(enCellType::Run, RunnerDirection(), nullptr);
+    stream.TileSpawnList.push_back(WFTile::StraightEmpty());
+    stream.TileSpawnList.push_back(WFTile::StraightEmpty());
+    std::shared_ptr<WFSegment> section =
+        world_.segments != nullptr ? world_.segments->AddSpecificSegment(subTheme) : nullptr;
+    if (!section) {
+        // No section to enter: the old track is gone, so the normal track is built again from
+        // the new root, as after leaving a section.
+        eng::Log::Warning("csHobbin:: No portal section for sub-theme " +
+                          std::string(eng::EnumName(subTheme)));
+        CreateResurrectionCells(theme);
+        PlaceRunnerOnRoot();
+        return nullptr;
+    }
+    CreateNewCellsIfNeeded(true);
+    if (!root.IsReleased())
+        game.PlayerCurrentCell = &root;
+    PlaceRunnerOnRoot();
+    return section;
+}
+
+void csHobbin::PlaceRunnerOnRoot() {
+    if (world_.player == nullptr)
+        return;
+    world_.player->ForceUpdatePlayerPosition();
+    world_.player->ForceSmoothCameraToPlayerPos();
+}
+
+void csHobbin::ForceMegaRampSpawn() {
+    if (world_.segments != nullptr)
+        world_.segments->SetMegaRampReady();
+}
+
+} // namespace fq

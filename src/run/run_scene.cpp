@@ -1,0 +1,188 @@
+#include "run/run_scene.h"
+
+#include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
+#include "engine/io/assets/model_asset.h"
+#include "engine/io/file_io.h"
+#include "engine/io/lenient_json.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_resource.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "player/boost/boost_helicopter.h"
+#include "player/boost/superboost_clouds.h"
+#include "player/combat/combat_effects.h"
+#include "player/combat/combat_parts.h"
+#include "player/input/input_manager.h"
+#include "player/runner/game_player.h"
+#include "run/assets/run_asset_tables.h"
+#include "run/coins/game_coin_manager.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/levels/segment_chooser.h"
+#include "run/levels/wf_segment.h"
+#include "run/track/table_track_assets.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace fq {
+
+namespace {
+
+// What the segment chooser asks of the run: the runner's state, the portal difficulty, and a
+// long-lived object for its segment locks (the controller, which lives with the scene, so that
+// the locks run down across runs and menus).
+class RunChooserHooks final : public SegmentChooserHooks {
+public:
+    explicit RunChooserHooks(RunWorld& world) : world_(world) {}
+
+    void StartSegmentLock(std::shared_ptr<WFSegment> segment, float seconds) override {
+        if (world_.controller != nullptr)
+            world_.controller->StartRoutine(LockSegmentForTime(std::move(segment), seconds));
+    }
+    bool RunnerIsFlying() override {
+        return GamePlayer::GamePlayerPlayerState(world_.player) == PlayerState::Flying;
+    }
+    bool RunnerIsBoosting() override {
+        return GamePlayer::GamePlayerPlayerState(world_.player) == PlayerState::Boosting;
+    }
+    PortalDifficulty WantedPortalDifficulty(eng::Random& random) override {
+        return world_.xp != nullptr ? world_.xp->GetPortalDifficultyForLevel(random) : PortalDifficulty::Easy;
+    }
+
+private:
+    RunWorld& world_;
+};
+
+// A copy of a built model, switched off, for the run's parts to show or copy; none when the
+// model is missing.
+eng::Object* SwitchedOffCopy(eng::Scene& scene, const char* path) {
+    eng::AssetStore& assets = scene.GetEngine().Assets();
+    eng::ModelAsset* model = assets.Load({path, ""});
+    if (model == nullptr)
+        return nullptr;
+    eng::Object& copy = assets.Instantiate(*model, scene);
+    copy.SetActive(false);
+    return &copy;
+}
+
+// The runner's templates, switched off: every character of the cast by id, the selected
+// character's glider and the selected parachute, the shield and the llama rocket, and the
+// shadow, level-up and downhill effects.
+void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesystem::path& assetRoot) {
+    GamePlayer::Templates& t = player.templates;
+    std::string text;
+    nlohmann::json cast;
+    if (eng::ReadFile(assetRoot / "models/characters/index.json", text).Ok() &&
+        eng::ParseLenientJson(text, cast) && cast.is_object()) {
+        for (const auto& [id, file] : cast.items()) {
+            const int index = std::atoi(id.c_str());
+            if (index < 0 || index > 63 || !file.is_string())
+                continue;
+            if (t.characters.size() <= static_cast<size_t>(index))
+                t.characters.resize(static_cast<size_t>(index) + 1);
+            const std::string path = "models/characters/" + file.get<std::string>();
+            t.characters[static_cast<size_t>(index)] = SwitchedOffCopy(scene, path.c_str());
+        }
+    }
+    const std::string glider = fmt::format("models/items/gliders/{:02}.glb", SaveData::CharacterSelected());
+    t.glider = SwitchedOffCopy(scene, glider.c_str());
+    const std::string parachute =
+        fmt::format("models/items/parachutes/{:02}.glb", SaveData::ParachuteSelected());
+    t.parachute = SwitchedOffCopy(scene, parachute.c_str());
+    t.shield = SwitchedOffCopy(scene, "models/items/equipment/shield.glb");
+    t.deathRocket = SwitchedOffCopy(scene, "models/items/equipment/llama_rocket.glb");
+
+    // A soft dark disc on the ground under the runner.
+    eng::Object& shadow = scene.CreateObject("RunnerShadow");
+    eng::MaterialParams shade;
+    shade.tint = eng::Vec4(0.0f, 0.0f, 0.05f, 0.35f);
+    shade.transparent = true;
+    shade.unlit = true;
+    shade.depthWrite = false;
+    shadow.AddComponent<eng::MeshRenderer>(
+        eng::MakeMesh(*scene.GetEngine().GetRenderer(),
+                      eng::MakeCylinder(0.42f, 0.01f, eng::PackRgba(255, 255, 255), 20), "runner shadow"),
+        shade);
+    shadow.SetActive(false);
+    t.shadow = &shadow;
+
+    eng::Object& levelUp = scene.CreateObject("LevelUpEffect");
+    MakeCombatEffect(levelUp, "LevelUp", false);
+    levelUp.SetActive(false);
+    t.levelUp = &levelUp;
+    eng::Object& downhill = scene.CreateObject("HillSpeedParticles");
+    MakeCombatEffect(downhill, "SpeedLines", false);
+    downhill.SetActive(false);
+    t.hillSpeedParticles = &downhill;
+}
+
+} // namespace
+
+RunScene::RunScene(const RunSceneServices& services) {
+    world_.random = services.random;
+    world_.game = services.game;
+    world_.stream = &stream_;
+    world_.hooks = services.hooks;
+    world_.remote = services.remote;
+    world_.xp = services.xp;
+    world_.characters = services.characters;
+    world_.hoverboards = services.hoverboards;
+    world_.parachutes = services.parachutes;
+    world_.weapons = services.weapons;
+    world_.analytics = services.analytics;
+    world_.gameServices = services.gameServices;
+    world_.level = services.level;
+    world_.assetPools = services.assetPools;
+    world_.templatePools = services.templatePools;
+    world_.obstacles = services.obstacles;
+    world_.tiles = services.tiles;
+    world_.powerups = services.powerups;
+    world_.clouds = services.clouds;
+}
+
+RunScene::~RunScene() = default;
+
+std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
+    auto made = std::make_unique<RunScene>(services);
+    RunScene& holder = *made;
+    RunWorld& world = holder.world_;
+    world.engine = &scene.GetEngine();
+    world.scene = &scene;
+    holder.trackAssets_ = MakeTableTrackAssets(world);
+    world.trackAssets = holder.trackAssets_.get();
+    if (world.level != nullptr) {
+        holder.chooserHooks_ = std::make_unique<RunChooserHooks>(world);
+        holder.segments_ = std::make_unique<WFSegmentManager>(*world.game, holder.stream_, *world.level,
+                                                              *world.random, holder.chooserHooks_.get());
+        world.segments = holder.segments_.get();
+    }
+
+    const bool fromAssets = !services.assetRoot.empty();
+    if (fromAssets && world.tiles == nullptr)
+        AddRunAssetTables(world, scene.CreateObject("AssetTables"), scene.GetEngine().Assets(),
+                          services.assetRoot);
+
+    world.controller = &scene.CreateObject("csHobbin").AddComponent<csHobbin>(world);
+    world.player = &scene.CreateObject("GamePlayer").AddComponent<GamePlayer>(world);
+    if (fromAssets)
+        AddRunnerTemplates(scene, *world.player, services.assetRoot);
+    world.coins = &scene.CreateObject("GameCoinManager").AddComponent<GameCoinManager>(world);
+    world.input = &scene.CreateObject("InputManager").AddComponent<InputManager>();
+    CreateCombatParts(scene, world);
+
+    // The super boost: the helicopter that carries the runner and the cloud floor below it.
+    auto& helicopter = scene.CreateObject("BoostHelicopter").AddComponent<BoostHelicopter>(world);
+    world.player->boostHelicopter = &helicopter;
+    world.boostClouds = &scene.CreateObject("SuperboostClouds").AddComponent<SuperboostClouds>(world);
+    if (fromAssets) {
+        helicopter.HelicopterPrefab = SwitchedOffCopy(scene, "models/creatures/boost_helicopter.glb");
+        world.boostClouds->cloudFloor = SwitchedOffCopy(scene, "models/creatures/boost_cloud_floor.glb");
+    }
+    return made;
+}
+
+} // namespace fq
