@@ -17,6 +17,8 @@ using namespace save_detail;
 
 void SaveData::Init(eng::KeyValueStore& store) {
     save::SetStore(&store);
+    // Values cached from another store are not this one's.
+    save::SaveSlot::ResetAll();
 }
 void SaveData::SetSecretStore(SecretStore* secrets) {
     gSecrets = secrets;

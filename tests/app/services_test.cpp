@@ -48,14 +48,17 @@ TEST(DeviceMemory, ReadsMemTotalAndPrefersTheReportedValue) {
 struct AppTest : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
+    int memoryMb = 4096;
 
-    void SetUp() override {
+    void SetUp() override { Start(); }
+    void Start() {
+        app.reset();
         AppOptions options;
         options.dataDir = (folder.path / "data").string();
         options.display = Display::None;
         options.silent = true;
         options.seed = 5;
-        options.memoryMb = 4096;
+        options.memoryMb = memoryMb;
         std::string error;
         app = Application::Create(options, error);
         ASSERT_TRUE(app) << error;
@@ -64,15 +67,47 @@ struct AppTest : ::testing::Test {
         eng::Scene* scene = app->Engine().Scenes().Active();
         return scene ? scene->Name() : "";
     }
+    // Runs until `scene` is active and has had its first frame.
     bool RunUntil(const std::string& scene, int frames = 300) {
         for (int i = 0; i < frames; ++i) {
-            if (Active() == scene)
-                return true;
+            const bool there = Active() == scene;
             app->Frame(1.0f / 60.0f);
+            if (there && Active() == scene)
+                return true;
         }
-        return Active() == scene;
+        return false;
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+            app->Frame(1.0f / 60.0f);
     }
 };
+
+TEST_F(AppTest, BothDeviceTiersReachTheMainSceneAndOnlyTheLowOneGoesWithoutBanners) {
+    for (const int memory : {4096, 2000}) {
+        SCOPED_TRACE(memory);
+        memoryMb = memory;
+        Start();
+        ASSERT_TRUE(RunUntil("main"));
+        EXPECT_EQ(app->Services().Adverts().Settings().useBannerAdverts, memory >= kBannerMemoryMb);
+    }
+}
+
+// The advert network moves on once a frame: a rewarded video in the running game lasts its
+// three seconds.
+TEST_F(AppTest, ARewardedVideoPlaysItsWholeLength) {
+    ASSERT_TRUE(RunUntil("main"));
+    WFAdMobInterface& adverts = app->Services().Adverts();
+    for (int frame = 0; frame < 600 && adverts.CreationStatus() != WFAdMobCreationStatus::Created; ++frame)
+        app->Frame(1.0f / 60.0f);
+    ASSERT_EQ(adverts.CreationStatus(), WFAdMobCreationStatus::Created);
+    bool rewarded = false;
+    adverts.Rewarded().Show("revive", [&] { rewarded = true; }, [] {});
+    Step(2.5f);
+    EXPECT_FALSE(rewarded) << "over too soon";
+    Step(1.5f);
+    EXPECT_TRUE(rewarded);
+}
 
 TEST_F(AppTest, DeletingAllDataStartsAgainAtThePreloaderWithEveryValueAtItsDefault) {
     ASSERT_TRUE(RunUntil("main"));

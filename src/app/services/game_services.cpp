@@ -219,7 +219,6 @@ void GameServices::Tick(float realSeconds) {
     mainThread_->RunPending();
     firebase_->Tick();
     localConsent_->Tick();
-    localAdverts_->Tick(realSeconds);
     admob_->SetOnline(http_.NetworkEnabled());
     admob_->Tick(realSeconds);
     localGameServices_->Tick();

@@ -61,6 +61,11 @@ std::optional<std::string> FileSecretStore::Get(std::string_view key) const {
 }
 
 void FileSecretStore::Set(std::string_view key, std::string_view value) {
+    // An empty secret is none: nothing is kept on disk for it.
+    if (value.empty()) {
+        Delete(key);
+        return;
+    }
     Load();
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value)
