@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "app/application.h"
+#include "app/game_run_hooks.h"
 #include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
@@ -129,8 +130,11 @@ UnpackedLevelData* LevelContent(const AppOptions& options) {
 RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, Object& camera) {
     // Kept past the scene, whose objects hold its world; the next build of the scene replaces it.
     static std::unique_ptr<RunScene> holder;
+    static std::unique_ptr<GameRunHooks> hooks;
     GameServices& services = app.Services();
+    auto nextHooks = std::make_unique<GameRunHooks>(services);
     RunSceneServices run;
+    run.hooks = nextHooks.get();
     run.random = &scene.GetEngine().random;
     run.game = &services.Game();
     run.remote = &services.RemoteConfig();
@@ -146,6 +150,7 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     run.templatePools = shared.templatePools;
     run.assetRoot = app.Options().assetRoot;
     holder = BuildRunScene(scene, run);
+    hooks = std::move(nextHooks); // the world before went with its scene
     holder->World().controller->mainCamObject = Ref<Object>(camera);
     holder->World().player->mainCam = Ref<Object>(camera);
     scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);

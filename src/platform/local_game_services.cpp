@@ -30,6 +30,8 @@ void LocalGameServices::Load() {
         for (const auto& id : *it)
             if (id.is_string())
                 achievements_.insert(id.get<std::string>());
+    if (const auto it = json.find("signedIn"); it != json.end() && it->is_boolean())
+        signedIn_ = it->get<bool>();
     if (const auto it = json.find("leaderboards"); it != json.end() && it->is_object())
         for (const auto& [board, score] : it->items())
             if (score.is_number_integer())
@@ -37,7 +39,7 @@ void LocalGameServices::Load() {
 }
 
 void LocalGameServices::Save() const {
-    nlohmann::json json{{"achievements", achievements_}, {"leaderboards", best_}};
+    nlohmann::json json{{"signedIn", signedIn_}, {"achievements", achievements_}, {"leaderboards", best_}};
     if (file_.has_parent_path())
         eng::EnsureDirectory(file_.parent_path());
     const eng::FileStatus status = eng::WriteFileAtomically(file_, json.dump(1));
@@ -55,6 +57,7 @@ void LocalGameServices::Tick() {
     auto done = std::move(pendingSignIn_);
     pendingSignIn_ = nullptr;
     signedIn_ = true;
+    Save();
     done(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Game services as they run on this machine: signing in always succeeds (on the next Tick),
-// and unlocked achievements and the leaderboards' best scores are kept in
-// `<data folder>/game_services.json`. Nothing leaves the machine.
+// Game services as they run on this machine: signing in always succeeds (on the next Tick) and,
+// as on a device, lasts until the player signs out, across restarts; unlocked achievements and
+// the leaderboards' best scores are kept with it in `<data folder>/game_services.json`. Nothing
+// leaves the machine.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,10 @@ public:
     explicit LocalGameServices(std::filesystem::path file);
 
     void SignIn(std::function<void(bool ok)> done);
-    void SignOut() { signedIn_ = false; }
+    void SignOut() {
+        signedIn_ = false;
+        Save();
+    }
     bool SignedIn() const { return signedIn_; }
     bool SigningIn() const { return static_cast<bool>(pendingSignIn_); }
     void Tick();

@@ -102,7 +102,8 @@ TEST_F(AppTest, ARewardedVideoPlaysItsWholeLength) {
         app->Frame(1.0f / 60.0f);
     ASSERT_EQ(adverts.CreationStatus(), WFAdMobCreationStatus::Created);
     bool rewarded = false;
-    adverts.Rewarded().Show("revive", [&] { rewarded = true; }, [] {});
+    adverts.Rewarded().Show(
+        "revive", [&] { rewarded = true; }, [] {});
     Step(2.5f);
     EXPECT_FALSE(rewarded) << "over too soon";
     Step(1.5f);

@@ -81,7 +81,7 @@ TEST(LocalRemoteValues, AFetchAlwaysCompletes) {
     }
 }
 
-TEST(LocalGameServices, KeepsNothingUntilSignedInThenKeepsItOnDisk) {
+TEST(LocalGameServices, KeepsNothingUntilSignedInThenKeepsItAndTheSignInOnDisk) {
     platformtest::TempFolder dir;
     const auto file = dir.path / "game_services.json";
     {
@@ -99,8 +99,11 @@ TEST(LocalGameServices, KeepsNothingUntilSignedInThenKeepsItOnDisk) {
         EXPECT_TRUE(services.PostScore("leaderboard_leaderboard", 200));
     }
     LocalGameServices again(file);
+    EXPECT_TRUE(again.SignedIn()) << "a sign-in lasts across restarts";
     EXPECT_TRUE(again.Unlocked("achievement_level_10"));
     EXPECT_EQ(again.Best("leaderboard_leaderboard"), 500);
+    again.SignOut();
+    EXPECT_FALSE(LocalGameServices(file).SignedIn());
     again.Wipe();
     EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -64,7 +64,7 @@ public:
     virtual bool UnlockAchievement(AchievementType type, int64_t value);
     virtual bool UnlockAchievement(const WFAchievementID& id);
     virtual void UpdateLeaderboard(const WFLeaderboardID& id, int64_t score);
-    // Also runs when a screen of achievements or boards is asked for without services.
+    // Runs when a services object that a device lacks is asked to show its achievements or boards.
     [[nodiscard]] eng::Subscription AddListenerUnsupportedPlatform(std::function<void()> listener) {
         return unsupportedPlatformAction_.Subscribe(std::move(listener));
     }

@@ -1,0 +1,12 @@
+#include "app/game_run_hooks.h"
+
+#include "app/services/game_services.h"
+#include "platform/native_utilities.h"
+
+namespace fq {
+
+void GameRunHooks::Vibrate(float seconds, int strength) {
+    services_.Native().Vibrate(seconds, strength);
+}
+
+} // namespace fq
