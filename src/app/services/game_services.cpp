@@ -48,6 +48,8 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <cstdlib>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/utsname.h>
 
@@ -180,6 +182,13 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     // Crash reports of logged errors; no endpoint is configured, so they stay in the local file.
     CrashLoggerSettings crash;
     crash.version = std::string(GameConstants::VersionNumber);
+    crash.device = fmt::format("Type: Desktop Model: {}", device.processorType);
+    // The endpoint and its token are the operator's to give, from the environment; without both
+    // nothing is posted.
+    if (const char* address = std::getenv("FERNQUILL_CRASH_LOG_ADDRESS"))
+        crash.address = address;
+    if (const char* token = std::getenv("FERNQUILL_CRASH_LOG_TOKEN"))
+        crash.token = token;
     crashLogger_ = std::make_unique<RemoteCrashLogger>(crash, &http_, analytics_.get());
     crashLogger_->Start(http_.NetworkEnabled());
 
