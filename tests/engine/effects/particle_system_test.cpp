@@ -1,6 +1,7 @@
 #include "engine/effects/counting_renderer.h"
 #include "engine/engine.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 
@@ -185,4 +186,23 @@ TEST_F(ParticleTest, OneCameraFacingMeshOfQuads) {
     engine.Scenes().Persistent().Destroy(emitter);
     engine.Frame(0.016f);
     EXPECT_EQ(renderer.destroyed, 1);
+}
+
+// A copied template keeps its settings and starts empty; a trail does the same.
+TEST_F(ParticleTest, CopiesOfATemplateKeepTheSettingsAndStartEmpty) {
+    ParticleSettings s = Quiet();
+    s.maxParticles = 17;
+    s.playOnAwake = false;
+    ParticleSystem& source = Add(s);
+    source.Emit(5);
+    TrailSettings trail;
+    trail.time = 0.7f;
+    emitter.AddComponent<TrailRenderer>(trail);
+    Object& copy = engine.Scenes().Persistent().Instantiate(emitter);
+    auto* copied = copy.GetComponent<ParticleSystem>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Settings().maxParticles, 17);
+    EXPECT_EQ(copied->ParticleCount(), 0u);
+    ASSERT_NE(copy.GetComponent<TrailRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(copy.GetComponent<TrailRenderer>()->Settings().time, 0.7f);
 }

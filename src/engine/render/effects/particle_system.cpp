@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@
 namespace eng {
 
 namespace {
+
+[[maybe_unused]] const bool kCopyable = (Scene::RegisterCopyable<ParticleSystem>(), true);
 
 // Shortest cycle taken, so that a zero duration cannot stall the emission loop.
 constexpr float kMinDuration = 0.01f;

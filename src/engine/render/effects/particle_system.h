@@ -53,6 +53,8 @@ struct Particle {
 class ParticleSystem : public Drawable {
 public:
     explicit ParticleSystem(ParticleSettings settings = {}) : settings_(std::move(settings)) {}
+    // A copy (of a template) has the same settings and starts with no particles.
+    ParticleSystem(const ParticleSystem& other) : Drawable(other), settings_(other.settings_) {}
 
     ParticleSettings& Settings() { return settings_; }
     const ParticleSettings& Settings() const { return settings_; }

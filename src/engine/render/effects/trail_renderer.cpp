@@ -3,10 +3,15 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 #include <cmath>
 
 namespace eng {
+
+namespace {
+[[maybe_unused]] const bool kCopyable = (Scene::RegisterCopyable<TrailRenderer>(), true);
+} // namespace
 
 void TrailRenderer::LateUpdate() {
     Advance(Time().deltaTime);

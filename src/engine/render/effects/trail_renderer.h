@@ -31,6 +31,8 @@ struct TrailPoint {
 class TrailRenderer : public Drawable {
 public:
     explicit TrailRenderer(TrailSettings settings = {}) : settings_(std::move(settings)) {}
+    // A copy (of a template) has the same settings and starts with no trail.
+    TrailRenderer(const TrailRenderer& other) : Drawable(other), settings_(other.settings_) {}
 
     TrailSettings& Settings() { return settings_; }
     const TrailSettings& Settings() const { return settings_; }
