@@ -65,6 +65,19 @@ void LocalAdverts::Start(AdvertKind kind, FullscreenCallbacks callbacks, bool fa
 }
 
 void LocalAdverts::Tick(float seconds) {
+    const auto impression = [this](AdvertKind kind) {
+        if (!onImpression)
+            return;
+        AdImpression shown;
+        shown.kind = kind;
+        shown.unit = Unit(kind);
+        onImpression(shown);
+    };
+    if (bannerImpressionPending_) {
+        bannerImpressionPending_ = false;
+        if (bannerShowing_)
+            impression(AdvertKind::Banner);
+    }
     if (rejected_) {
         Session s = std::move(*rejected_);
         rejected_.reset();
@@ -82,8 +95,10 @@ void LocalAdverts::Tick(float seconds) {
     }
     if (!session_->openedSent) {
         session_->openedSent = true;
+        const AdvertKind kind = session_->kind;
         if (session_->callbacks.opened)
             session_->callbacks.opened();
+        impression(kind);
         return; // the first frame shows the card; time counts from the next
     }
     session_->elapsed += seconds;

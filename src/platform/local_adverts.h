@@ -11,8 +11,10 @@
 //                 fail    fails to show
 //                 unready never becomes ready
 // Results are reported from Tick, never inside the call that asked, as an outside network would.
+// Each advert shown reports one impression; the cards earn nothing, so its value is zero.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +37,16 @@ struct FullscreenCallbacks {
     std::function<void()> closed;
     std::function<void()> earned; // rewarded only
     std::function<void(int code, const std::string& message)> failedToShow;
+};
+
+// One shown advert, as the network reports it for the revenue records.
+struct AdImpression {
+    AdvertKind kind = AdvertKind::Interstitial;
+    std::string unit; // the ad-unit key the advert was made for
+    int64_t valueMicros = 0;
+    std::string currency = "USD";
+    int precision = 0; // 0: an estimate
+    std::string adapter = "LocalAdverts";
 };
 
 // What every advert request says of the player, set before adverts are created and again when
@@ -73,8 +85,16 @@ public:
     RewardedAnswer GetRewardedAnswer() const { return rewardedAnswer_; }
     InterstitialAnswer GetInterstitialAnswer() const { return interstitialAnswer_; }
 
-    // The banner is always loaded; showing it only sets what the card draws.
-    void ShowBanner() { bannerShowing_ = true; }
+    // Called from Tick for every advert shown.
+    std::function<void(const AdImpression&)> onImpression;
+
+    // The banner is always loaded; showing it sets what the card draws, and each time it comes
+    // on screen is an impression.
+    void ShowBanner() {
+        if (!bannerShowing_)
+            bannerImpressionPending_ = true;
+        bannerShowing_ = true;
+    }
     void HideBanner() { bannerShowing_ = false; }
     bool BannerShowing() const { return bannerShowing_; }
     int BannerHeightPixels() const { return settings_.bannerHeightPixels; }
@@ -122,6 +142,7 @@ private:
     RewardedAnswer rewardedAnswer_ = RewardedAnswer::Earn;
     InterstitialAnswer interstitialAnswer_ = InterstitialAnswer::Show;
     bool bannerShowing_ = false;
+    bool bannerImpressionPending_ = false;
     std::optional<Session> session_;
     std::optional<Session> rejected_; // a second advert asked while one showed: fails next Tick
 };

@@ -27,7 +27,22 @@ std::string ErrorCodeReason(int code) {
 }
 
 WFAdMobInterface::WFAdMobInterface(LocalAdverts& network, WFAdMobData settings)
-    : network_(network), settings_(settings) {}
+    : network_(network), settings_(settings) {
+    network_.onImpression = [this](const AdImpression& shown) {
+        WFPaidAdImpressionData data;
+        data.precision = shown.precision;
+        data.valueMicros = shown.valueMicros;
+        data.value = static_cast<double>(shown.valueMicros) / 1000000.0;
+        data.currency = shown.currency;
+        data.adUnitId = shown.unit;
+        data.adSource = shown.adapter;
+        paidAdImpression.Raise(data);
+    };
+}
+
+WFAdMobInterface::~WFAdMobInterface() {
+    network_.onImpression = nullptr;
+}
 
 void WFAdMobInterface::Create(std::vector<WFAdMobIMediationUnit*> mediationAdapters) {
     adsCreated_ = WFAdMobCreationStatus::InProgress;

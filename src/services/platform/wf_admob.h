@@ -70,6 +70,7 @@ std::string ErrorCodeReason(int code);
 class WFAdMobInterface {
 public:
     WFAdMobInterface(LocalAdverts& network, WFAdMobData settings = {});
+    ~WFAdMobInterface();
     WFAdMobInterface(const WFAdMobInterface&) = delete;
     WFAdMobInterface& operator=(const WFAdMobInterface&) = delete;
 

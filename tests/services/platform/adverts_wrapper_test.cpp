@@ -207,6 +207,24 @@ TEST_F(AdvertsTest, TheAdjusterRaisesTheLowerEdgeOnlyWhileTheBannerShows) {
     EXPECT_FLOAT_EQ(panelRect.LayoutRect().min.y, 30.0f);
 }
 
+TEST_F(AdvertsTest, EveryAdvertShownReportsOneImpressionOfItsUnit) {
+    Make();
+    std::vector<WFPaidAdImpressionData> paid;
+    subs.push_back(
+        ads->paidAdImpression.Subscribe([&](const WFPaidAdImpressionData& d) { paid.push_back(d); }));
+    ShowRewarded();
+    ads->Banner().Show();
+    Advance(4.0f);
+    ads->Banner().Show(); // already on screen: no second impression
+    Advance(0.2f);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].adUnitId, settings.Key(AdvertKind::Rewarded));
+    EXPECT_EQ(paid[1].adUnitId, settings.Key(AdvertKind::Banner));
+    EXPECT_EQ(paid[0].valueMicros, 0);
+    EXPECT_EQ(paid[0].value, 0.0);
+    EXPECT_EQ(paid[0].adSource, "LocalAdverts");
+}
+
 TEST_F(AdvertsTest, ConsentReachesTheRequestsAndBothPartners) {
     eng::MemoryKeyValueStore prefs;
     GDPRConsent gdpr(prefs);
