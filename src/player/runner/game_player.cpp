@@ -8,6 +8,7 @@
 #include "engine/io/assets/asset_store.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
 #include "player/boost/boost_helicopter.h"
 #include "player/camera/cs_smooth_follow.h"
@@ -27,6 +28,7 @@
 #include "run/levels/level_stream_state.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
+#include "run/scenery/blast_door_particles.h"
 #include "run/track/st_cell.h"
 #include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
@@ -74,8 +76,7 @@ void GamePlayer::Awake() {
 
 void GamePlayer::Start() {
     lerpCameraX = Position.x;
-    if (eng::Object* camera = mainCam.Get(); camera && !cameraSmoothFollow)
-        cameraSmoothFollow = camera->GetComponent<csSmoothFollow>();
+    FindSceneParts();
     // The jetpack's model, for the characters' jetpack controllers (a store without an asset
     // folder has none to give).
     if (world_.engine && !world_.engine->Assets().Settings().root.empty())
@@ -86,6 +87,20 @@ void GamePlayer::Start() {
         inputHooks_.push_back(
             world_.input->TouchTap.Subscribe([this](InputManager&, const eng::Touch&) { OnTapReceived(); }));
     }
+}
+
+void GamePlayer::FindSceneParts() {
+    if (eng::Object* camera = mainCam.Get(); camera && !cameraSmoothFollow) {
+        cameraSmoothFollow = camera->GetComponent<csSmoothFollow>();
+        if (!cameraSmoothFollow)
+            cameraSmoothFollow = &camera->AddComponent<csSmoothFollow>();
+    }
+    if (!world_.scene)
+        return;
+    if (!boostHelicopter)
+        boostHelicopter = world_.scene->FindComponent<BoostHelicopter>(true);
+    if (characterEquipment && !characterEquipment->blastParticles)
+        characterEquipment->blastParticles = world_.scene->FindComponent<BlastDoorParticles>(true);
 }
 
 void GamePlayer::OnDestroy() {

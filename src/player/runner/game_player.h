@@ -363,6 +363,10 @@ private:
     // the hoverboard, helmet, jetpack and stun-star controllers.
     void FitCharacterModel(eng::Object& model);
     void SetSmoothLerp();
+    // The scene's parts the runner drives, where the scene has not set them: the follow camera
+    // (put on the main camera when it has none), the super boost's helicopter and the blast
+    // door's particles.
+    void FindSceneParts();
 
     static eng::Routine PlayDeathAnimation(GamePlayer* self);
     static eng::Routine WaitForResurrection(GamePlayer* self);

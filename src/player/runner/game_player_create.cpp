@@ -235,6 +235,7 @@ void GamePlayer::CreatePlayer() {
     CleanupPlayerObjects();
     createCoinStream_.reset();
 
+    FindSceneParts();
     GameCameraController = std::make_unique<GameCamera>(world_);
     BoostMult = 1;
     playerMovement = std::make_unique<PlayerMovement>(*this);

@@ -22,11 +22,15 @@
 #include "run/levels/level_stream_state.h"
 #include "run/levels/wf_tile.h"
 #include "run/obstacles/obstacle_override.h"
+#include "run/obstacles/zr_obstacle.h"
+#include "run/scenery/blast_door_particles.h"
 #include "run/track/st_cell.h"
+#include "services/pools/asset_reference.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "state/items/item_hooks.h"
 #include "state/items/weapon_data.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,6 +264,55 @@ TEST_F(WiredRunnerTest, BeforeTheTutorialIsDoneOnlyTheLessonsSwipeActsAndOnlyOnc
     player->PlayerTimer = 0.1f;
     input->OnTouchSwipe(Swipe::SwipeDirection::Left);
     EXPECT_NE(player->playerMovement->targetTilt, 0.0f) << "after the tutorial every swipe acts";
+}
+
+TEST_F(WiredRunnerTest, TheBlastDoorShootsTheDoorOpenWithTheGunAndBreaksTheCellsCrates) {
+    auto& pools = scene->CreateObject("Pools").AddComponent<WFPoolingManager>(engine.Assets());
+    world.assetPools = &pools;
+    eng::Object& sparksHolder = scene->CreateObject("BlastParticles");
+    sparksHolder.AddComponent<BlastDoorParticles>(world);
+    sparksHolder.SetActive(false);
+    StartRun();
+    ASSERT_EQ(player->characterEquipment->blastParticles.Get(),
+              sparksHolder.GetComponent<BlastDoorParticles>())
+        << "the runner finds the scene's particles";
+    WeaponController* gun = Model().GetComponent<WeaponController>();
+    ASSERT_NE(gun, nullptr);
+    gun->SetActive(true);
+
+    ZRObstacleDefinition door, crate;
+    door.SetType(ZRObstacleType::SMASHABLE_DOOR);
+    crate.SetType(ZRObstacleType::SMASHABLE_AMMO);
+    cell->m_ObstacleList.push_back(std::make_unique<ZRObstacle>(
+        pools.CreateObject(MakeAssetReference(eng::AssetRef("door.glb"))), door, *cell));
+    cell->m_ObstacleList.push_back(std::make_unique<ZRObstacle>(
+        pools.CreateObject(MakeAssetReference(eng::AssetRef("models/obstacles/smashable_ammo.glb"))), crate,
+        *cell));
+    Frame(3);
+    std::vector<DestructibleObject*> parts;
+    for (const auto& obstacle : cell->m_ObstacleList) {
+        ASSERT_NE(obstacle->Object(), nullptr);
+        obstacle->Object()->SetActive(true); // as the built cell shows them
+        parts.push_back(obstacle->Object()->GetComponentInChildren<DestructibleObject>(true));
+        ASSERT_NE(parts.back(), nullptr);
+        EXPECT_FALSE(parts.back()->IsDestroyed());
+    }
+
+    game.inBlastDoorCutscene = true;
+    player->PlayBlastDoorCutscene();
+    EXPECT_TRUE(sparksHolder.ActiveSelf());
+    EXPECT_TRUE(parts[1]->IsDestroyed()) << "the cell's crates break at once";
+    EXPECT_FALSE(parts[0]->IsDestroyed());
+    size_t fakeShots = 0;
+    for (int frame = 0; frame < 400 && game.inBlastDoorCutscene; ++frame) {
+        Frame(1, 0.02f);
+        fakeShots = std::max(fakeShots, gun->fakeProjectiles.size());
+    }
+    EXPECT_FALSE(game.inBlastDoorCutscene);
+    EXPECT_GT(fakeShots, 0u) << "the gun fires at the door during the slow motion";
+    EXPECT_TRUE(parts[0]->IsDestroyed()) << "the door gives way as the runner jumps through";
+    Frame(40, 0.02f);
+    EXPECT_FALSE(sparksHolder.ActiveSelf());
 }
 
 TEST_F(WiredRunnerTest, TheRunnerStartsTheBossFightAndEveryReviveOrEndClearsIt) {
