@@ -5,18 +5,30 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
+#include "player/boost/boost_helicopter.h"
+#include "player/camera/cs_smooth_follow.h"
 #include "player/camera/game_camera.h"
+#include "player/combat/auto_shooter.h"
 #include "player/combat/boss_fight_manager.h"
+#include "player/combat/enemy_crosshair_manager.h"
+#include "player/combat/weapon_controller.h"
+#include "player/equipment/jetpack_controller.h"
+#include "player/equipment/stun_stars_controller.h"
 #include "player/input/input_manager.h"
 #include "player/movement/player_movement.h"
 #include "player/powerups/player_powerups.h"
+#include "player/runner/character_equipment.h"
+#include "run/coins/coin_stream_generator.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_stream_state.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
+#include "run/scenery/blast_door_particles.h"
 #include "run/track/st_cell.h"
 #include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
@@ -52,7 +64,10 @@ constexpr eng::Vec3 kDown{0.0f, -1.0f, 0.0f};
 
 } // namespace
 
-GamePlayer::GamePlayer(RunWorld& world) : world_(world) {}
+GamePlayer::GamePlayer(RunWorld& world)
+    : characterEquipment(std::make_unique<CharacterEquipment>()), world_(world) {
+    Equipment = characterEquipment.get();
+}
 GamePlayer::~GamePlayer() = default;
 
 void GamePlayer::Awake() {
@@ -61,12 +76,31 @@ void GamePlayer::Awake() {
 
 void GamePlayer::Start() {
     lerpCameraX = Position.x;
+    FindSceneParts();
+    // The jetpack's model, for the characters' jetpack controllers (a store without an asset
+    // folder has none to give).
+    if (world_.engine && !world_.engine->Assets().Settings().root.empty())
+        JetpackController::RegisterResources(world_.engine->Assets());
     if (world_.input) {
         inputHooks_.push_back(world_.input->TouchSwipe.Subscribe(
             [this](InputManager&, Swipe::SwipeDirection direction) { OnSwipeReceived(direction); }));
         inputHooks_.push_back(
             world_.input->TouchTap.Subscribe([this](InputManager&, const eng::Touch&) { OnTapReceived(); }));
     }
+}
+
+void GamePlayer::FindSceneParts() {
+    if (eng::Object* camera = mainCam.Get(); camera && !cameraSmoothFollow) {
+        cameraSmoothFollow = camera->GetComponent<csSmoothFollow>();
+        if (!cameraSmoothFollow)
+            cameraSmoothFollow = &camera->AddComponent<csSmoothFollow>();
+    }
+    if (!world_.scene)
+        return;
+    if (!boostHelicopter)
+        boostHelicopter = world_.scene->FindComponent<BoostHelicopter>(true);
+    if (characterEquipment && !characterEquipment->blastParticles)
+        characterEquipment->blastParticles = world_.scene->FindComponent<BlastDoorParticles>(true);
 }
 
 void GamePlayer::OnDestroy() {
@@ -174,6 +208,12 @@ void GamePlayer::OnUpdate() {
         Hooks().OnHideStartingConsumables();
     alreadyCheckedGroundThisFrame = false;
     game.PlayerPosition = playerObject ? playerObject->Position() : eng::Vec3(0.0f);
+    if (csSmoothFollow* follow = cameraSmoothFollow.Get()) {
+        follow->distanceDamping = 6;
+        follow->targetDistance = 3;
+        if (game.DistanceThisRun >= 30)
+            follow->rotationDamping = 5;
+    }
     SmoothTiltingStart(delta);
 
     UpdatePlayer();
@@ -200,6 +240,10 @@ void GamePlayer::OnUpdate() {
         playerPowerups->UpdatePowerups(delta);
     }
     collision.previousPositionForCoinCalc = collision.playerNewPosition;
+    if (world_.crosshairs)
+        world_.crosshairs->OnUpdate();
+    if (StunStarsController* stars = StunControl.Get())
+        stars->UpdateStars(delta);
 
     const bool grounded = IsOnGround(false);
     if (playerAnim)
@@ -220,14 +264,7 @@ void GamePlayer::OnUpdate() {
     if (CameraDuckTime > 0)
         CameraDuckTime -= delta;
 
-    if (game.currentGunReloadTime > 0) {
-        game.currentGunReloadTime -= delta;
-        if (game.currentGunReloadTime <= 0) {
-            game.currentGunReloadTime = 0;
-            game.SetCurrentGunAmmoInClip(std::min(game.currentGunClipCapacity, SaveData::Ammo()));
-            Hooks().AmmoEmptySignSetActive(false);
-        }
-    }
+    UpdateGunReload(delta);
 
     BossFightManager* boss = world_.boss;
     if (game.LevelToSpawnBoss && timeRunning >= game.TimeUntilBoss && !game.InBossFight && boss &&
@@ -238,7 +275,7 @@ void GamePlayer::OnUpdate() {
         if (world_.controller)
             world_.controller->ClearUninitilized(false);
         game.BossFightWave = 0;
-        boss->StartBossFight();
+        boss->StartBossFight(BossIDs::Tank);
     }
 }
 
@@ -254,7 +291,7 @@ void GamePlayer::OnLateUpdate() {
         return;
     GameCameraController->UpdatePosition(playerObject->Position(), cameraRotation, isOnGround,
                                          playerMovement ? playerMovement->playerSlide : 0.0f, FrameDelta(),
-                                         currentPlayerState, nullptr, InPipe);
+                                         currentPlayerState, cameraSmoothFollow.Get(), InPipe);
 }
 
 void GamePlayer::ForceUpdatePlayerPosition() {
@@ -290,6 +327,10 @@ void GamePlayer::UpdatePlayer() {
     if (currentPlayerState != PlayerState::Dead) {
         game.PlayerMovementThisFrame = 0;
         CalculateStep(FrameDelta());
+        if (characterEquipment)
+            characterEquipment->UpdateGun();
+        if (world_.autoShooter)
+            world_.autoShooter->OnUpdate();
         if (InPipe) {
             CheckPipe(collision.previousPlayerPos);
             if (InPipe && playerObject)
@@ -362,6 +403,8 @@ void GamePlayer::UpdatePosition(float step) {
         if (playerObject)
             playerObject->SetRotation(newRotation);
     }
+    if (Game().IsSuperBoosting && boostHelicopter && playerObject)
+        boostHelicopter->OnUpdate(playerObject->Position(), step, currentPlayerState, playerAnim.get());
 }
 
 void GamePlayer::UpdateShadow() {

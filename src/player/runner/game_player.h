@@ -32,7 +32,10 @@ struct Touch;
 namespace fq {
 
 class BoostHelicopter;
+class CharacterEquipment;
 class Coin;
+class CoinStreamGenerator;
+class csSmoothFollow;
 class GameCamera;
 class RunHooks;
 struct GameData;
@@ -40,6 +43,7 @@ class PlayerAnimation;
 class PlayerMovement;
 class PlayerPowerups;
 class HoverboardController;
+class StunStarsController;
 class WFManagedGameObject;
 class stCell;
 struct WFAnalyticsParameter;
@@ -164,6 +168,7 @@ public:
     struct Templates {
         std::vector<eng::Ref<eng::Object>> characters; // by character id
         eng::Ref<eng::Object> glider, parachute, shield, deathRocket, shadow, levelUp, hillSpeedParticles;
+        eng::Ref<eng::Object> stunStars, magnetHelmet;
     } templates;
 
     // The run's companions, made anew for each run.
@@ -177,8 +182,10 @@ public:
     eng::Ref<eng::Object> playerGliderObject, playerParachuteObject, playerDeathRocket, playerShieldObject,
         playerShadow, hillSpeedParticlesObject, playerLevelUpObject;
     eng::Ref<HoverboardController> HoverboardControl;
+    eng::Ref<StunStarsController> StunControl;
     eng::Vec3 shadowScale{1.0f};
-    eng::Ref<eng::Object> mainCam; // the scene's main camera: the stumble shakes it
+    eng::Ref<eng::Object> mainCam;               // the scene's main camera: the stumble shakes it
+    eng::Ref<csSmoothFollow> cameraSmoothFollow; // on mainCam, found before the first frame
 
     // Directions of the running direction: forward, and the lanes' left and right.
     eng::Vec3 Vec3Forward() const;
@@ -302,6 +309,9 @@ public:
     RunnerSequenceObjects sequenceObjects;
     RunnerSequenceRoutines sequenceRoutines;
     RunnerEquipment* Equipment = nullptr; // gun, helmet, jetpack and door parts of the model
+    // The equipment of the character model and the scene; Equipment points at it unless
+    // something else was put in its place.
+    std::unique_ptr<CharacterEquipment> characterEquipment;
     BoostHelicopter* boostHelicopter = nullptr;
 
     // --- First-run tutorial.
@@ -349,6 +359,14 @@ private:
     void CentreLane();
     void UpdateShadow();
     void DeathSettle();
+    // Puts on a run's character model the parts it lacks: its animator, the root-motion keeper,
+    // the hoverboard, helmet, jetpack and stun-star controllers.
+    void FitCharacterModel(eng::Object& model);
+    void SetSmoothLerp();
+    // The scene's parts the runner drives, where the scene has not set them: the follow camera
+    // (put on the main camera when it has none), the super boost's helicopter and the blast
+    // door's particles.
+    void FindSceneParts();
 
     static eng::Routine PlayDeathAnimation(GamePlayer* self);
     static eng::Routine WaitForResurrection(GamePlayer* self);
@@ -356,6 +374,7 @@ private:
     static eng::Routine RunStartInvincibility(GamePlayer* self);
 
     RunWorld& world_;
+    std::unique_ptr<CoinStreamGenerator> createCoinStream_;
     std::vector<std::shared_ptr<WFManagedGameObject>> pooled_; // model, glider, shadow: back to the pools
     std::vector<eng::Subscription> inputHooks_;
     eng::RoutineHandle deathRoutine_, reviveRoutine_, invincibleRoutine_;

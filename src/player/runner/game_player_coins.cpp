@@ -7,6 +7,7 @@
 #include "player/runner/game_player.h"
 #include "run/coins/coin.h"
 #include "run/coins/coin_circle_generator.h"
+#include "run/coins/coin_stream_generator.h"
 #include "run/coins/game_coin_manager.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
@@ -114,10 +115,12 @@ void GamePlayer::UpdateCoinRings(eng::Vec3 position) {
 }
 
 void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
-    // The stream asked for here is laid, and advanced while it lasts, by the coin patterns,
-    // which read `coins.stream` and count `coins.streamsStarted`.
-    if (!startSpawningCoinStream)
+    // A stream asked for starts here; one under way lays its next coin.
+    if (!startSpawningCoinStream) {
+        if (createCoinStream_)
+            createCoinStream_->OnUpdate();
         return;
+    }
     startSpawningCoinStream = false;
     const GameData& game = Game();
     CoinState::Stream stream;
@@ -143,6 +146,11 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
     }
     coins.stream = stream;
     coins.streamsStarted += 1;
+    if (!world_.coins)
+        return;
+    createCoinStream_ = std::make_unique<CoinStreamGenerator>(world_);
+    createCoinStream_->OnStart(*world_.coins, stream.length, stream.start, stream.direction, stream.right,
+                               stream.fromRocket);
 }
 
 } // namespace fq

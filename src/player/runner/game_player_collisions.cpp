@@ -9,12 +9,20 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
 #include "player/animation/player_animation.h"
+#include "player/boost/boost_helicopter.h"
+#include "player/combat/boss_end_sequence.h"
+#include "player/combat/boss_fight_manager.h"
+#include "player/combat/destructible_object.h"
+#include "player/combat/enemy.h"
 #include "player/equipment/hoverboard_controller.h"
+#include "player/equipment/stun_stars_controller.h"
 #include "player/movement/player_movement.h"
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_stream_state.h"
 #include "run/levels/wf_tile.h"
+#include "run/obstacles/obstacle_override.h"
+#include "run/obstacles/smash_obstacle.h"
 #include "run/obstacles/wf_dynamic_obstacle_switch.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
@@ -96,7 +104,8 @@ void GamePlayer::ForwardCheck(eng::Vec3 p) {
     GameData& game = Game();
     collision.checkingFrontTransform = false;
     if (currentPlayerState == PlayerState::PinataRocket || currentPlayerState == PlayerState::Boosting ||
-        currentPlayerState == PlayerState::BoostHelicopterStart || game.ExitingPortal) {
+        currentPlayerState == PlayerState::BoostHelicopterStart || game.ExitingPortal ||
+        (boostHelicopter && boostHelicopter->EndingChopper())) {
         collision.previousPlayerPos = p;
         return;
     }
@@ -159,26 +168,52 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     GameData& game = Game();
     if (!object || game.IsInvincible)
         return;
-    if (!TutorialComplete()) {
-        const stCell* cell = CurrentCell();
-        if (!cell || !cell->TileDefinition || cell->TileDefinition->Name.empty()) {
-            eng::Log::Info("NotCompletedTutorial and PCC == null || PCC.TD == null");
-            return;
-        }
-        const std::string& tile = cell->TileDefinition->Name;
-        if (!EqualsIgnoreCase(tile, "Tutorial Enemy") && !EqualsIgnoreCase(tile, "Tutorial Switch")) {
-            eng::Log::Info("Not completed tutorial yet. " + object->Tag());
-            return;
-        }
-    }
+    if (TutorialIgnoresObstacle(object))
+        return;
     const std::string tag = object->Tag();
     game.SetIsOnSlowPad(tag == "SlowPads");
     bool forceHarm = false;
     int stumbleTime = 1;
 
-    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind" || tag == "Enemy" ||
-        tag == "Portal") {
-        // Harmless here; an enemy or portal behaviour on the object answers for itself.
+    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind" || tag == "Portal") {
+        // Harmless. A portal's own trigger starts its section.
+        return;
+    }
+    if (tag == "DestructibleObject") {
+        if (DestructibleObject* part = object->GetComponentInParent<DestructibleObject>()) {
+            if (!part->IsDestroyed())
+                part->DealDamage(1);
+            if (part->IsDestroyed())
+                return;
+            forceHarm = true;
+        }
+        // Without its part it is an ordinary obstacle.
+    } else if (tag == "Enemy") {
+        Enemy* enemy = object->GetComponent<Enemy>();
+        if (!enemy)
+            return;
+        if (!enemy->isDead) {
+            const stCell* cell = CurrentCell();
+            const bool junction = cell && (cell->CellType == enCellType::Junction ||
+                                           cell->CellType == enCellType::Junction_Turn_Left ||
+                                           cell->CellType == enCellType::Junction_Turn_Right);
+            enemy->Damage(EnemyDamagedType::Melee, junction ? 10 : 1);
+            game.enemiesHitThisRun += 1;
+        }
+        if (playerAnim)
+            playerAnim->HitEnemy();
+        if (enemy->isDead) {
+            if (game.inShootingPortal)
+                game.SetCurrentShootingModeKills(game.CurrentShootingModeKills() + 1);
+            return;
+        }
+        if (stumble > 0) {
+            collision.hitBoth = true;
+        } else {
+            collision.hitBoth = false;
+            stumbleTime = 5;
+        }
+        CheckFrontRayTranFinal(object, forceHarm, stumbleTime);
         return;
     }
     if (tag == "BoostPads") {
@@ -237,6 +272,14 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     deathAnim = ZRObstacleDefinition::AnimationType::DEFAULT;
     hitObject = ParentOrSelf(object);
     obsHitSound = ZRObstacleDefinition::HitSound::DEFAULT;
+    if (eng::Object* met = hitObject.Get()) {
+        if (SmashObstacle* smash = met->GetComponent<SmashObstacle>())
+            smash->OnHit(true);
+        if (const ObstacleOverride* override = met->GetComponent<ObstacleOverride>()) {
+            deathAnim = override->animationToPlay;
+            obsHitSound = override->hitSoundToPlay;
+        }
+    }
     GameAudioController::PlayObstacleHit(static_cast<HitSound>(static_cast<int>(obsHitSound)));
     CheckFrontRayTranFinal(object, forceHarm, stumbleTime);
 }
@@ -331,6 +374,8 @@ void GamePlayer::CheckSides() {
 
 void GamePlayer::Stumble(bool /*leftOrRight*/, bool playAnim, int stumbleTime) {
     stumbleRot = 0;
+    if (StunStarsController* stars = StunControl.Get())
+        stars->ShowStars(1);
     if (playAnim && playerAnim)
         playerAnim->Stumble();
     stumble = static_cast<float>(stumbleTime);
@@ -394,6 +439,9 @@ void GamePlayer::KillPlayer(bool forceDeath, eng::Object* hit, bool instantKill)
     // death, count the distance twice and end the run twice.
     if (collision.deathHandled && !forceDeath)
         return;
+    if (const BossFightManager* boss = world_.boss)
+        if (const BossEndSequence* sequence = boss->endSequence.Get(); sequence && sequence->SequenceActive)
+            return;
     HideTrail();
 
     // The shield takes any hit but water, a "Wall" and a quit, which always end the run.
@@ -432,9 +480,13 @@ void GamePlayer::KillPlayer(bool forceDeath, eng::Object* hit, bool instantKill)
         ResetPlayerData();
         CleanupPlayerObjects();
         collision.deathHandled = true;
+        if (boostHelicopter)
+            boostHelicopter->StopAll();
     } else {
         deathRoutine_ = StartRoutine(PlayDeathAnimation(this));
     }
+    if (StunStarsController* stars = StunControl.Get())
+        stars->ShowStars(5);
 }
 
 eng::Routine GamePlayer::PlayDeathAnimation(GamePlayer* self) {

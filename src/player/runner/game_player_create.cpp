@@ -1,16 +1,30 @@
 // A run's runner: its model and companion objects, the per-run plain objects, the selected
 // items' values, the start 0.2 into the first cell and the drop-in from above.
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
+#include "player/boost/boost_helicopter.h"
+#include "player/camera/cs_smooth_follow.h"
 #include "player/camera/game_camera.h"
+#include "player/combat/combat_parts.h"
+#include "player/combat/enemy_crosshair_manager.h"
+#include "player/combat/weapon_controller.h"
+#include "player/equipment/helmet_controller.h"
 #include "player/equipment/hoverboard_controller.h"
+#include "player/equipment/jetpack_controller.h"
+#include "player/equipment/root_motion_controller.h"
+#include "player/equipment/stun_stars_controller.h"
 #include "player/input/input_manager.h"
 #include "player/movement/player_movement.h"
 #include "player/powerups/player_powerups.h"
+#include "player/runner/character_equipment.h"
 #include "player/runner/game_player.h"
+#include "run/coins/coin_stream_generator.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
@@ -20,6 +34,7 @@
 #include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
+#include "state/items/weapon_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
@@ -86,12 +101,18 @@ void GamePlayer::DropModel() {
 
 void GamePlayer::CleanupPlayerObjects() {
     HideTrail();
+    if (eng::Object* model = playerObject.Get())
+        if (JetpackController* jetpack = model->GetComponentInChildren<JetpackController>(true))
+            jetpack->Cleanup();
     for (eng::Ref<eng::Object>* companion :
          {&playerGliderObject, &playerParachuteObject, &playerShieldObject, &playerDeathRocket,
           &playerLevelUpObject, &hillSpeedParticlesObject, &playerShadow})
         ReleaseObject(*companion);
     ReleaseObject(playerObject);
     HoverboardControl.Reset();
+    StunControl.Reset();
+    if (characterEquipment)
+        characterEquipment->Attach(nullptr);
     if (GameCameraController)
         GameCameraController->Cleanup();
 }
@@ -124,11 +145,38 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     if (model && fromMenu)
         model->SetEulerAngles(eng::Vec3(0.0f, 156.0f, 0.0f));
     if (model && !fromMenu) {
+        if (prefab)
+            FitCharacterModel(*model);
         playerGliderObject = MakeCopy(templates.glider, eng::Vec3(0.0f));
         playerParachuteObject = MakeCopy(templates.parachute, eng::Vec3(0.0f));
         playerShieldObject = MakeCopy(templates.shield, eng::Vec3(0.0f));
     }
     game.CharacterUsedOnRun = selected;
+}
+
+void GamePlayer::FitCharacterModel(eng::Object& model) {
+    // The companions step after the animator has posed the model.
+    if (world_.scene)
+        world_.scene->SetExecutionOrder<RootMotionController>(
+            world_.scene->ExecutionOrderOf(typeid(eng::Animator)) + 1);
+    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
+        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
+            model.AddComponent<eng::Animator>(controller);
+    if (!model.GetComponent<RootMotionController>())
+        model.AddComponent<RootMotionController>();
+    if (!model.GetComponentInChildren<HoverboardController>(true))
+        model.AddComponent<HoverboardController>(&world_);
+    if (!model.GetComponentInChildren<HelmetController>(true))
+        model.AddComponent<HelmetController>(&world_);
+    if (!model.GetComponentInChildren<JetpackController>(true))
+        model.AddComponent<JetpackController>();
+    if (!model.GetComponentInChildren<StunStarsController>(true))
+        model.AddComponent<StunStarsController>();
+}
+
+void GamePlayer::SetSmoothLerp() {
+    if (csSmoothFollow* follow = cameraSmoothFollow.Get())
+        follow->SetNewTarget(GameCameraController ? GameCameraController->Target() : nullptr);
 }
 
 void GamePlayer::ResetPlayerHeight() {
@@ -139,6 +187,8 @@ void GamePlayer::ResetPlayerHeight() {
     }
     if (GameCameraController)
         GameCameraController->currentCameraHeight = 0;
+    if (csSmoothFollow* follow = cameraSmoothFollow.Get())
+        follow->height = 0;
 }
 
 void GamePlayer::ResetGameValues() {
@@ -183,7 +233,9 @@ void GamePlayer::CreatePlayer() {
     // The last run's objects go back before the new ones are made (a run ended by the menus
     // rather than by a death has not cleaned up).
     CleanupPlayerObjects();
+    createCoinStream_.reset();
 
+    FindSceneParts();
     GameCameraController = std::make_unique<GameCamera>(world_);
     BoostMult = 1;
     playerMovement = std::make_unique<PlayerMovement>(*this);
@@ -210,10 +262,15 @@ void GamePlayer::CreatePlayer() {
         game.currentCharShieldTime = character.ShieldTime();
     }
 
+    eng::Object* model = playerObject.Get();
+    if (boostHelicopter && model) {
+        boostHelicopter->Create(*model);
+        boostHelicopter->OnStart();
+    }
+
     playerDeathRocket = MakeCopy(templates.deathRocket, eng::Vec3(0.0f));
     MuteRocket(AudioManager::IsSFXMuted());
 
-    eng::Object* model = playerObject.Get();
     HoverboardControl = model ? model->GetComponentInChildren<HoverboardController>(true) : nullptr;
     if (world_.hoverboards) {
         HoverboardData::Data& board = world_.hoverboards->Selected();
@@ -224,10 +281,14 @@ void GamePlayer::CreatePlayer() {
     if (HoverboardController* board = HoverboardControl.Get())
         board->SetUp(SaveData::HoverboardSelected());
 
+    StunControl = model ? model->GetComponentInChildren<StunStarsController>(true) : nullptr;
+    if (StunStarsController* stars = StunControl.Get())
+        stars->SetUpStars(templates.stunStars.Get());
+
     playerLevelUpObject = MakeCopy(templates.levelUp, eng::Vec3(0.0f));
-    playerAnim =
-        std::make_unique<PlayerAnimation>(*this, model, playerGliderObject.Get(), playerDeathRocket.Get(),
-                                          nullptr, playerParachuteObject.Get());
+    playerAnim = std::make_unique<PlayerAnimation>(
+        *this, model, playerGliderObject.Get(), playerDeathRocket.Get(),
+        HoverboardControl ? HoverboardControl->hoverboard.Get() : nullptr, playerParachuteObject.Get());
 
     PlaceUnderModel(playerGliderObject.Get(), {0.0f, 0.792f, 0.172f}, {7.77f, 180.0f, 0.0f}, 1);
     PlaceUnderModel(playerParachuteObject.Get(), {0.0f, 0.755f, 0.173f}, {0.0f, 0.0f, 0.0f}, 1);
@@ -246,6 +307,28 @@ void GamePlayer::CreatePlayer() {
     if (eng::Object* shadow = playerShadow.Get())
         shadowScale = shadow->LocalScale();
 
+    if (HelmetController* helmet = model ? model->GetComponentInChildren<HelmetController>(true) : nullptr) {
+        eng::Object* magnetHelmet = MakeCopy(templates.magnetHelmet, eng::Vec3(0.0f));
+        if (magnetHelmet)
+            magnetHelmet->SetEulerAngles(eng::Vec3(-90.0f, 0.0f, 0.0f));
+        helmet->Setup(magnetHelmet, model);
+    }
+    if (JetpackController* jetpack = model ? model->GetComponentInChildren<JetpackController>(true) : nullptr)
+        jetpack->Setup();
+    // A character made from its template carries the gun; a body without a model does not.
+    if (model && world_.weapons && model->GetComponent<RootMotionController>()) {
+        WeaponRecord& gun = world_.weapons->Selected();
+        ArmCharacter(*model, world_, gun);
+        game.SetGunActive(false);
+        game.currentGunReloadSpeed = gun.ReloadSpeed();
+        game.currentGunClipCapacity = gun.AmmoClipCapacity();
+        game.currentGunXpModifier = gun.XPGainFromShot();
+        game.currentGunLevel = gun.Level();
+        game.SetCurrentGunAmmoInClip(std::min(game.currentGunClipCapacity, SaveData::Ammo()));
+    }
+    if (characterEquipment)
+        characterEquipment->Attach(model);
+
     if (playerPowerups)
         playerPowerups->Start(Equipment);
 
@@ -253,6 +336,7 @@ void GamePlayer::CreatePlayer() {
         world_.controller->ApplyInstantCameraTransform(world_.controller->MenuCamTransforms.MainMenu, false);
     if (GameCameraController && model)
         GameCameraController->CreateNewCameraTarget(model->Position(), mainCam.Get());
+    SetSmoothLerp();
 
     hillSpeedParticlesObject = MakeCopy(templates.hillSpeedParticles, eng::Vec3(0.0f));
     PlaceUnderModel(hillSpeedParticlesObject.Get(), {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1);
@@ -268,9 +352,13 @@ void GamePlayer::CreatePlayer() {
         if (GameCameraController) {
             GameCameraController->ForceToPosition(Position);
             GameCameraController->UpdatePosition(Position, cameraRotation, false, 0, FrameDelta(),
-                                                 PlayerState::Running, nullptr, false);
+                                                 PlayerState::Running, cameraSmoothFollow.Get(), false);
         }
+        if (csSmoothFollow* follow = cameraSmoothFollow.Get())
+            follow->ForceToPosition(Position);
     }
+    if (world_.crosshairs)
+        world_.crosshairs->CleanUp();
     collision.previousPositionForCoinCalc = collision.playerNewPosition =
         playerObject ? playerObject->Position() : Position;
 

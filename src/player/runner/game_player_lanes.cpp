@@ -8,8 +8,10 @@
 #include "engine/scene/object.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/game_camera.h"
+#include "player/equipment/jetpack_controller.h"
 #include "player/movement/player_movement.h"
 #include "player/powerups/player_powerups.h"
+#include "player/runner/character_equipment.h"
 #include "player/runner/game_player.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
@@ -69,6 +71,8 @@ void GamePlayer::OnSwipeReceived(Swipe::SwipeDirection direction) {
     if (currentPlayerState == PlayerState::PinataRocket && !MoveRocket)
         return;
     if (Hooks().RobotDoorTutorialActive())
+        return;
+    if (!TutorialAllowsSwipe(direction))
         return;
     const bool sideways =
         direction == Swipe::SwipeDirection::Left || direction == Swipe::SwipeDirection::Right;
@@ -160,6 +164,9 @@ void GamePlayer::ApplyJumpForce(bool doubleJump, float jumpMod) {
     if (playerAnim)
         playerAnim->Jump(doubleJump);
     playerMovement->OnJump();
+    if (doubleJump && characterEquipment)
+        if (JetpackController* jetpack = characterEquipment->jetpack.Get())
+            jetpack->Jump();
 }
 
 void GamePlayer::OnJumpLanded(eng::Object* ground) {

@@ -1,0 +1,93 @@
+#include "player/runner/character_equipment.h"
+
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/object.h"
+#include "player/combat/destructible_object.h"
+#include "player/combat/weapon_controller.h"
+#include "player/equipment/helmet_controller.h"
+#include "player/equipment/jetpack_controller.h"
+#include "run/scenery/blast_door_particles.h"
+
+namespace fq {
+
+void CharacterEquipment::Attach(eng::Object* model) {
+    weapon = model ? model->GetComponentInChildren<WeaponController>(true) : nullptr;
+    helmet = model ? model->GetComponentInChildren<HelmetController>(true) : nullptr;
+    jetpack = model ? model->GetComponentInChildren<JetpackController>(true) : nullptr;
+}
+
+bool CharacterEquipment::HasGun() {
+    return static_cast<bool>(weapon);
+}
+
+void CharacterEquipment::Shoot(eng::Quat rotation, eng::Vec3 forward) {
+    if (WeaponController* gun = weapon.Get())
+        gun->Shoot(rotation, forward);
+}
+
+void CharacterEquipment::FakeShoot(eng::Vec3 from, eng::Vec3 direction) {
+    if (WeaponController* gun = weapon.Get())
+        gun->FakeShoot(from, direction);
+}
+
+void CharacterEquipment::UpdateGun() {
+    if (WeaponController* gun = weapon.Get())
+        gun->OnUpdate();
+}
+
+eng::Object* CharacterEquipment::FindDestructible(eng::Object& obstacleCopy) {
+    DestructibleObject* part = obstacleCopy.GetComponentInChildren<DestructibleObject>(true);
+    return part ? &part->GetObject() : nullptr;
+}
+
+void CharacterEquipment::DestroyDestructible(eng::Object& destructible) {
+    if (DestructibleObject* part = destructible.GetComponent<DestructibleObject>())
+        part->Destroy();
+}
+
+void CharacterEquipment::ShowBlastParticles(eng::Vec3 localPosition) {
+    BlastDoorParticles* particles = blastParticles.Get();
+    if (!particles)
+        return;
+    particles->Clear();
+    eng::Object& holder = particles->GetObject();
+    holder.SetActive(true);
+    holder.SetLocalPosition(localPosition);
+}
+
+void CharacterEquipment::EnableSpark() {
+    if (BlastDoorParticles* particles = blastParticles.Get())
+        particles->EnableSpark();
+}
+
+void CharacterEquipment::HideBlastParticles() {
+    if (BlastDoorParticles* particles = blastParticles.Get())
+        particles->GetObject().SetActive(false);
+}
+
+void CharacterEquipment::PlayRocketSmoke() {
+    if (eng::ParticleSystem* smoke = smokeParticles.Get())
+        smoke->Play();
+}
+
+void CharacterEquipment::ShowMagnetHelmet() {
+    if (HelmetController* controller = helmet.Get())
+        controller->ShowMagnetHelmet();
+}
+
+void CharacterEquipment::HideMagnetHelmet() {
+    if (HelmetController* controller = helmet.Get())
+        controller->HideMagnetHelmet();
+}
+
+void CharacterEquipment::ShowJetpack() {
+    if (JetpackController* controller = jetpack.Get())
+        controller->ShowJetpack();
+}
+
+void CharacterEquipment::HideJetpack() {
+    if (JetpackController* controller = jetpack.Get())
+        controller->HideJetpack();
+}
+
+} // namespace fq

@@ -1,0 +1,53 @@
+#pragma once
+// The runner's equipment as the character model and the scene carry it: the gun controller, the
+// magnet helmet and the jetpack found on the model, the destructible parts of obstacle copies,
+// the blast door's particles and the rocket's smoke. Each part may be absent; its calls then do
+// nothing.
+
+#include "engine/core/handle.h"
+#include "player/runner/runner_specials.h"
+
+namespace eng {
+class Object;
+class ParticleSystem;
+} // namespace eng
+
+namespace fq {
+
+class BlastDoorParticles;
+class HelmetController;
+class JetpackController;
+class WeaponController;
+
+class CharacterEquipment final : public RunnerEquipment {
+public:
+    // Takes the controllers of a new character model (none: the model has no equipment).
+    void Attach(eng::Object* model);
+
+    eng::Ref<WeaponController> weapon;
+    eng::Ref<HelmetController> helmet;
+    eng::Ref<JetpackController> jetpack;
+    // The scene's own, kept from run to run.
+    eng::Ref<BlastDoorParticles> blastParticles;
+    eng::Ref<eng::ParticleSystem> smokeParticles;
+
+    bool HasGun() override;
+    void Shoot(eng::Quat rotation, eng::Vec3 forward) override;
+    void FakeShoot(eng::Vec3 from, eng::Vec3 direction) override;
+    void UpdateGun() override;
+
+    eng::Object* FindDestructible(eng::Object& obstacleCopy) override;
+    void DestroyDestructible(eng::Object& destructible) override;
+
+    void ShowBlastParticles(eng::Vec3 localPosition) override;
+    void EnableSpark() override;
+    void HideBlastParticles() override;
+    void PlayRocketSmoke() override;
+
+    void ShowMagnetHelmet() override;
+    void HideMagnetHelmet() override;
+    void ShowJetpack() override;
+    void HideJetpack() override;
+};
+
+} // namespace fq
