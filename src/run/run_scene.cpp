@@ -99,13 +99,13 @@ void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesy
     // A soft dark disc on the ground under the runner.
     eng::Object& shadow = scene.CreateObject("RunnerShadow");
     eng::MaterialParams shade;
-    shade.tint = eng::Vec4(0.0f, 0.0f, 0.05f, 0.35f);
+    shade.tint = eng::Vec4(0.0f, 0.0f, 0.05f, 0.3f);
     shade.transparent = true;
     shade.unlit = true;
     shade.depthWrite = false;
     shadow.AddComponent<eng::MeshRenderer>(
         eng::MakeMesh(*scene.GetEngine().GetRenderer(),
-                      eng::MakeCylinder(0.42f, 0.01f, eng::PackRgba(255, 255, 255), 20), "runner shadow"),
+                      eng::MakeCylinder(0.3f, 0.01f, eng::PackRgba(255, 255, 255), 20), "runner shadow"),
         shade);
     shadow.SetActive(false);
     t.shadow = &shadow;
