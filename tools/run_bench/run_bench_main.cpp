@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the game's chance");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--levels", options.levelsDir, "Folder of level files");
+    cli.add_option("--prefs", options.prefsFile, "Flat JSON of saved keys, written before start");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
