@@ -64,7 +64,9 @@ struct RunFixture : ::testing::Test {
         world.coins = coins;
     }
     void TearDown() override {
-        cells.clear();
+        // Later cells point back at earlier ones: they go first, as the track lets them go.
+        while (!cells.empty())
+            cells.pop_back();
         engine.Scenes().Unload("main");
         engine.Frame(1.0f / 60.0f);
         std::filesystem::remove_all(root);
