@@ -101,9 +101,26 @@ void GamePlayer::DropModel() {
 
 void GamePlayer::CleanupPlayerObjects() {
     HideTrail();
-    if (eng::Object* model = playerObject.Get())
+    if (eng::Object* model = playerObject.Get()) {
+        // What the run hung on the model goes with the run: a pooled model comes back bare.
+        const auto destroy = [](eng::Ref<eng::Object>& ref) {
+            if (eng::Object* object = ref.Get(); object && !object->PendingDestroy())
+                object->GetScene().Destroy(*object);
+            ref.Reset();
+        };
         if (JetpackController* jetpack = model->GetComponentInChildren<JetpackController>(true))
             jetpack->Cleanup();
+        if (StunStarsController* stars = model->GetComponentInChildren<StunStarsController>(true)) {
+            destroy(stars->stunStarsHolder);
+            stars->stunStars.Reset();
+        }
+        if (HoverboardController* board = model->GetComponentInChildren<HoverboardController>(true))
+            destroy(board->hoverboard);
+        if (HelmetController* helmet = model->GetComponentInChildren<HelmetController>(true)) {
+            helmet->HideMagnetHelmet();
+            destroy(helmet->magnetHelmet);
+        }
+    }
     for (eng::Ref<eng::Object>* companion :
          {&playerGliderObject, &playerParachuteObject, &playerShieldObject, &playerDeathRocket,
           &playerLevelUpObject, &hillSpeedParticlesObject, &playerShadow})
@@ -166,8 +183,14 @@ void GamePlayer::FitCharacterModel(eng::Object& model) {
         model.AddComponent<RootMotionController>();
     if (!model.GetComponentInChildren<HoverboardController>(true))
         model.AddComponent<HoverboardController>(&world_);
-    if (!model.GetComponentInChildren<HelmetController>(true))
-        model.AddComponent<HelmetController>(&world_);
+    HelmetController* helmet = model.GetComponentInChildren<HelmetController>(true);
+    if (!helmet)
+        helmet = &model.AddComponent<HelmetController>(&world_);
+    if (!helmet->HelmetBone) {
+        // The helmet sits on the head's attachment point, whose origin is the top of the head.
+        eng::Object* head = model.FindDeep(StunStarsController::HeadBoneName);
+        helmet->HelmetBone = head ? head : &model;
+    }
     if (!model.GetComponentInChildren<JetpackController>(true))
         model.AddComponent<JetpackController>();
     if (!model.GetComponentInChildren<StunStarsController>(true))

@@ -26,6 +26,7 @@
 #include "run/scenery/blast_door_particles.h"
 #include "run/track/st_cell.h"
 #include "services/pools/asset_reference.h"
+#include "services/pools/pooling_manager.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "state/items/item_hooks.h"
 #include "state/items/weapon_data.h"
@@ -141,6 +142,31 @@ TEST_F(WiredRunnerTest, ARunsCharacterIsEquippedAndItsEquipmentAnswersTheRunner)
     EXPECT_NE(player->playerObject->GetComponent<WeaponController>(), nullptr);
     EXPECT_EQ(player->characterEquipment->weapon.Get(),
               player->playerObject->GetComponent<WeaponController>());
+}
+
+int CountNamed(const eng::Object& object, const std::string& name) {
+    if (object.PendingDestroy())
+        return 0;
+    int count = object.Name().rfind(name, 0) == 0 ? 1 : 0;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        count += CountNamed(*object.Child(i), name);
+    return count;
+}
+
+TEST_F(WiredRunnerTest, APooledCharacterComesBackBareForTheNextRun) {
+    scene->CreateObject("Pools").AddComponent<PoolingManager>();
+    player->templates.magnetHelmet = &scene->CreateObject("MagnetHelmet");
+    player->templates.magnetHelmet->SetActive(false);
+    Frame();
+    StartRun();
+    eng::Object* first = player->playerObject.Get();
+    for (int run = 0; run < 3; ++run)
+        player->CreatePlayer();
+    ASSERT_EQ(player->playerObject.Get(), first) << "the pool lends the same model again";
+    EXPECT_EQ(CountNamed(*first, "StunStarsHolder"), 1);
+    EXPECT_EQ(CountNamed(*first, "MagnetHelmet"), 1);
+    EXPECT_EQ(first->GetComponent<HelmetController>()->magnetHelmet->Parent(),
+              first->FindDeep(StunStarsController::HeadBoneName));
 }
 
 TEST_F(WiredRunnerTest, ATapFiresTheGunInTheHandOnlyWhilePlaying) {
