@@ -5,6 +5,7 @@
 #include "../combat/combat_fixture.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "player/boost/boost_helicopter.h"
 #include "player/combat/boss_controller.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/combat/destructible_object.h"
@@ -339,6 +340,27 @@ TEST_F(WiredRunnerTest, TheBlastDoorShootsTheDoorOpenWithTheGunAndBreaksTheCells
     EXPECT_TRUE(parts[0]->IsDestroyed()) << "the door gives way as the runner jumps through";
     Frame(40, 0.02f);
     EXPECT_FALSE(sparksHolder.ActiveSelf());
+}
+
+TEST_F(WiredRunnerTest, TheHelicopterRidesUnderTheRunnerOnlyWhileTheBoostIsOnAndAQuitStopsIt) {
+    auto& helicopter = scene->CreateObject("BoostHelicopter").AddComponent<BoostHelicopter>(world);
+    helicopter.HelicopterPrefab = &scene->CreateObject("Helicopter");
+    helicopter.HelicopterPrefab->SetActive(false);
+    StartRun();
+    ASSERT_EQ(player->boostHelicopter, &helicopter) << "the runner finds the scene's helicopter";
+    ASSERT_TRUE(helicopter.helicopterObject);
+    EXPECT_EQ(helicopter.helicopterObject->Parent(), &Model());
+
+    player->OnUpdate();
+    EXPECT_FALSE(helicopter.startedCoroutine);
+    game.IsSuperBoosting = true;
+    player->OnUpdate();
+    EXPECT_TRUE(helicopter.startedCoroutine) << "the boost's first frame calls the helicopter in";
+
+    game.SpawnBoostTiles = game.SpawnFlightTiles = true;
+    player->KillPlayer(true, nullptr, true);
+    EXPECT_FALSE(game.SpawnBoostTiles);
+    EXPECT_FALSE(game.SpawnFlightTiles);
 }
 
 TEST_F(WiredRunnerTest, TheRunnerStartsTheBossFightAndEveryReviveOrEndClearsIt) {
