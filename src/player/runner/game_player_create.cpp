@@ -159,8 +159,11 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
         model->SetPosition(start);
     }
     playerObject = model;
-    if (model && fromMenu)
+    if (model && fromMenu) {
         model->SetEulerAngles(eng::Vec3(0.0f, 156.0f, 0.0f));
+        if (prefab)
+            AnimateCharacterModel(*model);
+    }
     if (model && !fromMenu) {
         if (prefab)
             FitCharacterModel(*model);
@@ -171,14 +174,19 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     game.CharacterUsedOnRun = selected;
 }
 
+void GamePlayer::AnimateCharacterModel(eng::Object& model) {
+    // The characters share one controller, whose first state is the idle one.
+    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
+        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
+            model.AddComponent<eng::Animator>(controller);
+}
+
 void GamePlayer::FitCharacterModel(eng::Object& model) {
     // The companions step after the animator has posed the model.
     if (world_.scene)
         world_.scene->SetExecutionOrder<RootMotionController>(
             world_.scene->ExecutionOrderOf(typeid(eng::Animator)) + 1);
-    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
-        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
-            model.AddComponent<eng::Animator>(controller);
+    AnimateCharacterModel(model);
     if (!model.GetComponent<RootMotionController>())
         model.AddComponent<RootMotionController>();
     if (!model.GetComponentInChildren<HoverboardController>(true))

@@ -114,5 +114,18 @@ TEST_F(BuiltCharacterRun, TheRunsCharacterIsAnimatedAndCarriesItsEquipmentOnItsB
     EXPECT_EQ(gun->GetWeaponPrefab()->GetObject().Parent(), model.FindDeep("Attach.Gun"));
 }
 
+TEST_F(BuiltCharacterRun, TheMenusCharacterStandsIdleFacingTheCamera) {
+    ASSERT_NE(character, nullptr) << "build the assets first";
+    player->CreateCharacterModel(true);
+    ASSERT_TRUE(player->playerObject);
+    engine.Frame(1.0f / 60.0f);
+    const eng::Animator* animator = player->playerObject->GetComponentInChildren<eng::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_NEAR(player->playerObject->EulerAngles().y, 156.0f, 1e-3f);
+    EXPECT_EQ(player->playerObject->GetComponentInChildren<WeaponController>(true), nullptr)
+        << "the menu's model carries no gun";
+}
+
 } // namespace
 } // namespace fq::test
