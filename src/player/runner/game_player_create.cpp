@@ -339,9 +339,13 @@ void GamePlayer::CreatePlayer() {
         shadowScale = shadow->LocalScale();
 
     if (HelmetController* helmet = model ? model->GetComponentInChildren<HelmetController>(true) : nullptr) {
-        eng::Object* magnetHelmet = MakeCopy(templates.magnetHelmet, eng::Vec3(0.0f));
-        if (magnetHelmet)
-            magnetHelmet->SetEulerAngles(eng::Vec3(-90.0f, 0.0f, 0.0f));
+        // Not pooled: the helmet goes with the run (CleanupPlayerObjects).
+        eng::Object* magnetHelmet = nullptr;
+        if (const eng::Object* source = templates.magnetHelmet.Get()) {
+            magnetHelmet = &world_.scene->Instantiate(*source);
+            magnetHelmet->SetActive(true);
+            magnetHelmet->SetPositionAndRotation(eng::Vec3(0.0f), eng::EulerDegrees(-90.0f, 0.0f, 0.0f));
+        }
         helmet->Setup(magnetHelmet, model);
     }
     if (JetpackController* jetpack = model ? model->GetComponentInChildren<JetpackController>(true) : nullptr)
