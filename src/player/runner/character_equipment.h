@@ -1,8 +1,8 @@
 #pragma once
 // The runner's equipment as the character model and the scene carry it: the gun controller, the
 // magnet helmet and the jetpack found on the model, the destructible parts of obstacle copies,
-// the blast door's particles and the rocket's smoke. Each part may be absent; its calls then do
-// nothing.
+// the blast door's particles and the smoke (the llama rocket's start, a shield's save, a knock
+// on the hill). Each part may be absent; its calls then do nothing.
 
 #include "engine/core/handle.h"
 #include "player/runner/runner_specials.h"

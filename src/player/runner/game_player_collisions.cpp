@@ -292,6 +292,8 @@ void GamePlayer::CheckFrontRayTranFinal(eng::Object* object, bool forceHarm, int
     }
     if (currentPlayerState == PlayerState::OnHill) {
         game.GliderPower -= 1.0f / 6.0f;
+        if (Equipment)
+            Equipment->PlayRocketSmoke();
         Vibrate();
         return;
     }
@@ -451,6 +453,8 @@ void GamePlayer::KillPlayer(bool forceDeath, eng::Object* hit, bool instantKill)
             playerMovement->playerSlide = 0;
         if (stCell* cell = CurrentCell())
             cell->RemoveObstacles();
+        if (Equipment)
+            Equipment->PlayRocketSmoke();
         if (TutorialComplete()) {
             if (stCell* cell = CurrentCell()) {
                 const std::string current =

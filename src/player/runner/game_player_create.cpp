@@ -101,9 +101,26 @@ void GamePlayer::DropModel() {
 
 void GamePlayer::CleanupPlayerObjects() {
     HideTrail();
-    if (eng::Object* model = playerObject.Get())
+    if (eng::Object* model = playerObject.Get()) {
+        // What the run hung on the model goes with the run: a pooled model comes back bare.
+        const auto destroy = [](eng::Ref<eng::Object>& ref) {
+            if (eng::Object* object = ref.Get(); object && !object->PendingDestroy())
+                object->GetScene().Destroy(*object);
+            ref.Reset();
+        };
         if (JetpackController* jetpack = model->GetComponentInChildren<JetpackController>(true))
             jetpack->Cleanup();
+        if (StunStarsController* stars = model->GetComponentInChildren<StunStarsController>(true)) {
+            destroy(stars->stunStarsHolder);
+            stars->stunStars.Reset();
+        }
+        if (HoverboardController* board = model->GetComponentInChildren<HoverboardController>(true))
+            destroy(board->hoverboard);
+        if (HelmetController* helmet = model->GetComponentInChildren<HelmetController>(true)) {
+            helmet->HideMagnetHelmet();
+            destroy(helmet->magnetHelmet);
+        }
+    }
     for (eng::Ref<eng::Object>* companion :
          {&playerGliderObject, &playerParachuteObject, &playerShieldObject, &playerDeathRocket,
           &playerLevelUpObject, &hillSpeedParticlesObject, &playerShadow})
@@ -142,8 +159,11 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
         model->SetPosition(start);
     }
     playerObject = model;
-    if (model && fromMenu)
+    if (model && fromMenu) {
         model->SetEulerAngles(eng::Vec3(0.0f, 156.0f, 0.0f));
+        if (prefab)
+            AnimateCharacterModel(*model);
+    }
     if (model && !fromMenu) {
         if (prefab)
             FitCharacterModel(*model);
@@ -154,20 +174,31 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     game.CharacterUsedOnRun = selected;
 }
 
+void GamePlayer::AnimateCharacterModel(eng::Object& model) {
+    // The characters share one controller, whose first state is the idle one.
+    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
+        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
+            model.AddComponent<eng::Animator>(controller);
+}
+
 void GamePlayer::FitCharacterModel(eng::Object& model) {
     // The companions step after the animator has posed the model.
     if (world_.scene)
         world_.scene->SetExecutionOrder<RootMotionController>(
             world_.scene->ExecutionOrderOf(typeid(eng::Animator)) + 1);
-    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
-        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
-            model.AddComponent<eng::Animator>(controller);
+    AnimateCharacterModel(model);
     if (!model.GetComponent<RootMotionController>())
         model.AddComponent<RootMotionController>();
     if (!model.GetComponentInChildren<HoverboardController>(true))
         model.AddComponent<HoverboardController>(&world_);
-    if (!model.GetComponentInChildren<HelmetController>(true))
-        model.AddComponent<HelmetController>(&world_);
+    HelmetController* helmet = model.GetComponentInChildren<HelmetController>(true);
+    if (!helmet)
+        helmet = &model.AddComponent<HelmetController>(&world_);
+    if (!helmet->HelmetBone) {
+        // The helmet sits on the head's attachment point, whose origin is the top of the head.
+        eng::Object* head = model.FindDeep(StunStarsController::HeadBoneName);
+        helmet->HelmetBone = head ? head : &model;
+    }
     if (!model.GetComponentInChildren<JetpackController>(true))
         model.AddComponent<JetpackController>();
     if (!model.GetComponentInChildren<StunStarsController>(true))
@@ -308,9 +339,13 @@ void GamePlayer::CreatePlayer() {
         shadowScale = shadow->LocalScale();
 
     if (HelmetController* helmet = model ? model->GetComponentInChildren<HelmetController>(true) : nullptr) {
-        eng::Object* magnetHelmet = MakeCopy(templates.magnetHelmet, eng::Vec3(0.0f));
-        if (magnetHelmet)
-            magnetHelmet->SetEulerAngles(eng::Vec3(-90.0f, 0.0f, 0.0f));
+        // Not pooled: the helmet goes with the run (CleanupPlayerObjects).
+        eng::Object* magnetHelmet = nullptr;
+        if (const eng::Object* source = templates.magnetHelmet.Get()) {
+            magnetHelmet = &world_.scene->Instantiate(*source);
+            magnetHelmet->SetActive(true);
+            magnetHelmet->SetPositionAndRotation(eng::Vec3(0.0f), eng::EulerDegrees(-90.0f, 0.0f, 0.0f));
+        }
         helmet->Setup(magnetHelmet, model);
     }
     if (JetpackController* jetpack = model ? model->GetComponentInChildren<JetpackController>(true) : nullptr)

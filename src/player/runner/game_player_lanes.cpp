@@ -200,6 +200,8 @@ void GamePlayer::OnJumpLanded(eng::Object* ground) {
         if (game.isInPortal) {
             if (playerMovement)
                 playerMovement->playerJumpVelocity = 10;
+            if (Equipment)
+                Equipment->PlayRocketSmoke();
             return;
         }
         deathAnim = ZRObstacleDefinition::AnimationType::SWIM;

@@ -5,6 +5,7 @@
 #include "../combat/combat_fixture.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "player/boost/boost_helicopter.h"
 #include "player/combat/boss_controller.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/combat/destructible_object.h"
@@ -26,6 +27,7 @@
 #include "run/scenery/blast_door_particles.h"
 #include "run/track/st_cell.h"
 #include "services/pools/asset_reference.h"
+#include "services/pools/pooling_manager.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "state/items/item_hooks.h"
 #include "state/items/weapon_data.h"
@@ -141,6 +143,31 @@ TEST_F(WiredRunnerTest, ARunsCharacterIsEquippedAndItsEquipmentAnswersTheRunner)
     EXPECT_NE(player->playerObject->GetComponent<WeaponController>(), nullptr);
     EXPECT_EQ(player->characterEquipment->weapon.Get(),
               player->playerObject->GetComponent<WeaponController>());
+}
+
+int CountNamed(const eng::Object& object, const std::string& name) {
+    if (object.PendingDestroy())
+        return 0;
+    int count = object.Name().rfind(name, 0) == 0 ? 1 : 0;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        count += CountNamed(*object.Child(i), name);
+    return count;
+}
+
+TEST_F(WiredRunnerTest, APooledCharacterComesBackBareForTheNextRun) {
+    scene->CreateObject("Pools").AddComponent<PoolingManager>();
+    player->templates.magnetHelmet = &scene->CreateObject("MagnetHelmet");
+    player->templates.magnetHelmet->SetActive(false);
+    Frame();
+    StartRun();
+    eng::Object* first = player->playerObject.Get();
+    for (int run = 0; run < 3; ++run)
+        player->CreatePlayer();
+    ASSERT_EQ(player->playerObject.Get(), first) << "the pool lends the same model again";
+    EXPECT_EQ(CountNamed(*first, "StunStarsHolder"), 1);
+    EXPECT_EQ(CountNamed(*first, "MagnetHelmet"), 1);
+    EXPECT_EQ(first->GetComponent<HelmetController>()->magnetHelmet->Parent(),
+              first->FindDeep(StunStarsController::HeadBoneName));
 }
 
 TEST_F(WiredRunnerTest, ATapFiresTheGunInTheHandOnlyWhilePlaying) {
@@ -313,6 +340,27 @@ TEST_F(WiredRunnerTest, TheBlastDoorShootsTheDoorOpenWithTheGunAndBreaksTheCells
     EXPECT_TRUE(parts[0]->IsDestroyed()) << "the door gives way as the runner jumps through";
     Frame(40, 0.02f);
     EXPECT_FALSE(sparksHolder.ActiveSelf());
+}
+
+TEST_F(WiredRunnerTest, TheHelicopterRidesUnderTheRunnerOnlyWhileTheBoostIsOnAndAQuitStopsIt) {
+    auto& helicopter = scene->CreateObject("BoostHelicopter").AddComponent<BoostHelicopter>(world);
+    helicopter.HelicopterPrefab = &scene->CreateObject("Helicopter");
+    helicopter.HelicopterPrefab->SetActive(false);
+    StartRun();
+    ASSERT_EQ(player->boostHelicopter, &helicopter) << "the runner finds the scene's helicopter";
+    ASSERT_TRUE(helicopter.helicopterObject);
+    EXPECT_EQ(helicopter.helicopterObject->Parent(), &Model());
+
+    player->OnUpdate();
+    EXPECT_FALSE(helicopter.startedCoroutine);
+    game.IsSuperBoosting = true;
+    player->OnUpdate();
+    EXPECT_TRUE(helicopter.startedCoroutine) << "the boost's first frame calls the helicopter in";
+
+    game.SpawnBoostTiles = game.SpawnFlightTiles = true;
+    player->KillPlayer(true, nullptr, true);
+    EXPECT_FALSE(game.SpawnBoostTiles);
+    EXPECT_FALSE(game.SpawnFlightTiles);
 }
 
 TEST_F(WiredRunnerTest, TheRunnerStartsTheBossFightAndEveryReviveOrEndClearsIt) {
