@@ -151,6 +151,7 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     run.assetRoot = app.Options().assetRoot;
     holder = BuildRunScene(scene, run);
     hooks = std::move(nextHooks); // the world before went with its scene
+    services.AttachRun(&holder->World());
     holder->World().controller->mainCamObject = Ref<Object>(camera);
     holder->World().player->mainCam = Ref<Object>(camera);
     scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);

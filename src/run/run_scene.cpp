@@ -21,6 +21,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/wf_segment.h"
+#include "run/track/portal.h"
 #include "run/track/table_track_assets.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -144,7 +145,10 @@ RunScene::RunScene(const RunSceneServices& services) {
     world_.clouds = services.clouds;
 }
 
-RunScene::~RunScene() = default;
+RunScene::~RunScene() {
+    if (world_.engine != nullptr)
+        world_.engine->Assets().makers.behaviours.erase("Portal");
+}
 
 std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
     auto made = std::make_unique<RunScene>(services);
@@ -173,6 +177,12 @@ std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneService
     world.coins = &scene.CreateObject("GameCoinManager").AddComponent<GameCoinManager>(world);
     world.input = &scene.CreateObject("InputManager").AddComponent<InputManager>();
     CreateCombatParts(scene, world);
+    // A portal's veil carries the portal that starts its section when the runner passes.
+    scene.GetEngine().Assets().makers.behaviours["Portal"] = [w = &world](eng::Object& object,
+                                                                          const eng::BehaviourDesc&) {
+        if (object.GetComponent<Portal>() == nullptr)
+            object.AddComponent<Portal>(*w);
+    };
 
     // The super boost: the helicopter that carries the runner and the cloud floor below it.
     auto& helicopter = scene.CreateObject("BoostHelicopter").AddComponent<BoostHelicopter>(world);

@@ -233,6 +233,10 @@ void GameServices::Tick(float realSeconds) {
     localGameServices_->Tick();
 }
 
+void GameServices::AttachRun(RunWorld* run) {
+    gameDataHooks_->SetRun(run);
+}
+
 void GameServices::CreateAdMob() {
     ++advertCreations_;
     std::vector<WFAdMobIMediationUnit*> adapters;

@@ -27,6 +27,7 @@ struct ItemHooks;
 struct XPHooks;
 class AgeVerification;
 class AppGameDataHooks;
+struct RunWorld;
 class AppSaveDataHooks;
 class AttributionInstance;
 class CharacterData;
@@ -90,6 +91,8 @@ public:
 
     int MemoryMb() const { return memoryMb_; }
     GameData& Game() { return *gameData_; }
+    // The run of the main scene, whose runner the run state's setters reach (null: none).
+    void AttachRun(RunWorld* run);
     XPData& XP() { return *xp_; }
     CharacterData& Characters() { return *characters_; }
     HoverboardData& Hoverboards() { return *hoverboards_; }

@@ -17,6 +17,7 @@ namespace fq {
 class CharacterData;
 class HoverboardData;
 class ParachuteData;
+struct RunWorld;
 class WeaponData;
 class WFFirebaseInterface;
 class WFRemoteConfigData;
@@ -63,17 +64,23 @@ public:
         : engine_(engine), memoryMb_(memoryMb), catalogues_(catalogues) {}
     // Set once the XP data exists (it is made after the run state).
     void SetXP(XPData* xp) { xp_ = xp; }
+    // The run of the main scene, while it exists (its runner's gun follows the run state).
+    void SetRun(RunWorld* run) { run_ = run; }
 
     void AddXP(int amount, std::string_view reason) override;
     bool IsRedExoLocked() override;
     int DeviceMemoryMb() override { return memoryMb_; }
     float ScreenHeight() override;
+    void SetGunActive(bool active, bool noReplay) override;
+    void SetGunOnHoverboard(bool onBoard) override;
+    void HoverboardSlowPad(bool on) override;
 
 private:
     eng::Engine& engine_;
     int memoryMb_;
     const Catalogues& catalogues_;
     XPData* xp_ = nullptr;
+    RunWorld* run_ = nullptr;
 };
 
 } // namespace fq
