@@ -145,10 +145,7 @@ RunScene::RunScene(const RunSceneServices& services) {
     world_.clouds = services.clouds;
 }
 
-RunScene::~RunScene() {
-    if (world_.engine != nullptr)
-        world_.engine->Assets().makers.behaviours.erase("Portal");
-}
+RunScene::~RunScene() = default;
 
 std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneServices& services) {
     auto made = std::make_unique<RunScene>(services);
