@@ -178,7 +178,11 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
 
     if (tag == "Portal") {
         // Harmless: the runner passes through and the portal starts its section.
-        if (Portal* portal = object->GetComponentInParent<Portal>())
+        // The portal sits on the gate's veil, beside the volume the ray meets.
+        Portal* portal = object->GetComponentInParent<Portal>();
+        if (portal == nullptr && object->Parent() != nullptr)
+            portal = object->Parent()->GetComponentInChildren<Portal>(true);
+        if (portal != nullptr)
             portal->OnEnterPortal();
         return;
     }

@@ -199,7 +199,8 @@ void csHobbin::CreateObstacles(stCell& cell) {
     std::shared_ptr<WFTile> tile = cell.TileDefinition;
     cell.ObstacleOfDefinition.assign(tile->Obstacles.size(), nullptr);
     for (size_t index = 0; index < tile->Obstacles.size(); ++index) {
-        ZRObstacleDefinition definition = tile->Obstacles[index];
+        // The tile's own record: the obstacle keeps it as its source, and the tile lives with the cell.
+        ZRObstacleDefinition& definition = tile->Obstacles[index];
         const ZRObstacleType type = definition.Type();
         const AssetReference model = Assets().CreateMeshForObstacleType(type, cell.CellTheme);
         if (!model)

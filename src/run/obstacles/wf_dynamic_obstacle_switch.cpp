@@ -86,26 +86,23 @@ ZRObstacle* WFDynamicObstacleSwitch::LinkedObstacle() {
     if (!cell_)
         return nullptr;
     const auto& obstacles = cell_->m_ObstacleList;
-    // The record may point at another cell's obstacle, or at one already gone: only a pointer
-    // found among this cell's own obstacles is followed.
-    for (const auto& obstacle : obstacles)
-        if (obstacle.get() == definition_.linkedObstacle)
-            return definition_.linkedObstacle;
     const RunWorld& world = cell_->World();
     if (obstacles.empty() || (world.controller && world.controller->GetCellFromIndex(cell_->id) != cell_))
         return nullptr;
     ZRObstacle* found = nullptr;
-    // The obstacle built from the tile's record at the index, even when earlier ones were skipped.
-    if (const WFTile* tile = cell_->TileDefinition.get();
-        tile && definition_.linkedObstacleIndex >= 0 &&
+    // The obstacle built from the tile's record at the index, even when earlier ones were
+    // skipped, and found anew each time: the cell's obstacles are rebuilt when its sub-theme
+    // changes, so a pointer kept from before may name a gone one or a newcomer at its address.
+    const WFTile* tile = cell_->TileDefinition.get();
+    if (tile && definition_.linkedObstacleIndex >= 0 &&
         static_cast<size_t>(definition_.linkedObstacleIndex) < tile->Obstacles.size()) {
         const ZRObstacleDefinition* record =
             &tile->Obstacles[static_cast<size_t>(definition_.linkedObstacleIndex)];
         for (const auto& obstacle : obstacles)
             if (obstacle->Source() == record)
                 found = obstacle.get();
-    }
-    if (!found) {
+    } else {
+        // No record to go by: the obstacle at that place in the cell's list, as far as it goes.
         const int last = static_cast<int>(obstacles.size()) - 1;
         found = obstacles[static_cast<size_t>(std::clamp(definition_.linkedObstacleIndex, 0, last))].get();
     }
