@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "player/powerups/power_up_object.h"
 #include "player/runner/game_player.h"
+#include "run/coins/coin_curve_generator.h"
 #include "run/coins/game_coin_manager.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_stream_state.h"
@@ -105,8 +106,17 @@ void csHobbin::CreateCoins(stCell& cell) {
             if (Coin* coin = world_.coins->SpawnCoin(Apply(placement.matrix, local), target))
                 target->m_Coins.push_back(coin);
     });
-    // The tile's coin arcs are laid out by the coin-arc builder of the coins, which is not part of
-    // the track; the arcs wait on it.
+    // The arcs, at once: each as long as the runner goes in 25 of its steps at the present speed
+    // (the builder waits for the cell's model itself).
+    if (world_.coins == nullptr || tile->CoinCurves.empty())
+        return;
+    const GamePlayer* player = world_.player;
+    const float boost = player != nullptr && player->BoostMult > 0.0f ? player->BoostMult : 1.0f;
+    const float step = player != nullptr ? player->PlayerUpdateTimeMultiplier : 1.0f;
+    const float length = step * (world_.game->PlayerRunSpeed / boost) * 25.0f;
+    for (const WFCoinCurveDefinition& arc : tile->CoinCurves)
+        CoinCurveGenerator::GenerateCurve(cell.CellPosition + arc.Position, length, cell, *world_.coins,
+                                          arc.MinCoins, arc.MaxCoins, arc.JumpType, arc.FromCenter, boost);
 }
 
 void csHobbin::CreatePowerups(stCell& cell) {
