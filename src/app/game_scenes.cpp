@@ -54,9 +54,16 @@ class GameSoundHooks final : public AudioHooks {
 public:
     explicit GameSoundHooks(const WFRemoteConfigData& remote) : remote_(remote) {}
     int CoinsSfx() override { return remote_.CoinsSFX(); }
+    // Muting the sound effects reaches the obstacles on the track and the rocket.
+    void MuteObstacles(bool mute) override {
+        if (csHobbin* controller = controller_.Get())
+            controller->MuteObstacles(mute);
+    }
+    void SetRun(csHobbin* controller) { controller_ = controller; }
 
 private:
     const WFRemoteConfigData& remote_;
+    Ref<csHobbin> controller_;
 };
 
 // The interface's sounds are the sound bank's.
@@ -168,7 +175,7 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
 }
 
 // The sound player: the music source on the camera, the player and the game's sound bank.
-void AddSound(Scene& scene, Object& camera, Application& app) {
+GameSoundHooks* AddSound(Scene& scene, Object& camera, Application& app) {
     Engine& engine = scene.GetEngine();
     GameData& game = app.Services().Game();
     // The saved volumes stand for the options screen's until the menus apply them.
@@ -182,43 +189,20 @@ void AddSound(Scene& scene, Object& camera, Application& app) {
     player.AddComponent<AudioSource>(engine.Audio());
     player.AddComponent<AudioManager>(game, hooks.get()).SetMusicSource(&music);
     player.AddComponent<GameAudioController>(LoadGameClips(app.Options().assetRoot), &music, hooks.get());
+    return hooks.get();
 }
 
 // The main scene: the world the runner stands in.
 void BuildMain(Scene& scene, Application& app) {
-    Engine& engine = scene.GetEngine();
     scene.CreateObject("Environment").AddComponent<EnvironmentSettings>();
-    // The runner stands where a run begins, a fifth of the way into the start tile, facing the
-    // camera, with the street running on behind.
-    constexpr float kRunnerZ = -12.0f;
+    // The run controller places the camera for the menus and the runner's camera follows it.
     Object& camera = scene.CreateObject("Main Camera");
-    camera.SetPosition({0.0f, 1.45f, kRunnerZ - 3.3f});
-    camera.SetRotation(EulerDegrees(9.0f, 0.0f, 0.0f));
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
     camera.AddComponent<Camera>(settings);
-    AddSound(scene, camera, app);
+    GameSoundHooks* sound = AddSound(scene, camera, app);
     const SharedServices shared = AddSharedServices(scene);
-    RunScene& run = AddRun(scene, app, shared, camera);
-    // Without the tile table the track has no models of its own: the start of the street stands
-    // in for it.
-    if (run.World().tiles == nullptr) {
-        const char* const kTiles[] = {"models/tiles/suburb/startTile_0.glb",
-                                      "models/tiles/suburb/straight_0.glb",
-                                      "models/tiles/suburb/straight_1.glb"};
-        float z = 0.0f;
-        for (const char* tile : kTiles) {
-            if (ModelAsset* asset = engine.Assets().Load({tile, ""}))
-                engine.Assets().Instantiate(*asset, scene).SetPosition({0.0f, 0.0f, z});
-            z += 39.99f;
-        }
-    }
-    if (ModelAsset* runner = engine.Assets().Load({"models/characters/chad.glb", ""})) {
-        Object& copy = engine.Assets().Instantiate(*runner, scene);
-        copy.SetPosition({0.0f, 0.0f, kRunnerZ});
-        copy.SetRotation(EulerDegrees(0.0f, 180.0f, 0.0f));
-        copy.AddComponent<ClipPlayer>().Play("Idle");
-    }
+    sound->SetRun(AddRun(scene, app, shared, camera).World().controller);
 }
 
 } // namespace

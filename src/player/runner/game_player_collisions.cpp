@@ -50,8 +50,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
+// The object met stands for its model: its parent, unless it is the model itself, kept under the
+// pool's holder.
 eng::Object* ParentOrSelf(eng::Object* object) {
-    return object->Parent() ? object->Parent() : object;
+    eng::Object* parent = object->Parent();
+    if (parent == nullptr || parent->GetComponent<WFPoolingManager>() != nullptr)
+        return object;
+    return parent;
 }
 
 bool IsZero(eng::Vec3 v) {

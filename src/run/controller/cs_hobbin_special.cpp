@@ -31,9 +31,11 @@ bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
     }
     stCell& cell = *track_.cells[before];
     const AssetReference model = Assets().GetPowerupGameObject(kind);
-    if (model)
-        PlacePowerUp(cell, model, kind, cell.CellPosition,
-                     eng::EulerDegrees(0.0f, DirectionYaw(cell.CellDirection), 0.0f));
+    if (!model || !PlacePowerUp(cell, model, kind, cell.CellPosition,
+                                eng::EulerDegrees(0.0f, DirectionYaw(cell.CellDirection), 0.0f))) {
+        eng::Log::Warning("{}: no model to place", abortMessage);
+        return false;
+    }
     return true;
 }
 
