@@ -63,7 +63,8 @@ private:
     std::unique_ptr<SegmentChooserHooks> chooserHooks_;
     std::unique_ptr<WFSegmentManager> segments_;
     std::unique_ptr<TrackAssets> trackAssets_;
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true); // for makers that outlive the run
+    std::shared_ptr<const bool> alive_ =
+        std::make_shared<const bool>(true); // for makers that outlive the run
 };
 
 // Creates the run's objects in the scene, in the order their creation calls need: the controller
