@@ -199,6 +199,7 @@ void BuildMain(Scene& scene, Application& app) {
     Object& camera = scene.CreateObject("Main Camera");
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
+    settings.farClip = 125.0f; // just past the end of the fog: what lies beyond would show as sky
     camera.AddComponent<Camera>(settings);
     GameSoundHooks* sound = AddSound(scene, camera, app);
     const SharedServices shared = AddSharedServices(scene);

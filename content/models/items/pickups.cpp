@@ -186,8 +186,7 @@ Mesh CoinShape(float scale) {
     Mesh m;
     const int sides = 12;
     const float h = 0.045f;
-    const std::vector<Vec2> rim{{0.17f, -h},      {0.205f, -0.04f}, {0.225f, -0.015f},
-                                {0.225f, 0.015f}, {0.205f, 0.04f},  {0.17f, h}};
+    const std::vector<Vec2> rim{{0.17f, -h}, {0.222f, -0.022f}, {0.222f, 0.022f}, {0.17f, h}};
     Mesh edge = kit::Lathe(rim, sides, col::kCoinDeep, false);
     edge.data.indices.resize(edge.data.indices.size() -
                              static_cast<size_t>(6 * sides)); // no caps: the faces close it

@@ -23,6 +23,16 @@ Mesh BroadTree(Color crown, uint32_t seed, float height) {
     return m;
 }
 
+Mesh FarTree(Color crown, uint32_t seed, float height) {
+    Mesh m;
+    const float trunk = height * 0.45f;
+    m.Add(kit::Cylinder(0.16f, trunk, p::kBark, 5), Vec3{0, trunk * 0.5f, 0});
+    const float big = height * 0.34f;
+    m.Add(Blob(big, crown, seed), Vec3{0, trunk + big * 0.6f, 0});
+    Foot(m, 0.0f, height);
+    return m;
+}
+
 Mesh Pine(uint32_t seed, float height) {
     Rng r(seed);
     Mesh m;

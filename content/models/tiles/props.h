@@ -7,6 +7,8 @@ namespace tiles {
 
 // A broadleaf tree: a trunk and a few faceted crowns.
 Mesh BroadTree(Color crown, uint32_t seed, float height = 4.5f);
+// A tree for the back rows, seen only from afar: one crown on its trunk.
+Mesh FarTree(Color crown, uint32_t seed, float height = 5.5f);
 // A pine: stacked faceted cones.
 Mesh Pine(uint32_t seed, float height = 6.0f);
 // A board of yellow chevrons on a post-free panel, facing -z, centred on the origin.

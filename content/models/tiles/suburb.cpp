@@ -151,13 +151,13 @@ const Mesh& AnyShop(uint32_t seed) {
 Mesh FenceSection() {
     static const Mesh section = [] {
         std::vector<eng::Vec2> outline;
-        // Eight pickets with pointed tops, joined by a rail line at the bottom: drawn in the
+        // Five pickets with pointed tops, joined by a rail line at the bottom: drawn in the
         // yz plane later by turning the extrusion.
-        const float step = 0.25f;
+        const float step = 2.0f / 5.0f;
         outline.push_back({0.0f, 0.0f});
         outline.push_back({2.0f, 0.0f});
-        for (int i = 7; i >= 0; --i) {
-            const float x0 = static_cast<float>(i) * step + 0.04f, x1 = x0 + 0.14f;
+        for (int i = 4; i >= 0; --i) {
+            const float x0 = static_cast<float>(i) * step + 0.08f, x1 = x0 + 0.22f;
             outline.push_back({x1, 0.3f});
             outline.push_back({x1, 0.85f});
             outline.push_back({(x0 + x1) * 0.5f, 0.97f});
@@ -253,12 +253,12 @@ Mesh Strip(const StripOptions& o, uint32_t seed) {
             z += o.sparse ? 12.0f : 9.5f;
         }
     }
-    // Houses further back behind the first row, to fill the view.
+    // Trees further back behind the first row, to fill the view.
     for (float zz = r.Range(2.0f, 6.0f); zz < o.length - 4.0f; zz += 13.0f)
         if (!o.sparse && o.length > 12.0f)
             Put(m, o,
-                BroadTree(r.Next() < 0.5f ? p::kLeaf : p::kBlossom, seed + static_cast<uint32_t>(zz * 10),
-                          5.5f),
+                FarTree(r.Next() < 0.5f ? p::kLeaf : p::kBlossom, seed + static_cast<uint32_t>(zz * 10),
+                        5.5f),
                 Vec3{r.Range(17.0f, 21.0f), y, zz});
     return m;
 }
