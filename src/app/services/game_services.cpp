@@ -235,6 +235,7 @@ void GameServices::Tick(float realSeconds) {
 
 void GameServices::AttachRun(RunWorld* run) {
     gameDataHooks_->SetRun(run);
+    saveHooks_->SetRun(run);
 }
 
 void GameServices::CreateAdMob() {

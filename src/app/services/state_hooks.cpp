@@ -76,6 +76,11 @@ float AppGameDataHooks::ScreenHeight() {
     return static_cast<float>(engine_.FrameHeight());
 }
 
+void AppSaveDataHooks::ReloadGun() {
+    if (run_ != nullptr && run_->player != nullptr)
+        run_->player->ReloadGun();
+}
+
 void AppGameDataHooks::SetGunActive(bool active, bool noReplay) {
     GamePlayer* player = run_ != nullptr ? run_->player : nullptr;
     if (player == nullptr)

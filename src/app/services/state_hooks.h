@@ -51,8 +51,12 @@ public:
     void LogEvent(std::string_view name, std::string_view parameter, int value) override;
     float QueueMaxWaitMinutes() override;
     int CatalogueSize(ItemCatalogue catalogue) override;
+    // Ammunition arriving in an empty stock reloads the runner's gun.
+    void ReloadGun() override;
+    void SetRun(RunWorld* run) { run_ = run; }
 
 private:
+    RunWorld* run_ = nullptr;
     WFFirebaseInterface& firebase_;
     const WFRemoteConfigData& remote_;
     const Catalogues& catalogues_;
