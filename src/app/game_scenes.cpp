@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_resource.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "player/bot/run_bot.h"
 #include "player/runner/game_player.h"
 #include "player/runner/run_state_report.h"
+#include "player/runner/runner_specials.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
@@ -161,6 +163,21 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     services.AttachRun(&holder->World());
     holder->World().controller->mainCamObject = Ref<Object>(camera);
     holder->World().player->mainCam = Ref<Object>(camera);
+    // The portal transition fades the view to white and back: a sheet just before the lens.
+    RunnerSequenceObjects& sequences = holder->World().player->sequenceObjects;
+    sequences.mainCamera = Ref<Object>(camera);
+    Object& fade = scene.CreateObject("PortalFade", &camera);
+    fade.SetLocalPosition({0.0f, 0.0f, 0.3f});
+    MaterialParams sheet;
+    sheet.tint = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
+    sheet.unlit = sheet.transparent = true;
+    sheet.depthWrite = sheet.fog = false;
+    sheet.doubleSided = true;
+    fade.AddComponent<MeshRenderer>(
+        MakeMesh(*scene.GetEngine().GetRenderer(),
+                 MakeBevelBox({2.0f, 2.0f, 0.001f}, 0.0f, PackRgba(255, 255, 255)), "portal fade"),
+        sheet);
+    sequences.portalFadeOverlay = Ref<Object>(fade);
     scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
 
     // What the driver sees of the run, and the bot it may switch on.
