@@ -1,0 +1,176 @@
+// Every segment of the game's level catalogue played by the bot in the real run, at the slowest
+// and at the fastest speed at which it can come up, and a runner left alone dies soon.
+//
+// A segment is played once for each theme it is listed in, first on the track after a plain
+// lead-in, and fails when the runner stumbles or dies before it has left the segment's last
+// tile. The segments known to fail are listed below with the reason; the test fails on any other
+// failure and on a listed one that now passes. FQ_GAUNTLET_STRICT=1 ignores the list, and
+// FQ_GAUNTLET_ONLY=<name> plays only the segments whose name contains <name>.
+//
+// Portal sections and the flights behind a mega ramp are not played here: they are reached only
+// through a portal or a glide, whose choice of section is the run's own.
+
+#include "run/levels/level_content_loader.h"
+#include "run/levels/unpacked_level_data.h"
+#include "run/levels/wf_segment.h"
+#include "run_gauntlet.h"
+#include "state/game_constants.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fq {
+namespace {
+
+const std::filesystem::path kAssets = FQ_ASSETS_DIR;
+const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
+
+enum class Pace { Slowest, Fastest };
+
+// Failures known today, as "<theme>/<pace>/<segment>", with why.
+const std::map<std::string, std::string> kKnownFailures = {};
+
+UnpackedLevelData& Level() {
+    static UnpackedLevelData level;
+    static const bool loaded = [] {
+        LoadLevelContent(kLevels / "tempeditorfile_tiles.json", kLevels / "tempeditorfile_segments.json",
+                         level);
+        return true;
+    }();
+    (void)loaded;
+    return level;
+}
+
+bool Played(enCellSubTheme sub) {
+    return sub != enCellSubTheme::RacingPortal && sub != enCellSubTheme::ShootingPortal &&
+           sub != enCellSubTheme::GliderOrBoost;
+}
+
+// The bands in which the chooser can draw the segment: those that list it, and those whose own
+// list of its sub-theme is empty when band 0 lists it (the chooser falls back on band 0).
+std::set<int> BandsOf(const std::shared_ptr<WFSegment>& segment, enCellTheme theme) {
+    UnpackedLevelData& level = Level();
+    const auto has = [&](int band) {
+        const SegmentList& list = level.List(theme, segment->subTheme, band);
+        return std::find(list.begin(), list.end(), segment) != list.end();
+    };
+    std::set<int> bands;
+    for (int band = 0; band < kSpawnSpeedCount; ++band)
+        if (has(band) || (level.List(theme, segment->subTheme, band).empty() && has(0)))
+            bands.insert(band);
+    return bands;
+}
+
+float SpeedOf(const std::set<int>& bands, Pace pace) {
+    if (pace == Pace::Fastest)
+        return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+    const int lowest = *bands.begin();
+    // A band takes the speeds above the band below it.
+    return lowest == 0 ? RunSpeedRange{}.MinSpeed : kSpawnSpeeds[static_cast<size_t>(lowest - 1)] + 0.001f;
+}
+
+struct Group {
+    enCellTheme theme;
+    Pace pace;
+};
+
+std::string GroupName(const ::testing::TestParamInfo<Group>& info) {
+    return std::string(eng::EnumName(info.param.theme)) +
+           (info.param.pace == Pace::Slowest ? "AtTheSlowestSpeed" : "AtTheFastestSpeed");
+}
+
+class SegmentGauntlet : public ::testing::TestWithParam<Group> {};
+
+TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    const Group group = GetParam();
+    const char* only = std::getenv("FQ_GAUNTLET_ONLY");
+    const bool strict = std::getenv("FQ_GAUNTLET_STRICT") != nullptr;
+    const std::string themeName(eng::EnumName(group.theme));
+    const std::string paceName = group.pace == Pace::Slowest ? "slowest" : "fastest";
+
+    // The theme's segments, each once, in the order of the sorted view.
+    std::vector<std::shared_ptr<WFSegment>> segments;
+    std::vector<std::string> unplayed;
+    for (const auto& sub : eng::NamesOf<enCellSubTheme>().Entries())
+        for (int band = 0; band < kSpawnSpeedCount; ++band)
+            for (const auto& segment : Level().List(group.theme, sub.value, band)) {
+                if (std::find(segments.begin(), segments.end(), segment) != segments.end() ||
+                    std::find(unplayed.begin(), unplayed.end(), segment->Name) != unplayed.end())
+                    continue;
+                if (!Played(segment->subTheme))
+                    unplayed.push_back(segment->Name);
+                else if (only == nullptr || segment->Name.find(only) != std::string::npos)
+                    segments.push_back(segment);
+            }
+    ASSERT_FALSE(segments.empty());
+
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    const auto started = std::chrono::steady_clock::now();
+    int passed = 0;
+    std::vector<std::string> failures, knownSeen, stale;
+    for (const auto& segment : segments) {
+        const float speed = group.theme == enCellTheme::Tutorial
+                                ? RunSpeedRange{}.MinSpeed
+                                : SpeedOf(BandsOf(segment, group.theme), group.pace);
+        const gauntlet::Outcome out = gauntlet.PlaySegment(segment, group.theme, speed);
+        const bool ok = out.reached && out.finished && !out.harmed;
+        const std::string key = themeName + "/" + paceName + "/" + segment->Name;
+        const bool known = !strict && kKnownFailures.count(key) > 0;
+        const std::string line =
+            fmt::format("{} ({}, {:.3f} cells/s): {}", segment->Name, eng::EnumName(segment->subTheme), speed,
+                        ok ? "through" : out.what);
+        std::printf("  %s\n", line.c_str());
+        if (ok) {
+            ++passed;
+            if (known)
+                stale.push_back(key);
+        } else if (known) {
+            knownSeen.push_back(line);
+        } else {
+            failures.push_back(line);
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s; "
+                "not played (portal sections, flights): %zu\n",
+                themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall,
+                unplayed.size());
+    for (const std::string& k : knownSeen)
+        std::printf("  known failure: %s\n", k.c_str());
+    for (const std::string& f : failures)
+        ADD_FAILURE() << f;
+    for (const std::string& s : stale)
+        ADD_FAILURE() << s << " now gets through: take it off the list of known failures";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
+                         ::testing::Values(Group{enCellTheme::Suburb, Pace::Slowest},
+                                           Group{enCellTheme::Suburb, Pace::Fastest},
+                                           Group{enCellTheme::Forest, Pace::Slowest},
+                                           Group{enCellTheme::Forest, Pace::Fastest},
+                                           Group{enCellTheme::ArmyBase, Pace::Slowest},
+                                           Group{enCellTheme::ArmyBase, Pace::Fastest},
+                                           Group{enCellTheme::Tutorial, Pace::Slowest}),
+                         GroupName);
+
+TEST(NoInput, ARunnerLeftAloneDiesWithinThirtySeconds) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase}) {
+        SCOPED_TRACE(eng::EnumName(theme));
+        const float seconds = gauntlet.SecondsToDieWithoutInput(theme, 30);
+        EXPECT_GT(seconds, 0.0f) << "still alive after 30 s";
+        std::printf("%s: died after %.1f s\n", std::string(eng::EnumName(theme)).c_str(), seconds);
+    }
+}
+
+} // namespace
+} // namespace fq
