@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -52,6 +54,30 @@ const char* StartLetter(enCellTheme theme) {
     }
 }
 
+// The nearest thing the runner's rays would meet ahead, to the left and to the right, at knee
+// height, named by its object and the model it belongs to.
+std::string Around(eng::Engine& engine, const GamePlayer& player) {
+    const eng::Object* self = player.playerObject.Get();
+    const auto nearest = [&](eng::Vec3 direction, float reach, float height = 0.5f) -> std::string {
+        const eng::Vec3 from = player.Position + eng::Vec3(0.0f, height, 0.0f) - player.Vec3Forward() * 0.3f;
+        for (const eng::RaycastHit& hit : engine.Physics().RaycastAll(from, direction, reach))
+            if (const eng::Object* object = hit.object) {
+                const eng::Object* top = object;
+                while (top->Parent() != nullptr && top->Parent()->GetComponent<WFPoolingManager>() == nullptr)
+                    top = top->Parent();
+                if (top == self)
+                    continue;
+                return fmt::format("\"{}\" of \"{}\" (tag {}) at {:.1f}", object->Name(), top->Name(),
+                                   object->Tag(), hit.distance);
+            }
+        return "nothing";
+    };
+    return fmt::format("ahead {} (at the feet {}, at the head {}); left {}; right {}",
+                       nearest(player.Vec3Forward(), 3.0f), nearest(player.Vec3Forward(), 3.0f, 0.15f),
+                       nearest(player.Vec3Forward(), 3.0f, 1.4f), nearest(player.Vec3Left(), 2.0f),
+                       nearest(player.Vec3Right(), 2.0f));
+}
+
 std::string LaneOf(const GamePlayer& player) {
     const float tilt = player.playerMovement ? player.playerMovement->targetTilt : 0.0f;
     return tilt < -0.75f ? "left" : tilt > 0.75f ? "right" : "middle";
@@ -67,8 +93,6 @@ struct OneRun {
     std::unique_ptr<RunScene> run;
     eng::Scene* scene = nullptr;
     RunBot* bot = nullptr;
-    std::vector<std::string> kills; // the runner's own account of what killed it
-    eng::Subscription listener;
 };
 
 } // namespace
@@ -103,10 +127,6 @@ struct Gauntlet::State {
         if (!speedDocument.empty())
             one->source.values["SpeedIncrease"] = speedDocument;
         one->remote = std::make_unique<WFRemoteConfigData>(&one->source);
-        one->listener = eng::Log::Written().Subscribe([raw = one.get()](const eng::LogMessage& m) {
-            if (m.text.rfind("KILL PLAYER", 0) == 0)
-                raw->kills.push_back(m.text);
-        });
         // Every run draws the same chances, and no lock of an earlier run is left.
         engine.random.Seed(7);
         for (const auto& themes : level.SortedSegments())
@@ -143,7 +163,6 @@ struct Gauntlet::State {
     }
 
     void Finish(std::unique_ptr<OneRun> one) {
-        one->listener = {};
         if (one->scene != nullptr) {
             engine.Scenes().Unload(kSceneName);
             engine.Frame(kFrame);
@@ -211,18 +230,12 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
         if (!stumbled && !died)
             continue;
         out.harmed = true;
-        std::string met;
-        if (const eng::Object* hit = player.hitObject.Get())
-            met = fmt::format("\"{}\" (tag {})", hit->Name(), hit->Tag());
-        else if (!one->kills.empty())
-            met = one->kills.back();
-        else
-            met = "nothing ahead (a side hit or a lane change off the track)";
+        const std::string met = Around(state_->engine, player);
         const std::string where = out.reached ? fmt::format("tile {} of {} \"{}\"", visited, tiles, lastTile)
                                               : fmt::format("the lead-in (\"{}\")", lastTile);
-        out.what = fmt::format("{} in {} at {:.2f} through it, {} lane, {}, met {}",
+        out.what = fmt::format("{} in {} at {:.2f} through it, {} lane, {}, {:.1f} s into the run; {}",
                                died ? "died" : "stumbled", where, player.PlayerTimer, LaneOf(player),
-                               eng::EnumName(player.currentPlayerState), met);
+                               eng::EnumName(player.currentPlayerState), out.seconds, met);
         break;
     }
     if (!out.harmed && !out.finished && out.what.empty())

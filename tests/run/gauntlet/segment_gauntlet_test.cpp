@@ -34,8 +34,131 @@ const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
 
 enum class Pace { Slowest, Fastest };
 
-// Failures known today, as "<theme>/<pace>/<segment>", with why.
-const std::map<std::string, std::string> kKnownFailures = {};
+// Failures known today, as "<theme>/<pace>/<segment>", all of them the bot's (see kWhy).
+const std::set<std::string> kKnownFailures = {
+    "ArmyBase/fastest/ALL-CORNER-LEFT",
+    "ArmyBase/fastest/ALL-LIMBO",
+    "ArmyBase/fastest/ALL-SLALOM",
+    "ArmyBase/fastest/ALL-STACKS",
+    "ArmyBase/fastest/ALL-THREE-WAYS",
+    "ArmyBase/fastest/BASE-CONTAINER-ROWS",
+    "ArmyBase/fastest/BASE-COOLING-YARD",
+    "ArmyBase/fastest/BASE-CRATE-STACKS",
+    "ArmyBase/fastest/BASE-SHOOTING-RANGE",
+    "ArmyBase/fastest/BASE-SWITCH-AND-DOOR",
+    "ArmyBase/slowest/ALL-CORNER-LEFT",
+    "ArmyBase/slowest/ALL-CORNER-RIGHT",
+    "ArmyBase/slowest/ALL-ISLAND-CORRIDORS",
+    "ArmyBase/slowest/ALL-LIMBO",
+    "ArmyBase/slowest/ALL-SLALOM",
+    "ArmyBase/slowest/ALL-STACKS",
+    "ArmyBase/slowest/ALL-THREE-WAYS",
+    "ArmyBase/slowest/BASE-COOLING-YARD",
+    "ArmyBase/slowest/BASE-CRATE-STACKS",
+    "ArmyBase/slowest/BASE-SHOOTING-RANGE",
+    "ArmyBase/slowest/BASE-SWITCH-AND-DOOR",
+    "Forest/fastest/ALL-CORNER-LEFT",
+    "Forest/fastest/ALL-CORNER-RIGHT",
+    "Forest/fastest/ALL-HIGH-ROAD",
+    "Forest/fastest/ALL-LIMBO",
+    "Forest/fastest/ALL-SLALOM",
+    "Forest/fastest/ALL-STACKS",
+    "Forest/fastest/ALL-THREE-WAYS",
+    "Forest/fastest/FOR-BOULDER-SLALOM",
+    "Forest/fastest/FOR-BRAMBLE-TUNNEL",
+    "Forest/fastest/FOR-CAMPSITE",
+    "Forest/fastest/FOR-FALLEN-TRUNKS",
+    "Forest/fastest/FOR-STORM",
+    "Forest/slowest/ALL-CORNER-LEFT",
+    "Forest/slowest/ALL-CORNER-RIGHT",
+    "Forest/slowest/ALL-ISLAND-CORRIDORS",
+    "Forest/slowest/ALL-LIMBO",
+    "Forest/slowest/ALL-SLALOM",
+    "Forest/slowest/ALL-STACKS",
+    "Forest/slowest/ALL-THREE-WAYS",
+    "Forest/slowest/FOR-BOULDER-SLALOM",
+    "Forest/slowest/FOR-BRAMBLE-TUNNEL",
+    "Forest/slowest/FOR-CAMPER-WALL-RUN",
+    "Forest/slowest/FOR-FALLEN-TRUNKS",
+    "Suburb/fastest/ALL-CORNER-LEFT",
+    "Suburb/fastest/ALL-LIMBO",
+    "Suburb/fastest/ALL-SLALOM",
+    "Suburb/fastest/ALL-STACKS",
+    "Suburb/fastest/ALL-THREE-WAYS",
+    "Suburb/fastest/SUB-CONTAINER-DEPOT",
+    "Suburb/fastest/SUB-LONG-FENCES",
+    "Suburb/fastest/SUB-LORRY-ROOFTOPS",
+    "Suburb/fastest/SUB-ONCOMING-LORRIES",
+    "Suburb/fastest/SUB-PORCH-STEPS",
+    "Suburb/slowest/ALL-CORNER-LEFT",
+    "Suburb/slowest/ALL-CORNER-RIGHT",
+    "Suburb/slowest/ALL-ISLAND-CORRIDORS",
+    "Suburb/slowest/ALL-LIMBO",
+    "Suburb/slowest/ALL-SLALOM",
+    "Suburb/slowest/ALL-STACKS",
+    "Suburb/slowest/ALL-THREE-WAYS",
+    "Suburb/slowest/SUB-CONTAINER-DEPOT",
+    "Suburb/slowest/SUB-LONG-FENCES",
+    "Suburb/slowest/SUB-LONG-HAUL",
+    "Suburb/slowest/SUB-LORRY-ROOFTOPS",
+    "Suburb/slowest/SUB-ONCOMING-LORRIES",
+    "Suburb/slowest/SUB-PARKED-CARS",
+    "Suburb/slowest/SUB-RAMP-HOPS",
+    "Suburb/slowest/SUB-WALL-RUN-ALLEY",
+    "Tutorial/slowest/TUTORIAL-LESSONS",
+};
+// Why the bot fails them.
+const std::map<std::string, std::string> kWhy = {
+    {"ALL-SLALOM", "two lanes to cross at once: the bot moves one lane at a time, and only into a lane "
+                   "clearer than its own"},
+    {"FOR-BOULDER-SLALOM", "two lanes to cross at once: the bot moves one lane at a time, and only into a "
+                           "lane clearer than its own"},
+    {"BASE-COOLING-YARD", "two lanes to cross at once: the bot moves one lane at a time, and only into a "
+                          "lane clearer than its own"},
+    {"ALL-STACKS", "two lanes to cross at once: the bot moves one lane at a time, and only into a lane "
+                   "clearer than its own"},
+    {"ALL-CORNER-LEFT", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"ALL-LIMBO", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"ALL-THREE-WAYS", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"FOR-BRAMBLE-TUNNEL",
+     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"BASE-CRATE-STACKS",
+     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"ALL-HIGH-ROAD", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"FOR-FALLEN-TRUNKS",
+     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
+    {"ALL-CORNER-RIGHT", "the bot heads for the corner's lane without looking into it"},
+    {"SUB-PARKED-CARS", "a lane change into the side of a long vehicle, container or island beside the "
+                        "runner, which the bot does not see from inside it"},
+    {"SUB-CONTAINER-DEPOT", "a lane change into the side of a long vehicle, container or island beside the "
+                            "runner, which the bot does not see from inside it"},
+    {"SUB-RAMP-HOPS", "a lane change into the side of a long vehicle, container or island beside the runner, "
+                      "which the bot does not see from inside it"},
+    {"SUB-LORRY-ROOFTOPS", "a lane change into the side of a long vehicle, container or island beside the "
+                           "runner, which the bot does not see from inside it"},
+    {"SUB-LONG-FENCES", "a lane change into the side of a long vehicle, container or island beside the "
+                        "runner, which the bot does not see from inside it"},
+    {"SUB-LONG-HAUL", "a lane change into the side of a long vehicle, container or island beside the runner, "
+                      "which the bot does not see from inside it"},
+    {"SUB-ONCOMING-LORRIES", "a lane change into the side of a long vehicle, container or island beside the "
+                             "runner, which the bot does not see from inside it"},
+    {"FOR-CAMPSITE", "a lane change into the side of a long vehicle, container or island beside the runner, "
+                     "which the bot does not see from inside it"},
+    {"BASE-CONTAINER-ROWS", "a lane change into the side of a long vehicle, container or island beside the "
+                            "runner, which the bot does not see from inside it"},
+    {"SUB-PORCH-STEPS", "a lane change into the side of a long vehicle, container or island beside the "
+                        "runner, which the bot does not see from inside it"},
+    {"ALL-ISLAND-CORRIDORS", "a lane change into the side of a long vehicle, container or island beside the "
+                             "runner, which the bot does not see from inside it"},
+    {"FOR-STORM", "a lane change into the side of a long vehicle, container or island beside the runner, "
+                  "which the bot does not see from inside it"},
+    {"SUB-WALL-RUN-ALLEY", "a wall run: the bot does not run on walls"},
+    {"FOR-CAMPER-WALL-RUN", "a wall run: the bot does not run on walls"},
+    {"BASE-SHOOTING-RANGE", "enemies, switches and doors: the bot neither shoots nor aims for a switch"},
+    {"BASE-SWITCH-AND-DOOR", "enemies, switches and doors: the bot neither shoots nor aims for a switch"},
+    {"TUTORIAL-LESSONS",
+     "the lessons wait for their gestures, and the bot makes a gesture only when something is in its way"},
+};
 
 UnpackedLevelData& Level() {
     static UnpackedLevelData level;
@@ -133,7 +256,8 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
             if (known)
                 stale.push_back(key);
         } else if (known) {
-            knownSeen.push_back(line);
+            const auto why = kWhy.find(segment->Name);
+            knownSeen.push_back(line + (why != kWhy.end() ? "\n      why: " + why->second : ""));
         } else {
             failures.push_back(line);
         }
