@@ -21,6 +21,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/wf_segment.h"
+#include "run/track/portal.h"
 #include "run/track/table_track_assets.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -166,6 +167,10 @@ std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneService
         AddRunAssetTables(world, scene.CreateObject("AssetTables"), scene.GetEngine().Assets(),
                           services.assetRoot);
 
+    // Portal models carry the behaviour that switches the track into a portal section.
+    RunWorld* shared = &world;
+    scene.GetEngine().Assets().makers.behaviours["Portal"] =
+        [shared](eng::Object& object, const eng::BehaviourDesc&) { object.AddComponent<Portal>(*shared); };
     world.controller = &scene.CreateObject("csHobbin").AddComponent<csHobbin>(world);
     world.player = &scene.CreateObject("GamePlayer").AddComponent<GamePlayer>(world);
     if (fromAssets)

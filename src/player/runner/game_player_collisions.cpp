@@ -26,6 +26,7 @@
 #include "run/obstacles/wf_dynamic_obstacle_switch.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
+#include "run/track/portal.h"
 #include "run/track/st_cell.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -175,8 +176,19 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     bool forceHarm = false;
     int stumbleTime = 1;
 
-    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind" || tag == "Portal") {
-        // Harmless. A portal's own trigger starts its section.
+    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind") {
+        return; // harmless
+    }
+    if (tag == "Portal") {
+        // Harmless; the portal of the volume (on it, above it or beside it in its model) takes
+        // the runner into its section or out of it, once however many samples meet it.
+        Portal* portal = object->GetComponentInParent<Portal>();
+        if (portal == nullptr && object->Parent() != nullptr)
+            portal = object->Parent()->GetComponentInChildren<Portal>();
+        if (portal != nullptr && !portal->passed) {
+            portal->passed = true;
+            portal->OnEnterPortal();
+        }
         return;
     }
     if (tag == "DestructibleObject") {
