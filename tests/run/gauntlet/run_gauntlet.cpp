@@ -14,6 +14,8 @@
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_stream_state.h"
+#include "run/levels/obstacle_definition.h"
+#include "run/levels/obstacle_type.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/levels/wf_segment.h"
@@ -28,6 +30,7 @@
 #include "state/remote_config/remote_config_source.h"
 #include "state/save_data.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace fq::gauntlet {
@@ -83,8 +86,55 @@ std::string LaneOf(const GamePlayer& player) {
     return tilt < -0.75f ? "left" : tilt > 0.75f ? "right" : "middle";
 }
 
+bool IsAllLanesGate(const WFSegment& segment) {
+    for (const auto& tile : segment.Definitions)
+        for (ZRObstacleDefinition o : tile->Obstacles)
+            if (o.Type() == ZRObstacleType::PORTAL_ALL_LANES)
+                return true;
+    return false;
+}
+
+// The catalogue with only `segment` in its theme's list of its sub-theme, and only the gates
+// that span all lanes.
+std::unique_ptr<UnpackedLevelData>
+CatalogueFor(UnpackedLevelData& level, const std::shared_ptr<WFSegment>& segment, enCellTheme theme) {
+    UnsortedSegments unsorted;
+    const SortedSegmentView& sorted = level.SortedSegments();
+    for (size_t t = 0; t < sorted.size(); ++t) {
+        UnsortedMainThemes& main = unsorted.emplace_back();
+        main.name = sorted[t].name;
+        for (size_t s = 0; s < sorted[t].subThemes.size(); ++s) {
+            UnsortedSubThemes& sub = main.subThemes.emplace_back();
+            sub.name = sorted[t].subThemes[s].name;
+            const auto subTheme = static_cast<enCellSubTheme>(s);
+            if (static_cast<enCellTheme>(t) == theme && subTheme == segment->subTheme) {
+                sub.segments.push_back(segment);
+                continue;
+            }
+            for (const auto& band : sorted[t].subThemes[s].spawnSpeeds)
+                for (const auto& each : band.segments)
+                    if (std::find(sub.segments.begin(), sub.segments.end(), each) == sub.segments.end() &&
+                        (subTheme != enCellSubTheme::PortalEntrance || IsAllLanesGate(*each)))
+                        sub.segments.push_back(each);
+        }
+    }
+    auto view = std::make_unique<UnpackedLevelData>();
+    view->tilesDictionary = level.tilesDictionary;
+    view->SetSegments(std::move(unsorted));
+    return view;
+}
+
+// The theme's first mega ramp, or none.
+std::shared_ptr<WFSegment> MegaRampOf(UnpackedLevelData& level, enCellTheme theme) {
+    for (int band = 0; band < kSpawnSpeedCount; ++band)
+        for (const auto& segment : level.List(theme, enCellSubTheme::MegaRamp, band))
+            return segment;
+    return nullptr;
+}
+
 // One run in a scene of its own, with its own save, game data and remote values.
 struct OneRun {
+    std::unique_ptr<UnpackedLevelData> catalogue; // the run's own, when it is not the game's
     eng::MemoryKeyValueStore prefs;
     GameData game;
     MapRemoteConfigSource source;
@@ -113,8 +163,10 @@ struct Gauntlet::State {
 
     // The run as the main scene makes it, with the remote values given, started after the scene's
     // first frame, optionally after extra plain straights.
-    std::unique_ptr<OneRun> Start(enCellTheme theme, const std::string& speedDocument, int leadIn) {
+    std::unique_ptr<OneRun> Start(enCellTheme theme, const std::string& speedDocument, int leadIn,
+                                  uint64_t seed, std::unique_ptr<UnpackedLevelData> catalogue = nullptr) {
         auto one = std::make_unique<OneRun>();
+        one->catalogue = std::move(catalogue);
         SaveData::Init(one->prefs);
         SaveData::ResetWFSaveClasses();
         const bool tutorial = theme == enCellTheme::Tutorial;
@@ -128,7 +180,7 @@ struct Gauntlet::State {
             one->source.values["SpeedIncrease"] = speedDocument;
         one->remote = std::make_unique<WFRemoteConfigData>(&one->source);
         // Every run draws the same chances, and no lock of an earlier run is left.
-        engine.random.Seed(7);
+        engine.random.Seed(seed);
         for (const auto& themes : level.SortedSegments())
             for (const auto& sub : themes.subThemes)
                 for (const auto& band : sub.spawnSpeeds)
@@ -145,7 +197,7 @@ struct Gauntlet::State {
         services.game = &one->game;
         services.hooks = &one->hooks;
         services.remote = one->remote.get();
-        services.level = &level;
+        services.level = one->catalogue ? one->catalogue.get() : &level;
         services.assetPools =
             &scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
         services.templatePools = &scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
@@ -177,14 +229,38 @@ Gauntlet::Gauntlet(const std::filesystem::path& assetRoot, UnpackedLevelData& le
 
 Gauntlet::~Gauntlet() = default;
 
-Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed) {
-    Outcome out;
+Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                              Approach approach) {
     if (!segment || segment->Definitions.empty()) {
+        Outcome out;
         out.what = "the segment has no tiles";
         return out;
     }
+    // A portal draws race or gallery by chance: other seeds until the draw is the segment's.
+    constexpr int kSeeds = 20;
+    Outcome out;
+    for (uint64_t seed = 7; seed < 7 + kSeeds; ++seed) {
+        bool wrongPortal = false;
+        out = PlayOnce(segment, theme, speed, approach, seed, wrongPortal);
+        if (!wrongPortal)
+            return out;
+    }
+    out.what = fmt::format("no portal of its kind opened in {} runs", kSeeds);
+    return out;
+}
+
+Outcome Gauntlet::PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                           Approach approach, uint64_t seed, bool& wrongPortal) {
+    Outcome out;
     const std::string held = fmt::format(R"({{"starting":{},"max":{},"steps":[]}})", speed, speed);
-    std::unique_ptr<OneRun> one = state_->Start(theme, held, kLeadInStraights);
+    std::shared_ptr<WFSegment> ramp;
+    if (approach == Approach::Glide && !(ramp = MegaRampOf(state_->level, theme))) {
+        out.what = "the theme has no mega ramp to reach it by";
+        return out;
+    }
+    std::unique_ptr<OneRun> one =
+        state_->Start(theme, held, kLeadInStraights, seed,
+                      approach == Approach::Direct ? nullptr : CatalogueFor(state_->level, segment, theme));
     RunWorld& world = one->run->World();
     GameData& game = one->game;
     GamePlayer& player = *world.player;
@@ -195,19 +271,31 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
     size_t visited = 0; // cells of the segment entered so far
     const stCell* lastCell = nullptr;
     std::string lastTile;
-    float lastStumble = 0;
+    float lastStumble = 0, lastCrash = 0;
     for (; out.seconds < kGiveUpSeconds && !out.finished; out.seconds += kFrame) {
         TileSpawnList& queue = one->run->Stream().TileSpawnList;
         if (!queued && queue.empty() && game.DistanceThisRun > 19) {
             queued = true;
-            const std::shared_ptr<WFSegment> got =
-                world.segments != nullptr ? world.segments->AddSpecificSegment(segment->Name) : nullptr;
-            if (got != segment) {
-                out.what = got ? "another segment of the theme has its name" : "the chooser cannot find it";
-                break;
+            if (approach == Approach::Portal) {
+                world.controller->timeSincePortalGate = 1e6f; // the gate comes with the next frame
+            } else {
+                const std::shared_ptr<WFSegment>& first = approach == Approach::Glide ? ramp : segment;
+                const std::shared_ptr<WFSegment> got =
+                    world.segments != nullptr ? world.segments->AddSpecificSegment(first->Name) : nullptr;
+                if (got != first) {
+                    out.what =
+                        got ? "another segment of the theme has its name" : "the chooser cannot find it";
+                    break;
+                }
             }
         }
+        const bool wasInPortal = game.isInPortal;
         state_->engine.Frame(kFrame);
+        if (approach == Approach::Portal && game.isInPortal && !wasInPortal &&
+            game.inRacingPortal != (segment->subTheme == enCellSubTheme::RacingPortal)) {
+            wrongPortal = true;
+            break;
+        }
 
         const stCell* cell = game.PlayerCurrentCell;
         if (cell != lastCell) {
@@ -225,16 +313,21 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
 
         const bool stumbled = player.stumble > lastStumble + 1e-3f;
         lastStumble = player.stumble;
+        const bool crashed = game.portalCrashedTimeLeft > lastCrash + 1e-3f; // in a race
+        lastCrash = game.portalCrashedTimeLeft;
         const bool died = player.collision.deathHandled || player.currentPlayerState == PlayerState::Dead ||
                           game.GameState != GameState::Playing;
-        if (!stumbled && !died)
+        if (!stumbled && !died && !crashed)
             continue;
         out.harmed = true;
         const std::string met = Around(state_->engine, player);
         const std::string where = out.reached ? fmt::format("tile {} of {} \"{}\"", visited, tiles, lastTile)
                                               : fmt::format("the lead-in (\"{}\")", lastTile);
         out.what = fmt::format("{} in {} at {:.2f} through it, {} lane, {}, {:.1f} s into the run; {}",
-                               died ? "died" : "stumbled", where, player.PlayerTimer, LaneOf(player),
+                               died      ? "died"
+                               : crashed ? "crashed"
+                                         : "stumbled",
+                               where, player.PlayerTimer, LaneOf(player),
                                eng::EnumName(player.currentPlayerState), out.seconds, met);
         break;
     }
@@ -247,7 +340,7 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
 }
 
 float Gauntlet::SecondsToDieWithoutInput(enCellTheme theme, float limit) {
-    std::unique_ptr<OneRun> one = state_->Start(theme, "", 0);
+    std::unique_ptr<OneRun> one = state_->Start(theme, "", 0, 7);
     GameData& game = one->game;
     GamePlayer& player = *one->run->World().player;
     float died = -1;

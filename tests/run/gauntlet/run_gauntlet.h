@@ -7,6 +7,7 @@
 
 #include "run/levels/cell_kinds.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct Outcome {
     float seconds = 0;     // game time played
 };
 
+// How the segment is reached after the lead-in: queued at once; through a portal gate, for a
+// portal section (the run's own draw of race or gallery must match); or over a mega ramp, for
+// the flight behind it.
+enum class Approach { Direct, Portal, Glide };
+
 // One engine with its asset store for many runs, each in a scene of its own.
 class Gauntlet {
 public:
@@ -34,12 +40,17 @@ public:
 
     // The segment, in `theme`, after the lead-in, at `speed` cells a second held for the whole
     // run; the bot plays.
-    Outcome PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed);
+    // For a portal section or a flight, the run's catalogue holds that one segment in its
+    // sub-theme (and only the gate that spans all lanes), so that the run's own draw finds it.
+    Outcome PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                        Approach approach = Approach::Direct);
     // A run with the game's own speeds in `theme` and nobody at the keys: the game seconds until
     // the runner died, or a negative number when it still lives after `limit` seconds.
     float SecondsToDieWithoutInput(enCellTheme theme, float limit);
 
 private:
+    Outcome PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                     Approach approach, uint64_t seed, bool& wrongPortal);
     struct State;
     std::unique_ptr<State> state_;
 };

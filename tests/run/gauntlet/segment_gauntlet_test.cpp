@@ -7,8 +7,9 @@
 // failure and on a listed one that now passes. FQ_GAUNTLET_STRICT=1 ignores the list, and
 // FQ_GAUNTLET_ONLY=<name> plays only the segments whose name contains <name>.
 //
-// Portal sections and the flights behind a mega ramp are not played here: they are reached only
-// through a portal or a glide, whose choice of section is the run's own.
+// A portal section is reached through the run's own portal gate, and a flight over the theme's
+// mega ramp; the run's catalogue then holds that one section or flight in its list. The army
+// base has neither gate nor mega ramp: its portal sections and flights are not played.
 
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
@@ -171,9 +172,20 @@ UnpackedLevelData& Level() {
     return level;
 }
 
-bool Played(enCellSubTheme sub) {
-    return sub != enCellSubTheme::RacingPortal && sub != enCellSubTheme::ShootingPortal &&
-           sub != enCellSubTheme::GliderOrBoost;
+bool IsPortalSection(enCellSubTheme sub) {
+    return sub == enCellSubTheme::RacingPortal || sub == enCellSubTheme::ShootingPortal;
+}
+
+gauntlet::Approach ApproachOf(enCellSubTheme sub) {
+    return IsPortalSection(sub)                   ? gauntlet::Approach::Portal
+           : sub == enCellSubTheme::GliderOrBoost ? gauntlet::Approach::Glide
+                                                  : gauntlet::Approach::Direct;
+}
+
+// The run opens no portal gate in the army base and has no mega ramp there (its flights follow
+// the super boost only).
+bool Played(enCellTheme theme, enCellSubTheme sub) {
+    return theme != enCellTheme::ArmyBase || ApproachOf(sub) == gauntlet::Approach::Direct;
 }
 
 // The bands in which the chooser can draw the segment: those that list it, and those whose own
@@ -228,7 +240,7 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
                 if (std::find(segments.begin(), segments.end(), segment) != segments.end() ||
                     std::find(unplayed.begin(), unplayed.end(), segment->Name) != unplayed.end())
                     continue;
-                if (!Played(segment->subTheme))
+                if (!Played(group.theme, segment->subTheme))
                     unplayed.push_back(segment->Name);
                 else if (only == nullptr || segment->Name.find(only) != std::string::npos)
                     segments.push_back(segment);
@@ -243,7 +255,8 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
         const float speed = group.theme == enCellTheme::Tutorial
                                 ? RunSpeedRange{}.MinSpeed
                                 : SpeedOf(BandsOf(segment, group.theme), group.pace);
-        const gauntlet::Outcome out = gauntlet.PlaySegment(segment, group.theme, speed);
+        const gauntlet::Outcome out =
+            gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(segment->subTheme));
         const bool ok = out.reached && out.finished && !out.harmed;
         const std::string key = themeName + "/" + paceName + "/" + segment->Name;
         const bool known = !strict && kKnownFailures.count(key) > 0;
@@ -264,7 +277,7 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s; "
-                "not played (portal sections, flights): %zu\n",
+                "not played (the army base's portal sections and flights): %zu\n",
                 themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall,
                 unplayed.size());
     for (const std::string& k : knownSeen)
