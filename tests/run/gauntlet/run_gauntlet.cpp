@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "player/boost/boost_helicopter.h"
 #include "player/bot/run_bot.h"
 #include "player/movement/player_movement.h"
 #include "player/runner/game_player.h"
@@ -278,6 +279,12 @@ Outcome Gauntlet::PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellThem
             queued = true;
             if (approach == Approach::Portal) {
                 world.controller->timeSincePortalGate = 1e6f; // the gate comes with the next frame
+            } else if (approach == Approach::Boost) {
+                SaveData::SetSuperBoost(1); // the player presses the super-boost button
+                if (!StartSuperBoost(world)) {
+                    out.what = "the super boost did not start";
+                    break;
+                }
             } else {
                 const std::shared_ptr<WFSegment>& first = approach == Approach::Glide ? ramp : segment;
                 const std::shared_ptr<WFSegment> got =

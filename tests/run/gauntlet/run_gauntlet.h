@@ -29,8 +29,8 @@ struct Outcome {
 
 // How the segment is reached after the lead-in: queued at once; through a portal gate, for a
 // portal section (the run's own draw of race or gallery must match); or over a mega ramp, for
-// the flight behind it.
-enum class Approach { Direct, Portal, Glide };
+// the flight behind it; or by the super boost, for a flight where there is no mega ramp.
+enum class Approach { Direct, Portal, Glide, Boost };
 
 // One engine with its asset store for many runs, each in a scene of its own.
 class Gauntlet {

@@ -8,8 +8,9 @@
 // FQ_GAUNTLET_ONLY=<name> plays only the segments whose name contains <name>.
 //
 // A portal section is reached through the run's own portal gate, and a flight over the theme's
-// mega ramp; the run's catalogue then holds that one section or flight in its list. The army
-// base has neither gate nor mega ramp: its portal sections and flights are not played.
+// mega ramp (in the army base, which has none, behind the super boost); the run's catalogue then
+// holds that one section or flight in its list. The run opens no portal gate in the army base:
+// its portal sections are not played.
 
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
@@ -176,16 +177,18 @@ bool IsPortalSection(enCellSubTheme sub) {
     return sub == enCellSubTheme::RacingPortal || sub == enCellSubTheme::ShootingPortal;
 }
 
-gauntlet::Approach ApproachOf(enCellSubTheme sub) {
-    return IsPortalSection(sub)                   ? gauntlet::Approach::Portal
-           : sub == enCellSubTheme::GliderOrBoost ? gauntlet::Approach::Glide
-                                                  : gauntlet::Approach::Direct;
+// The army base has no mega ramp: its flights follow the super boost.
+gauntlet::Approach ApproachOf(enCellTheme theme, enCellSubTheme sub) {
+    if (IsPortalSection(sub))
+        return gauntlet::Approach::Portal;
+    if (sub == enCellSubTheme::GliderOrBoost)
+        return theme == enCellTheme::ArmyBase ? gauntlet::Approach::Boost : gauntlet::Approach::Glide;
+    return gauntlet::Approach::Direct;
 }
 
-// The run opens no portal gate in the army base and has no mega ramp there (its flights follow
-// the super boost only).
+// The run opens no portal gate in the army base, so its portal sections never come.
 bool Played(enCellTheme theme, enCellSubTheme sub) {
-    return theme != enCellTheme::ArmyBase || ApproachOf(sub) == gauntlet::Approach::Direct;
+    return theme != enCellTheme::ArmyBase || !IsPortalSection(sub);
 }
 
 // The bands in which the chooser can draw the segment: those that list it, and those whose own
@@ -256,13 +259,13 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
                                 ? RunSpeedRange{}.MinSpeed
                                 : SpeedOf(BandsOf(segment, group.theme), group.pace);
         const gauntlet::Outcome out =
-            gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(segment->subTheme));
+            gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(group.theme, segment->subTheme));
         const bool ok = out.reached && out.finished && !out.harmed;
         const std::string key = themeName + "/" + paceName + "/" + segment->Name;
         const bool known = !strict && kKnownFailures.count(key) > 0;
         const std::string line =
             fmt::format("{} ({}, {:.3f} cells/s): {}", segment->Name, eng::EnumName(segment->subTheme), speed,
-                        ok ? "through" : out.what);
+                        ok ? fmt::format("through, {:.1f} s into the run", out.seconds) : out.what);
         std::printf("  %s\n", line.c_str());
         if (ok) {
             ++passed;
@@ -277,7 +280,7 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s; "
-                "not played (the army base's portal sections and flights): %zu\n",
+                "not played (the army base's portal sections, which no gate opens): %zu\n",
                 themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall,
                 unplayed.size());
     for (const std::string& k : knownSeen)
