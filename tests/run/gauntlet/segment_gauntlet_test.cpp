@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,6 +219,11 @@ struct Group {
     enCellTheme theme;
     Pace pace;
 };
+
+void PrintTo(const Group& group, std::ostream* out) {
+    *out << eng::EnumName(group.theme)
+         << (group.pace == Pace::Slowest ? " at the slowest speed" : " at the fastest speed");
+}
 
 std::string GroupName(const ::testing::TestParamInfo<Group>& info) {
     return std::string(eng::EnumName(info.param.theme)) +
