@@ -37,7 +37,8 @@ const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
 
 enum class Pace { Slowest, Fastest };
 
-// Failures known today, as "<theme>/<pace>/<segment>", all of them the bot's (see kWhy).
+// Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
+// it is understood).
 const std::set<std::string> kKnownFailures = {
     "ArmyBase/fastest/ALL-CORNER-LEFT",
     "ArmyBase/fastest/ALL-LIMBO",
@@ -110,57 +111,52 @@ const std::set<std::string> kKnownFailures = {
     "Suburb/slowest/SUB-WALL-RUN-ALLEY",
     "Tutorial/slowest/TUTORIAL-LESSONS",
 };
-// Why the bot fails them.
+// Why the bot fails them, by segment.
+constexpr const char* kTwoLanes =
+    "two lanes to cross at once: the bot moves one lane at a time, and only into a lane clearer than its own";
+constexpr const char* kLaneThenMove =
+    "a lane change followed at once by a slide or a jump: the bot does not combine them";
+constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
+constexpr const char* kSideHit =
+    "a lane change into the side of a long vehicle, container or island beside the runner: the bot looks "
+    "from 0.5 behind the runner, inside it, and sees nothing";
+constexpr const char* kWallRun = "a wall run: the bot does not run on walls";
+constexpr const char* kGun = "enemies, switches and doors: the bot neither shoots nor aims for a switch";
+constexpr const char* kLessons =
+    "the lessons wait for their gestures, and the bot makes one only when something is in its way";
+constexpr const char* kTallLog = "the bot will not jump the forest's full-width log: at 1.02 it stands above "
+                                 "the bot's knee-height test (0.95) and near the top of the runner's jump";
+constexpr const char* kUnclear = "a stumble with nothing solid beside the runner: not yet understood";
 const std::map<std::string, std::string> kWhy = {
-    {"ALL-SLALOM", "two lanes to cross at once: the bot moves one lane at a time, and only into a lane "
-                   "clearer than its own"},
-    {"FOR-BOULDER-SLALOM", "two lanes to cross at once: the bot moves one lane at a time, and only into a "
-                           "lane clearer than its own"},
-    {"BASE-COOLING-YARD", "two lanes to cross at once: the bot moves one lane at a time, and only into a "
-                          "lane clearer than its own"},
-    {"ALL-STACKS", "two lanes to cross at once: the bot moves one lane at a time, and only into a lane "
-                   "clearer than its own"},
-    {"ALL-CORNER-LEFT", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"ALL-LIMBO", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"ALL-THREE-WAYS", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"FOR-BRAMBLE-TUNNEL",
-     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"BASE-CRATE-STACKS",
-     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"ALL-HIGH-ROAD", "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"FOR-FALLEN-TRUNKS",
-     "a lane change followed at once by a slide or a jump: the bot does not combine them"},
-    {"ALL-CORNER-RIGHT", "the bot heads for the corner's lane without looking into it"},
-    {"SUB-PARKED-CARS", "a lane change into the side of a long vehicle, container or island beside the "
-                        "runner, which the bot does not see from inside it"},
-    {"SUB-CONTAINER-DEPOT", "a lane change into the side of a long vehicle, container or island beside the "
-                            "runner, which the bot does not see from inside it"},
-    {"SUB-RAMP-HOPS", "a lane change into the side of a long vehicle, container or island beside the runner, "
-                      "which the bot does not see from inside it"},
-    {"SUB-LORRY-ROOFTOPS", "a lane change into the side of a long vehicle, container or island beside the "
-                           "runner, which the bot does not see from inside it"},
-    {"SUB-LONG-FENCES", "a lane change into the side of a long vehicle, container or island beside the "
-                        "runner, which the bot does not see from inside it"},
-    {"SUB-LONG-HAUL", "a lane change into the side of a long vehicle, container or island beside the runner, "
-                      "which the bot does not see from inside it"},
-    {"SUB-ONCOMING-LORRIES", "a lane change into the side of a long vehicle, container or island beside the "
-                             "runner, which the bot does not see from inside it"},
-    {"FOR-CAMPSITE", "a lane change into the side of a long vehicle, container or island beside the runner, "
-                     "which the bot does not see from inside it"},
-    {"BASE-CONTAINER-ROWS", "a lane change into the side of a long vehicle, container or island beside the "
-                            "runner, which the bot does not see from inside it"},
-    {"SUB-PORCH-STEPS", "a lane change into the side of a long vehicle, container or island beside the "
-                        "runner, which the bot does not see from inside it"},
-    {"ALL-ISLAND-CORRIDORS", "a lane change into the side of a long vehicle, container or island beside the "
-                             "runner, which the bot does not see from inside it"},
-    {"FOR-STORM", "a lane change into the side of a long vehicle, container or island beside the runner, "
-                  "which the bot does not see from inside it"},
-    {"SUB-WALL-RUN-ALLEY", "a wall run: the bot does not run on walls"},
-    {"FOR-CAMPER-WALL-RUN", "a wall run: the bot does not run on walls"},
-    {"BASE-SHOOTING-RANGE", "enemies, switches and doors: the bot neither shoots nor aims for a switch"},
-    {"BASE-SWITCH-AND-DOOR", "enemies, switches and doors: the bot neither shoots nor aims for a switch"},
-    {"TUTORIAL-LESSONS",
-     "the lessons wait for their gestures, and the bot makes a gesture only when something is in its way"},
+    {"ALL-SLALOM", kTwoLanes},
+    {"FOR-BOULDER-SLALOM", kTwoLanes},
+    {"BASE-COOLING-YARD", kTwoLanes},
+    {"ALL-STACKS", kTwoLanes},
+    {"ALL-CORNER-LEFT", kLaneThenMove},
+    {"ALL-LIMBO", kLaneThenMove},
+    {"ALL-THREE-WAYS", kLaneThenMove},
+    {"FOR-BRAMBLE-TUNNEL", kLaneThenMove},
+    {"BASE-CRATE-STACKS", kLaneThenMove},
+    {"ALL-CORNER-RIGHT", kTurnLane},
+    {"SUB-PARKED-CARS", kSideHit},
+    {"SUB-CONTAINER-DEPOT", kSideHit},
+    {"SUB-RAMP-HOPS", kSideHit},
+    {"SUB-LORRY-ROOFTOPS", kSideHit},
+    {"SUB-LONG-FENCES", kSideHit},
+    {"SUB-LONG-HAUL", kSideHit},
+    {"SUB-ONCOMING-LORRIES", kSideHit},
+    {"FOR-CAMPSITE", kSideHit},
+    {"BASE-CONTAINER-ROWS", kSideHit},
+    {"SUB-PORCH-STEPS", kSideHit},
+    {"ALL-ISLAND-CORRIDORS", kSideHit},
+    {"SUB-WALL-RUN-ALLEY", kWallRun},
+    {"FOR-CAMPER-WALL-RUN", kWallRun},
+    {"BASE-SHOOTING-RANGE", kGun},
+    {"BASE-SWITCH-AND-DOOR", kGun},
+    {"TUTORIAL-LESSONS", kLessons},
+    {"FOR-FALLEN-TRUNKS", kTallLog},
+    {"ALL-HIGH-ROAD", kUnclear},
+    {"FOR-STORM", kUnclear},
 };
 
 UnpackedLevelData& Level() {
