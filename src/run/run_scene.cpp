@@ -174,12 +174,14 @@ std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneService
     world.coins = &scene.CreateObject("GameCoinManager").AddComponent<GameCoinManager>(world);
     world.input = &scene.CreateObject("InputManager").AddComponent<InputManager>();
     CreateCombatParts(scene, world);
-    // A portal's veil carries the portal that starts its section when the runner passes.
-    scene.GetEngine().Assets().makers.behaviours["Portal"] = [w = &world](eng::Object& object,
-                                                                          const eng::BehaviourDesc&) {
-        if (object.GetComponent<Portal>() == nullptr)
-            object.AddComponent<Portal>(*w);
-    };
+    // A portal's veil carries the portal that switches the track into its section when the
+    // runner passes. The engine keeps the maker past this run: it does nothing once the run has gone.
+    scene.GetEngine().Assets().makers.behaviours["Portal"] =
+        [w = &world, alive = std::weak_ptr<const bool>(holder.alive_)](eng::Object& object,
+                                                                       const eng::BehaviourDesc&) {
+            if (!alive.expired() && object.GetComponent<Portal>() == nullptr)
+                object.AddComponent<Portal>(*w);
+        };
 
     // The super boost: the helicopter that carries the runner and the cloud floor below it.
     auto& helicopter = scene.CreateObject("BoostHelicopter").AddComponent<BoostHelicopter>(world);

@@ -181,14 +181,19 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     bool forceHarm = false;
     int stumbleTime = 1;
 
+    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind") {
+        return; // harmless
+    }
     if (tag == "Portal") {
-        // Harmless: the runner passes through and the portal starts its section.
-        // The portal sits on the gate's veil, beside the volume the ray meets.
+        // Harmless; the portal of the volume (on it, above it or beside it in its model) takes
+        // the runner into its section or out of it, once however many samples meet it.
         Portal* portal = object->GetComponentInParent<Portal>();
         if (portal == nullptr && object->Parent() != nullptr)
-            portal = object->Parent()->GetComponentInChildren<Portal>(true);
-        if (portal != nullptr)
+            portal = object->Parent()->GetComponentInChildren<Portal>();
+        if (portal != nullptr && !portal->passed) {
+            portal->passed = true;
             portal->OnEnterPortal();
+        }
         return;
     }
     if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind")

@@ -64,6 +64,7 @@ void LogPortal(const RunWorld& world, const char* action) {
 
 void Portal::OnEnable() {
     forceStart = false;
+    passed = false;
     if (eng::ClipPlayer* clips = portalStartAnimation.Get())
         if (clips->StateCount() > 0)
             if (eng::ClipState* first = clips->State(0))

@@ -30,6 +30,7 @@ public:
     eng::Ref<eng::ParticleSystem> portalParticle, portalParticle2;
     eng::Ref<eng::ClipPlayer> portalStartAnimation; // its default clip, then "PortalStartAnimation"
     bool forceStart = false;
+    bool passed = false; // the runner has been through it since it was last enabled
 
     RunWorld& World() const { return world_; }
 

@@ -1,0 +1,59 @@
+#pragma once
+// The real run, headless and unrendered, built as the main scene builds it (the controller, the
+// runner, the coins, the input and the rest over the built assets and the game's level
+// documents), for the gauntlet: one segment put on the track after a plain lead-in, at a fixed
+// run speed, played by the bot through the arrow keys, and watched for harm until the runner
+// has left the segment. Also a run with no input at all.
+
+#include "run/levels/cell_kinds.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fq {
+
+struct WFSegment;
+class UnpackedLevelData;
+
+namespace gauntlet {
+
+struct Outcome {
+    bool reached = false;  // the runner entered the segment's first cell
+    bool finished = false; // and left its last one
+    bool harmed = false;   // a stumble or a death before that
+    std::string what;      // what went wrong: the cell, what the runner met, its lane and state
+    float seconds = 0;     // game time played
+};
+
+// How the segment is reached after the lead-in: queued at once; through a portal gate, for a
+// portal section (the run's own draw of race or gallery must match); or over a mega ramp, for
+// the flight behind it; or by the super boost, for a flight where there is no mega ramp.
+enum class Approach { Direct, Portal, Glide, Boost };
+
+// One engine with its asset store for many runs, each in a scene of its own.
+class Gauntlet {
+public:
+    Gauntlet(const std::filesystem::path& assetRoot, UnpackedLevelData& level);
+    ~Gauntlet();
+
+    // The segment, in `theme`, after the lead-in, at `speed` cells a second held for the whole
+    // run; the bot plays.
+    // For a portal section or a flight, the run's catalogue holds that one segment in its
+    // sub-theme (and only the gate that spans all lanes), so that the run's own draw finds it.
+    Outcome PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                        Approach approach = Approach::Direct);
+    // A run with the game's own speeds in `theme` and nobody at the keys: the game seconds until
+    // the runner died, or a negative number when it still lives after `limit` seconds.
+    float SecondsToDieWithoutInput(enCellTheme theme, float limit);
+
+private:
+    Outcome PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+                     Approach approach, uint64_t seed, bool& wrongPortal);
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace gauntlet
+} // namespace fq

@@ -1,0 +1,318 @@
+// Every segment of the game's level catalogue played by the bot in the real run, at the slowest
+// and at the fastest speed at which it can come up, and a runner left alone dies soon.
+//
+// A segment is played once for each theme it is listed in, first on the track after a plain
+// lead-in, and fails when the runner stumbles or dies before it has left the segment's last
+// tile. The segments known to fail are listed below with the reason; the test fails on any other
+// failure and on a listed one that now passes. FQ_GAUNTLET_STRICT=1 ignores the list, and
+// FQ_GAUNTLET_ONLY=<name> plays only the segments whose name contains <name>.
+//
+// A portal section is reached through the run's own portal gate, and a flight over the theme's
+// mega ramp (in the army base, which has none, behind the super boost); the run's catalogue then
+// holds that one section or flight in its list. The run opens no portal gate in the army base:
+// its portal sections are not played.
+
+#include "run/levels/level_content_loader.h"
+#include "run/levels/unpacked_level_data.h"
+#include "run/levels/wf_segment.h"
+#include "run_gauntlet.h"
+#include "state/game_constants.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fq {
+namespace {
+
+const std::filesystem::path kAssets = FQ_ASSETS_DIR;
+const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
+
+enum class Pace { Slowest, Fastest };
+
+// Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
+// it is understood).
+const std::set<std::string> kKnownFailures = {
+    "ArmyBase/fastest/ALL-CORNER-LEFT",
+    "ArmyBase/fastest/ALL-LIMBO",
+    "ArmyBase/fastest/ALL-SLALOM",
+    "ArmyBase/fastest/ALL-STACKS",
+    "ArmyBase/fastest/ALL-THREE-WAYS",
+    "ArmyBase/fastest/BASE-CONTAINER-ROWS",
+    "ArmyBase/fastest/BASE-COOLING-YARD",
+    "ArmyBase/fastest/BASE-CRATE-STACKS",
+    "ArmyBase/fastest/BASE-SHOOTING-RANGE",
+    "ArmyBase/fastest/BASE-SWITCH-AND-DOOR",
+    "ArmyBase/slowest/ALL-CORNER-LEFT",
+    "ArmyBase/slowest/ALL-CORNER-RIGHT",
+    "ArmyBase/slowest/ALL-ISLAND-CORRIDORS",
+    "ArmyBase/slowest/ALL-LIMBO",
+    "ArmyBase/slowest/ALL-SLALOM",
+    "ArmyBase/slowest/ALL-STACKS",
+    "ArmyBase/slowest/ALL-THREE-WAYS",
+    "ArmyBase/slowest/BASE-COOLING-YARD",
+    "ArmyBase/slowest/BASE-CRATE-STACKS",
+    "ArmyBase/slowest/BASE-SHOOTING-RANGE",
+    "ArmyBase/slowest/BASE-SWITCH-AND-DOOR",
+    "Forest/fastest/ALL-CORNER-LEFT",
+    "Forest/fastest/ALL-CORNER-RIGHT",
+    "Forest/fastest/ALL-HIGH-ROAD",
+    "Forest/fastest/ALL-LIMBO",
+    "Forest/fastest/ALL-SLALOM",
+    "Forest/fastest/ALL-STACKS",
+    "Forest/fastest/ALL-THREE-WAYS",
+    "Forest/fastest/FOR-BOULDER-SLALOM",
+    "Forest/fastest/FOR-BRAMBLE-TUNNEL",
+    "Forest/fastest/FOR-CAMPSITE",
+    "Forest/fastest/FOR-FALLEN-TRUNKS",
+    "Forest/fastest/FOR-STORM",
+    "Forest/slowest/ALL-CORNER-LEFT",
+    "Forest/slowest/ALL-CORNER-RIGHT",
+    "Forest/slowest/ALL-ISLAND-CORRIDORS",
+    "Forest/slowest/ALL-LIMBO",
+    "Forest/slowest/ALL-SLALOM",
+    "Forest/slowest/ALL-STACKS",
+    "Forest/slowest/ALL-THREE-WAYS",
+    "Forest/slowest/FOR-BOULDER-SLALOM",
+    "Forest/slowest/FOR-BRAMBLE-TUNNEL",
+    "Forest/slowest/FOR-CAMPER-WALL-RUN",
+    "Forest/slowest/FOR-FALLEN-TRUNKS",
+    "Suburb/fastest/ALL-CORNER-LEFT",
+    "Suburb/fastest/ALL-LIMBO",
+    "Suburb/fastest/ALL-SLALOM",
+    "Suburb/fastest/ALL-STACKS",
+    "Suburb/fastest/ALL-THREE-WAYS",
+    "Suburb/fastest/SUB-CONTAINER-DEPOT",
+    "Suburb/fastest/SUB-LONG-FENCES",
+    "Suburb/fastest/SUB-LORRY-ROOFTOPS",
+    "Suburb/fastest/SUB-ONCOMING-LORRIES",
+    "Suburb/fastest/SUB-PORCH-STEPS",
+    "Suburb/slowest/ALL-CORNER-LEFT",
+    "Suburb/slowest/ALL-CORNER-RIGHT",
+    "Suburb/slowest/ALL-ISLAND-CORRIDORS",
+    "Suburb/slowest/ALL-LIMBO",
+    "Suburb/slowest/ALL-SLALOM",
+    "Suburb/slowest/ALL-STACKS",
+    "Suburb/slowest/ALL-THREE-WAYS",
+    "Suburb/slowest/SUB-CONTAINER-DEPOT",
+    "Suburb/slowest/SUB-LONG-FENCES",
+    "Suburb/slowest/SUB-LONG-HAUL",
+    "Suburb/slowest/SUB-LORRY-ROOFTOPS",
+    "Suburb/slowest/SUB-ONCOMING-LORRIES",
+    "Suburb/slowest/SUB-PARKED-CARS",
+    "Suburb/slowest/SUB-RAMP-HOPS",
+    "Suburb/slowest/SUB-WALL-RUN-ALLEY",
+    "Tutorial/slowest/TUTORIAL-LESSONS",
+};
+// Why the bot fails them, by segment.
+constexpr const char* kTwoLanes =
+    "two lanes to cross at once: the bot moves one lane at a time, and only into a lane clearer than its own";
+constexpr const char* kLaneThenMove =
+    "a lane change followed at once by a slide or a jump: the bot does not combine them";
+constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
+constexpr const char* kSideHit =
+    "a lane change into the side of a long vehicle, container or island beside the runner: the bot looks "
+    "from 0.5 behind the runner, inside it, and sees nothing";
+constexpr const char* kWallRun = "a wall run: the bot does not run on walls";
+constexpr const char* kGun = "enemies, switches and doors: the bot neither shoots nor aims for a switch";
+constexpr const char* kLessons =
+    "the lessons wait for their gestures, and the bot makes one only when something is in its way";
+constexpr const char* kTallLog = "the bot will not jump the forest's full-width log: at 1.02 it stands above "
+                                 "the bot's knee-height test (0.95) and near the top of the runner's jump";
+constexpr const char* kUnclear = "a stumble with nothing solid beside the runner: not yet understood";
+const std::map<std::string, std::string> kWhy = {
+    {"ALL-SLALOM", kTwoLanes},
+    {"FOR-BOULDER-SLALOM", kTwoLanes},
+    {"BASE-COOLING-YARD", kTwoLanes},
+    {"ALL-STACKS", kTwoLanes},
+    {"ALL-CORNER-LEFT", kLaneThenMove},
+    {"ALL-LIMBO", kLaneThenMove},
+    {"ALL-THREE-WAYS", kLaneThenMove},
+    {"FOR-BRAMBLE-TUNNEL", kLaneThenMove},
+    {"BASE-CRATE-STACKS", kLaneThenMove},
+    {"ALL-CORNER-RIGHT", kTurnLane},
+    {"SUB-PARKED-CARS", kSideHit},
+    {"SUB-CONTAINER-DEPOT", kSideHit},
+    {"SUB-RAMP-HOPS", kSideHit},
+    {"SUB-LORRY-ROOFTOPS", kSideHit},
+    {"SUB-LONG-FENCES", kSideHit},
+    {"SUB-LONG-HAUL", kSideHit},
+    {"SUB-ONCOMING-LORRIES", kSideHit},
+    {"FOR-CAMPSITE", kSideHit},
+    {"BASE-CONTAINER-ROWS", kSideHit},
+    {"SUB-PORCH-STEPS", kSideHit},
+    {"ALL-ISLAND-CORRIDORS", kSideHit},
+    {"SUB-WALL-RUN-ALLEY", kWallRun},
+    {"FOR-CAMPER-WALL-RUN", kWallRun},
+    {"BASE-SHOOTING-RANGE", kGun},
+    {"BASE-SWITCH-AND-DOOR", kGun},
+    {"TUTORIAL-LESSONS", kLessons},
+    {"FOR-FALLEN-TRUNKS", kTallLog},
+    {"ALL-HIGH-ROAD", kUnclear},
+    {"FOR-STORM", kUnclear},
+};
+
+UnpackedLevelData& Level() {
+    static UnpackedLevelData level;
+    static const bool loaded = [] {
+        LoadLevelContent(kLevels / "tempeditorfile_tiles.json", kLevels / "tempeditorfile_segments.json",
+                         level);
+        return true;
+    }();
+    (void)loaded;
+    return level;
+}
+
+bool IsPortalSection(enCellSubTheme sub) {
+    return sub == enCellSubTheme::RacingPortal || sub == enCellSubTheme::ShootingPortal;
+}
+
+// The army base has no mega ramp: its flights follow the super boost.
+gauntlet::Approach ApproachOf(enCellTheme theme, enCellSubTheme sub) {
+    if (IsPortalSection(sub))
+        return gauntlet::Approach::Portal;
+    if (sub == enCellSubTheme::GliderOrBoost)
+        return theme == enCellTheme::ArmyBase ? gauntlet::Approach::Boost : gauntlet::Approach::Glide;
+    return gauntlet::Approach::Direct;
+}
+
+// The run opens no portal gate in the army base, so its portal sections never come.
+bool Played(enCellTheme theme, enCellSubTheme sub) {
+    return theme != enCellTheme::ArmyBase || !IsPortalSection(sub);
+}
+
+// The bands in which the chooser can draw the segment: those that list it, and those whose own
+// list of its sub-theme is empty when band 0 lists it (the chooser falls back on band 0).
+std::set<int> BandsOf(const std::shared_ptr<WFSegment>& segment, enCellTheme theme) {
+    UnpackedLevelData& level = Level();
+    const auto has = [&](int band) {
+        const SegmentList& list = level.List(theme, segment->subTheme, band);
+        return std::find(list.begin(), list.end(), segment) != list.end();
+    };
+    std::set<int> bands;
+    for (int band = 0; band < kSpawnSpeedCount; ++band)
+        if (has(band) || (level.List(theme, segment->subTheme, band).empty() && has(0)))
+            bands.insert(band);
+    return bands;
+}
+
+float SpeedOf(const std::set<int>& bands, Pace pace) {
+    if (pace == Pace::Fastest)
+        return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+    const int lowest = *bands.begin();
+    // A band takes the speeds above the band below it.
+    return lowest == 0 ? RunSpeedRange{}.MinSpeed : kSpawnSpeeds[static_cast<size_t>(lowest - 1)] + 0.001f;
+}
+
+struct Group {
+    enCellTheme theme;
+    Pace pace;
+};
+
+void PrintTo(const Group& group, std::ostream* out) {
+    *out << eng::EnumName(group.theme)
+         << (group.pace == Pace::Slowest ? " at the slowest speed" : " at the fastest speed");
+}
+
+std::string GroupName(const ::testing::TestParamInfo<Group>& info) {
+    return std::string(eng::EnumName(info.param.theme)) +
+           (info.param.pace == Pace::Slowest ? "AtTheSlowestSpeed" : "AtTheFastestSpeed");
+}
+
+class SegmentGauntlet : public ::testing::TestWithParam<Group> {};
+
+TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    const Group group = GetParam();
+    const char* only = std::getenv("FQ_GAUNTLET_ONLY");
+    const bool strict = std::getenv("FQ_GAUNTLET_STRICT") != nullptr;
+    const std::string themeName(eng::EnumName(group.theme));
+    const std::string paceName = group.pace == Pace::Slowest ? "slowest" : "fastest";
+
+    // The theme's segments, each once, in the order of the sorted view.
+    std::vector<std::shared_ptr<WFSegment>> segments;
+    std::vector<std::string> unplayed;
+    for (const auto& sub : eng::NamesOf<enCellSubTheme>().Entries())
+        for (int band = 0; band < kSpawnSpeedCount; ++band)
+            for (const auto& segment : Level().List(group.theme, sub.value, band)) {
+                if (std::find(segments.begin(), segments.end(), segment) != segments.end() ||
+                    std::find(unplayed.begin(), unplayed.end(), segment->Name) != unplayed.end())
+                    continue;
+                if (!Played(group.theme, segment->subTheme))
+                    unplayed.push_back(segment->Name);
+                else if (only == nullptr || segment->Name.find(only) != std::string::npos)
+                    segments.push_back(segment);
+            }
+    ASSERT_FALSE(segments.empty());
+
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    const auto started = std::chrono::steady_clock::now();
+    int passed = 0;
+    std::vector<std::string> failures, knownSeen, stale;
+    for (const auto& segment : segments) {
+        const float speed = group.theme == enCellTheme::Tutorial
+                                ? RunSpeedRange{}.MinSpeed
+                                : SpeedOf(BandsOf(segment, group.theme), group.pace);
+        const gauntlet::Outcome out =
+            gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(group.theme, segment->subTheme));
+        const bool ok = out.reached && out.finished && !out.harmed;
+        const std::string key = themeName + "/" + paceName + "/" + segment->Name;
+        const bool known = !strict && kKnownFailures.count(key) > 0;
+        const std::string line =
+            fmt::format("{} ({}, {:.3f} cells/s): {}", segment->Name, eng::EnumName(segment->subTheme), speed,
+                        ok ? fmt::format("through, {:.1f} s into the run", out.seconds) : out.what);
+        std::printf("  %s\n", line.c_str());
+        if (ok) {
+            ++passed;
+            if (known)
+                stale.push_back(key);
+        } else if (known) {
+            const auto why = kWhy.find(segment->Name);
+            knownSeen.push_back(line + (why != kWhy.end() ? "\n      why: " + why->second : ""));
+        } else {
+            failures.push_back(line);
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s; "
+                "not played (the army base's portal sections, which no gate opens): %zu\n",
+                themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall,
+                unplayed.size());
+    for (const std::string& k : knownSeen)
+        std::printf("  known failure: %s\n", k.c_str());
+    for (const std::string& f : failures)
+        ADD_FAILURE() << f;
+    for (const std::string& s : stale)
+        ADD_FAILURE() << s << " now gets through: take it off the list of known failures";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
+                         ::testing::Values(Group{enCellTheme::Suburb, Pace::Slowest},
+                                           Group{enCellTheme::Suburb, Pace::Fastest},
+                                           Group{enCellTheme::Forest, Pace::Slowest},
+                                           Group{enCellTheme::Forest, Pace::Fastest},
+                                           Group{enCellTheme::ArmyBase, Pace::Slowest},
+                                           Group{enCellTheme::ArmyBase, Pace::Fastest},
+                                           Group{enCellTheme::Tutorial, Pace::Slowest}),
+                         GroupName);
+
+TEST(NoInput, ARunnerLeftAloneDiesWithinThirtySeconds) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase}) {
+        SCOPED_TRACE(eng::EnumName(theme));
+        const float seconds = gauntlet.SecondsToDieWithoutInput(theme, 30);
+        EXPECT_GT(seconds, 0.0f) << "still alive after 30 s";
+        std::printf("%s: died after %.1f s\n", std::string(eng::EnumName(theme)).c_str(), seconds);
+    }
+}
+
+} // namespace
+} // namespace fq
