@@ -65,7 +65,11 @@ public:
 
     // The sorted view, built from the catalogue on the first read after SetSegments.
     const SortedSegmentView& SortedSegments();
-    void SetSortedSegments(SortedSegmentView sorted) { sortedSegments_ = std::move(sorted); }
+    // Puts a sorted view in place of the catalogue's: reads go to it from now on.
+    void SetSortedSegments(SortedSegmentView sorted) {
+        sortedSegments_ = std::move(sorted);
+        hasSorted_ = true;
+    }
     // Sorts now.
     void SortSegments();
     bool HasSorted() const { return hasSorted_; }

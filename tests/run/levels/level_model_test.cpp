@@ -156,3 +156,17 @@ TEST(SegmentLock, LocksAtOnceAndUnlocksAfterItsTime) {
 
 } // namespace
 } // namespace fq
+
+namespace fq {
+namespace {
+
+// A sorted view put in place of the catalogue is the one read, not sorted over again.
+TEST(UnpackedLevelData, ASortedViewPutInPlaceIsTheOneRead) {
+    UnpackedLevelData data;
+    data.SetSortedSegments(SortedSegmentView(1));
+    EXPECT_TRUE(data.HasSorted());
+    EXPECT_EQ(data.SortedSegments().size(), 1u);
+}
+
+} // namespace
+} // namespace fq
