@@ -313,7 +313,7 @@ void csHobbin::CreateDynamicSwitches(stCell& cell) {
 
 void csHobbin::DestroyTileDynamicSwitches(stCell& cell) {
     while (!cell.m_DynamicSwitchList.empty()) {
-        WFDynamicObstacleSwitch* dynamicSwitch = cell.m_DynamicSwitchList.back();
+        WFDynamicObstacleSwitch* dynamicSwitch = cell.m_DynamicSwitchList.back().Get();
         cell.m_DynamicSwitchList.pop_back();
         if (dynamicSwitch != nullptr)
             dynamicSwitch->Release();

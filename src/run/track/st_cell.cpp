@@ -156,7 +156,8 @@ void stCell::OnUpdate() {
             m_ObstacleList[i]->OnUpdate();
     for (size_t i = m_DynamicSwitchList.size(); i-- > 0;)
         if (i < m_DynamicSwitchList.size())
-            m_DynamicSwitchList[i]->OnUpdate();
+            if (WFDynamicObstacleSwitch* dynamicSwitch = m_DynamicSwitchList[i].Get())
+                dynamicSwitch->OnUpdate();
     for (size_t i = m_CoinCircles.size(); i-- > 0;)
         if (i < m_CoinCircles.size() && m_CoinCircles[i])
             m_CoinCircles[i]->OnUpdate();
@@ -195,8 +196,9 @@ eng::Object* stCell::CheckIfCollideWithAnObstacle(eng::Vec3 position) {
         if (eng::Object* hit = m_ObstacleList[i]->CheckIfCollides(position))
             return hit;
     for (size_t i = m_DynamicSwitchList.size(); i-- > 0;)
-        if (eng::Object* hit = m_DynamicSwitchList[i]->CheckIfCollides(position))
-            return hit;
+        if (WFDynamicObstacleSwitch* dynamicSwitch = m_DynamicSwitchList[i].Get())
+            if (eng::Object* hit = dynamicSwitch->CheckIfCollides(position))
+                return hit;
     return nullptr;
 }
 
@@ -216,7 +218,7 @@ void stCell::RemoveObstacles() {
         obstacle->Release();
     }
     while (!m_DynamicSwitchList.empty()) {
-        WFDynamicObstacleSwitch* dynamicSwitch = m_DynamicSwitchList.back();
+        WFDynamicObstacleSwitch* dynamicSwitch = m_DynamicSwitchList.back().Get();
         m_DynamicSwitchList.pop_back();
         if (dynamicSwitch != nullptr)
             dynamicSwitch->Release();

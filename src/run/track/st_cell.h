@@ -5,6 +5,7 @@
 // by a junction's cell set until the runner takes that branch. A released cell is not used
 // again, but neighbours and pending delayed calls may still point at it: `IsReleased` tells.
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "run/levels/cell_kinds.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -86,7 +87,8 @@ public:
     // The live obstacle made for each of the tile's obstacle definitions, by the tile's index;
     // null where the definition was skipped (no model, or a second single-lane portal).
     std::vector<ZRObstacle*> ObstacleOfDefinition;
-    std::vector<WFDynamicObstacleSwitch*> m_DynamicSwitchList; // components on lent copies
+    // Components on lent copies; a copy the pool has destroyed reads as absent.
+    std::vector<eng::Ref<WFDynamicObstacleSwitch>> m_DynamicSwitchList;
     std::vector<std::unique_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<std::unique_ptr<PowerUpObject>> PowerUps;
     std::shared_ptr<CarSceneryObjectManager> CarManager; // scenery cars, when the tile has any
