@@ -121,11 +121,26 @@ RunBot::LaneView RunBot::Look(float laneOffset, float reach) const {
     return view;
 }
 
+bool RunBot::SideBlocked(bool left) const {
+    if ((left ? leftRefused_ : rightRefused_) > 0)
+        return true;
+    // A rail or wall beside the runner: the lane change would meet it.
+    const GamePlayer& player = *world_.player;
+    const eng::Vec3 side = player.Vec3Right() * (left ? -1.0f : 1.0f);
+    const Sighting seen =
+        NearestHarm(world_.engine->Physics(), player.Position + eng::Vec3(0.0f, kFootRay, 0.0f), side, 1.4f,
+                    kStandingMask);
+    return seen.thing != nullptr;
+}
+
 void RunBot::Press(std::string_view key) {
     eng::Input& input = world_.engine->GetInput();
     if (heldKey_)
         input.OnKey(heldKey_, false);
     heldKey_ = key == "left" ? "left" : key == "right" ? "right" : key == "up" ? "up" : "down";
+    lastSideKey_ = key == "left" ? -1 : key == "right" ? 1 : 0;
+    if (lastSideKey_ != 0 && world_.player && world_.player->playerMovement)
+        pressedFromTilt_ = world_.player->playerMovement->targetTilt;
     input.OnKey(heldKey_, true);
     sinceGesture_ = 0;
 }
@@ -206,6 +221,14 @@ void RunBot::Drive() {
     const float speed = lastSpeed_ = std::max(RunnerSpeed(), 1.0f);
     const float target = movement->targetTilt;
     const int lane = target < -0.75f ? 0 : target > 0.75f ? 2 : 1;
+    // A lane change the runner refused: that side is shut for a moment.
+    leftRefused_ = std::max(0.0f, leftRefused_ - dt);
+    rightRefused_ = std::max(0.0f, rightRefused_ - dt);
+    if (lastSideKey_ != 0 && sinceGesture_ >= kGestureGap * 0.5f) {
+        if (target == pressedFromTilt_)
+            (lastSideKey_ < 0 ? leftRefused_ : rightRefused_) = 0.5f;
+        lastSideKey_ = 0;
+    }
 
     // Look along every lane, and tell how fast what is there comes closer.
     const float reach = std::max(speed * 1.6f, 12.0f);
@@ -244,13 +267,16 @@ void RunBot::Drive() {
         }
     }
 
-    // How good each lane is: clear beats passable, passable beats blocked, and a blocked lane is
-    // better the later it is met. A switch before the block opens the way, as the road shows.
+    // How good each lane is, by the time left before what is in it is met: a block met late
+    // costs nothing yet, and one met soon costs more than something a jump or slide passes.
+    // A switch before the block opens the way, as the road shows.
     auto score = [&](size_t i) {
         const LaneView& v = views[i];
-        float s = !v.thing                       ? 1000.0f
-                  : (v.jumpOver || v.slideUnder) ? 600.0f + contact[i] * 10.0f
-                                                 : std::min(contact[i], 3.0f) * 100.0f;
+        float s = 1000.0f;
+        if (v.thing && (v.jumpOver || v.slideUnder))
+            s -= 250.0f * std::max(0.0f, 1.0f - contact[i]);
+        else if (v.thing)
+            s -= 400.0f * std::max(0.0f, 1.6f - contact[i]);
         if (v.switchAt < v.distance)
             s += 500.0f;
         return s;
@@ -258,11 +284,15 @@ void RunBot::Drive() {
     const size_t here = static_cast<size_t>(lane);
     size_t best = here;
     for (size_t i = 0; i < 3; ++i) {
-        if (i == here || score(i) < score(best) + 40.0f)
+        if (i == here || score(i) < score(best) + 60.0f)
             continue;
         // The way there: every lane passed or entered must not be met within the change.
         const size_t step = i < here ? here - 1 : here + 1;
-        const bool safe = contact[step] > 0.3f && contact[i] > 0.3f;
+        // A thing to jump or slide in the lane entered needs time for that gesture as well.
+        // (less when staying means meeting a block).
+        const bool stuck = views[here].thing && !views[here].jumpOver && !views[here].slideUnder;
+        const float needed = views[i].jumpOver || views[i].slideUnder ? (stuck ? 0.35f : 0.7f) : 0.3f;
+        const bool safe = contact[step] > 0.3f && contact[i] > needed && !SideBlocked(step < here);
         if (safe)
             best = i;
     }

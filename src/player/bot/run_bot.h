@@ -56,6 +56,7 @@ private:
     void Drive();
     bool DoLesson();
     void Press(std::string_view key);
+    bool SideBlocked(bool left) const;
     float RunnerSpeed() const; // world units a second
 
     RunWorld& world_;
@@ -68,6 +69,9 @@ private:
     float sinceGesture_ = 1;
     float lessonWait_ = 0;
     bool reviveAsked_ = false;
+    int lastSideKey_ = 0; // -1 left, 1 right: the last sideways press, until it is judged
+    float pressedFromTilt_ = 0;
+    float leftRefused_ = 0, rightRefused_ = 0;
     const char* heldKey_ = nullptr;
     float lastSpeed_ = 18;
     // Each lane's last sighting, to tell how fast a thing comes closer.
