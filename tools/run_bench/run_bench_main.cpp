@@ -1,6 +1,7 @@
 // fernquill-run-bench: the real game, headless, with the bot playing for a stretch of game time
 // at a fixed frame rate. It prints one JSON line: how much faster than real time the game ran,
-// how many runs the bot started, the farthest it got, and every error the game logged. It ends
+// how many runs the bot started, the farthest it got, how long each ended run lasted and the
+// median length, and every error the game logged. It ends
 // non-zero when the game logged an error or the bot never ran, so the long soak can stand in CI
 // or by hand.
 
@@ -12,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
     bool botOn = false;
     int runs = 0;
     double farthest = 0.0, lastDistance = -1.0;
+    // The game seconds of each run that ended, from its start to the end of its death.
+    std::vector<double> runSeconds;
+    double runStarted = -1.0;
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
         if (!app->Frame(step))
@@ -104,6 +109,19 @@ int main(int argc, char** argv) {
         if (!botOn && probe.bot && probe.run) {
             probe.bot(true);
             botOn = true;
+        }
+        if (botOn && frame % std::max(1, options.fps / 10) == 0) {
+            const json run = probe.run();
+            const double now = static_cast<double>(frame) * step;
+            if (run.is_object() && run.contains("state")) {
+                const bool playing = run["state"] == "Playing";
+                if (playing && runStarted < 0.0)
+                    runStarted = now;
+                else if (!playing && runStarted >= 0.0) {
+                    runSeconds.push_back(now - runStarted);
+                    runStarted = -1.0;
+                }
+            }
         }
         if (botOn && frame % options.fps == 0) {
             const json run = probe.run();
@@ -118,6 +136,15 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     app->Quit();
+    // The median counts the run still going at the end as at least as long as it got.
+    std::vector<double> lengths = runSeconds;
+    if (runStarted >= 0.0)
+        lengths.push_back(seconds - runStarted);
+    std::sort(lengths.begin(), lengths.end());
+    const double median = lengths.empty() ? 0.0
+                          : lengths.size() % 2 == 1
+                              ? lengths[lengths.size() / 2]
+                              : (lengths[lengths.size() / 2 - 1] + lengths[lengths.size() / 2]) / 2.0;
     const json report{{"gameSeconds", seconds},
                       {"wallSeconds", wall},
                       {"timesRealTime", wall > 0.0 ? seconds / wall : 0.0},
@@ -125,6 +152,8 @@ int main(int argc, char** argv) {
                       {"seed", options.seed},
                       {"runs", runs},
                       {"farthest", farthest},
+                      {"runSeconds", runSeconds},
+                      {"medianRunSeconds", median},
                       {"errors", errors}};
     std::puts(report.dump().c_str());
     if (!botOn) {

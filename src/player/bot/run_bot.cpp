@@ -10,48 +10,79 @@
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/cell_kinds.h"
+#include "run/levels/wf_tile.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
 #include "state/game_data.h"
+#include "state/save_data.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace fq {
 
 namespace {
 
-// The masks of the runner's front ray: standing, and sliding (which also passes layers 15, 16).
-constexpr eng::LayerMask kStandingMask = static_cast<eng::LayerMask>(-418305);
-constexpr eng::LayerMask kSlidingMask = static_cast<eng::LayerMask>(-516609);
+constexpr eng::LayerMask kStandingMask = GamePlayer::kStandingMask;
+constexpr eng::LayerMask kSlidingMask = GamePlayer::kSlidingMask;
 constexpr std::array<float, 3> kLanes = {-1.5f, 0.0f, 1.5f};
 
-// What the runner passes through or rides on without harm.
+// Heights above the feet of the rays: the runner's own front ray, and one a jump carries clear.
+constexpr float kFootRay = 0.1f;
+constexpr float kJumpClear = 1.0f;
+
+// What the runner passes through, rides on or answers without harm.
 bool IsHarmless(const eng::Object& object) {
     static constexpr std::string_view kHarmless[] = {
-        "HarmlessObstacle",      "Projectile", "Grind",  "BoostPads", "SlowPads", "Pipe",
-        "DynamicObstacleSwitch", "Spring",     "Portal", "Ramp",      "Hill",     "Untagged"};
+        "HarmlessObstacle",      "Projectile", "Grind",  "Enemy", "BoostPads", "SlowPads", "Pipe",
+        "DynamicObstacleSwitch", "Spring",     "Portal", "Ramp",  "MegaRamp",  "Hill"};
     for (std::string_view tag : kHarmless)
         if (object.CompareTag(tag))
             return true;
     return false;
 }
 
-// The nearest harmful hit along a ray, or a huge distance.
-float NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 direction, float reach,
-                  eng::LayerMask mask) {
+struct Sighting {
+    float distance = 1e9f;
+    const eng::Object* thing = nullptr;
+    float switchAt = 1e9f;
+};
+
+// The nearest harmful hit along a ray, and a switch met before it.
+Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 direction, float reach,
+                     eng::LayerMask mask) {
+    Sighting seen;
     for (const eng::RaycastHit& hit :
-         physics.RaycastAll(origin, direction, reach, mask, eng::TriggerInteraction::Collide))
-        if (hit.object && !IsHarmless(*hit.object))
-            return hit.distance;
-    return 1e9f;
+         physics.RaycastAll(origin, direction, reach, mask, eng::TriggerInteraction::Collide)) {
+        if (!hit.object)
+            continue;
+        if (hit.object->CompareTag("DynamicObstacleSwitch")) {
+            seen.switchAt = std::min(seen.switchAt, hit.distance);
+            continue;
+        }
+        if (!IsHarmless(*hit.object)) {
+            seen.distance = hit.distance;
+            seen.thing = hit.object;
+            break;
+        }
+    }
+    return seen;
 }
 
 bool IsTurn(enCellType type) {
     return type == enCellType::Junction || type == enCellType::Junction_Turn_Left ||
            type == enCellType::Junction_Turn_Right;
 }
+
+// The first-run lessons, as the prompt shows them: the tile and the gesture it asks for.
+struct Lesson {
+    std::string_view tile;
+    std::string_view key;
+};
+constexpr Lesson kLessons[] = {
+    {"Tutorial Switch", "left"}, {"Tutorial Swipe Left", "left"}, {"Tutorial Swipe Right", "right"},
+    {"Tutorial Jump", "up"},     {"Tutorial Slide", "down"},      {"Tutorial Wall Run", "right"},
+};
 
 } // namespace
 
@@ -72,19 +103,34 @@ RunBot::LaneView RunBot::Look(float laneOffset, float reach) const {
     const float tilt = player.playerMovement ? player.playerMovement->currentTilt : 0.0f;
     // The lane's line at the runner's feet, from a little behind them.
     const eng::Vec3 base = player.Position + right * (laneOffset - tilt) - forward * 0.5f;
-    const eng::Vec3 low = base + eng::Vec3(0.0f, 0.1f, 0.0f);
-    const float standing = NearestHarm(physics, low, forward, reach, kStandingMask);
-    if (standing > reach)
+    const Sighting standing =
+        NearestHarm(physics, base + eng::Vec3(0.0f, kFootRay, 0.0f), forward, reach, kStandingMask);
+    view.switchAt = standing.switchAt;
+    if (standing.distance > reach)
         return view;
-    view.distance = standing;
+    view.distance = standing.distance;
+    view.thing = standing.thing;
     // Passed under by a slide: the sliding ray sees nothing there.
-    const float sliding = NearestHarm(physics, low, forward, reach, kSlidingMask);
-    view.slideUnder = sliding > standing + 1.0f;
-    // Passed over by a jump (it rises 1.0): nothing harmful at knee height beyond the front.
-    const float high =
-        NearestHarm(physics, base + eng::Vec3(0.0f, 0.95f, 0.0f), forward, reach, kStandingMask);
-    view.jumpOver = high > standing + 1.5f;
+    const Sighting sliding =
+        NearestHarm(physics, base + eng::Vec3(0.0f, kFootRay, 0.0f), forward, reach, kSlidingMask);
+    view.slideUnder = sliding.distance > standing.distance + 1.0f;
+    // Passed over by a jump: nothing harmful at the height a jump clears, over the thing's depth.
+    const Sighting high =
+        NearestHarm(physics, base + eng::Vec3(0.0f, kJumpClear, 0.0f), forward, reach, kStandingMask);
+    view.jumpOver = high.distance > standing.distance + 1.2f;
     return view;
+}
+
+bool RunBot::SideBlocked(bool left) const {
+    if ((left ? leftRefused_ : rightRefused_) > 0)
+        return true;
+    // A rail or wall beside the runner: the lane change would meet it.
+    const GamePlayer& player = *world_.player;
+    const eng::Vec3 side = player.Vec3Right() * (left ? -1.0f : 1.0f);
+    const Sighting seen =
+        NearestHarm(world_.engine->Physics(), player.Position + eng::Vec3(0.0f, kFootRay, 0.0f), side, 1.4f,
+                    kStandingMask);
+    return seen.thing != nullptr;
 }
 
 void RunBot::Press(std::string_view key) {
@@ -92,6 +138,9 @@ void RunBot::Press(std::string_view key) {
     if (heldKey_)
         input.OnKey(heldKey_, false);
     heldKey_ = key == "left" ? "left" : key == "right" ? "right" : key == "up" ? "up" : "down";
+    lastSideKey_ = key == "left" ? -1 : key == "right" ? 1 : 0;
+    if (lastSideKey_ != 0 && world_.player && world_.player->playerMovement)
+        pressedFromTilt_ = world_.player->playerMovement->targetTilt;
     input.OnKey(heldKey_, true);
     sinceGesture_ = 0;
 }
@@ -105,15 +154,27 @@ void RunBot::Update() {
         return;
     GameData& game = *world_.game;
     GamePlayer& player = *world_.player;
-    const float dt = Time().deltaTime;
+    // Unscaled: a death's slow motion or a paused clock must not stall the bot.
+    const float dt = Time().unscaledDeltaTime;
     sinceGesture_ += dt;
+    lessonWait_ = std::max(0.0f, lessonWait_ - dt);
     if (game.GameState == GameState::Playing) {
         idleTime_ = 0;
         if (player.isInResurrectionMenu) {
-            player.SendToDeathMenu(); // declines the revive, as the prompt's back button does
+            // The prompt: take the revive while the run's allowance lasts, else go back.
+            if (!reviveAsked_ && revivesThisRun_ < kRevivesPerRun) {
+                reviveAsked_ = true;
+                ++revivesThisRun_;
+                ++revivesTaken_;
+                player.OnMenuResurrect();
+            } else if (!reviveAsked_) {
+                player.SendToDeathMenu();
+            }
             return;
         }
-        if (game.LevelLoaded && !game.IsPaused && player.currentPlayerState != PlayerState::Dead)
+        reviveAsked_ = false;
+        if (game.LevelLoaded && !game.IsPaused && player.currentPlayerState != PlayerState::Dead &&
+            !DoLesson())
             Drive();
         return;
     }
@@ -125,16 +186,69 @@ void RunBot::Update() {
     if (game.GameState == GameState::Death)
         world_.controller->EndGame();
     world_.controller->StartNewGame();
+    revivesThisRun_ = 0;
+    seen_.fill(nullptr);
     ++runsStarted_;
+}
+
+bool RunBot::DoLesson() {
+    if (SaveData::CompletedTutorial())
+        return false;
+    const stCell* cell = world_.game->PlayerCurrentCell;
+    if (!cell || !cell->TileDefinition)
+        return false;
+    const std::string& tile = cell->TileDefinition->Name;
+    for (const Lesson& lesson : kLessons) {
+        if (tile != lesson.tile)
+            continue;
+        // The prompt is up and the runner slows to wait for it: make the gesture, and again
+        // after a moment if the runner is still waiting.
+        if (world_.game->TutorialSpeed < 0.95f && lessonWait_ <= 0 && sinceGesture_ >= kGestureGap) {
+            Press(lesson.key);
+            lessonWait_ = 0.3f;
+        }
+        return true;
+    }
+    return false;
 }
 
 void RunBot::Drive() {
     GamePlayer& player = *world_.player;
-    if (!player.playerMovement || sinceGesture_ < kGestureGap)
+    PlayerMovement* movement = player.playerMovement.get();
+    if (!movement)
         return;
+    const float dt = Time().deltaTime;
     const float speed = lastSpeed_ = std::max(RunnerSpeed(), 1.0f);
-    const float target = player.playerMovement->targetTilt;
+    const float target = movement->targetTilt;
     const int lane = target < -0.75f ? 0 : target > 0.75f ? 2 : 1;
+    // A lane change the runner refused: that side is shut for a moment.
+    leftRefused_ = std::max(0.0f, leftRefused_ - dt);
+    rightRefused_ = std::max(0.0f, rightRefused_ - dt);
+    if (lastSideKey_ != 0 && sinceGesture_ >= kGestureGap * 0.5f) {
+        if (target == pressedFromTilt_)
+            (lastSideKey_ < 0 ? leftRefused_ : rightRefused_) = 0.5f;
+        lastSideKey_ = 0;
+    }
+
+    // Look along every lane, and tell how fast what is there comes closer.
+    const float reach = std::max(speed * 1.6f, 12.0f);
+    std::array<LaneView, 3> views;
+    std::array<float, 3> contact{};
+    for (size_t i = 0; i < 3; ++i) {
+        views[i] = Look(kLanes[i], reach);
+        const LaneView& v = views[i];
+        if (v.thing && v.thing == seen_[i] && dt > 0) {
+            const float rate = (seenAt_[i] - v.distance) / dt;
+            closing_[i] = 0.7f * closing_[i] + 0.3f * std::clamp(rate, speed, speed + 40.0f);
+        } else {
+            closing_[i] = speed;
+        }
+        seen_[i] = v.thing;
+        seenAt_[i] = v.distance;
+        contact[i] = v.thing ? v.distance / std::max(closing_[i], speed) : 1e9f;
+    }
+    if (sinceGesture_ < kGestureGap)
+        return;
 
     // A turn ahead: be in its lane before the cell, since swipes do nothing inside it.
     stCell* cell = world_.game->PlayerCurrentCell;
@@ -147,39 +261,59 @@ void RunBot::Drive() {
             wanted = 2;
         else if (lane == 1)
             wanted = random_.Range(0, 2) == 0 ? 0 : 2;
-        if (wanted != lane && player.PlayerTimer > 0.3f) {
+        if (wanted != lane && player.PlayerTimer > 0.3f && contact[static_cast<size_t>(wanted)] > 0.3f) {
             Press(wanted < lane ? "left" : "right");
             return;
         }
     }
 
-    const float reach = speed * 1.2f;
-    const LaneView here = Look(kLanes[static_cast<size_t>(lane)], reach);
-    const float timeTo = here.distance / speed;
-    if (timeTo > 0.9f)
-        return;
-    // Prefer a free lane beside; else pass it where it stands.
-    int best = -1;
-    float bestDistance = here.distance;
-    for (int side : {lane - 1, lane + 1}) {
-        if (side < 0 || side > 2)
+    // How good each lane is, by the time left before what is in it is met: a block met late
+    // costs nothing yet, and one met soon costs more than something a jump or slide passes.
+    // A switch before the block opens the way, as the road shows.
+    auto score = [&](size_t i) {
+        const LaneView& v = views[i];
+        float s = 1000.0f;
+        if (v.thing && (v.jumpOver || v.slideUnder))
+            s -= 250.0f * std::max(0.0f, 1.0f - contact[i]);
+        else if (v.thing)
+            s -= 400.0f * std::max(0.0f, 1.6f - contact[i]);
+        if (v.switchAt < v.distance)
+            s += 500.0f;
+        return s;
+    };
+    const size_t here = static_cast<size_t>(lane);
+    size_t best = here;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i == here || score(i) < score(best) + 60.0f)
             continue;
-        const LaneView view = Look(kLanes[static_cast<size_t>(side)], reach);
-        if (view.distance > bestDistance + speed * 0.4f) {
-            best = side;
-            bestDistance = view.distance;
-        }
+        // The way there: every lane passed or entered must not be met within the change.
+        const size_t step = i < here ? here - 1 : here + 1;
+        // A thing to jump or slide in the lane entered needs time for that gesture as well.
+        // (less when staying means meeting a block).
+        const bool stuck = views[here].thing && !views[here].jumpOver && !views[here].slideUnder;
+        const float needed = views[i].jumpOver || views[i].slideUnder ? (stuck ? 0.35f : 0.7f) : 0.3f;
+        const bool safe = contact[step] > 0.3f && contact[i] > needed && !SideBlocked(step < here);
+        if (safe)
+            best = i;
     }
-    if (best >= 0 && timeTo > 0.25f) {
-        Press(best < lane ? "left" : "right");
+    const LaneView& ahead = views[here];
+    const float timeTo = contact[here];
+    if (best != here && (timeTo > 0.22f || !(ahead.jumpOver || ahead.slideUnder))) {
+        Press(best < here ? "left" : "right");
         return;
     }
-    if (here.slideUnder && timeTo < 0.45f)
-        Press("down");
-    else if (here.jumpOver && timeTo < 0.4f && player.IsOnGround(false))
-        Press("up");
-    else if (best >= 0)
-        Press(best < lane ? "left" : "right");
+    if (!ahead.thing)
+        return;
+    const bool grounded = player.IsOnGround(false);
+    if (ahead.slideUnder && timeTo < 0.35f) {
+        if (movement->playerSlide <= 0)
+            Press("down");
+    } else if (ahead.jumpOver && timeTo < 0.38f) {
+        if (grounded)
+            Press("up");
+    } else if (!ahead.jumpOver && !ahead.slideUnder && timeTo < 0.3f && grounded) {
+        Press("up"); // nowhere to go: a jump is the last chance
+    }
 }
 
 } // namespace fq

@@ -1,17 +1,24 @@
 #pragma once
 // A bot that plays runs by gestures alone, as a player at the keyboard would: it looks ahead
 // along the three lanes with rays, and jumps, slides or changes lane by pressing the arrow keys
-// (which the input turns into swipes). It has no immunity and no knowledge the player lacks:
-// it sees what the rays see. The driver switches it on; the benchmark and soak runs use it.
+// (which the input turns into swipes). It has no immunity and no knowledge the player lacks: it
+// sees what the rays see, reads the lesson the tutorial's prompt shows from the tile it is on,
+// and follows the switches a player would see on the road.
 //
-// While there is no screen to start a run from, the bot starts runs itself and, after a death,
-// declines the revive prompt and ends the run as the end-of-run screen would.
+// While there is no screen to start a run from, the bot starts runs itself. After a death it
+// takes the revive prompt's offer once a run and declines it after that, and ends the run as the
+// end-of-run screen would.
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 
+#include <array>
 #include <string_view>
+
+namespace eng {
+class Object;
+}
 
 namespace fq {
 
@@ -23,36 +30,54 @@ public:
     static constexpr float kRestartDelay = 1.0f;
     // The shortest gap between two gestures, in seconds: a player needs about this long.
     static constexpr float kGestureGap = 0.12f;
+    // Revives the bot takes in one run before it declines the prompt.
+    static constexpr int kRevivesPerRun = 1;
 
     explicit RunBot(RunWorld& world, uint64_t seed = 7);
 
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Enabled() const { return enabled_; }
     int RunsStarted() const { return runsStarted_; }
+    int RevivesTaken() const { return revivesTaken_; }
 
     void Update() override;
 
     // What lies ahead in one lane, from the rays.
     struct LaneView {
-        float distance = 1e9f;   // to the nearest harmful thing in the lane
-        bool slideUnder = false; // it can be passed by sliding
-        bool jumpOver = false;   // it can be passed by jumping
+        float distance = 1e9f;              // to the nearest harmful thing in the lane
+        bool slideUnder = false;            // it can be passed by sliding
+        bool jumpOver = false;              // it can be passed by jumping
+        float switchAt = 1e9f;              // to a switch in the lane, if one is nearer than the harm
+        const eng::Object* thing = nullptr; // what the ray met
     };
     LaneView Look(float laneOffset, float reach) const;
 
 private:
     void Drive();
+    bool DoLesson();
     void Press(std::string_view key);
+    bool SideBlocked(bool left) const;
     float RunnerSpeed() const; // world units a second
 
     RunWorld& world_;
     eng::Random random_;
     bool enabled_ = false;
     int runsStarted_ = 0;
+    int revivesTaken_ = 0;
+    int revivesThisRun_ = 0;
     float idleTime_ = 0;
     float sinceGesture_ = 1;
+    float lessonWait_ = 0;
+    bool reviveAsked_ = false;
+    int lastSideKey_ = 0; // -1 left, 1 right: the last sideways press, until it is judged
+    float pressedFromTilt_ = 0;
+    float leftRefused_ = 0, rightRefused_ = 0;
     const char* heldKey_ = nullptr;
     float lastSpeed_ = 18;
+    // Each lane's last sighting, to tell how fast a thing comes closer.
+    std::array<const eng::Object*, 3> seen_{};
+    std::array<float, 3> seenAt_{};
+    std::array<float, 3> closing_{};
 };
 
 } // namespace fq

@@ -149,14 +149,15 @@ void PlayerMovement::UpdateSlopeProbes(eng::Vec3 origin, PlayerState state, floa
     rampDistanceToGround = 0.0f;
     const eng::Vec3 lift = eng::kUp * (upOffset * 1.5f);
     eng::RaycastHit hit;
-    // The probes lie along the world's forward axis, whatever the running direction.
-    if (physics.Raycast(origin + eng::kForward * frontOffset + lift, kDown, GroundRayLength, kGroundMask,
+    // The probes lie along the running direction, one ahead of the feet and one behind.
+    const eng::Vec3 forward = player_.Vec3Forward();
+    if (physics.Raycast(origin + forward * frontOffset + lift, kDown, GroundRayLength, kGroundMask,
                         eng::TriggerInteraction::Ignore, &hit)) {
         frontWheelHit = hit.point;
         rampDistanceToGround += hit.distance - upOffset;
         rampCheckRayCast = hit;
     }
-    if (physics.Raycast(origin - eng::kForward * backOffset + lift, kDown, GroundRayLength, kGroundMask,
+    if (physics.Raycast(origin - forward * backOffset + lift, kDown, GroundRayLength, kGroundMask,
                         eng::TriggerInteraction::Ignore, &hit)) {
         backWheelHit = hit.point;
         rampDistanceToGround += hit.distance - upOffset;

@@ -78,6 +78,13 @@ Coin* GameCoinManager::TakeFromPool() {
     return coin;
 }
 
+// A coin's face looks along its cell's running direction, so it reads the same whichever way
+// the track heads.
+void GameCoinManager::FaceAlongCell(Coin& coin, const stCell* cell) {
+    const float yaw = cell ? GamePlayer::YawOf(cell->CellDirection) : 0.0f;
+    coin.GetObject().SetRotation(eng::EulerDegrees(0.0f, yaw, 0.0f));
+}
+
 Coin* GameCoinManager::SpawnCoin(eng::Vec3 position, stCell* cell) {
     ++coinsSpawnedThisRun;
     Coin* coin = ActivateCoin(TakeFromPool(), position, cell);
@@ -104,6 +111,7 @@ Coin* GameCoinManager::ActivateCoin(Coin* coin, eng::Vec3 position, eng::Object*
     coin->parentCell = cell;
     coin->monetaryValue = 1;
     coin->fromCurve = false;
+    FaceAlongCell(*coin, cell);
     activeCoins.push_back(coin);
     return coin;
 }
@@ -120,6 +128,7 @@ void GameCoinManager::SpawnDoubleCoin(Coin* main, eng::Object* parent) {
     twin->monetaryValue = 1;
     twin->fromCurve = false;
     twin->parentCell = main->parentCell;
+    FaceAlongCell(*twin, main->parentCell);
     doubleCoinsList.push_back(twin);
     if (main->parentCell)
         main->parentCell->m_Coins.push_back(twin);

@@ -47,6 +47,7 @@ public:
     Coin* ActivateCoin(Coin* coin, eng::Vec3 position, eng::Object* parent, stCell* cell);
     // Gives `main` a twin beside it across the runner's direction; with a parent the twin follows it.
     void SpawnDoubleCoin(Coin* main, eng::Object* parent);
+    static void FaceAlongCell(Coin& coin, const stCell* cell);
     void DestroyCoin(Coin* coin, CoinDestroyReason reason = CoinDestroyReason::DEFAULT);
     // Through the pool, when there still is one.
     static void RecycleCoin(Coin* coin, CoinDestroyReason reason);

@@ -26,7 +26,8 @@ bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
     const size_t before = track_.cells.size();
     CreateNewCellsIfNeeded(true);
     if (track_.cells.size() <= before) {
-        eng::Log::Error(abortMessage);
+        // The track cannot grow yet (its end waits on a junction's choice): not a fault.
+        eng::Log::Info(abortMessage);
         return false;
     }
     stCell& cell = *track_.cells[before];
@@ -50,6 +51,8 @@ void csHobbin::CreateLootCrateCell() {
     }
     if (CreatePickUpCell(PowerUpType::LootCrate, "Aborting creation of Loot Crate cell"))
         eng::Log::Info("Loot Crate Cell Created!");
+    else
+        waitingToReachLootCrate = false; // the timer has run out, so the next frame tries again
 }
 
 void csHobbin::CreateLlamaRocketCell() {
