@@ -40,123 +40,31 @@ enum class Pace { Slowest, Fastest };
 // Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
 // it is understood).
 const std::set<std::string> kKnownFailures = {
-    "ArmyBase/fastest/ALL-CORNER-LEFT",
-    "ArmyBase/fastest/ALL-LIMBO",
-    "ArmyBase/fastest/ALL-SLALOM",
-    "ArmyBase/fastest/ALL-STACKS",
-    "ArmyBase/fastest/ALL-THREE-WAYS",
-    "ArmyBase/fastest/BASE-CONTAINER-ROWS",
-    "ArmyBase/fastest/BASE-COOLING-YARD",
-    "ArmyBase/fastest/BASE-CRATE-STACKS",
-    "ArmyBase/fastest/BASE-SHOOTING-RANGE",
-    "ArmyBase/fastest/BASE-SWITCH-AND-DOOR",
-    "ArmyBase/slowest/ALL-CORNER-LEFT",
-    "ArmyBase/slowest/ALL-CORNER-RIGHT",
-    "ArmyBase/slowest/ALL-ISLAND-CORRIDORS",
-    "ArmyBase/slowest/ALL-LIMBO",
-    "ArmyBase/slowest/ALL-SLALOM",
-    "ArmyBase/slowest/ALL-STACKS",
-    "ArmyBase/slowest/ALL-THREE-WAYS",
-    "ArmyBase/slowest/BASE-COOLING-YARD",
-    "ArmyBase/slowest/BASE-CRATE-STACKS",
-    "ArmyBase/slowest/BASE-SHOOTING-RANGE",
-    "ArmyBase/slowest/BASE-SWITCH-AND-DOOR",
-    "Forest/fastest/ALL-CORNER-LEFT",
-    "Forest/fastest/ALL-CORNER-RIGHT",
-    "Forest/fastest/ALL-HIGH-ROAD",
-    "Forest/fastest/ALL-LIMBO",
-    "Forest/fastest/ALL-SLALOM",
-    "Forest/fastest/ALL-STACKS",
-    "Forest/fastest/ALL-THREE-WAYS",
-    "Forest/fastest/FOR-BOULDER-SLALOM",
-    "Forest/fastest/FOR-BRAMBLE-TUNNEL",
-    "Forest/fastest/FOR-CAMPSITE",
-    "Forest/fastest/FOR-FALLEN-TRUNKS",
-    "Forest/fastest/FOR-STORM",
-    "Forest/slowest/ALL-CORNER-LEFT",
-    "Forest/slowest/ALL-CORNER-RIGHT",
-    "Forest/slowest/ALL-ISLAND-CORRIDORS",
-    "Forest/slowest/ALL-LIMBO",
-    "Forest/slowest/ALL-SLALOM",
-    "Forest/slowest/ALL-STACKS",
-    "Forest/slowest/ALL-THREE-WAYS",
-    "Forest/slowest/FOR-BOULDER-SLALOM",
-    "Forest/slowest/FOR-BRAMBLE-TUNNEL",
-    "Forest/slowest/FOR-CAMPER-WALL-RUN",
-    "Forest/slowest/FOR-FALLEN-TRUNKS",
-    "Suburb/fastest/ALL-CORNER-LEFT",
-    "Suburb/fastest/ALL-LIMBO",
-    "Suburb/fastest/ALL-SLALOM",
-    "Suburb/fastest/ALL-STACKS",
-    "Suburb/fastest/ALL-THREE-WAYS",
-    "Suburb/fastest/SUB-CONTAINER-DEPOT",
-    "Suburb/fastest/SUB-LONG-FENCES",
-    "Suburb/fastest/SUB-LORRY-ROOFTOPS",
-    "Suburb/fastest/SUB-ONCOMING-LORRIES",
-    "Suburb/fastest/SUB-PORCH-STEPS",
-    "Suburb/slowest/ALL-CORNER-LEFT",
-    "Suburb/slowest/ALL-CORNER-RIGHT",
-    "Suburb/slowest/ALL-ISLAND-CORRIDORS",
-    "Suburb/slowest/ALL-LIMBO",
-    "Suburb/slowest/ALL-SLALOM",
-    "Suburb/slowest/ALL-STACKS",
-    "Suburb/slowest/ALL-THREE-WAYS",
-    "Suburb/slowest/SUB-CONTAINER-DEPOT",
-    "Suburb/slowest/SUB-LONG-FENCES",
-    "Suburb/slowest/SUB-LONG-HAUL",
-    "Suburb/slowest/SUB-LORRY-ROOFTOPS",
-    "Suburb/slowest/SUB-ONCOMING-LORRIES",
-    "Suburb/slowest/SUB-PARKED-CARS",
-    "Suburb/slowest/SUB-RAMP-HOPS",
-    "Suburb/slowest/SUB-WALL-RUN-ALLEY",
-    "Tutorial/slowest/TUTORIAL-LESSONS",
+    "ArmyBase/fastest/BASE-ROBOT-PATROL",   "ArmyBase/fastest/BASE-SHOOTING-RANGE",
+    "ArmyBase/slowest/BASE-SHOOTING-RANGE", "Forest/fastest/ALL-CORNER-RIGHT",
+    "Forest/fastest/FOR-GALLERY-EASY",      "Forest/fastest/FOR-GALLERY-HARD",
+    "Forest/fastest/FOR-GALLERY-MEDIUM",    "Forest/slowest/ALL-CORNER-RIGHT",
+    "Forest/slowest/FOR-GALLERY-EASY",      "Forest/slowest/FOR-GALLERY-HARD",
+    "Forest/slowest/FOR-GALLERY-MEDIUM",    "Suburb/fastest/SUB-GALLERY-EASY",
+    "Suburb/fastest/SUB-GALLERY-HARD",      "Suburb/fastest/SUB-GALLERY-MEDIUM",
+    "Suburb/fastest/SUB-LORRY-ROOFTOPS",    "Suburb/slowest/SUB-GALLERY-EASY",
+    "Suburb/slowest/SUB-GALLERY-HARD",      "Suburb/slowest/SUB-GALLERY-MEDIUM",
+    "Suburb/slowest/SUB-GARDEN-RAILINGS",   "Tutorial/slowest/TUTORIAL-LESSONS",
 };
 // Why the bot fails them, by segment.
-constexpr const char* kTwoLanes =
-    "two lanes to cross at once: the bot moves one lane at a time, and only into a lane clearer than its own";
-constexpr const char* kLaneThenMove =
-    "a lane change followed at once by a slide or a jump: the bot does not combine them";
 constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
 constexpr const char* kSideHit =
-    "a lane change into the side of a long vehicle, container or island beside the runner: the bot looks "
-    "from 0.5 behind the runner, inside it, and sees nothing";
-constexpr const char* kWallRun = "a wall run: the bot does not run on walls";
-constexpr const char* kGun = "enemies, switches and doors: the bot neither shoots nor aims for a switch";
+    "a lane change into the side of a long vehicle beside the runner: the bot's side look starts inside it";
+constexpr const char* kGun =
+    "shooting galleries and ranges: the bot does not shoot, and the enemies' fire stumbles the runner";
 constexpr const char* kLessons =
-    "the lessons wait for their gestures, and the bot makes one only when something is in its way";
-constexpr const char* kTallLog = "the bot will not jump the forest's full-width log: at 1.02 it stands above "
-                                 "the bot's knee-height test (0.95) and near the top of the runner's jump";
+    "the lessons wait for their gestures, and the switch lesson's switch is missed";
 constexpr const char* kUnclear = "a stumble with nothing solid beside the runner: not yet understood";
 const std::map<std::string, std::string> kWhy = {
-    {"ALL-SLALOM", kTwoLanes},
-    {"FOR-BOULDER-SLALOM", kTwoLanes},
-    {"BASE-COOLING-YARD", kTwoLanes},
-    {"ALL-STACKS", kTwoLanes},
-    {"ALL-CORNER-LEFT", kLaneThenMove},
-    {"ALL-LIMBO", kLaneThenMove},
-    {"ALL-THREE-WAYS", kLaneThenMove},
-    {"FOR-BRAMBLE-TUNNEL", kLaneThenMove},
-    {"BASE-CRATE-STACKS", kLaneThenMove},
-    {"ALL-CORNER-RIGHT", kTurnLane},
-    {"SUB-PARKED-CARS", kSideHit},
-    {"SUB-CONTAINER-DEPOT", kSideHit},
-    {"SUB-RAMP-HOPS", kSideHit},
-    {"SUB-LORRY-ROOFTOPS", kSideHit},
-    {"SUB-LONG-FENCES", kSideHit},
-    {"SUB-LONG-HAUL", kSideHit},
-    {"SUB-ONCOMING-LORRIES", kSideHit},
-    {"FOR-CAMPSITE", kSideHit},
-    {"BASE-CONTAINER-ROWS", kSideHit},
-    {"SUB-PORCH-STEPS", kSideHit},
-    {"ALL-ISLAND-CORRIDORS", kSideHit},
-    {"SUB-WALL-RUN-ALLEY", kWallRun},
-    {"FOR-CAMPER-WALL-RUN", kWallRun},
-    {"BASE-SHOOTING-RANGE", kGun},
-    {"BASE-SWITCH-AND-DOOR", kGun},
-    {"TUTORIAL-LESSONS", kLessons},
-    {"FOR-FALLEN-TRUNKS", kTallLog},
-    {"ALL-HIGH-ROAD", kUnclear},
-    {"FOR-STORM", kUnclear},
+    {"ALL-CORNER-RIGHT", kTurnLane}, {"SUB-LORRY-ROOFTOPS", kSideHit}, {"SUB-GALLERY-EASY", kGun},
+    {"SUB-GALLERY-MEDIUM", kGun},    {"SUB-GALLERY-HARD", kGun},       {"FOR-GALLERY-EASY", kGun},
+    {"FOR-GALLERY-MEDIUM", kGun},    {"FOR-GALLERY-HARD", kGun},       {"BASE-SHOOTING-RANGE", kGun},
+    {"BASE-ROBOT-PATROL", kGun},     {"TUTORIAL-LESSONS", kLessons},   {"SUB-GARDEN-RAILINGS", kUnclear},
 };
 
 UnpackedLevelData& Level() {
