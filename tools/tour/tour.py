@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Replays the feature tour through the driver: each stop builds a level folder from the
+catalogue's tiles and a segment list that puts its feature first, plays it by gestures and
+writes screenshots.
+
+    tools/tour/tour.py BUILD_DIR OUT_DIR [STOP ...]
+"""
+import json, os, subprocess, sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LEVELS = os.path.join(ROOT, "content", "levels")
+SKIP_TUTORIAL = {"CompletedTutorial": 1, "OnboardingStage": 10}
+
+
+def level_dir(out, name, main_segments, every_theme=True, tiles_edit=None):
+    """A level folder whose main-theme list holds only `main_segments` (other sub-themes kept)."""
+    folder = os.path.join(out, "levels-" + name)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(LEVELS, "tempeditorfile_segments.json")) as f:
+        doc = json.load(f)
+    kept = []
+    for seg in doc["Segments"]:
+        if seg["subLocation"] != "MainTheme":
+            kept.append(seg)
+        elif seg["Name"] in main_segments:
+            if every_theme:
+                seg["location"] = "True-True-True-False"
+            seg["MinSpawnDistance"], seg["MaxSpawnDistance"] = "0", "10"
+            kept.append(seg)
+    doc["Segments"] = kept
+    with open(os.path.join(folder, "tempeditorfile_segments.json"), "w") as f:
+        json.dump(doc, f, indent=1)
+    with open(os.path.join(LEVELS, "tempeditorfile_tiles.json")) as f:
+        tiles = json.load(f)
+    if tiles_edit:
+        tiles_edit(tiles["Tiles"])
+    with open(os.path.join(folder, "tempeditorfile_tiles.json"), "w") as f:
+        json.dump(tiles, f, indent=1)
+    return folder
+
+
+def play(build, out, name, commands, levels=None, prefs=SKIP_TUTORIAL, seed=1):
+    """Runs the driver on `commands` (shot names are written under out); prints each reply."""
+    data = os.path.join(out, "data-" + name)
+    os.makedirs(data, exist_ok=True)
+    args = [os.path.join(build, "bin", "fernquill-driver"), "--data-dir", data, "--seed", str(seed), "--render"]
+    if levels:
+        args += ["--levels", levels]
+    if prefs is not None:
+        prefs_file = os.path.join(out, name + "-prefs.json")
+        with open(prefs_file, "w") as f:
+            json.dump(prefs, f)
+        args += ["--prefs", prefs_file]
+    lines = []
+    for c in commands:
+        if c.startswith("shot "):
+            c = "shot " + os.path.join(out, name + "-" + c[5:] + ".png")
+        lines.append(c)
+    with open(os.path.join(out, name + ".log"), "w") as err:
+        res = subprocess.run(args, input="\n".join(lines) + "\n", capture_output=True, text=True, timeout=600)
+        err.write(res.stderr)
+    replies = res.stdout.splitlines()
+    for c, r in zip(lines, replies):
+        if c.startswith("state"):
+            r = json.dumps(json.loads(r).get("run")) + " " + json.dumps(json.loads(r).get("buttons"))
+        print(f"{name}: {c[:40]:40} -> {r[:400]}")
+    return replies
+
+
+class Session:
+    """A driver fed one command at a time, for stops that react to the run's state."""
+
+    def __init__(self, build, out, name, levels=None, prefs=SKIP_TUTORIAL, seed=1, extra=()):
+        self.out, self.name = out, name
+        data = os.path.join(out, "data-" + name)
+        os.makedirs(data, exist_ok=True)
+        args = [os.path.join(build, "bin", "fernquill-driver"), "--data-dir", data, "--seed", str(seed), "--render"]
+        args += list(extra)
+        if levels:
+            args += ["--levels", levels]
+        if prefs is not None:
+            prefs_file = os.path.join(out, name + "-prefs.json")
+            with open(prefs_file, "w") as f:
+                json.dump(prefs, f)
+            args += ["--prefs", prefs_file]
+        self.err = open(os.path.join(out, name + ".log"), "w")
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True)
+
+    def send(self, command):
+        if command.startswith("shot "):
+            command = "shot " + os.path.join(self.out, self.name + "-" + command[5:] + ".png")
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        reply = json.loads(self.proc.stdout.readline())
+        if not reply.get("ok"):
+            print(f"{self.name}: {command} failed: {reply}")
+        return reply
+
+    def run(self):
+        return self.send("state").get("run") or {}
+
+    def step_until(self, test, seconds, dt=0.1):
+        """Steps until test(run) holds; returns the run state then, or None at the limit."""
+        t = 0.0
+        while t < seconds:
+            self.send(f"step {dt}")
+            t += dt
+            run = self.run()
+            if test(run):
+                return run
+        return None
+
+    def note(self, what):
+        run = self.run()
+        keys = ("state", "playerState", "distance", "direction", "lane", "height", "theme", "segment", "tile", "speed")
+        print(f"{self.name}: {what}: " + " ".join(f"{k}={run.get(k)}" for k in keys))
+        return run
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait(timeout=60)
+        self.err.close()
+
+    def reach(self, tile_prefix, seconds=20, after=0.0):
+        """Steps until the runner enters a tile whose name starts so, then `after` seconds more."""
+        run = self.step_until(lambda r: (r.get("tile") or "").startswith(tile_prefix) or r.get("playerState") == "Dead",
+                              seconds, 0.05)
+        if after > 0:
+            self.send(f"step {after}")
+        return self.note("reached " + tile_prefix)
