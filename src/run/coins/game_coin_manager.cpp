@@ -8,6 +8,7 @@
 #include "player/runner/game_player.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
+#include "run/track/track_geometry.h"
 #include "state/game_data.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ Coin* GameCoinManager::ActivateCoin(Coin* coin, eng::Vec3 position, stCell* cell
 Coin* GameCoinManager::ActivateCoin(Coin* coin, eng::Vec3 position, eng::Object* parent, stCell* cell) {
     coin->GetObject().SetActive(true);
     coin->Activate(position, parent, static_cast<float>(activeCoins.size()));
+    // A coin shows its face to a runner coming along its cell, whichever way the cell runs.
+    coin->GetObject().SetRotation(
+        eng::EulerDegrees(0.0f, cell ? DirectionYaw(cell->CellDirection) : 0.0f, 0.0f));
     coin->parentCell = cell;
     coin->monetaryValue = 1;
     coin->fromCurve = false;
