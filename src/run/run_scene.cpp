@@ -21,6 +21,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/wf_segment.h"
+#include "run/track/portal.h"
 #include "run/track/table_track_assets.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -152,6 +153,13 @@ std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneService
     RunWorld& world = holder.world_;
     world.engine = &scene.GetEngine();
     world.scene = &scene;
+    // Portal models name their behaviour; each copy gets one over this run's world.
+    RunWorld* portalWorld = &world;
+    scene.GetEngine().Assets().makers.behaviours["Portal"] = [portalWorld](eng::Object& object,
+                                                                           const eng::BehaviourDesc&) {
+        if (!object.GetComponent<Portal>())
+            object.AddComponent<Portal>(*portalWorld);
+    };
     holder.trackAssets_ = MakeTableTrackAssets(world);
     world.trackAssets = holder.trackAssets_.get();
     if (world.level != nullptr) {

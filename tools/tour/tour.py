@@ -12,7 +12,14 @@ LEVELS = os.path.join(ROOT, "content", "levels")
 SKIP_TUTORIAL = {"CompletedTutorial": 1, "OnboardingStage": 10}
 
 
-def level_dir(out, name, main_segments, every_theme=True, tiles_edit=None):
+# Run tiles without obstacles, for a track on which only the feature under test happens.
+OPEN_ROAD = {"Name": "TOUR-OPEN-ROAD", "ShouldTest": "False", "EditorDev": "False", "MaxPolyCount": 0,
+             "location": "True-True-True-False", "subLocation": "MainTheme", "medalData": "0:0:0",
+             "portalDifficulty": "Easy", "Tiles": ["Spring Over 2", "T Junction After 1", "T Junction After 2"],
+             "MinSpawnDistance": "0", "MaxSpawnDistance": "10", "TimeUntilNextAllowed": "0"}
+
+
+def level_dir(out, name, main_segments, every_theme=True, tiles_edit=None, extra_segments=()):
     """A level folder whose main-theme list holds only `main_segments` (other sub-themes kept)."""
     folder = os.path.join(out, "levels-" + name)
     os.makedirs(folder, exist_ok=True)
@@ -27,7 +34,7 @@ def level_dir(out, name, main_segments, every_theme=True, tiles_edit=None):
                 seg["location"] = "True-True-True-False"
             seg["MinSpawnDistance"], seg["MaxSpawnDistance"] = "0", "10"
             kept.append(seg)
-    doc["Segments"] = kept
+    doc["Segments"] = kept + [dict(seg) for seg in extra_segments]
     with open(os.path.join(folder, "tempeditorfile_segments.json"), "w") as f:
         json.dump(doc, f, indent=1)
     with open(os.path.join(LEVELS, "tempeditorfile_tiles.json")) as f:

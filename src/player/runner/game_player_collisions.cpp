@@ -26,6 +26,7 @@
 #include "run/obstacles/wf_dynamic_obstacle_switch.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
+#include "run/track/portal.h"
 #include "run/track/st_cell.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -175,10 +176,17 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     bool forceHarm = false;
     int stumbleTime = 1;
 
-    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind" || tag == "Portal") {
-        // Harmless. A portal's own trigger starts its section.
+    if (tag == "Portal") {
+        // Harmless; passing through starts the section behind it (or leaves it), once per
+        // transition: the volume stays ahead of the ray for several steps.
+        eng::Object* holder = object->Parent() ? object->Parent() : object;
+        if (Portal* portal = holder->GetComponentInChildren<Portal>(true);
+            portal && !game.portalCutsceneActive)
+            portal->OnEnterPortal();
         return;
     }
+    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind")
+        return; // harmless
     if (tag == "DestructibleObject") {
         if (DestructibleObject* part = object->GetComponentInParent<DestructibleObject>()) {
             if (!part->IsDestroyed())
