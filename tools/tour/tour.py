@@ -135,3 +135,96 @@ class Session:
         if after > 0:
             self.send(f"step {after}")
         return self.note("reached " + tile_prefix)
+
+
+def stop_corner_east(build, out):
+    """A right-hand corner taken by a swipe; the track and its coins then run east."""
+    s = Session(build, out, "corner", level_dir(out, "corner", ["ALL-CORNER-RIGHT"]))
+    s.send("step 2")
+    s.reach("Corner Right After")  # the first corner is made straight this early in a run
+    s.send("swipe left")
+    s.reach("Corner Right Approach", after=0.2)
+    s.send("swipe right")
+    s.reach("Corner Right Approach", after=1.6)
+    s.send("shot 1-corner-ahead")
+    s.reach("Corner Right", after=0.3)
+    s.send("swipe right")
+    s.send("step 0.3")
+    s.send("shot 2-turning")
+    s.step_until(lambda r: r.get("direction") != "North" or r.get("playerState") == "Dead", 4)
+    s.reach("Corner Right After")
+    s.send("swipe left")
+    s.send("step 1.5")
+    s.note("heading east")
+    s.send("shot 3-east")
+    s.close()
+
+
+def stop_tutorial(build, out):
+    """The first run: each lesson waits for its gesture."""
+    s = Session(build, out, "tutorial", None, prefs=None)
+    s.send("step 3")
+    lessons = [("Tutorial Swipe Left", "swipe left"), ("Tutorial Swipe Right", "swipe right"),
+               ("Tutorial Jump", "swipe up"), ("Tutorial Slide", "swipe down"), ("Tutorial Wall Run", "swipe right"),
+               ("Tutorial Coins", None), ("Tutorial Switch", "swipe left"), ("Tutorial Enemy", None),
+               ("Tutorial End", None)]
+    for i, (tile, gesture) in enumerate(lessons):
+        s.reach(tile, 30)
+        s.send("step 2")
+        s.note("waiting")
+        s.send(f"shot {i + 1:02d}a")
+        if gesture:
+            s.send(gesture)
+        s.send("step 0.5")
+        s.send(f"shot {i + 1:02d}b")
+    s.close()
+
+
+def stop_timed(build, out, name, segments, steps, remote=None, prefs=SKIP_TUTORIAL):
+    """Steps of (tile to reach or None, seconds after, gesture or None, shot name)."""
+    extra = []
+    if remote:
+        path = os.path.join(out, name + "-remote.json")
+        with open(path, "w") as f:
+            json.dump(remote, f)
+        extra = ["--remote", path]
+    s = Session(build, out, name, level_dir(out, name, segments, extra_segments=[OPEN_ROAD]), prefs=prefs,
+                extra=extra)
+    s.send("step 2")
+    for tile, after, gesture, shot in steps:
+        if tile:
+            s.reach(tile, 200, after)
+        else:
+            s.send(f"step {after}")
+        if gesture:
+            s.send(gesture)
+        s.note(shot)
+        s.send("shot " + shot)
+    s.close()
+
+
+STOPS = {
+    "corner": stop_corner_east,
+    "tutorial": stop_tutorial,
+    "spring": lambda b, o: stop_timed(b, o, "spring", ["ALL-SPRING-OVER"], [
+        ("Spring Over 1", 1.5, None, "1-sprung"), (None, 0.5, None, "2-air"), ("Spring Over 2", 0.5, None, "3-landed")]),
+    "door": lambda b, o: stop_timed(b, o, "door", ["BASE-SMASH-THROUGH"], [
+        ("Smash Through 1", 0.6, None, "1-approach"), (None, 0.9, None, "2-slow-motion"), (None, 0.6, None, "3-jump"),
+        (None, 1.0, None, "4-after")], remote={"StartingEnvironment": "R"}),
+    "portal": lambda b, o: stop_timed(b, o, "portal", [], [
+        ("Forest Portal Gate", 0.8, None, "1-gate"), (None, 0.4, None, "2-transition"),
+        ("Forest Race", 1.0, None, "3-section"), (None, 5.0, None, "4-section")],
+        remote={"PortalTimer": "3", "StartingEnvironment": "W"}),
+    "boss": lambda b, o: stop_timed(b, o, "boss", [], [
+        (None, 12.0, None, "1-boss-drops"), (None, 2.0, None, "2-boss")],
+        prefs={"CompletedTutorial": 1, "OnboardingStage": 14, "NumberOfRuns": 0}),
+    "glide": lambda b, o: stop_timed(b, o, "glide", [], [
+        ("Forest Mega Ramp", 0.5, None, "1-ramp"), ("Forest Flight", 1.0, None, "2-flying")],
+        remote={"StartingEnvironment": "W"}),
+}
+
+if __name__ == "__main__":
+    build_dir, out_dir = sys.argv[1], sys.argv[2]
+    os.makedirs(out_dir, exist_ok=True)
+    for stop in sys.argv[3:] or list(STOPS):
+        STOPS[stop](build_dir, out_dir)
