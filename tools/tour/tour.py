@@ -203,7 +203,31 @@ def stop_timed(build, out, name, segments, steps, remote=None, prefs=SKIP_TUTORI
     s.close()
 
 
+def moving_obstacles(tiles):
+    """The catalogue moves nothing: the warm-up tiles get one obstacle for each wrap mode, and one
+    with a wrap mode that does not exist (reported once by the reader, then left still)."""
+    modes = {"Warm Up 1": [("PingPong", 3, ["-1.50,0.00,-5.40", "1.50,0.00,-5.40", "0.00,0.00,-5.40"]),
+                           ("Once", 0.5, ["1.50,0.00,13.10", "-1.50,0.00,13.10", "-1.50,0.00,13.10"])],
+             "Warm Up 2": [("Loop", 3, ["-1.50,0.00,-3.40", "-1.50,1.50,-3.40", "-1.50,0.00,-3.40"]),
+                           ("Bogus", 3, ["1.50,0.00,-2.90", "0.00,0.00,-2.90", "1.50,0.00,-2.90"])]}
+    for tile in tiles:
+        for obstacle, (mode, speed, nodes) in zip(tile["Obstacles"], modes.get(tile["Name"], [])):
+            obstacle.update(wrapMode=mode, speed=speed, activationDistance=80, locationNodes=nodes)
+
+
+def stop_wrap(build, out):
+    s = Session(build, out, "wrap", level_dir(out, "wrap", ["ALL-WARM-UP"], tiles_edit=moving_obstacles))
+    s.send("step 2")
+    s.reach("Warm Up 1", 20)
+    for i in range(6):
+        s.send(f"shot {i}")
+        s.send("step 0.3")
+    print("wrap: errors", s.send("events").get("errors"))
+    s.close()
+
+
 STOPS = {
+    "wrap": stop_wrap,
     "corner": stop_corner_east,
     "tutorial": stop_tutorial,
     "spring": lambda b, o: stop_timed(b, o, "spring", ["ALL-SPRING-OVER"], [
