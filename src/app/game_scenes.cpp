@@ -180,6 +180,16 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     sequences.portalFadeOverlay = Ref<Object>(fade);
     scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
 
+    // The blast door's set piece films from its own camera, which rides on the main one and
+    // shows only while the set piece runs.
+    Object& blastCamera = scene.CreateObject("Blast Door Camera");
+    blastCamera.SetParent(&camera, false);
+    if (const Camera* main = camera.GetComponent<Camera>())
+        blastCamera.AddComponent<Camera>(main->Settings());
+    blastCamera.SetActive(false);
+    holder->World().player->sequenceObjects.mainCamera = Ref<Object>(camera);
+    holder->World().player->sequenceObjects.blastDoorCamera = Ref<Object>(blastCamera);
+
     // What the driver sees of the run, and the bot it may switch on.
     RunWorld& world = holder->World();
     Ref<RunBot> bot = &scene.CreateObject("RunBot").AddComponent<RunBot>(world, app.Options().seed + 1);

@@ -1,6 +1,7 @@
 #include "engine/io/assets/node_extras.h"
 #include "models/obstacles/obstacles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -205,8 +206,15 @@ TEST(ObstacleModels, EverySlotResolves) {
 // box covers its own mesh, every box lies within the drawn model, slide gaps reach down to the
 // runner's front ray under a solid bar, and only the tags the runner reads are used.
 TEST(ObstacleModels, MeshesAndVolumesFit) {
-    const std::set<std::string> tags = {"Obstacle", "BoostPads", "SlowPads", "Spring",
-                                        "Ramp",     "WallRun",   "Portal",   "DynamicObstacleSwitch"};
+    const std::set<std::string> tags = {"Obstacle",
+                                        "BoostPads",
+                                        "SlowPads",
+                                        "Spring",
+                                        "Ramp",
+                                        "WallRun",
+                                        "Portal",
+                                        "DynamicObstacleSwitch",
+                                        "DestructibleObject"};
     constexpr float kMargin = 0.05f;
     for (const Built& b : AllBuilt()) {
         const std::string& file = b.recipe->file;
@@ -319,5 +327,40 @@ TEST(ObstacleModels, SlideGapsAndPortalsAreOpen) {
                 EXPECT_FALSE(Overlap(path, solid, 0) && Overlap(path, solid, 1) && Overlap(path, solid, 2))
                     << b.recipe->file << ": a solid volume closes the way through";
         }
+    }
+}
+
+// The gun, the runner and the blast door's set piece destroy a smashable through the one
+// destructible that holds all its solid parts, and its "Destroy" clip bursts them away.
+TEST(ObstacleModels, SmashablesAreOneDestructibleOverAllTheirSolids) {
+    for (const char* file : {"smashable_ammo.glb", "smashable_door.glb"}) {
+        const Built* found = nullptr;
+        for (const Built& b : AllBuilt())
+            if (b.recipe->file == file)
+                found = &b;
+        ASSERT_NE(found, nullptr) << file;
+        const eng::Model& m = found->model;
+        int destructible = -1;
+        for (size_t n = 0; n < m.nodes.size(); ++n) {
+            eng::NodeExtras e;
+            ASSERT_TRUE(eng::ParseNodeExtras(m.nodes[n].extras, e, nullptr)) << file;
+            for (const eng::BehaviourDesc& d : e.behaviours)
+                if (d.name == "DestructibleObject") {
+                    EXPECT_EQ(destructible, -1) << file << ": more than one destructible";
+                    destructible = static_cast<int>(n);
+                }
+        }
+        ASSERT_GE(destructible, 0) << file;
+        for (size_t n = 0; n < m.nodes.size(); ++n) {
+            eng::NodeExtras e;
+            ASSERT_TRUE(eng::ParseNodeExtras(m.nodes[n].extras, e, nullptr));
+            if (e.collider && !e.collider->trigger) {
+                EXPECT_EQ(m.nodes[n].parent, destructible)
+                    << file << ": " << m.nodes[n].name << " stays whole";
+            }
+        }
+        EXPECT_TRUE(std::any_of(m.clips.begin(), m.clips.end(), [](const eng::AnimationClip& c) {
+            return c.name == "Destroy";
+        })) << file;
     }
 }

@@ -1,5 +1,6 @@
 // Doors, portals, the dynamic switch, wall-run arrows, the smashables and the moving hazards.
 
+#include "../creatures/shapes.h"
 #include "obstacles.h"
 #include "parts.h"
 
@@ -66,10 +67,24 @@ eng::Model DynamicSwitch() {
     return Finish(m);
 }
 
+// The "Destroy" clip of a smashable: the node flies away from the runner, tumbling, and shrinks
+// to nothing.
+eng::AnimationClip BurstAway(const ModelBuilder& m, const char* node, float spread) {
+    return creatures::ClipBuilder(m, "Destroy")
+        .Move(node,
+              {{0, {0, 0, 0}}, {0.2f, Vec3{0, 0.6f, 1.5f} * spread}, {0.6f, Vec3{0, 0.3f, 5.0f} * spread}})
+        .Turn(node, {{0, {0, 0, 0}}, {0.6f, {-80, 0, 25}}})
+        .Scale(node, {{0, {1, 1, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0.01f, 0.01f, 0.01f}}})
+        .Take();
+}
+
 // A stack of ammunition boxes that bursts when run into.
 eng::Model SmashableAmmo() {
     ModelBuilder m;
     const Color olive = Color::Hex(0x6f7f3a);
+    // The boxes hang under one crate, which gun, runner and blast door destroy as a whole.
+    const int crate = m.Node("AmmoCrate");
+    AddBehaviour(m, crate, R"({"name":"DestructibleObject","objectType":0,"health":1})");
     std::vector<int> pieces;
     const Vec3 at[] = {{-0.36f, 0, 0}, {0.36f, 0, 0}, {0, 0.5f, 0}};
     for (int i = 0; i < 3; ++i) {
@@ -77,11 +92,12 @@ eng::Model SmashableAmmo() {
         box.Add(Block({0.5f, 0.16f, 0.02f}, p::kHazard, 0.0f, at[i] + Vec3{0, 0.18f, -0.26f}));
         for (float x : {-0.12f, 0.0f, 0.12f})
             box.Add(kit::Cylinder(0.035f, 0.14f, p::kGold, 6), at[i] + Vec3{x, 0.2f, -0.27f});
-        const int node = Solid(m, "ammoBox", box);
+        const int node = Solid(m, "ammoBox", box, "DestructibleObject", kSolidLayer, crate);
         AddBehaviour(m, node, R"({"name":"ZRBreakableObject"})");
         pieces.push_back(node);
     }
     AddBehaviour(m, pieces[0], R"({"name":"SmashObstacle","boxColliders":["ammoBox"]})");
+    m.Clip(BurstAway(m, "AmmoCrate", 0.8f));
     return Finish(m);
 }
 
@@ -93,18 +109,22 @@ eng::Model SmashableDoor() {
         frame.Add(Block({0.14f, 2.4f, 0.3f}, p::kSteel, 0.03f, Vec3{x, 0, 0}));
     frame.Add(Block({1.62f, 0.18f, 0.3f}, p::kSteel, 0.03f, Vec3{0, 2.3f, 0}));
     Decor(m, "frame", frame);
+    // The planks hang under one door, which the runner or the blast-door set piece destroys.
+    const int door = m.Node("Door");
+    AddBehaviour(m, door, R"({"name":"DestructibleObject","objectType":1,"health":1})");
     int first = -1;
     for (int i = 0; i < 4; ++i) {
         Mesh plank = Block({1.34f, 0.5f, 0.08f}, i % 2 ? kDoorWood : kDoorWood.Scaled(1.1f), 0.03f,
                            Vec3{0, 0.05f + 0.56f * i, 0});
         plank.Add(Mesh{}.Add(kit::Box({1.4f, 0.08f, 0.03f}, p::kHazard), Vec3{0, 0.3f + 0.56f * i, -0.05f},
                              eng::EulerDegrees(0, 0, i % 2 ? 8.0f : -8.0f)));
-        const int node = Solid(m, "plank", plank);
+        const int node = Solid(m, "plank", plank, "DestructibleObject", kSolidLayer, door);
         AddBehaviour(m, node, R"({"name":"ZRBreakableObject"})");
         if (first < 0)
             first = node;
     }
     AddBehaviour(m, first, R"({"name":"SmashObstacle","boxColliders":["plank"]})");
+    m.Clip(BurstAway(m, "Door", 1.0f));
     return Finish(m);
 }
 

@@ -49,8 +49,9 @@ void SetBox(ModelBuilder& m, int node, Box3 box, const std::string& tag, int lay
 
 } // namespace
 
-int Solid(ModelBuilder& m, const std::string& name, const Mesh& mesh, const std::string& tag, int layer) {
-    const int node = m.Node(name);
+int Solid(ModelBuilder& m, const std::string& name, const Mesh& mesh, const std::string& tag, int layer,
+          int parent) {
+    const int node = m.Node(name, parent);
     m.Attach(node, mesh);
     Mesh copy = mesh;
     copy.data.ComputeBounds();

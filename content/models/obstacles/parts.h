@@ -51,7 +51,7 @@ struct Box3 {
 
 // A node with a mesh and a solid box that covers the mesh. Returns the node.
 int Solid(ModelBuilder& m, const std::string& name, const Mesh& mesh, const std::string& tag = "Obstacle",
-          int layer = kSolidLayer);
+          int layer = kSolidLayer, int parent = -1);
 // A node with a mesh and no volume.
 int Decor(ModelBuilder& m, const std::string& name, const Mesh& mesh, int parent = -1);
 // A node without a mesh holding only a box volume.

@@ -181,15 +181,12 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     bool forceHarm = false;
     int stumbleTime = 1;
 
-    if (tag == "HarmlessObstacle" || tag == "Projectile" || tag == "Grind") {
-        return; // harmless
-    }
     if (tag == "Portal") {
         // Harmless; the portal of the volume (on it, above it or beside it in its model) takes
         // the runner into its section or out of it, once however many samples meet it.
         Portal* portal = object->GetComponentInParent<Portal>();
         if (portal == nullptr && object->Parent() != nullptr)
-            portal = object->Parent()->GetComponentInChildren<Portal>();
+            portal = object->Parent()->GetComponentInChildren<Portal>(true);
         if (portal != nullptr && !portal->passed) {
             portal->passed = true;
             portal->OnEnterPortal();

@@ -8,6 +8,7 @@
 #include "player/runner/game_player.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
+#include "run/track/track_geometry.h"
 #include "state/game_data.h"
 
 #include <algorithm>

@@ -55,6 +55,22 @@ TEST_F(CoinPoolTest, APositionThatIsNotANumberParksTheCoinOutOfPlay) {
     EXPECT_EQ(coin->Position(), Coin::kOutOfPlayPosition);
 }
 
+TEST_F(CoinPoolTest, ACoinFacesAlongItsCellWhicheverWayTheCellRuns) {
+    // A coin turned to world z would show its edge to a runner heading east or west.
+    const struct {
+        enCellDir direction;
+        float yaw;
+    } cases[] = {
+        {enCellDir::North, 0}, {enCellDir::East, 90}, {enCellDir::South, 180}, {enCellDir::West, 270}};
+    for (const auto& c : cases) {
+        stCell& cell = MakeCell({0, 0, 0}, c.direction);
+        Coin* coin = coins->SpawnCoin({0, 1, 0}, &cell);
+        const eng::Vec3 face = coin->GetObject().Rotation() * eng::Vec3(0, 0, 1);
+        const eng::Vec3 along = eng::EulerDegrees(0.0f, c.yaw, 0.0f) * eng::Vec3(0, 0, 1);
+        EXPECT_NEAR(std::abs(glm::dot(face, along)), 1.0f, 1e-4f) << static_cast<int>(c.direction);
+    }
+}
+
 TEST_F(CoinPoolTest, ACoinOnAMovingObjectFollowsItNearTheRunnerUntilMagnetised) {
     stCell& behind = MakeCell({0, 0, 0});
     stCell& here = MakeCell({0, 0, 39.99f}, enCellDir::North, enCellType::Run, nullptr, &behind);
