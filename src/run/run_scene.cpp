@@ -5,11 +5,14 @@
 #include "engine/io/assets/model_asset.h"
 #include "engine/io/file_io.h"
 #include "engine/io/lenient_json.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_resource.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "player/animation/animation_speed.h"
+#include "player/animation/animation_speed_controller.h"
 #include "player/boost/boost_helicopter.h"
 #include "player/boost/superboost_clouds.h"
 #include "player/combat/combat_effects.h"
@@ -21,6 +24,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/wf_segment.h"
+#include "run/scenery/blast_door_particles.h"
 #include "run/track/portal.h"
 #include "run/track/table_track_assets.h"
 #include "state/save_data.h"
@@ -121,6 +125,33 @@ void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesy
     t.hillSpeedParticles = &downhill;
 }
 
+// The blast door's sparks and fires, out and hidden until the set piece places them on its door.
+// In the door's frame: the runner comes from -z, so they sit just before its face, the sparks
+// about the lock and the fires lower and towards the edges.
+void AddBlastDoorParticles(eng::Scene& scene, RunWorld& world) {
+    static constexpr eng::Vec3 kSparks[] = {{-0.9f, 2.4f, -0.3f}, {0.7f, 1.2f, -0.3f}, {0.2f, 2.9f, -0.3f},
+                                            {-0.4f, 1.0f, -0.3f}, {1.3f, 2.2f, -0.3f}, {-1.5f, 1.7f, -0.3f},
+                                            {0.5f, 1.9f, -0.3f},  {-0.2f, 2.2f, -0.3f}};
+    static constexpr eng::Vec3 kFires[] = {
+        {-1.2f, 0.6f, -0.35f}, {1.1f, 0.9f, -0.35f}, {-0.5f, 2.8f, -0.35f}, {0.8f, 2.6f, -0.35f}};
+    eng::Object& holder = scene.CreateObject("BlastDoorParticles");
+    auto& particles = holder.AddComponent<BlastDoorParticles>(world);
+    particles.particlesHolder = &holder;
+    auto add = [&](std::vector<eng::Ref<eng::Object>>& list, const char* effect, eng::Vec3 at) {
+        if (eng::ParticleSystem* system = MakeCombatEffect(holder, effect, false)) {
+            eng::Object& object = system->GetObject();
+            object.SetLocalPosition(at);
+            object.SetActive(false);
+            list.emplace_back(&object);
+        }
+    };
+    for (const eng::Vec3& at : kSparks)
+        add(particles.impactParticles, "BlastDoorSpark", at);
+    for (const eng::Vec3& at : kFires)
+        add(particles.fireParticles, "BlastDoorFire", at);
+    holder.SetActive(false);
+}
+
 } // namespace
 
 RunScene::RunScene(const RunSceneServices& services) {
@@ -174,6 +205,15 @@ std::unique_ptr<RunScene> BuildRunScene(eng::Scene& scene, const RunSceneService
     world.coins = &scene.CreateObject("GameCoinManager").AddComponent<GameCoinManager>(world);
     world.input = &scene.CreateObject("InputManager").AddComponent<InputManager>();
     CreateCombatParts(scene, world);
+    // Clips of the track's objects stop with a pause and slow with the tutorial: those of the
+    // obstacles, and of any model that names an AnimationSpeed among its behaviours.
+    scene.CreateObject("AnimationSpeedController").AddComponent<AnimationSpeedController>(*world.game);
+    scene.GetEngine().Assets().makers.behaviours["AnimationSpeed"] = [](eng::Object& object,
+                                                                        const eng::BehaviourDesc&) {
+        if (object.GetComponent<AnimationSpeed>() == nullptr)
+            object.AddComponent<AnimationSpeed>();
+    };
+    AddBlastDoorParticles(scene, world);
     // A portal's veil carries the portal that switches the track into its section when the
     // runner passes. The engine keeps the maker past this run: it does nothing once the run has gone.
     scene.GetEngine().Assets().makers.behaviours["Portal"] =

@@ -55,6 +55,17 @@ void CharacterEquipment::ShowBlastParticles(eng::Vec3 localPosition) {
     holder.SetLocalPosition(localPosition);
 }
 
+void CharacterEquipment::ShowBlastParticlesAt(const eng::Object& door) {
+    BlastDoorParticles* particles = blastParticles.Get();
+    if (!particles)
+        return;
+    ShowBlastParticles(door.LocalPosition());
+    // The holder stands with the scene, not in the door's copy (which goes back to its pool):
+    // the door's local position is carried through its model's frame, and the sparks face the
+    // way the door does.
+    particles->GetObject().SetPositionAndRotation(door.Position(), door.Rotation());
+}
+
 void CharacterEquipment::EnableSpark() {
     if (BlastDoorParticles* particles = blastParticles.Get())
         particles->EnableSpark();

@@ -40,6 +40,7 @@ public:
     void DestroyDestructible(eng::Object& destructible) override;
 
     void ShowBlastParticles(eng::Vec3 localPosition) override;
+    void ShowBlastParticlesAt(const eng::Object& door) override;
     void EnableSpark() override;
     void HideBlastParticles() override;
     void PlayRocketSmoke() override;

@@ -325,8 +325,12 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
             break;
         }
     }
-    if (equipment)
-        equipment->ShowBlastParticles(door ? door->LocalPosition() : eng::Vec3(0.0f));
+    if (equipment) {
+        if (door)
+            equipment->ShowBlastParticlesAt(*door);
+        else
+            equipment->ShowBlastParticles(eng::Vec3(0.0f));
+    }
 
     const eng::Vec3 forward = player->Vec3Forward();
     const float tilt = player->playerMovement ? player->playerMovement->targetTilt : 0.0f;

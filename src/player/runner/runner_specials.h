@@ -34,6 +34,8 @@ public:
 
     // The blast door's particles: cleared and shown (at the door), sparked, hidden.
     virtual void ShowBlastParticles(eng::Vec3 /*localPosition*/) {}
+    // The same, placed on the door itself (its local position taken in its own model's frame).
+    virtual void ShowBlastParticlesAt(const eng::Object& /*door*/) {}
     virtual void EnableSpark() {}
     virtual void HideBlastParticles() {}
     // The llama rocket's smoke.

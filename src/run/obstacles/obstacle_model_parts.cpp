@@ -6,6 +6,8 @@
 #include "engine/io/assets/model_behaviours.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
+#include "player/animation/animation_speed.h"
+#include "player/combat/enemy.h"
 #include "run/obstacles/dissolve_shader_material_controller.h"
 #include "run/obstacles/mesh_swapper.h"
 #include "run/obstacles/obstacle_override.h"
@@ -78,6 +80,8 @@ void Attach(eng::Object& root, eng::Object& node, const eng::BehaviourDesc& desc
             }
     } else if (desc.name == "ZRBreakableObject" && !node.GetComponent<ZRBreakableObject>()) {
         node.AddComponent<ZRBreakableObject>();
+    } else if (desc.name == "AnimationSpeed" && !node.GetComponent<AnimationSpeed>()) {
+        node.AddComponent<AnimationSpeed>();
     } else if (desc.name == "MeshSwapper" && !node.GetComponent<MeshSwapper>()) {
         auto& part = node.AddComponent<MeshSwapper>();
         part.objectOne = FindNode(root, entry, "objectOne");
@@ -97,12 +101,19 @@ void AttachUnder(eng::Object& root, eng::Object& node) {
 
 void AttachObstacleParts(eng::Object& root) {
     AttachUnder(root, root);
-    // An obstacle's clips (a door opening) play once, when the obstacle is triggered.
-    if (root.GetComponent<eng::ModelClips>() && !root.GetComponent<eng::ClipPlayer>()) {
+    if (!root.GetComponent<eng::ModelClips>())
+        return;
+    // An obstacle's clips (a door opening) play once, when the obstacle is triggered; an enemy's
+    // walk and strafes go on for as long as it moves.
+    if (!root.GetComponent<eng::ClipPlayer>()) {
         auto& player = root.AddComponent<eng::ClipPlayer>();
-        for (size_t i = 0; i < player.StateCount(); ++i)
-            player.State(i)->loop = false;
+        if (!root.GetComponent<Enemy>())
+            for (size_t i = 0; i < player.StateCount(); ++i)
+                player.State(i)->loop = false;
     }
+    // Its clips stop while the game is paused and slow down with the tutorial.
+    if (!root.GetComponent<AnimationSpeed>())
+        root.AddComponent<AnimationSpeed>();
 }
 
 } // namespace fq

@@ -1,7 +1,8 @@
 #pragma once
 // Gives a copy of an obstacle, switch or tile model the run's own parts that its nodes name in
 // their extras (ObstacleOverride, DissolveShaderMaterialController, VehicleFlashLights,
-// SmashObstacle, ZRBreakableObject, MeshSwapper), and a clip player when the model has clips.
+// SmashObstacle, ZRBreakableObject, MeshSwapper, AnimationSpeed), and a clip player that follows
+// the game's pauses and tutorial slow-down when the model has clips.
 // Pooled copies are reused: a part already there is kept as it is.
 
 namespace eng {

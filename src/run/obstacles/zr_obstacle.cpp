@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
+#include "player/combat/enemy.h"
 #include "run/obstacles/dissolve_shader_material_controller.h"
 #include "run/obstacles/obstacle_model_parts.h"
 #include "run/obstacles/obstacle_orientation.h"
@@ -19,6 +20,7 @@
 #include "state/game_data.h"
 #include "state/remote_config/remote_config_data.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -167,6 +169,7 @@ void ZRObstacle::SetUp() {
         clips->Evaluate(0);
         clips->Stop();
     }
+    enemyController_ = eng::Ref<Enemy>(copy.GetComponentInChildren<Enemy>(true));
     isSetUp = true;
 }
 
@@ -288,8 +291,11 @@ void ZRObstacle::UpdateMovement() {
     eng::Object* copy = copy_.Get();
     if (!copy)
         return;
-    if (!shouldUpdateMovement)
+    if (!shouldUpdateMovement) {
+        if (Enemy* enemy = enemyController_.Get(); enemy && !enemy->animPlaying)
+            enemy->SetAnimType(Enemy::EnemyAnimType::Standing);
         return;
+    }
     const NodeWrapMode mode = definition_.nodeWrapMode;
     if (mode != NodeWrapMode::Once && mode != NodeWrapMode::Loop && mode != NodeWrapMode::PingPong) {
         ReportWrapMode();
@@ -303,12 +309,27 @@ void ZRObstacle::UpdateMovement() {
     }
     if (VehicleFlashLights* lights = vehicleLights_.Get())
         lights->PlayFlash();
+    SetEnemyMoveAnimation();
     const float dt = FrameTime();
     if (mode == NodeWrapMode::Once)
         UpdateOnce(dt);
     else
         UpdateLoop(dt, mode == NodeWrapMode::PingPong);
     copy->SetPosition(parentCellPosition + animationPosition);
+}
+
+void ZRObstacle::SetEnemyMoveAnimation() {
+    Enemy* enemy = enemyController_.Get();
+    const auto& nodes = definition_.PositionNodes;
+    if (!enemy || enemy->animPlaying || nodes.size() < 2)
+        return;
+    // The path as authored, before it is turned to the cell: across the lanes is a strafe.
+    const float dx = nodes[0].x - nodes[1].x;
+    const float dz = nodes[0].z - nodes[1].z;
+    if (std::abs(dx) > std::abs(dz))
+        enemy->SetAnimType(dx < 0 ? Enemy::EnemyAnimType::StrafingRight : Enemy::EnemyAnimType::StrafingLeft);
+    else
+        enemy->SetAnimType(Enemy::EnemyAnimType::Walking);
 }
 
 void ZRObstacle::UpdateOnce(float dt) {

@@ -23,6 +23,7 @@ class Object;
 namespace fq {
 
 class DissolveShaderMaterialController;
+class Enemy;
 class VehicleFlashLights;
 class stCell;
 
@@ -93,6 +94,8 @@ private:
     void UpdateLoop(float dt, bool pingPongMode);
     void UpdateRotationOnce(float dt);
     void StartAnimation();
+    // Sets the enemy walking or strafing the way its path first heads, unless it already moves.
+    void SetEnemyMoveAnimation();
     void DissolveShow();
     void DissolveHide();
     void FinishedHiding();
@@ -114,6 +117,7 @@ private:
     eng::Ref<eng::ClipPlayer> animation_;
     eng::Ref<VehicleFlashLights> vehicleLights_;
     eng::Ref<DissolveShaderMaterialController> dissolveController_;
+    eng::Ref<Enemy> enemyController_; // the enemy riding the obstacle, if any
     // Expires with the obstacle: what its queued work holds.
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

@@ -1,6 +1,7 @@
 #include "run/scenery/blast_door_particles.h"
 
 #include "engine/core/random.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/object.h"
 #include "run/run_world.h"
 #include "state/game_data.h"
@@ -15,6 +16,15 @@ void SetAll(const std::vector<eng::Ref<eng::Object>>& list, bool active) {
             object->SetActive(active);
 }
 
+// Shows the effect and starts it afresh: a spark lit again after a clear sprays again.
+void Light(eng::Object& object) {
+    object.SetActive(true);
+    std::vector<eng::ParticleSystem*> systems;
+    object.GetComponentsInChildren(systems, true);
+    for (eng::ParticleSystem* system : systems)
+        system->Play();
+}
+
 bool IsUnlit(const eng::Ref<eng::Object>& ref) {
     const eng::Object* object = ref.Get();
     return object && !object->ActiveSelf();
@@ -26,7 +36,7 @@ bool LightRandom(const std::vector<eng::Ref<eng::Object>>& list, eng::Random& ra
     for (int pick = 0; pick < 2 * count; ++pick) {
         const eng::Ref<eng::Object>& ref = list[static_cast<size_t>(random.Range(0, count))];
         if (IsUnlit(ref)) {
-            ref->SetActive(true);
+            Light(*ref);
             return true;
         }
     }
@@ -49,7 +59,7 @@ void BlastDoorParticles::EnableSpark() {
     if (_enableFire && !LightRandom(fireParticles, random)) {
         for (const auto& ref : fireParticles)
             if (IsUnlit(ref)) {
-                ref->SetActive(true);
+                Light(*ref);
                 break;
             }
     }

@@ -328,6 +328,8 @@ TEST_F(WiredRunnerTest, TheBlastDoorShootsTheDoorOpenWithTheGunAndBreaksTheCells
     game.inBlastDoorCutscene = true;
     player->PlayBlastDoorCutscene();
     EXPECT_TRUE(sparksHolder.ActiveSelf());
+    EXPECT_EQ(sparksHolder.Position(), parts[0]->GetObject().Position()) << "the sparks stand on the door";
+    EXPECT_EQ(sparksHolder.Rotation(), parts[0]->GetObject().Rotation());
     EXPECT_TRUE(parts[1]->IsDestroyed()) << "the cell's crates break at once";
     EXPECT_FALSE(parts[0]->IsDestroyed());
     size_t fakeShots = 0;

@@ -1,13 +1,19 @@
 #include "../levels/log_capture.h"
 #include "../run_fixture.h"
+#include "engine/animation/clip_player.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
+#include "player/animation/animation_speed.h"
+#include "player/animation/animation_speed_controller.h"
+#include "player/combat/combat_behaviours.h"
+#include "player/combat/enemy.h"
 #include "run/obstacles/smash_obstacle.h"
 #include "run/obstacles/zr_obstacle.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fq {
@@ -230,6 +236,108 @@ TEST_F(ObstacleTest, AnObstacleReleasedBeforeItsCopyArrivesNeverSetsUpNorRunsIts
     ASSERT_NE(handle->Object(), nullptr);
     EXPECT_FALSE(handle->Object()->ActiveSelf());
     EXPECT_EQ(pools->CountOfPrefabType(wallModel, true), 0);
+}
+
+// A robot standing on an obstacle: the model's entry makes its enemy, and its four movement clips.
+struct EnemyObstacleTest : ObstacleTest {
+    AssetReference robotModel = MakeAssetReference({"models/robot.glb", "Robot"});
+
+    void SetUp() override {
+        ObstacleTest::SetUp();
+        eng::Model robot;
+        const int top = robot.AddNode("Robot");
+        eng::NodeExtras extras;
+        extras.behaviours.push_back({"Enemy", R"({"name":"Enemy","enemyType":1,"maxHealth":1})"});
+        robot.nodes[static_cast<size_t>(top)].extras = eng::FormatNodeExtras(extras);
+        for (const char* name : {"Stand", "Walk", "StrafeLeft", "StrafeRight", "Hit"}) {
+            eng::AnimationClip clip;
+            clip.name = name;
+            clip.channels.push_back({"Robot",
+                                     eng::ChannelPath::Translation,
+                                     eng::Interpolation::Linear,
+                                     {0, 1},
+                                     {eng::Vec4(0.0f), eng::Vec4(0, 0.1f, 0, 0)}});
+            clip.ComputeLength();
+            robot.clips.push_back(std::move(clip));
+        }
+        std::string error;
+        ASSERT_TRUE(eng::WriteGlbFile(robot, (root / "models/robot.glb").string(), &error)) << error;
+        RegisterCombatBehaviours(*store, world);
+    }
+    void TearDown() override {
+        UnregisterCombatBehaviours(*store);
+        ObstacleTest::TearDown();
+    }
+    std::unique_ptr<ZRObstacle> MakeRobot(const ZRObstacleDefinition& def, stCell& cell) {
+        auto obstacle = std::make_unique<ZRObstacle>(pools->CreateObject(robotModel), def, cell);
+        Frame();
+        EXPECT_TRUE(obstacle->isSetUp);
+        return obstacle;
+    }
+    static Enemy* EnemyOn(const ZRObstacle& obstacle) {
+        return obstacle.Object() ? obstacle.Object()->GetComponent<Enemy>() : nullptr;
+    }
+};
+
+TEST_F(EnemyObstacleTest, TheEnemyWalksOrStrafesAsItsAuthoredPathHeadsAndStandsWhenStill) {
+    struct Case {
+        enCellDir dir;
+        NodeWrapMode mode;
+        std::vector<eng::Vec3> nodes;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {enCellDir::North, NodeWrapMode::Loop, {{0, 0, 0}, {0, 0, -6}, {0, 0, -12}}, "Walk"},
+        {enCellDir::North, NodeWrapMode::PingPong, {{0, 0, 0}, {1.5f, 0, 0.5f}, {0, 0, 0}}, "StrafeRight"},
+        {enCellDir::North, NodeWrapMode::PingPong, {{0, 0, 0}, {-1.5f, 0, 0.5f}, {0, 0, 0}}, "StrafeLeft"},
+        // The path as authored decides, not as it is turned onto the cell.
+        {enCellDir::East, NodeWrapMode::PingPong, {{0, 0, 0}, {1.5f, 0, 0}, {0, 0, 0}}, "StrafeRight"},
+        {enCellDir::East, NodeWrapMode::Once, {{0, 0, 0}, {0, 0, 6}, {0, 0, 12}}, "Walk"},
+        {enCellDir::North, NodeWrapMode::Loop, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "Stand"},
+        {enCellDir::North, NodeWrapMode::Loop, {{0, 0, 0}}, "Stand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        stCell& cell = MakeCell({0, 0, 20}, c.dir);
+        auto obstacle = MakeRobot(Path(c.mode, c.nodes), cell);
+        Enemy* enemy = EnemyOn(*obstacle);
+        ASSERT_NE(enemy, nullptr);
+        obstacle->OnUpdate();
+        ASSERT_TRUE(enemy->anims);
+        EXPECT_TRUE(enemy->anims->IsPlaying(c.clip));
+        EXPECT_TRUE(enemy->animPlaying);
+        // Its movement clip goes on for as long as it moves; one set elsewhere is left alone.
+        Frame(90);
+        EXPECT_TRUE(enemy->anims->IsPlaying(c.clip));
+        enemy->anims->Play("Hit");
+        obstacle->OnUpdate();
+        EXPECT_TRUE(enemy->anims->IsPlaying("Hit"));
+        obstacle->Release();
+        Frame();
+    }
+}
+
+TEST_F(EnemyObstacleTest, AnObstaclesClipsStopWhileTheGameIsPausedAndPlayOnAfter) {
+    scene->CreateObject("AnimationSpeedController").AddComponent<AnimationSpeedController>(game);
+    stCell& cell = MakeCell({0, 0, 20});
+    auto obstacle = MakeRobot(Path(NodeWrapMode::Loop, {{0, 0, 0}, {0, 0, -6}, {0, 0, -12}}), cell);
+    obstacle->OnUpdate();
+    Frame();
+    eng::Object* copy = obstacle->Object();
+    ASSERT_NE(copy, nullptr);
+    auto* speed = copy->GetComponent<AnimationSpeed>();
+    ASSERT_NE(speed, nullptr) << "an obstacle with clips follows the game's pauses";
+    EXPECT_EQ(speed->Records().size(), 5u);
+    eng::ClipPlayer& clips = *copy->GetComponent<eng::ClipPlayer>();
+    const float walk = clips.FindState("Walk")->speed;
+    game.GameState = GameState::Pause;
+    Frame();
+    for (size_t i = 0; i < clips.StateCount(); ++i)
+        EXPECT_EQ(clips.State(i)->speed, 0.0f);
+    game.GameState = GameState::Playing;
+    Frame();
+    EXPECT_EQ(clips.FindState("Walk")->speed, walk);
+    obstacle->Release();
 }
 
 } // namespace
