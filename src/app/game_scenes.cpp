@@ -221,12 +221,16 @@ GameSoundHooks* AddSound(Scene& scene, Object& camera, Application& app) {
 
 // The main scene: the world the runner stands in.
 void BuildMain(Scene& scene, Application& app) {
-    scene.CreateObject("Environment").AddComponent<EnvironmentSettings>();
+    // The haze closes a little before the default, so that the track ahead stays within the
+    // frame's budget of triangles; the camera draws to just past it.
+    Environment environment;
+    environment.fogEnd = 105.0f;
+    scene.CreateObject("Environment").AddComponent<EnvironmentSettings>(environment);
     // The run controller places the camera for the menus and the runner's camera follows it.
     Object& camera = scene.CreateObject("Main Camera");
     CameraSettings settings;
     settings.fieldOfView = 50.0f;
-    settings.farClip = 125.0f; // just past the end of the fog: what lies beyond would show as sky
+    settings.farClip = 110.0f; // just past the end of the fog: what lies beyond would show as sky
     camera.AddComponent<Camera>(settings);
     GameSoundHooks* sound = AddSound(scene, camera, app);
     const SharedServices shared = AddSharedServices(scene);

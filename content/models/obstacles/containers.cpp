@@ -32,7 +32,7 @@ Mesh ContainerShell(float length, const Livery& l, bool open) {
     } else {
         mesh.Add(Block({w, h, length}, l.body, 0.06f));
     }
-    const int ribs = static_cast<int>(length / 0.45f);
+    const int ribs = static_cast<int>(length / 0.6f);
     for (int i = 0; i < ribs; ++i) {
         const float z =
             -length * 0.5f + 0.3f + (length - 0.6f) * static_cast<float>(i) / std::max(1, ribs - 1);
@@ -42,10 +42,10 @@ Mesh ContainerShell(float length, const Livery& l, bool open) {
     // Corner frames at both ends.
     for (float z : {-length * 0.5f + 0.08f, length * 0.5f - 0.08f}) {
         for (float x : {-w * 0.5f + 0.06f, w * 0.5f - 0.06f})
-            mesh.Add(Block({0.16f, h, 0.16f}, l.frame, 0.03f, Vec3{x, 0, z}));
-        mesh.Add(Block({w, 0.16f, 0.16f}, l.frame, 0.03f, Vec3{0, h - 0.16f, z}));
+            mesh.Add(Block({0.16f, h, 0.16f}, l.frame, 0.0f, Vec3{x, 0, z}));
+        mesh.Add(Block({w, 0.16f, 0.16f}, l.frame, 0.0f, Vec3{0, h - 0.16f, z}));
         if (open)
-            mesh.Add(Block({w, 0.12f, 0.16f}, l.frame, 0.03f, Vec3{0, 0, z}));
+            mesh.Add(Block({w, 0.12f, 0.16f}, l.frame, 0.0f, Vec3{0, 0, z}));
     }
     if (!open) {
         // Door bars on the front end, and a mark so the end reads from afar.
