@@ -154,26 +154,8 @@ void AddBlastDoorParticles(eng::Scene& scene, RunWorld& world) {
 
 } // namespace
 
-RunScene::RunScene(const RunSceneServices& services) {
-    world_.random = services.random;
-    world_.game = services.game;
+RunScene::RunScene(const RunSceneServices& services) : world_(services.lent) {
     world_.stream = &stream_;
-    world_.hooks = services.hooks;
-    world_.remote = services.remote;
-    world_.xp = services.xp;
-    world_.characters = services.characters;
-    world_.hoverboards = services.hoverboards;
-    world_.parachutes = services.parachutes;
-    world_.weapons = services.weapons;
-    world_.analytics = services.analytics;
-    world_.gameServices = services.gameServices;
-    world_.level = services.level;
-    world_.assetPools = services.assetPools;
-    world_.templatePools = services.templatePools;
-    world_.obstacles = services.obstacles;
-    world_.tiles = services.tiles;
-    world_.powerups = services.powerups;
-    world_.clouds = services.clouds;
 }
 
 RunScene::~RunScene() = default;

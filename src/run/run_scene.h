@@ -20,28 +20,13 @@ class SegmentChooserHooks;
 class TrackAssets;
 class WFSegmentManager;
 
-// What the program lends the run; the pointers the world shares. Absent parts are null.
+// What the program lends the run: the world's shared pointers as the program fills them (random
+// and game data are required; the run's own parts and the stream are left empty, the run makes
+// them), and the built assets. Without a level the track is plain straights; with an asset root
+// and no tables the run fills its own tables and takes the super boost's helicopter and cloud
+// floor from there.
 struct RunSceneServices {
-    eng::Random* random = nullptr; // required
-    GameData* game = nullptr;      // required
-    RunHooks* hooks = nullptr;
-    WFRemoteConfigData* remote = nullptr;
-    XPData* xp = nullptr;
-    CharacterData* characters = nullptr;
-    HoverboardData* hoverboards = nullptr;
-    ParachuteData* parachutes = nullptr;
-    WeaponData* weapons = nullptr;
-    WFFirebaseInterface* analytics = nullptr;
-    WFGameServicesInterface* gameServices = nullptr;
-    UnpackedLevelData* level = nullptr; // without it the track is plain straights
-    WFPoolingManager* assetPools = nullptr;
-    PoolingManager* templatePools = nullptr;
-    ObstaclePrefabs* obstacles = nullptr;
-    TilePrefabs* tiles = nullptr;
-    PowerupPrefabs* powerups = nullptr;
-    Clouds* clouds = nullptr;
-    // The built assets: when set and no tables are given, the run fills its own tables and takes
-    // the super boost's helicopter and cloud floor from here.
+    RunWorld lent;
     std::filesystem::path assetRoot;
 };
 

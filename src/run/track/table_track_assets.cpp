@@ -1,28 +1,15 @@
 #include "run/track/table_track_assets.h"
 
-#include "run/run_world.h"
-
-// Built only with the asset tables and the cloud spawner; a program without them builds its track
-// with the lookups' defaults (no models).
-#if __has_include("run/assets/tile_prefabs.h") && __has_include(                                             \
-                                                      "run/assets/obstacle_prefabs.h") &&                    \
-                                                      __has_include("run/assets/powerup_prefabs.h") &&       \
-                                                                    __has_include("run/scenery/clouds.h")
-#define FQ_TRACK_HAS_TABLES 1
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "run/assets/obstacle_prefabs.h"
 #include "run/assets/powerup_prefabs.h"
 #include "run/assets/tile_prefabs.h"
+#include "run/run_world.h"
 #include "run/scenery/clouds.h"
 #include "services/pools/pooling_manager.h"
-#else
-#define FQ_TRACK_HAS_TABLES 0
-#endif
 
 namespace fq {
-
-#if FQ_TRACK_HAS_TABLES
 
 namespace {
 
@@ -52,57 +39,59 @@ public:
                                                     int slot) override;
 
 private:
+    // A tile table's lookup, or none without the table.
+    template <class... Args, class... Given>
+    AssetReference Tile(AssetReference (TilePrefabs::*lookup)(Args...) const, Given... given) const {
+        return world_.tiles != nullptr ? (world_.tiles->*lookup)(given...) : nullptr;
+    }
+
     RunWorld& world_;
 };
 
 } // namespace
 
-#define FQ_TILE(call) return world_.tiles != nullptr ? world_.tiles->call : nullptr
-
 AssetReference TableTrackAssets::StartTile() {
     return world_.tiles != nullptr ? world_.tiles->startTile : nullptr;
 }
 AssetReference TableTrackAssets::GetStraightTile(enCellTheme theme, enCellSubTheme subTheme, int variation) {
-    FQ_TILE(GetStraightTile(theme, subTheme, variation));
+    return Tile(&TilePrefabs::GetStraightTile, theme, subTheme, variation);
 }
 AssetReference TableTrackAssets::GetStraightRaisedTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetStraightRaisedTile(theme, variation));
+    return Tile(&TilePrefabs::GetStraightRaisedTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetStraightTallTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetStraightTallTile(theme, variation));
+    return Tile(&TilePrefabs::GetStraightTallTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetBridgeTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetBridgeTile(theme, variation));
+    return Tile(&TilePrefabs::GetBridgeTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetBridgeUnderTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetBridgeUnderTile(theme, variation));
+    return Tile(&TilePrefabs::GetBridgeUnderTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetEntranceTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetEntranceTile(theme, variation));
+    return Tile(&TilePrefabs::GetEntranceTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetExitTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetExitTile(theme, variation));
+    return Tile(&TilePrefabs::GetExitTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetJunctionTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetJunctionTile(theme, variation));
+    return Tile(&TilePrefabs::GetJunctionTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetTurnRightTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetTurnRightTile(theme, variation));
+    return Tile(&TilePrefabs::GetTurnRightTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetTurnLeftTile(enCellTheme theme, int variation) {
-    FQ_TILE(GetTurnLeftTile(theme, variation));
+    return Tile(&TilePrefabs::GetTurnLeftTile, theme, variation);
 }
 AssetReference TableTrackAssets::GetMegaRampStartTile(enCellTheme theme) {
-    FQ_TILE(GetMegaRampStartTile(theme));
+    return Tile(&TilePrefabs::GetMegaRampStartTile, theme);
 }
 AssetReference TableTrackAssets::GetMegaRampHillTile(enCellTheme theme) {
-    FQ_TILE(GetMegaRampHillTile(theme));
+    return Tile(&TilePrefabs::GetMegaRampHillTile, theme);
 }
 AssetReference TableTrackAssets::GetMegaRampEndTile(enCellTheme theme) {
-    FQ_TILE(GetMegaRampEndTile(theme));
+    return Tile(&TilePrefabs::GetMegaRampEndTile, theme);
 }
-
-#undef FQ_TILE
 
 AssetReference TableTrackAssets::CreateMeshForObstacleType(ZRObstacleType type, enCellTheme theme) {
     return world_.obstacles != nullptr ? world_.obstacles->CreateMeshForObstacleType(type, theme) : nullptr;
@@ -125,13 +114,5 @@ std::shared_ptr<WFManagedGameObject> TableTrackAssets::SpawnCloud(eng::Vec3 posi
 std::unique_ptr<TrackAssets> MakeTableTrackAssets(RunWorld& world) {
     return std::make_unique<TableTrackAssets>(world);
 }
-
-#else
-
-std::unique_ptr<TrackAssets> MakeTableTrackAssets(RunWorld& /*world*/) {
-    return nullptr;
-}
-
-#endif
 
 } // namespace fq

@@ -194,14 +194,14 @@ struct Gauntlet::State {
         eng::Object& camera = scene.CreateObject("Main Camera");
         camera.AddComponent<eng::Camera>(eng::CameraSettings{});
         RunSceneServices services;
-        services.random = &engine.random;
-        services.game = &one->game;
-        services.hooks = &one->hooks;
-        services.remote = one->remote.get();
-        services.level = one->catalogue ? one->catalogue.get() : &level;
-        services.assetPools =
+        services.lent.random = &engine.random;
+        services.lent.game = &one->game;
+        services.lent.hooks = &one->hooks;
+        services.lent.remote = one->remote.get();
+        services.lent.level = one->catalogue ? one->catalogue.get() : &level;
+        services.lent.assetPools =
             &scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
-        services.templatePools = &scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
+        services.lent.templatePools = &scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
         services.assetRoot = assetRoot;
         one->run = BuildRunScene(scene, services);
         RunWorld& world = one->run->World();
