@@ -18,6 +18,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_world.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/menus_scene.h"
 #include "player/bot/run_bot.h"
 #include "player/runner/game_player.h"
 #include "player/runner/run_state_report.h"
@@ -91,6 +94,11 @@ private:
     Ref<csHobbin> controller_;
 };
 
+BankMenuSounds& BankSounds() {
+    static BankMenuSounds sounds;
+    return sounds;
+}
+
 struct SharedServices {
     WFPoolingManager* assetPools = nullptr;
     PoolingManager* templatePools = nullptr;
@@ -106,8 +114,7 @@ SharedServices AddSharedServices(Scene& scene) {
     Object& canvas = scene.CreateObject("MessageBoxCanvas");
     canvas.AddComponent<ui::Canvas>(engine.Ui().Resources()).sortOrder = 50; // above the screens
     canvas.AddComponent<ui::RectTransform>();
-    static BankMenuSounds sounds;
-    BuildMsgBox(canvas).sounds = &sounds;
+    BuildMsgBox(canvas).sounds = &BankSounds();
     return shared;
 }
 
@@ -201,6 +208,42 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     return *holder;
 }
 
+// The front end over the run: every screen, the top bar and the menu stack.
+void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds) {
+    // Kept past the scene like the run's world; the next build of the scene replaces it.
+    static std::unique_ptr<MenuWorld> holder;
+    GameServices& services = app.Services();
+    auto world = std::make_unique<MenuWorld>();
+    world->engine = &scene.GetEngine();
+    world->random = &scene.GetEngine().random;
+    world->game = &services.Game();
+    world->assetRoot = app.Options().assetRoot;
+    world->remote = &services.RemoteConfig();
+    world->xp = &services.XP();
+    world->characters = &services.Characters();
+    world->hoverboards = &services.Hoverboards();
+    world->parachutes = &services.Parachutes();
+    world->weapons = &services.Weapons();
+    world->analytics = &services.Firebase();
+    world->adverts = &services.Adverts();
+    world->gameServices = &services.GameServicesWrapper();
+    world->consent = &services.Consent();
+    world->native = &services.Native();
+    world->sounds = &sounds;
+    world->run = &run.World();
+    world->deleteAllData = [&services] { services.DeleteAllData(); };
+    world->quit = [&app] { app.Quit(); };
+    NMenuManager& manager = BuildMenus(scene, *world);
+    holder = std::move(world);
+    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))
+        hooks->SetMenus(&manager);
+    Ref<NMenuManager> menus(manager);
+    app.Probe().screens = [menus] {
+        NMenuManager* stack = menus.Get();
+        return stack ? stack->ScreenNames() : std::vector<std::string>{};
+    };
+}
+
 // The sound player: the music source on the camera, the player and the game's sound bank.
 GameSoundHooks* AddSound(Scene& scene, Object& camera, Application& app) {
     Engine& engine = scene.GetEngine();
@@ -234,7 +277,9 @@ void BuildMain(Scene& scene, Application& app) {
     camera.AddComponent<Camera>(settings);
     GameSoundHooks* sound = AddSound(scene, camera, app);
     const SharedServices shared = AddSharedServices(scene);
-    sound->SetRun(AddRun(scene, app, shared, camera).World().controller);
+    RunScene& run = AddRun(scene, app, shared, camera);
+    sound->SetRun(run.World().controller);
+    AddMenus(scene, app, run, BankSounds());
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The front end's parts and the services they share, as RunWorld is for the run: the scene that
+// builds the menus fills one MenuWorld and hands it to every screen. A pointer is null while that
+// part does not exist (tests build only what they need).
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Engine;
+class Random;
+class Scene;
+} // namespace eng
+
+namespace fq {
+
+class CharacterData;
+class HoverboardData;
+class MenuSounds;
+class MenuTopBar;
+class NMenuManager;
+class NativeUtilities;
+class ParachuteData;
+class WFAdMobInterface;
+class WFConsentManagement;
+class WFFirebaseInterface;
+class WFGameServicesInterface;
+class WFRemoteConfigData;
+class WeaponData;
+class XPData;
+struct GameData;
+struct RunWorld;
+
+struct MenuWorld {
+    // Always present.
+    eng::Engine* engine = nullptr;
+    eng::Scene* scene = nullptr;
+    eng::Random* random = nullptr; // the screens' own chances (dances, tips)
+    GameData* game = nullptr;
+    std::string assetRoot; // the built assets: models for previews, icons
+
+    // Services of the state layer and the platform wrappers.
+    WFRemoteConfigData* remote = nullptr;
+    XPData* xp = nullptr;
+    CharacterData* characters = nullptr;
+    HoverboardData* hoverboards = nullptr;
+    ParachuteData* parachutes = nullptr;
+    WeaponData* weapons = nullptr;
+    WFFirebaseInterface* analytics = nullptr;
+    WFAdMobInterface* adverts = nullptr;
+    WFGameServicesInterface* gameServices = nullptr;
+    WFConsentManagement* consent = nullptr;
+    NativeUtilities* native = nullptr;
+    MenuSounds* sounds = nullptr; // the interface's sounds (buttons, message box)
+
+    // The run the menus start and end, with its controller and runner.
+    RunWorld* run = nullptr;
+
+    // The front end's own shared parts.
+    NMenuManager* manager = nullptr;
+    MenuTopBar* topBar = nullptr;
+
+    // What only the program can do: clear the player's data and start again from the loading
+    // screen; leave the game.
+    std::function<void()> deleteAllData;
+    std::function<void()> quit;
+};
+
+} // namespace fq
