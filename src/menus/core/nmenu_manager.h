@@ -86,6 +86,12 @@ class NoInternetPopup;
 
 enum class ShopNavigation { NEITHER = 0, COINS = 1, GEMS = 2 };
 
+// The screen a reference names, as the stack holds it, without needing the screen's class: every
+// screen is an IMenu. Null when the screen is not there.
+template <class T> IMenu* AsMenu(const eng::Ref<T>& screen) {
+    return dynamic_cast<IMenu*>(eng::slots::Resolve(screen.Id()));
+}
+
 class NMenuManager final : public eng::Behaviour, public UnlockScreens {
 public:
     // One queued item-unlocked popup.
@@ -293,8 +299,10 @@ public:
 
 private:
     void BackButtonPressed();
-    // The hub's go-straight-to-run flag (the hub defines it with its screen).
+    // The hub's go-straight-to-run flag (defined with the hub's screen).
     void SetHubGoStraightToRun(bool value);
+    // Whether the country questionnaire shows or is on its way (defined with its screen).
+    bool QuestionnaireShowing() const;
 
     MenuWorld& world_;
 };

@@ -10,6 +10,8 @@ namespace fq {
 
 void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
 
+bool NMenuManager::QuestionnaireShowing() const { return false; }
+
 void NMenuManager::Start() {
     DisplayMainMenu();
 }
