@@ -167,7 +167,9 @@ public:
     // template the runner is a body without a model.
     struct Templates {
         std::vector<eng::Ref<eng::Object>> characters; // by character id
-        eng::Ref<eng::Object> glider, parachute, shield, deathRocket, shadow, levelUp, hillSpeedParticles;
+        std::vector<eng::Ref<eng::Object>> gliders;    // by character id: each character has its own
+        std::vector<eng::Ref<eng::Object>> parachutes; // by parachute id
+        eng::Ref<eng::Object> shield, deathRocket, shadow, levelUp, hillSpeedParticles;
         eng::Ref<eng::Object> stunStars, magnetHelmet;
     } templates;
 
