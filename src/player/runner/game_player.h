@@ -324,6 +324,12 @@ public:
     bool TutorialIgnoresObstacle(const eng::Object* hit) const;
     std::string tutorialCurrentCellName, swipeTutorialLastCellName;
 
+    // --- What the run state's gun and hoverboard setters do to the runner: the gun-run animation
+    // (replayed unless `noReplay`) and the gun in hand; the gun pointed for riding; the slow pad.
+    void ApplyGunActive(bool active, bool noReplay);
+    void ApplyGunOnHoverboard(bool onBoard);
+    void ApplyHoverboardSlowPad(bool on);
+
     // --- Gun trigger.
     void OnTapReceived();
     void ShootWeapon();
