@@ -46,16 +46,14 @@ const std::set<std::string> kKnownFailures = {
 };
 // Why the bot fails them, by segment.
 constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
-constexpr const char* kSideHit =
-    "a lane change into the side of a long vehicle beside the runner: the bot's side look starts inside it";
+constexpr const char* kRoof =
+    "at the fastest speed the runner meets the front of the lorry below its roof after the ramp: not yet understood";
 constexpr const char* kLessons =
     "the lessons wait for their gestures, and the switch lesson's switch is missed";
-constexpr const char* kUnclear = "a stumble with nothing solid beside the runner: not yet understood";
 const std::map<std::string, std::string> kWhy = {
     {"ALL-CORNER-RIGHT", kTurnLane},
-    {"SUB-LORRY-ROOFTOPS", kSideHit},
+    {"SUB-LORRY-ROOFTOPS", kRoof},
     {"TUTORIAL-LESSONS", kLessons},
-    {"SUB-GARDEN-RAILINGS", kUnclear},
 };
 
 UnpackedLevelData& Level() {
