@@ -154,7 +154,7 @@ def corners():
     # A right turn after a wall of blocks, a left turn after slide bars; the first half of the
     # tile after the corner is clear, so that nothing waits out of sight round it.
     a = tile("Corner Right Approach")
-    a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(0, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.route("C")
     b = tile("Corner Right After")
     b.row(6, "L", C="BLOCK_GENERIC", R="JUMP_GENERIC_2")

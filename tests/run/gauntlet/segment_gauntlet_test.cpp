@@ -40,19 +40,15 @@ enum class Pace { Slowest, Fastest };
 // Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
 // it is understood).
 const std::set<std::string> kKnownFailures = {
-    "Forest/fastest/ALL-CORNER-RIGHT",
-    "Forest/slowest/ALL-CORNER-RIGHT",
     "Suburb/fastest/SUB-LORRY-ROOFTOPS",
     "Tutorial/slowest/TUTORIAL-LESSONS",
 };
 // Why the bot fails them, by segment.
-constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
 constexpr const char* kRoof = "at the fastest speed the runner meets the front of the lorry below its roof "
                               "after the ramp: not yet understood";
 constexpr const char* kLessons =
     "the lessons wait for their gestures, and the switch lesson's switch is missed";
 const std::map<std::string, std::string> kWhy = {
-    {"ALL-CORNER-RIGHT", kTurnLane},
     {"SUB-LORRY-ROOFTOPS", kRoof},
     {"TUTORIAL-LESSONS", kLessons},
 };
