@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
@@ -15,6 +16,7 @@
 #include "player/camera/game_camera.h"
 #include "player/combat/auto_shooter.h"
 #include "player/combat/boss_fight_manager.h"
+#include "player/combat/combat_effects.h"
 #include "player/combat/enemy_crosshair_manager.h"
 #include "player/combat/weapon_controller.h"
 #include "player/equipment/jetpack_controller.h"
@@ -101,6 +103,13 @@ void GamePlayer::FindSceneParts() {
         boostHelicopter = world_.scene->FindComponent<BoostHelicopter>(true);
     if (characterEquipment && !characterEquipment->blastParticles)
         characterEquipment->blastParticles = world_.scene->FindComponent<BlastDoorParticles>(true);
+    if (!coinParticles)
+        coinParticles = MakeCombatEffect(world_.scene->CreateObject("CoinParticles"), "CoinSparkle", false);
+    if (!splashParticles)
+        splashParticles = MakeCombatEffect(world_.scene->CreateObject("SplashParticles"), "Splash", false);
+    if (characterEquipment && !characterEquipment->smokeParticles)
+        characterEquipment->smokeParticles =
+            MakeCombatEffect(world_.scene->CreateObject("RunnerSmoke"), "Smoke", false);
 }
 
 void GamePlayer::OnDestroy() {

@@ -23,6 +23,7 @@
 namespace eng {
 class BoxCollider;
 class Object;
+class ParticleSystem;
 class PhysicsWorld;
 class TrailRenderer;
 struct RaycastHit;
@@ -184,6 +185,9 @@ public:
     eng::Ref<eng::Object> playerGliderObject, playerParachuteObject, playerDeathRocket, playerShieldObject,
         playerShadow, hillSpeedParticlesObject, playerLevelUpObject;
     eng::Ref<HoverboardController> HoverboardControl;
+    // The scene's particles that follow the runner's moments: the sparkle of a collected coin or
+    // ring, and the splash of a fall into water. Made before the first frame.
+    eng::Ref<eng::ParticleSystem> coinParticles, splashParticles;
     eng::Ref<StunStarsController> StunControl;
     eng::Vec3 shadowScale{1.0f};
     eng::Ref<eng::Object> mainCam;               // the scene's main camera: the stumble shakes it
@@ -287,6 +291,8 @@ public:
 
     // --- Coins.
     void UpdateCoins(eng::Vec3 position);
+    // Moves the coin sparkle to a collected coin and plays it again.
+    void PlayCoinParticles(eng::Vec3 at);
     void CheckCoins(eng::Vec3 position, stCell& cell);
     bool CanCollectCoin(eng::Vec3 position, const Coin& coin);
     void UpdateCoinRings(eng::Vec3 position);

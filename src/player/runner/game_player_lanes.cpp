@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "player/animation/player_animation.h"
@@ -207,8 +208,13 @@ void GamePlayer::OnJumpLanded(eng::Object* ground) {
         deathAnim = ZRObstacleDefinition::AnimationType::SWIM;
         if (playerShadow)
             playerShadow->SetActive(false);
-        if (!game.IsInvincible)
+        if (!game.IsInvincible) {
             KillPlayer(false, ground, true);
+            if (eng::ParticleSystem* splash = splashParticles.Get()) {
+                splash->GetObject().SetPosition(Position);
+                splash->Play();
+            }
+        }
     } else {
         if (currentPlayerState == PlayerState::Dead)
             return;
