@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <optional>
 
 namespace fq {
@@ -183,11 +184,15 @@ bool NMenuManager::IsVersionOlderThanConfigVersion() {
         return false;
     shouldRecompareVersions = false;
     const std::string configured = world_.remote ? world_.remote->LatestReleaseVersion() : std::string();
+    return IsNewerRelease(applicationVersion, configured);
+}
+
+bool IsNewerRelease(std::string_view applicationVersion, std::string_view latestVersion) {
     const auto ours = ParseVersion(applicationVersion);
-    const auto latest = ParseVersion(configured);
+    const auto latest = ParseVersion(latestVersion);
     if (!ours || !latest) {
-        eng::Log::Warning("NMenuManager:: cannot compare the versions \"" + applicationVersion + "\" and \"" +
-                          configured + "\"");
+        eng::Log::Warning(fmt::format("NMenuManager:: cannot compare the versions \"{}\" and \"{}\"",
+                                      applicationVersion, latestVersion));
         return false;
     }
     return *latest > *ours;

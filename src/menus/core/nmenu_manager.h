@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -92,6 +93,11 @@ enum class ShopNavigation { NEITHER = 0, COINS = 1, GEMS = 2 };
 template <class T> IMenu* AsMenu(const eng::Ref<T>& screen) {
     return dynamic_cast<IMenu*>(eng::slots::Resolve(screen.Id()));
 }
+
+// Whether `latestVersion` is a later release than `applicationVersion`: both with everything but
+// digits and dots removed, as dotted versions (major.minor, optionally build and revision). A
+// text that does not parse gives false.
+bool IsNewerRelease(std::string_view applicationVersion, std::string_view latestVersion);
 
 class NMenuManager final : public eng::Behaviour, public UnlockScreens {
 public:
