@@ -13,6 +13,8 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
+#include <algorithm>
+
 namespace fq {
 
 namespace {
@@ -25,8 +27,11 @@ constexpr float kMargin = 8.0f;
 constexpr float kGap = 6.0f;
 constexpr float kHeight = 44.0f;
 constexpr float kLevelWidth = 116.0f;
-// The three balances share what the level leaves, coins the most (they grow the longest).
+// Before the first layout the three balances share what the level leaves, coins the most.
 constexpr float kShares[3] = {0.39f, 0.32f, 0.29f};
+// A balance pill's icon, plus and padding, and the room each character of its number wants.
+constexpr float kPillOverhead = 80.0f;
+constexpr size_t kMinChars = 2;
 
 eng::Object& Child(eng::Object& parent, const char* name) {
     eng::Object& o = parent.GetScene().CreateObject(name, &parent);
@@ -44,6 +49,52 @@ void PlaceInRow(eng::Object& o, float left, float offset, float width, float ext
     rt.anchoredPosition = Vec2(offset, 0.0f);
     rt.sizeDelta = Vec2(extra, 0.0f);
 }
+
+// Shares the row among the three balances by the length of their numbers, so that a long coin
+// balance takes the room that short gem and token balances leave.
+class BalanceRowFit final : public eng::Behaviour {
+public:
+    eng::Ref<eng::ui::RectTransform> row;
+    eng::Ref<eng::ui::RectTransform> pills[3];
+    eng::Ref<eng::ui::Text> texts[3];
+
+    void LateUpdate() override {
+        const eng::ui::RectTransform* r = row.Get();
+        if (!r)
+            return;
+        const float width = r->LayoutRect().size.x;
+        size_t chars[3];
+        for (int k = 0; k < 3; ++k) {
+            const eng::ui::Text* t = texts[k].Get();
+            chars[k] = std::max(kMinChars, t ? t->Value().size() : kMinChars);
+        }
+        if (width == width_ && std::equal(chars, chars + 3, chars_))
+            return;
+        width_ = width;
+        std::copy(chars, chars + 3, chars_);
+        const float fixed = kLevelWidth + 3.0f * kGap;
+        const float room = width - fixed - 3.0f * kPillOverhead;
+        if (width <= 0.0f || room <= 0.0f)
+            return;
+        const float perChar = room / static_cast<float>(chars[0] + chars[1] + chars[2]);
+        float x = kLevelWidth + kGap;
+        for (int k = 0; k < 3; ++k) {
+            eng::ui::RectTransform* p = pills[k].Get();
+            const float w = kPillOverhead + perChar * static_cast<float>(chars[k]);
+            if (p) {
+                p->anchorMin = Vec2(0.0f, 0.0f);
+                p->anchorMax = Vec2(0.0f, 1.0f);
+                p->anchoredPosition = Vec2(x, 0.0f);
+                p->sizeDelta = Vec2(w, 0.0f);
+            }
+            x += w + kGap;
+        }
+    }
+
+private:
+    float width_ = -1.0f;
+    size_t chars_[3] = {};
+};
 
 struct Balance {
     eng::ui::Button* button = nullptr;
@@ -137,6 +188,12 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
         left += kShares[k];
         offset += kGap;
         bar.plusBtns.emplace_back(*balances[k].plus);
+    }
+    BalanceRowFit& fit = row.AddComponent<BalanceRowFit>();
+    fit.row = row.GetComponent<eng::ui::RectTransform>();
+    for (int k = 0; k < 3; ++k) {
+        fit.pills[k] = balances[k].button->GetObject().GetComponent<eng::ui::RectTransform>();
+        fit.texts[k] = *balances[k].text;
     }
     bar.coinsButton = *balances[0].button;
     bar.coinsText = *balances[0].text;

@@ -3,6 +3,9 @@
 #include "engine/ui/widgets/text.h"
 #include "menus_core_fixture.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace fq::test {
 namespace {
 
@@ -47,6 +50,36 @@ TEST_F(MenusTopBarTest, BalancesShowAtOnceWithThousandsSeparators) {
     EXPECT_EQ(Label(bar->coinsText), "123,456,789");
     EXPECT_EQ(Label(bar->gemsText), "1,000");
     EXPECT_EQ(Label(bar->eventTokensText), "2,500");
+}
+
+TEST_F(MenusTopBarTest, TheBalancesShareTheRowByTheirLengthAndStayInsideIt) {
+    Begin();
+    CountingScreen& hubWithBar = Screen("hubWithBar", true);
+    manager->PushMenu(&hubWithBar);
+    for (const char* size : {"540x960", "540x1260", "720x960"}) {
+        SCOPED_TRACE(size);
+        const int width = std::atoi(size), height = std::atoi(std::strchr(size, 'x') + 1);
+        engine->SetFrameSize(width, height);
+        SaveData::SetCoins(123456789);
+        SaveData::SetGems(48);
+        Frame(3);
+        const auto rect = [](const eng::Ref<eng::ui::Button>& b) {
+            return b->GetObject().GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        };
+        const eng::ui::Rect row = bar->bar->GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        const eng::ui::Rect coins = rect(bar->coinsButton), gems = rect(bar->gemsButton),
+                            tokens = rect(bar->eventTokensButton);
+        EXPECT_GT(coins.size.x, gems.size.x);
+        EXPECT_LE(coins.min.x + coins.size.x, gems.min.x);
+        EXPECT_LE(gems.min.x + gems.size.x, tokens.min.x);
+        EXPECT_LE(tokens.min.x + tokens.size.x, row.min.x + row.size.x + 0.5f);
+        SaveData::SetGems(987654321);
+        SaveData::SetEventTokens(123456789);
+        Frame(3);
+        EXPECT_NEAR(rect(bar->coinsButton).size.x, rect(bar->gemsButton).size.x, 0.5f);
+        EXPECT_LE(rect(bar->eventTokensButton).min.x + rect(bar->eventTokensButton).size.x,
+                  row.min.x + row.size.x + 0.5f);
+    }
 }
 
 } // namespace
