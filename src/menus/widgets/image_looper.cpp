@@ -12,8 +12,10 @@ void ImageLooper::FindImage() {
 }
 
 void ImageLooper::ShowPicture(size_t index) {
-    if (eng::ui::Image* img = image.Get(); img && index < sprites.size())
+    if (eng::ui::Image* img = image.Get(); img && index < sprites.size()) {
         img->SetSvg(sprites[index]);
+        shown_ = static_cast<int>(index);
+    }
 }
 
 void ImageLooper::ResetImage() {

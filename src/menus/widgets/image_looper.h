@@ -22,6 +22,8 @@ public:
 
     // Shows the first picture.
     void ResetImage();
+    // The picture showing, by its place in `sprites`; -1 before the first.
+    int CurrentPicture() const { return shown_; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -31,6 +33,7 @@ private:
     eng::Routine Loop();
     eng::RoutineHandle loop_;
     float wait_ = 1.0f; // prepared when enabled
+    int shown_ = -1;
 };
 
 } // namespace fq
