@@ -18,6 +18,8 @@
 #include "menus/effects/skew_image.h"
 #include "menus/fx_fixture.h"
 #include "state/game_data.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/remote_config/remote_config_source.h"
 
 #include <cmath>
 
@@ -369,19 +371,52 @@ TEST_F(FxEffectsTest, RaycastsStayOnlyOnButtonsAndPotatoesDropAnimation) {
     }
 }
 
-TEST_F(FxEffectsTest, IdleStateEnteredReachesTheManagerWhileDancesAreOn) {
+TEST_F(FxEffectsTest, EachEntryIntoIdleReachesTheManagerWhileDancesAreOn) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"Dance", ParameterType::Trigger}};
+    controller->states = {{"Idle", "", 1.0f, true}, {"Dance", "", 1.0f, false}};
+    controller->defaultState = "Idle";
+    AnimatorTransition toDance;
+    toDance.to = "Dance";
+    toDance.conditions = {{"Dance"}};
+    AnimatorTransition back;
+    back.from = "Dance";
+    back.to = "Idle";
+    back.exitTime = 1.0f;
+    controller->transitions = {toDance, back};
+
     fq::MenuWorld world;
     Object& holder = scene->CreateObject("manager");
     auto& manager = holder.AddComponent<fq::NMenuManager>(world);
-    int heard = 0;
-    auto sub = manager.onIdleStateEntered.Subscribe([&](Animator*) { ++heard; });
-    Object& model = Node("model");
-    auto& hook = model.AddComponent<fq::OnAnimationStateChanged>();
-    hook.manager = &manager;
-    model.SetActive(true);
-    Animator animator;
-    hook.OnStateEnter(animator); // no remote values: dances default to on
-    EXPECT_EQ(heard, 1);
+    std::vector<Animator*> heard;
+    auto sub = manager.onIdleStateEntered.Subscribe([&](Animator* a) { heard.push_back(a); });
+
+    for (const bool dances : {true, false}) {
+        heard.clear();
+        fq::MapRemoteConfigSource source;
+        source.fetched = true;
+        source.values["DanceMoves"] = dances ? "true" : "false";
+        fq::WFRemoteConfigData remote(&source);
+        Object& model = Node("model");
+        auto& animator = model.AddComponent<Animator>(controller);
+        auto& hook = model.AddComponent<fq::OnAnimationStateChanged>();
+        hook.manager = &manager;
+        hook.remote = &remote;
+        model.SetActive(true);
+        Frames(3);
+        animator.SetTrigger("Dance");
+        Run(0.5f);
+        ASSERT_TRUE(animator.IsInState("Dance"));
+        Run(1.0f);
+        ASSERT_TRUE(animator.IsInState("Idle"));
+        Frames(3);
+        // Entered at start and again after the dance: twice, each with the model's animator.
+        const std::vector<Animator*> expected =
+            dances ? std::vector<Animator*>{&animator, &animator} : std::vector<Animator*>{};
+        EXPECT_EQ(heard, expected) << "dances " << dances;
+        scene->Destroy(model);
+        Frames(1);
+    }
 
     Object& burst = Node("burst");
     auto& events = burst.AddComponent<fq::AnimationEventHolder>();
