@@ -35,8 +35,10 @@ void WhatsNewScroller::Start() {
 
 void WhatsNewScroller::BuildDots() {
     for (const auto& copy : navigationDotObjects)
-        if (eng::Object* o = copy.Get())
+        if (eng::Object* o = copy.Get()) {
+            o->SetActive(false); // gone at once for the dots' count; freed at the frame's end
             GetScene().Destroy(*o);
+        }
     navigationDotObjects.clear();
     for (size_t i = 0; i + 1 < screens.size(); ++i) {
         eng::Object* dot = navigationDotToDuplicate.Get();

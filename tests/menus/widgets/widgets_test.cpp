@@ -235,6 +235,11 @@ TEST_F(FxCarouselTest, RestsOneCellInWithADotPerShownPage) {
     EXPECT_EQ(Dots(), "100");
     Run(6.0f);
     EXPECT_EQ(Dots(), "100"); // no auto-scroll without SelfScroll
+    // Building again replaces the copies at once.
+    scroller->BuildDots();
+    EXPECT_EQ(Dots(), "100");
+    Frames(1);
+    EXPECT_EQ(Dots(), "100");
 }
 
 TEST_F(FxCarouselTest, AutoScrollAdvancesAPageEveryFiveSecondsWrappingTheDots) {
