@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
 
 private:
     eng::Routine Warp();
