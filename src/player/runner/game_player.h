@@ -188,6 +188,9 @@ public:
     // The scene's particles that follow the runner's moments: the sparkle of a collected coin or
     // ring, and the splash of a fall into water. Made before the first frame.
     eng::Ref<eng::ParticleSystem> coinParticles, splashParticles;
+    // The ground trail behind the feet after a landing or in a slide: made before the first
+    // frame, it follows the model while a trail is active.
+    eng::Ref<eng::TrailRenderer> trailEffect;
     eng::Ref<StunStarsController> StunControl;
     eng::Vec3 shadowScale{1.0f};
     eng::Ref<eng::Object> mainCam;               // the scene's main camera: the stumble shakes it
@@ -399,6 +402,10 @@ private:
     float lastBoostpadTime_ = -1e9f; // game time of the last boost pad
     bool trailActive_ = false;
     float trailLength_ = 0, trailOffset_ = 0;
+    float trailLeft_ = 0; // seconds the current trail still grows
+    // Moves the trail to the feet while it grows; stops it growing at its length.
+    void UpdateTrail(float delta);
+    void PlaceTrail(eng::TrailRenderer& trail) const;
 };
 
 } // namespace fq
