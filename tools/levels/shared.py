@@ -4,7 +4,7 @@ ramps and flights."""
 
 import math
 
-from level_kit import ALL3, A, F, S, plain, seg, tile
+from level_kit import ALL3, A, F, PIPE_STRAIGHT, S, plain, seg, tile
 
 # ---- main segments shared by the three themes ----------------------------------------------
 
@@ -192,6 +192,17 @@ def boost_lane():
     seg("ALL-BOOST-LANE", ALL3, [a, b], band="early")
 
 
+def pipe_slide():
+    # A pipe over the middle lane: slide into it and the slide lasts to the far end, past a coin
+    # line no one on their feet can reach; the side lanes are open for those who pass it by.
+    a = tile("Pipe Slide 1", variation=PIPE_STRAIGHT)
+    a.line("C", -19, -12)
+    a.line("C", -6, 9, y=0.4)
+    a.line("C", 12, 18)
+    b = plain("Pipe Slide 2", "C")
+    seg("ALL-PIPE-SLIDE", ALL3, [a, b], band="all")
+
+
 def spring_over():
     # A springboard in the centre throws the runner over a wall of blocks.
     a = tile("Spring Over 1")
@@ -241,7 +252,7 @@ def sub_rhythm():
 
 
 for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
-               stacks, topple, t_junction, corners, under_the_bridge, boost_lane, spring_over, high_road,
+               stacks, topple, t_junction, corners, under_the_bridge, boost_lane, pipe_slide, spring_over, high_road,
                rolling_barrels, sub_rhythm):
     design()
 

@@ -41,20 +41,16 @@ enum class Pace { Slowest, Fastest };
 // it is understood).
 const std::set<std::string> kKnownFailures = {
     "Suburb/fastest/SUB-LORRY-ROOFTOPS",
-    "Suburb/slowest/SUB-GARDEN-RAILINGS",
     "Tutorial/slowest/TUTORIAL-LESSONS",
 };
 // Why the bot fails them, by segment.
 constexpr const char* kRoof = "at the fastest speed the runner meets the front of the lorry below its roof "
                               "after the ramp: not yet understood";
-constexpr const char* kSideHit =
-    "a late lane change into the end of a side railing: the bot's side look starts inside it";
 constexpr const char* kLessons =
     "the lessons wait for their gestures, and the switch lesson's switch is missed";
 const std::map<std::string, std::string> kWhy = {
     {"SUB-LORRY-ROOFTOPS", kRoof},
     {"TUTORIAL-LESSONS", kLessons},
-    {"SUB-GARDEN-RAILINGS", kSideHit},
 };
 
 UnpackedLevelData& Level() {
