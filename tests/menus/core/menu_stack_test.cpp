@@ -83,6 +83,14 @@ TEST_F(MenusCoreTest, TheBackKeyWaitsForOverlaysTheDarkeningAndTheEmptyStack) {
         {"loading overlay", [&](bool on) { manager->preloaderObject->SetActive(on); }},
         {"sign-in blocker", [&](bool on) { manager->gameServicesBlocker->SetActive(on); }},
         {"tutorial darkening", [&](bool on) { bar->SetTutorialDarken(on); }},
+        // The consent platform's form has no object in the scene.
+        {"consent form",
+         [&](bool on) {
+             if (on)
+                 consent.ShowConsentForm();
+             else
+                 consentPlatform.Choose(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
