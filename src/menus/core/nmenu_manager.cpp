@@ -111,7 +111,8 @@ void NMenuManager::Start() {
 
 void NMenuManager::OnUpdate() {
     const eng::Input& input = GetEngine().GetInput();
-    if (input.KeyPressed("escape") || input.KeyPressed("p"))
+    // Escape (or P) on a keyboard, the system's back button on a device.
+    if (input.KeyPressed("escape") || input.KeyPressed("p") || input.KeyPressed("back"))
         BackButtonPressed();
     if (IMenu* top = Top())
         top->OnUpdate();

@@ -114,6 +114,19 @@ TEST_F(MenusCoreTest, TheBackKeyWaitsForOverlaysTheDarkeningAndTheEmptyStack) {
     EXPECT_TRUE(manager->MenuStack.empty());
 }
 
+TEST_F(MenusCoreTest, EachBackKeyClosesTheTopScreen) {
+    Begin();
+    CountingScreen& settings = Screen("settings");
+    for (const char* key : {"escape", "p", "back"}) {
+        SCOPED_TRACE(key);
+        manager->PushMenu(&settings);
+        PressBack(key);
+        EXPECT_EQ(settings.backs, 1);
+        EXPECT_NE(manager->Top(), &settings);
+        settings.backs = 0;
+    }
+}
+
 TEST_F(MenusCoreTest, AResumeRestartsOnlyAfterMoreThanAMinuteAwayOnItsOwn) {
     Begin();
     struct Case {

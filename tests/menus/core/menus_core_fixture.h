@@ -173,10 +173,10 @@ struct MenusCoreTest : ::testing::Test {
         Frame();
         log.clear();
     }
-    void PressBack() {
-        engine->GetInput().OnKey("escape", true);
+    void PressBack(const char* key = "escape") {
+        engine->GetInput().OnKey(key, true);
         Frame();
-        engine->GetInput().OnKey("escape", false);
+        engine->GetInput().OnKey(key, false);
         Frame();
     }
     std::vector<IMenu*> Stack() const {
