@@ -118,15 +118,14 @@ void IMenu::Show(bool /*animate*/) {
         "BannerDisabled = {}. IapPurchased = {}.",
         panel ? panel->Name() : std::string(ScreenName()), Flag(tempShouldHideBanner), Flag(showBanner),
         Flag(bannerLoaded), Flag(bannersDisabled), Flag(SaveData::IapPurchased())));
+    // The one-shot hide is spent by this show, whether or not there is a banner to hide.
+    const bool hideOnce = tempShouldHideBanner;
+    tempShouldHideBanner = false;
     if (adverts) {
-        if (tempShouldHideBanner) {
-            tempShouldHideBanner = false;
+        if (hideOnce || !showBanner || !bannerLoaded || bannersDisabled || SaveData::IapPurchased())
             adverts->Banner().Hide();
-        } else if (!showBanner || !bannerLoaded || bannersDisabled || SaveData::IapPurchased()) {
-            adverts->Banner().Hide();
-        } else {
+        else
             adverts->Banner().Show();
-        }
     }
 
     if (eng::ui::RectTransform* holder = adHolder.Get())
@@ -190,7 +189,9 @@ void IMenu::EventTokensOnClick() {
 }
 
 void IMenu::CurrencyClick() {
-    GemClick();
+    // Always the shop's gems, whatever this screen's own gem button does.
+    if (NMenuManager* manager = NMenuManager::Manager())
+        manager->DisplayShopMenu(ShopNavigation::GEMS, "TopBar");
 }
 
 void IMenu::OnBackButtonPressed() {

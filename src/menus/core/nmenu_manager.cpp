@@ -12,6 +12,7 @@
 #include "platform/native_utilities.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_admob.h"
+#include "services/platform/wf_consent_management.h"
 #include "services/platform/wf_firebase.h"
 #include "state/game_constants.h"
 #include "state/game_data.h"
@@ -110,7 +111,8 @@ void NMenuManager::Start() {
 
 void NMenuManager::OnUpdate() {
     const eng::Input& input = GetEngine().GetInput();
-    if (input.KeyPressed("escape") || input.KeyPressed("p"))
+    // Escape (or P) on a keyboard, the system's back button on a device.
+    if (input.KeyPressed("escape") || input.KeyPressed("p") || input.KeyPressed("back"))
         BackButtonPressed();
     if (IMenu* top = Top())
         top->OnUpdate();
@@ -125,12 +127,18 @@ bool NMenuManager::BackKeyBlocked() const {
     };
     if (MenuStack.empty())
         return true;
-    if (active(consentFormObj, true) || active(preloaderObject, false) || active(gameServicesBlocker, false))
+    if (ConsentFormUp() || active(preloaderObject, false) || active(gameServicesBlocker, false))
         return true;
     if (const IMenu* top = MenuStack.back().Get())
         if (const MenuTopBar* bar = top->topBar.Get(); bar && bar->IsTutorialDarkenActive())
             return true;
     return QuestionnaireShowing();
+}
+
+bool NMenuManager::ConsentFormUp() const {
+    // The form is the consent platform's own: it may have no object in the scene.
+    const eng::Object* form = consentFormObj.Get();
+    return (form && form->ActiveInHierarchy()) || (world_.consent && world_.consent->ConsentFormShowing());
 }
 
 void NMenuManager::BackButtonPressed() {

@@ -310,6 +310,8 @@ public:
     // onboarding's darkening, the country questionnaire).
     bool BackKeyBlocked() const;
     void BackButtonPressed();
+    // Whether the consent form is up: its overlay in the scene, or the consent platform's form.
+    bool ConsentFormUp() const;
 
 private:
     // The hub's go-straight-to-run flag (defined with the hub's screen).

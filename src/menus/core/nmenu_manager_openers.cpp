@@ -228,8 +228,7 @@ void NMenuManager::ForceHideLevelUpNotification() {
 // --- overlays ---
 
 bool NMenuManager::IsLoadingOrBlockerActive() const {
-    return Active(consentFormObj, true) && Active(preloaderObject, false) &&
-           Active(gameServicesBlocker, false);
+    return ConsentFormUp() && Active(preloaderObject, false) && Active(gameServicesBlocker, false);
 }
 
 void NMenuManager::ShowPreloader(float time, std::function<void()> preLoadCallBack,

@@ -54,6 +54,51 @@ TEST_F(MenusCoreTest, StackedScreensStayHiddenUntilShownAndPlayOutOnePopAtATime)
                                              "hub:show"}));
 }
 
+TEST_F(MenusCoreTest, ClearingUnderTheCurrentScreenLeavesItShowingAlone) {
+    Begin();
+    CountingScreen& shop = Screen("shop");
+    CountingScreen& popup = Screen("popup");
+    manager->PushMenu(&shop);
+    manager->PushMenuNoHide(&popup);
+    log.clear();
+    manager->ClearMenuStackDontHideCurrent(false);
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{&popup}));
+    EXPECT_EQ(log, (std::vector<std::string>{"shop:hide"})); // the hub was hidden already
+    EXPECT_TRUE(popup.IsPanelShowing());
+    manager->PopMenu(); // the main menu comes back beneath it
+    EXPECT_EQ(Stack(), (std::vector<IMenu*>{hub}));
+}
+
+TEST_F(MenusCoreTest, TheEndOfRunScreenFollowsTheRemoteChoice) {
+    Begin();
+    CountingScreen& death = Screen("death");
+    CountingScreen& deathNew = Screen("deathNew");
+    manager->deathMenu = StandIn<MenuDeath>(death);
+    manager->menuDeathNew = StandIn<MenuDeathNew>(deathNew);
+    remoteSource.fetched = true;
+    for (const auto& [value, expected] : {std::pair{"false", &deathNew}, std::pair{"true", &death}}) {
+        SCOPED_TRACE(value);
+        remoteSource.values["UseNewDeathMenu"] = value;
+        manager->ClearToMainMenu(false, false);
+        manager->DisplayLevelEndMenu();
+        EXPECT_EQ(Stack(), (std::vector<IMenu*>{expected}));
+        EXPECT_TRUE(expected->IsPanelShowing());
+    }
+}
+
+TEST_F(MenusCoreTest, TheNotificationBannerWaitsOnlyForAllThreeOverlaysAtOnce) {
+    Begin();
+    eng::Object& form = eng::ui::theme::Panel(*layer, "consentForm");
+    manager->consentFormObj = form;
+    eng::Object* overlays[] = {&form, manager->preloaderObject.Get(), manager->gameServicesBlocker.Get()};
+    for (int mask = 0; mask < 8; ++mask) {
+        SCOPED_TRACE(mask);
+        for (int k = 0; k < 3; ++k)
+            overlays[k]->SetActive((mask >> k) & 1);
+        EXPECT_EQ(manager->IsLoadingOrBlockerActive(), mask == 7);
+    }
+}
+
 TEST_F(MenusCoreTest, AScreenUnderAnOverlayStaysVisibleButGetsNoTickBackKeyOrPause) {
     Begin();
     CountingScreen& popup = Screen("popup");
@@ -83,6 +128,14 @@ TEST_F(MenusCoreTest, TheBackKeyWaitsForOverlaysTheDarkeningAndTheEmptyStack) {
         {"loading overlay", [&](bool on) { manager->preloaderObject->SetActive(on); }},
         {"sign-in blocker", [&](bool on) { manager->gameServicesBlocker->SetActive(on); }},
         {"tutorial darkening", [&](bool on) { bar->SetTutorialDarken(on); }},
+        // The consent platform's form has no object in the scene.
+        {"consent form",
+         [&](bool on) {
+             if (on)
+                 consent.ShowConsentForm();
+             else
+                 consentPlatform.Choose(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +157,19 @@ TEST_F(MenusCoreTest, TheBackKeyWaitsForOverlaysTheDarkeningAndTheEmptyStack) {
     manager->ClearToMainMenu(false, false);
     PressBack(); // nothing to reach
     EXPECT_TRUE(manager->MenuStack.empty());
+}
+
+TEST_F(MenusCoreTest, EachBackKeyClosesTheTopScreen) {
+    Begin();
+    CountingScreen& settings = Screen("settings");
+    for (const char* key : {"escape", "p", "back"}) {
+        SCOPED_TRACE(key);
+        manager->PushMenu(&settings);
+        PressBack(key);
+        EXPECT_EQ(settings.backs, 1);
+        EXPECT_NE(manager->Top(), &settings);
+        settings.backs = 0;
+    }
 }
 
 TEST_F(MenusCoreTest, AResumeRestartsOnlyAfterMoreThanAMinuteAwayOnItsOwn) {

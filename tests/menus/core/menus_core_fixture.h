@@ -19,10 +19,13 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/menus_scene.h"
+#include "platform/local_consent.h"
 #include "platform/native_utilities.h"
 #include "platform/process_launcher.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/msgbox/wf_msgbox_layout.h"
+#include "services/platform/gdpr_consent.h"
+#include "services/platform/wf_consent_management.h"
 #include "state/game_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
@@ -101,6 +104,9 @@ struct MenusCoreTest : ::testing::Test {
     WFRemoteConfigData remote{&remoteSource};
     RecordingProcessLauncher launcher;
     NativeUtilities native{launcher, {}};
+    LocalConsent consentPlatform{prefs, ConsentAnswer::Ask};
+    GDPRConsent gdpr{prefs};
+    WFConsentManagement consent{consentPlatform, gdpr};
     MenuWorld world;
     eng::Scene* scene = nullptr;
     NMenuManager* manager = nullptr;
@@ -134,6 +140,7 @@ struct MenusCoreTest : ::testing::Test {
         world.game = &game;
         world.remote = &remote;
         world.native = &native;
+        world.consent = &consent;
         manager = &BuildMenus(*scene, world);
         bar = world.topBar;
         scene->CreateObject("LateTick").AddComponent<LateTick>().manager = manager;
@@ -166,10 +173,10 @@ struct MenusCoreTest : ::testing::Test {
         Frame();
         log.clear();
     }
-    void PressBack() {
-        engine->GetInput().OnKey("escape", true);
+    void PressBack(const char* key = "escape") {
+        engine->GetInput().OnKey(key, true);
         Frame();
-        engine->GetInput().OnKey("escape", false);
+        engine->GetInput().OnKey(key, false);
         Frame();
     }
     std::vector<IMenu*> Stack() const {
