@@ -79,6 +79,14 @@ TEST_F(FxEffectsTest, ColourAndCurveAnimatorsFollowTheirKeys) {
     EXPECT_NEAR(tint.currentColour.b, 0.5f, 0.01f);
     EXPECT_EQ(image.color, ToRgba8(tint.currentColour));
     EXPECT_NEAR(ZAngle(o), 40.0f, 1.0f);
+    // An axis whose curve has no keys stays unturned.
+    Object& flat = Node("flat");
+    auto& keyless = flat.AddComponent<fq::AnimateRotationCurve>();
+    keyless.xRotation.clear();
+    keyless.zRotation.clear();
+    flat.SetActive(true);
+    Frames(5);
+    EXPECT_EQ(keyless.currentRotation, Vec3(0.0f));
     // Without an image the tint does nothing and does not fail.
     Object& bare = Node("bare");
     bare.AddComponent<fq::AnimateColourCurve>();
