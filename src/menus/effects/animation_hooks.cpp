@@ -1,6 +1,7 @@
 #include "menus/effects/animation_hooks.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/object.h"
 #include "menus/core/nmenu_manager.h"
 #include "state/remote_config/remote_config_data.h"
@@ -13,6 +14,25 @@ void AnimationEventHolder::LevelUpAnimFinished() {
 
 void AnimationEventHolder::CrateFallStartParticles() {
     // the crate-landing particles arrive with the crate-opening screen
+}
+
+void AnimationEventHolder::OnClipEvent(const std::string& name) {
+    if (name == "DanceFinished")
+        DanceFinished();
+    else if (name == "LevelUpAnimFinished")
+        LevelUpAnimFinished();
+    else if (name == "CrateFallStartParticles")
+        CrateFallStartParticles();
+}
+
+void AnimationEventHolder::Listen() {
+    const auto relay = [this](const eng::AnimationClip&, const eng::ClipEvent& e) { OnClipEvent(e.name); };
+    if (!animatorEvents_.Active())
+        if (auto* animator = GetObject().GetComponent<eng::Animator>())
+            animatorEvents_ = animator->ClipEvents().Subscribe(relay);
+    if (!playerEvents_.Active())
+        if (auto* player = GetObject().GetComponent<eng::ClipPlayer>())
+            playerEvents_ = player->ClipEvents().Subscribe(relay);
 }
 
 void OnAnimationStateChanged::Awake() {

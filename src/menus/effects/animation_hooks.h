@@ -2,6 +2,7 @@
 // Hooks between animations and the menus: events placed in clips, the idle state of a menu model
 // that starts its dance moves, and effects switched on in stages.
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/behaviour.h"
 
@@ -18,12 +19,23 @@ namespace fq {
 class NMenuManager;
 class WFRemoteConfigData;
 
-// Receives the events that clips raise.
+// Receives the events that clips raise: it listens to the animator and the clip player on its
+// object and calls the operation of the event's name.
 class AnimationEventHolder final : public eng::Behaviour {
 public:
     void DanceFinished() {}
     void LevelUpAnimFinished();
     void CrateFallStartParticles();
+
+    void Awake() override { Listen(); }
+    void OnEnable() override { Listen(); }
+    // Calls the operation named by a clip's event; other names are not for this object.
+    void OnClipEvent(const std::string& name);
+
+private:
+    void Listen();
+    eng::Subscription animatorEvents_;
+    eng::Subscription playerEvents_;
 };
 
 // Watches one state of a model's animation controller (the menu models' idle state): each time

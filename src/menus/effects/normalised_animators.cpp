@@ -30,6 +30,12 @@ bool Advance(float& currentTime, bool looping, float duration, float dt) {
     return apply;
 }
 
+// Degrees along one axis; a curve without keys does not turn (the shared evaluator gives 1 for
+// an empty list, meant as a neutral factor).
+float Degrees(const std::vector<eng::FloatKey>& curve, float t) {
+    return curve.empty() ? 0.0f : eng::Evaluate(curve, t);
+}
+
 } // namespace
 
 void AnimateColourCurve::Awake() {
@@ -58,8 +64,8 @@ void AnimateRotation::Update() {
 void AnimateRotationCurve::Update() {
     if (!Advance(currentTime, looping, timeToRotate, Time().deltaTime))
         return;
-    currentRotation = {eng::Evaluate(xRotation, currentTime), eng::Evaluate(yRotation, currentTime),
-                       eng::Evaluate(zRotation, currentTime)};
+    currentRotation = {Degrees(xRotation, currentTime), Degrees(yRotation, currentTime),
+                       Degrees(zRotation, currentTime)};
     GetObject().SetLocalEulerAngles(currentRotation);
 }
 

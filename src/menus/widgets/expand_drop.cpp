@@ -31,6 +31,10 @@ void ExpandDropManager::Start() {
     for (size_t i = 0; i < self.ChildCount(); ++i)
         if (auto* panel = self.Child(i)->GetComponent<PanelExpand>())
             expandablePanels.push_back(eng::Ref<PanelExpand>(panel));
+    resizes_.assign(expandablePanels.size(), {});
+    opening_.clear();
+    for (const auto& panel : expandablePanels)
+        opening_.push_back(panel->isExpanded);
     for (size_t i = 0; i < expandablePanels.size(); ++i)
         if (eng::ui::Button* button = expandablePanels[i]->expandButton.Get()) {
             const int index = static_cast<int>(i);
@@ -39,23 +43,27 @@ void ExpandDropManager::Start() {
 }
 
 void ExpandDropManager::OnExpandButtonClick(int index) {
-    if (index < 0 || index >= static_cast<int>(expandablePanels.size()) ||
+    if (index < 0 || index >= static_cast<int>(opening_.size()) ||
         !expandablePanels[static_cast<size_t>(index)])
         return;
-    if (expandablePanels[static_cast<size_t>(index)]->isExpanded) {
+    if (opening_[static_cast<size_t>(index)]) {
         SetPanel(index, false);
         return;
     }
     SetPanel(index, true);
-    for (size_t i = 0; i < expandablePanels.size(); ++i)
-        if (static_cast<int>(i) != index && expandablePanels[i] && expandablePanels[i]->isExpanded)
+    for (size_t i = 0; i < opening_.size(); ++i)
+        if (static_cast<int>(i) != index && expandablePanels[i] && opening_[i])
             SetPanel(static_cast<int>(i), false);
 }
 
 void ExpandDropManager::SetPanel(int index, bool expand) {
-    if (index < 0 || index >= static_cast<int>(expandablePanels.size()))
+    if (index < 0 || index >= static_cast<int>(opening_.size()))
         return;
-    StartRoutine(Resize(expandablePanels[static_cast<size_t>(index)], expand));
+    // One resize at a time per panel: a new one replaces the one under way.
+    const size_t i = static_cast<size_t>(index);
+    StopRoutine(resizes_[i]);
+    opening_[i] = expand;
+    resizes_[i] = StartRoutine(Resize(expandablePanels[i], expand));
 }
 
 void ExpandDropManager::FireParticles(eng::Vec3 position) {

@@ -1,7 +1,7 @@
 #pragma once
 // An accordion: panels in a column that open one at a time. Pressing a panel's button opens it
 // and closes any other that is open, each resizing over expandDuration; pressing an open one
-// closes it.
+// closes it. A press while panels are still resizing acts on the states they are heading to.
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -54,6 +54,10 @@ public:
 private:
     eng::Routine Resize(eng::Ref<PanelExpand> panel, bool expand);
     std::vector<eng::Subscription> clicks_;
+    // By panel: the resize under way, and the state the panel is heading to (its own state once
+    // the resize ends), so a press during a resize acts on where the panel is going.
+    std::vector<eng::RoutineHandle> resizes_;
+    std::vector<bool> opening_;
 };
 
 } // namespace fq

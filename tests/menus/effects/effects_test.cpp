@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widgets/button.h"
@@ -79,6 +80,14 @@ TEST_F(FxEffectsTest, ColourAndCurveAnimatorsFollowTheirKeys) {
     EXPECT_NEAR(tint.currentColour.b, 0.5f, 0.01f);
     EXPECT_EQ(image.color, ToRgba8(tint.currentColour));
     EXPECT_NEAR(ZAngle(o), 40.0f, 1.0f);
+    // An axis whose curve has no keys stays unturned.
+    Object& flat = Node("flat");
+    auto& keyless = flat.AddComponent<fq::AnimateRotationCurve>();
+    keyless.xRotation.clear();
+    keyless.zRotation.clear();
+    flat.SetActive(true);
+    Frames(5);
+    EXPECT_EQ(keyless.currentRotation, Vec3(0.0f));
     // Without an image the tint does nothing and does not fail.
     Object& bare = Node("bare");
     bare.AddComponent<fq::AnimateColourCurve>();
@@ -417,11 +426,23 @@ TEST_F(FxEffectsTest, EachEntryIntoIdleReachesTheManagerWhileDancesAreOn) {
         scene->Destroy(model);
         Frames(1);
     }
+}
 
+TEST_F(FxEffectsTest, ClipEventsReachTheOperationsOfTheirNames) {
+    // The level-up burst's clip ends with an event that switches the burst off.
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "LevelUp";
+    clip->events = {{0.1f, "DanceFinished"}, {0.3f, "LevelUpAnimFinished"}};
+    clip->ComputeLength();
     Object& burst = Node("burst");
-    auto& events = burst.AddComponent<fq::AnimationEventHolder>();
+    burst.AddComponent<fq::AnimationEventHolder>();
+    auto& player = burst.AddComponent<ClipPlayer>();
+    player.AddClip(clip);
     burst.SetActive(true);
-    events.LevelUpAnimFinished();
+    ASSERT_TRUE(player.Play("LevelUp"));
+    Run(0.2f);
+    EXPECT_TRUE(burst.ActiveSelf());
+    Run(0.2f);
     EXPECT_FALSE(burst.ActiveSelf());
 }
 

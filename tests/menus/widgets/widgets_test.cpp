@@ -81,6 +81,27 @@ TEST_F(FxAccordionTest, PressingAnOpenPanelClosesItAndOpensNothing) {
     EXPECT_TRUE(hints[1]->ActiveSelf());
 }
 
+TEST_F(FxAccordionTest, PressesDuringAResizeLeaveOnePanelOpenAtMost) {
+    // Another panel pressed while the first is still opening: the first closes again.
+    Press(0);
+    Run(0.05f);
+    Press(1);
+    Run(0.3f);
+    EXPECT_FALSE(Panel(0).isExpanded);
+    EXPECT_FLOAT_EQ(Height(0), 140.0f);
+    EXPECT_TRUE(hints[0]->ActiveSelf());
+    EXPECT_TRUE(Panel(1).isExpanded);
+    EXPECT_FLOAT_EQ(Height(1), 270.0f);
+    // An open panel pressed twice in quick succession closes and opens again, ending open.
+    Press(1);
+    Run(0.05f);
+    Press(1);
+    Run(0.3f);
+    EXPECT_TRUE(Panel(1).isExpanded);
+    EXPECT_FLOAT_EQ(Height(1), 270.0f);
+    EXPECT_FALSE(hints[1]->ActiveSelf());
+}
+
 using FxWidgetsTest = FxFixture;
 
 TEST_F(FxWidgetsTest, FlipbookTurnsPagesOnRealTimeAndResets) {
