@@ -9,6 +9,9 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hub/hub_layout.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -36,12 +39,18 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    (void)layers; // the screens' builders take their layer
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
     if (world.run)
         manager.systemControl = world.run->controller;
+
+    MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
+    manager.menuMain2New = hub;
+    MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);
+    firstRun.startTileFirstOpen = hub.startTile;
+    firstRun.eventSystem = manager.eventSystem;
+    manager.menuMain = firstRun;
     return manager;
 }
 

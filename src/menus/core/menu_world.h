@@ -60,6 +60,9 @@ struct MenuWorld {
     NMenuManager* manager = nullptr;
     MenuTopBar* topBar = nullptr;
 
+    // Whether the device reports internet access (null: never).
+    std::function<bool()> isOnline;
+
     // What only the program can do: clear the player's data and start again from the loading
     // screen; leave the game.
     std::function<void()> deleteAllData;

@@ -301,6 +301,8 @@ private:
     void BackButtonPressed();
     // The hub's go-straight-to-run flag (defined with the hub's screen).
     void SetHubGoStraightToRun(bool value);
+    // Adds to the time since the hub's last event invitation (defined with the hub's screen).
+    void AddHubLobbyInviteTime(float seconds);
     // Whether the country questionnaire shows or is on its way (defined with its screen).
     bool QuestionnaireShowing() const;
 
