@@ -200,8 +200,16 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     const float navWidth = (540.0f - 2.0f * kMargin - 2.0f * kNavGap) / 3.0f;
     auto nav = [&](const char* field, eng::Rgba8 color, const char* icon, const char* label, int column) {
         eng::ui::Button& button = IconButton(items, field, color, icon, label);
-        Place(button.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f),
-              Vec2(kMargin + column * (navWidth + kNavGap), -kMargin), Vec2(navWidth, kNavHeight));
+        // A third of the width each, whatever the canvas's width.
+        eng::ui::RectTransform& rect = *button.GetObject().GetComponent<eng::ui::RectTransform>();
+        const float inner = static_cast<float>(column) / 3.0f, outer = static_cast<float>(column + 1) / 3.0f;
+        rect.anchorMin = Vec2(inner, 1.0f);
+        rect.anchorMax = Vec2(outer, 1.0f);
+        rect.pivot = Vec2(0.5f, 1.0f);
+        const float left = column == 0 ? kMargin : kNavGap * 0.5f,
+                    right = column == 2 ? kMargin : kNavGap * 0.5f;
+        rect.sizeDelta = Vec2(-(left + right), kNavHeight);
+        rect.anchoredPosition = Vec2((left - right) * 0.5f, -kMargin);
         if (eng::ui::Text* text = LabelOf(button))
             text->settings.autoShrink = true;
         return std::ref(button);
@@ -231,7 +239,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     Place(sideCard, kTopRight, kTopRight, Vec2(-kMargin, 12.0f), Vec2(300.0f, 290.0f));
     eng::ui::Text& sideTitle = Label(sideCard, "Menu", 36.0f, Surface::Paper);
     Place(sideTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 14.0f), Vec2(200.0f, 48.0f));
-    eng::ui::Button& close = IconButton(sideCard, "hamburgerCloseButton", kWarn, "hub_close.svg", "");
+    eng::ui::Button& close = BigButton(sideCard, "hamburgerCloseButton", kWarn, "", "hub_close.svg", 30.0f);
     Place(close.GetObject(), kTopRight, kTopRight, Vec2(-10.0f, 10.0f), Vec2(52.0f));
     hub.hamburgerCloseButton = close;
     eng::ui::Button& settings =
