@@ -26,7 +26,7 @@ using eng::Vec4;
 // Reference pixels of the canvas (540 wide; 720 to 1260 high).
 constexpr float kMargin = 14.0f;
 constexpr float kSideButton = 84.0f;
-constexpr float kSideGap = 16.0f;
+constexpr float kSideGap = 22.0f;
 constexpr float kTopRow = 86.0f; // below the top bar
 constexpr float kNavHeight = 100.0f;
 constexpr float kNavGap = 12.0f;
@@ -40,6 +40,10 @@ eng::Object& Child(eng::Object& parent, const char* name) {
     return o;
 }
 
+eng::ui::Text* LabelOf(eng::ui::Button& button) {
+    return button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
+}
+
 // A square side button with an icon and a label, at a column slot (0 the highest).
 eng::ui::Button& SideButton(eng::Object& parent, const char* field, eng::Rgba8 color, const char* icon,
                             const char* label, bool right, int slot) {
@@ -48,11 +52,9 @@ eng::ui::Button& SideButton(eng::Object& parent, const char* field, eng::Rgba8 c
     const float x = right ? -kMargin : kMargin;
     Place(button.GetObject(), anchor, anchor, Vec2(x, kTopRow + slot * (kSideButton + kSideGap)),
           Vec2(kSideButton));
+    if (eng::ui::Text* text = LabelOf(button))
+        text->settings.autoShrink = true; // a long count shrinks to fit the button
     return button;
-}
-
-eng::ui::Text* LabelOf(eng::ui::Button& button) {
-    return button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
 }
 
 eng::ui::Image& FadePanel(eng::Object& overlays, const char* name) {
@@ -147,7 +149,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.legendaryChestSliderText = LabelOf(keys);
     eng::ui::Image& keysFill = ProgressBar(keys.GetObject(), kPay, 0.0f);
     Place(*keysFill.GetObject().Parent(), Vec2(0.5f, 1.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f),
-          Vec2(kSideButton - 8.0f, 16.0f));
+          Vec2(kSideButton - 8.0f, 12.0f));
     hub.legendaryCrateSlider = keysFill;
     eng::ui::Button& openLegendary = BigButton(items, "legendaryCrateOpenButton", kGo, "Open", "", 22.0f);
     Place(openLegendary.GetObject(), kTopLeft, kTopLeft, Vec2(kMargin + kSideButton + 8.0f, kTopRow + 18.0f),

@@ -111,6 +111,11 @@ TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoU
 TEST_F(HubAppTest, TheHubShownWithTheGoStraightFlagStartsARunWithoutShowingItself) {
     Start(true);
     Step(3.5f);
+    // A player who has played gets the quit question on the back key.
+    Hub().OnBackButtonPressed();
+    Step(0.2f);
+    EXPECT_TRUE(WFMsgBox::IsShowingDialog());
+
     const int started = SaveData::RunsStarted();
     Manager().ClearToMainMenu(true, true);
     EXPECT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain2New"});
