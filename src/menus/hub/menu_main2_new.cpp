@@ -171,10 +171,6 @@ void MenuMain2New::Start() {
     bind(eventLobbyInviteAcceptButton, &MenuMain2New::AcceptEventLobbyOnClick);
     bind(seasonalEventButton, &MenuMain2New::SeasonalEventsOnClick);
 
-    if (world && world->xp)
-        subscriptions_.push_back(
-            world->xp->XPUpdated().Subscribe([this](int, const std::string&, std::optional<eng::Vec3>,
-                                                    std::optional<int>) { UpdateXPData(); }));
     subscriptions_.push_back(SaveData::CurrencyUpdated().Subscribe([this] { UpdateCurrency(); }));
     UpdateCurrency();
     // The inbox's badges follow the inbox, which arrives with its own screen.
@@ -252,6 +248,12 @@ void MenuMain2New::Show(bool animate) {
     GameData* game = world ? world->game : nullptr;
     const int stage = SaveData::OnboardingStageInt();
 
+    // The XP listener joins on the first showing, behind the HUD's, which stores the XP the
+    // label reads; Show itself refreshes the label for anything gained before.
+    if (!xpSubscription_ && world && world->xp)
+        xpSubscription_.emplace(
+            world->xp->XPUpdated().Subscribe([this](int, const std::string&, std::optional<eng::Vec3>,
+                                                    std::optional<int>) { UpdateXPData(); }));
     destroyCharacter = true;
     // The crate slot row and the challenge panel arrive with the supply drops and the challenges.
     if (game)

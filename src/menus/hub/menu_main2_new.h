@@ -13,6 +13,7 @@
 #include "menus/core/imenu.h"
 #include "state/game_data.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -125,6 +126,7 @@ private:
     void LogPageView(const char* page);
 
     std::vector<eng::Subscription> subscriptions_;
+    std::optional<eng::Subscription> xpSubscription_;
     eng::RoutineHandle startRunRoutine_;
     eng::RoutineHandle secondUpdate_;
     friend eng::Routine HubStartRun(MenuMain2New* hub);
