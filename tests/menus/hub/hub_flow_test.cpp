@@ -102,6 +102,7 @@ TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoU
     EXPECT_EQ(SaveData::RunsStarted(), started);
     EXPECT_TRUE(SaveData::PlayedBefore());
     EXPECT_EQ(SaveData::OnboardingStageInt(), 2);
+    FirstRun().TapToPlayOnClick(); // a second press starts nothing more
     Step(1.5f);
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
     EXPECT_TRUE(Manager().itemsUnlockedQueue.empty());
