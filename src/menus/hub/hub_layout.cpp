@@ -65,6 +65,12 @@ eng::ui::Image& FadePanel(eng::Object& overlays, const char* name) {
     return fade;
 }
 
+// Keeps the loan of the tile's model for as long as the tile lives.
+class StartTileModel final : public eng::Behaviour {
+public:
+    WFPoolingManager::Handle model;
+};
+
 // How far beyond the origin the tile stands (units), so that the menu cameras see the whole
 // character from head to toe.
 constexpr float kStartTileDepth = 2.0f;
@@ -76,19 +82,18 @@ eng::Object& BuildStartTile(MenuWorld& world) {
     tile.SetPosition(eng::Vec3(0.0f, 0.0f, kStartTileDepth));
     if (world.run && world.run->assetPools && world.run->trackAssets)
         if (AssetReference reference = world.run->trackAssets->StartTile()) {
-            WFPoolingManager::Handle model = world.run->assetPools->CreateObject(
-                reference, eng::Vec3(0.0f), eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true);
+            StartTileModel& holder = tile.AddComponent<StartTileModel>();
+            holder.model = world.run->assetPools->CreateObject(reference, eng::Vec3(0.0f),
+                                                               eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true);
             eng::Ref<eng::Object> parent(tile);
-            std::weak_ptr<WFPoolingManager::PooledObject> weak = model;
-            if (model)
-                model->DelayedCall([parent, weak] {
+            std::weak_ptr<WFPoolingManager::PooledObject> weak = holder.model;
+            if (holder.model)
+                holder.model->DelayedCall([parent, weak] {
                     auto loan = weak.lock();
                     eng::Object* copy = loan ? loan->Object() : nullptr;
                     if (copy && parent)
                         copy->SetParent(parent.Get(), false);
                 });
-            static std::vector<WFPoolingManager::Handle> kept; // the loan lives as long as the tile
-            kept.push_back(model);
         }
     tile.SetActive(false);
     return tile;
