@@ -40,6 +40,7 @@ struct HubAppTest : ::testing::Test {
         options.seed = 7;
         options.assetRoot = FQ_ASSETS_DIR;
         std::string error;
+        MenuMain::ShownMenuBefore = false; // each game here is a new process's first
         app = Application::Create(options, error);
         ASSERT_TRUE(app) << error;
         if (onboarded) {
@@ -98,12 +99,12 @@ TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoU
         EXPECT_TRUE(item->IsUnlocked()) << item->Name();
 
     const int started = SaveData::RunsStarted();
-    Step(5.0f); // the loading overlay, the wait and the walk-off
+    Step(6.0f); // the loading overlay and the wait: Play presses itself, the character walks off
     EXPECT_EQ(SaveData::RunsStarted(), started);
     EXPECT_TRUE(SaveData::PlayedBefore());
     EXPECT_EQ(SaveData::OnboardingStageInt(), 2);
     FirstRun().TapToPlayOnClick(); // a second press starts nothing more
-    Step(1.5f);
+    Step(3.5f);
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
     EXPECT_TRUE(Manager().itemsUnlockedQueue.empty());
     EXPECT_FALSE(FirstRun().IsPanelShowing());
