@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_core_layout.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_layout.h"
@@ -45,6 +47,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     if (world.run)
         manager.systemControl = world.run->controller;
 
+    BuildMenuTopBar(*layers.topBar, world);
+    // The screens' builders, each under its layer, with the manager's reference to it.
+    BuildMenuOverlays(*layers.overlays, manager, world);
     MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
     manager.menuMain2New = hub;
     MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);

@@ -1,129 +1,125 @@
-// Manager entries whose screens or rules arrive with the rest of the front end. Each is replaced
-// by the full one as its screen becomes part of the program.
-#include "engine/engine.h"
-#include "engine/input/input.h"
+// Manager entries whose screens arrive with later parts of the front end (the shop, the supply
+// drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
+// level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
+// trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
+// owners of the item screen, the HUD and the questionnaire define with their screens.
+// An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
+// replaced by the full one as its screen becomes part of the program.
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/scene/routine.h"
 #include "menus/core/imenu.h"
-#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
-#include "services/msgbox/wf_msgbox.h"
-#include "state/game_data.h"
-#include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
 namespace fq {
+
+// --- provisional: defined with the item screen, the HUD and the questionnaire ---
 
 bool NMenuManager::QuestionnaireShowing() const {
     return false;
 }
 
-void NMenuManager::Start() {
-    DisplayMainMenu();
+void NMenuManager::ResetPlay() {
+    if (eng::Object* gate = eventSystem.Get())
+        gate->SetActive(true);
 }
 
-void NMenuManager::OnUpdate() {
-    if (GetEngine().GetInput().KeyPressed("Escape") || GetEngine().GetInput().KeyPressed("P"))
-        BackButtonPressed();
-    if (IMenu* top = Top())
-        top->OnUpdate();
-    if (world_.remote && world_.remote->LobbyInviteEnabled())
-        AddHubLobbyInviteTime(Time().deltaTime);
+void NMenuManager::SetPlayResumeCountdown() {}
+
+void NMenuManager::DisplayCharacterSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::BackButtonPressed() {
-    if (IMenu* top = Top())
-        top->OnBackButtonPressed();
+void NMenuManager::DisplayCharacterSelect(int /*charID*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnApplicationPause(bool paused) {
-    if (IMenu* top = Top())
-        top->ApplicationPaused(paused);
+void NMenuManager::DisplayWeaponSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::DisplayMainMenu() {
-    // The first main menu of the process is the first-run menu, every later one the hub.
-    IMenu* first = AsMenu(menuMain);
-    IMenu* hub = AsMenu(menuMain2New);
-    if (!shownMainMenu) {
-        shownMainMenu = true;
-        if (first) {
-            PushMenu(first);
-            return;
-        }
-    }
-    if (hub)
-        PushMenu(hub);
+void NMenuManager::DisplayHoverboardSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::LoadGameData() {
-    if (world_.game) {
-        world_.game->LoadSavedData();
-        world_.game->OptionSoundVolume = SaveData::Sound();
-        world_.game->OptionMusicVolume = SaveData::Music();
-    }
+void NMenuManager::ShowItemUpgradeAnim(const std::string& /*message*/) {}
+
+// --- screens of later parts ---
+
+void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
+    MenuNotImplemented();
 }
 
-namespace {
-
-eng::Routine Preloader(NMenuManager* manager, float time, std::function<void()> pre,
-                       std::function<void()> mid, std::function<void()> post) {
-    if (eng::Object* events = manager->eventSystem.Get())
-        events->SetActive(false);
-    if (eng::Object* overlay = manager->preloaderObject.Get())
-        overlay->SetActive(true);
-    if (pre)
-        pre();
-    bool midCalled = false;
-    for (float waited = 0.0f; waited < time;) {
-        co_await eng::EndOfFrame{};
-        waited += manager->Time().deltaTime;
-        if (!midCalled && waited >= time * 0.5f) {
-            midCalled = true;
-            if (mid)
-                mid();
-        }
-    }
-    if (post)
-        post();
-    co_await eng::NextFrame{};
-    if (eng::Object* events = manager->eventSystem.Get())
-        events->SetActive(true);
-    if (eng::Object* overlay = manager->preloaderObject.Get())
-        overlay->SetActive(false);
+void NMenuManager::DisplayNotEnoughCoinsMenu() {
+    MenuNotImplemented();
 }
 
-} // namespace
-
-void NMenuManager::ShowPreloader(float time, std::function<void()> preLoadCallBack,
-                                 std::function<void()> midLoadCallback,
-                                 std::function<void()> postLoadCallback) {
-    StartRoutine(Preloader(this, time, std::move(preLoadCallBack), std::move(midLoadCallback),
-                           std::move(postLoadCallback)));
+void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::MenuNotImplemented() {
-    WFMsgBox::Show("Under Construction", "Menu Not Currently Implemented", WFMsgBoxType::OK,
-                   [](WFMsgBoxResponse) {
-                       if (NMenuManager* manager = Manager())
-                           manager->ShowMenuTopOfStack();
-                   });
+void NMenuManager::DisplayNotEnoughGemsMenu() {
+    MenuNotImplemented();
 }
 
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
     MenuNotImplemented();
 }
 
-// Openers the hub reaches whose screens are not yet part of the program.
-void NMenuManager::DisplayCareerHubMenu() {
+void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayCharacterSelect() {
+void NMenuManager::DisplaySupplyDropMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
+                                                const std::string& /*reason*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::StackSupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity, const std::string& reason,
+                                              bool /*andShow*/) {
+    // The end of a run takes each crate off the waiting list as it stacks its opening; with no
+    // opening screen the crate goes back on the list, to be opened once there is one.
+    SaveData::AddUnopenedCrates(crateRarity, reason);
+    eng::Log::Info("NMenuManager:: no crate opening screen; the crate waits");
+}
+
+void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
     MenuNotImplemented();
 }
 
 void NMenuManager::DisplayDailyTasksMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelUpPanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelRewardsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayMysteryBoxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHighscorePanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCareerHubMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayChallengesMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCollectionsMenu() {
     MenuNotImplemented();
 }
 
@@ -135,7 +131,36 @@ void NMenuManager::DisplayEventsLobby() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayHoverboardSelect() {
+void NMenuManager::DisplayEventsShop() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsCompleteMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
+    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
+    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
+}
+
+void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
     MenuNotImplemented();
 }
 
@@ -146,38 +171,5 @@ void NMenuManager::DisplayInboxMenu() {
 void NMenuManager::DisplaySeasonalEventsMenu() {
     MenuNotImplemented();
 }
-
-void NMenuManager::DisplaySettingsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplaySupplyDropMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayEventsShop() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::QueueItemUnlockedMenu(ItemUnlockMenuData itemData) {
-    itemsUnlockedQueue.push_back(itemData);
-}
-
-NMenuManager::ItemUnlockMenuData NMenuManager::MakeItemUnlockMenuData(ItemMenuType type, int itemID) const {
-    ItemUnlockMenuData data;
-    data.menuType = type;
-    data.itemID = itemID;
-    return data;
-}
-
-void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
-    QueueItemUnlockedMenu(MakeItemUnlockMenuData(type, itemId));
-}
-
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {}
 
 } // namespace fq
