@@ -139,9 +139,9 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.normalMenuItemsHolder = items;
     hub.adHolder = items.GetComponent<eng::ui::RectTransform>(); // kept clear of the banner
 
-    // Top right: the side panel's button, beside the top bar.
-    eng::ui::Button& hamburger = BigButton(items, "hamburgerButton", kNavigate, "", "hub_menu.svg", 36.0f);
-    Place(hamburger.GetObject(), kTopRight, kTopRight, Vec2(-kMargin, 12.0f), Vec2(60.0f, 60.0f));
+    // Top right, under the top bar: the side panel's button.
+    eng::ui::Button& hamburger =
+        SideButton(items, "hamburgerButton", kNavigate, "hub_menu.svg", "Menu", true, 0);
     hub.hamburgerButton = hamburger;
     eng::Object& hamburgerDot = Badge(hamburger.GetObject(), "1");
     hub.hamburglerNotificationDot = hamburgerDot;
@@ -176,10 +176,10 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     // The free crate's countdown label arrives with the supply drops, whose timer it shows.
 
     // Right: the video gifts, the events and the seasonal event.
-    hub.videoRewardButton = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 0);
-    hub.xpRewardButton = SideButton(items, "xpRewardButton", kVideo, "star.svg", "XP", true, 1);
+    hub.videoRewardButton = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 1);
+    hub.xpRewardButton = SideButton(items, "xpRewardButton", kVideo, "star.svg", "XP", true, 2);
     hub.eventsHubButton =
-        SideButton(items, "eventsHubButton", kNavigate, "hub_parachute.svg", "Events", true, 2);
+        SideButton(items, "eventsHubButton", kNavigate, "hub_parachute.svg", "Events", true, 3);
     eng::ui::Button& seasonal =
         SideButton(items, "seasonalEventButton", kPay, "trophy.svg", "Event", false, 2);
     hub.seasonalEventButton = seasonal;
@@ -243,7 +243,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     side.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
     hub.hamburglerPanel = side;
     eng::Object& sideCard = Card(side);
-    Place(sideCard, kTopRight, kTopRight, Vec2(-kMargin, 12.0f), Vec2(300.0f, 290.0f));
+    Place(sideCard, kTopRight, kTopRight, Vec2(-kMargin, kTopRow), Vec2(300.0f, 290.0f));
     eng::ui::Text& sideTitle = Label(sideCard, "Menu", 36.0f, Surface::Paper);
     Place(sideTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 14.0f), Vec2(200.0f, 48.0f));
     eng::ui::Button& close = BigButton(sideCard, "hamburgerCloseButton", kWarn, "", "hub_close.svg", 30.0f);
