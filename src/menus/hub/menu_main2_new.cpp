@@ -316,7 +316,7 @@ void MenuMain2New::Show(bool animate) {
         SetShown(supplyDropTutorial, true);
         IMenu::Show(animate);
         StartCameraTransition();
-        secondUpdate_ = StartRoutine(SecondUpdate(this));
+        StartSecondUpdate();
         SetShown(startTile, true);
         SetRunnerCamera(false);
     } else if ((game && game->TrialActive) || shouldGoStraightToRun) {
@@ -333,7 +333,7 @@ void MenuMain2New::Show(bool animate) {
             const bool tileShowing = startTile && startTile->ActiveSelf();
             ScheduleIdle(tileShowing ? 0.1f : 2.0f, world && world->random ? world->random->Range(3, 8) : 3);
         }
-        secondUpdate_ = StartRoutine(SecondUpdate(this));
+        StartSecondUpdate();
         SetShown(startTile, true);
         SetRunnerCamera(false);
         CheckShowEventHubTutorial();
@@ -369,7 +369,7 @@ void MenuMain2New::Show(bool animate) {
                     if (!hub->CheckShowEventHubTutorial() && !bannersDisabled && !SaveData::IapPurchased() &&
                         hub->world && hub->world->adverts)
                         hub->world->adverts->Banner().Show();
-                    hub->secondUpdate_ = hub->StartRoutine(SecondUpdate(hub));
+                    hub->StartSecondUpdate();
                     if (hub->world && hub->world->run && hub->world->run->controller)
                         hub->world->run->controller->SetIsAcceptingTouches(true);
                 });
@@ -656,6 +656,13 @@ bool MenuMain2New::CanShowTrailCharacter() {
 
 bool MenuMain2New::CanShowTrial() {
     return fq::CanShowTrial(FactsOf(*this));
+}
+
+void MenuMain2New::StartSecondUpdate() {
+    // One at a time: a showing again (a pop, an answered message box) restarts it.
+    if (secondUpdate_)
+        StopRoutine(secondUpdate_);
+    secondUpdate_ = StartRoutine(SecondUpdate(this));
 }
 
 void MenuMain2New::ScheduleIdle(float waitTime, int animIndex) {

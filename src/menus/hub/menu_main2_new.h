@@ -114,6 +114,7 @@ public:
 
 private:
     void ScheduleIdle(float waitTime, int animIndex);
+    void StartSecondUpdate();
     void RemoveTrialCharacter();
     void ShowFreeCrateButtons(bool resetBoth);
 
