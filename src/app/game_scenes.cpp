@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
+#include "engine/io/http_client.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
 #include "engine/render/mesh_renderer.h"
@@ -80,20 +81,6 @@ public:
     void PlayMenuBack() override { GameAudioController::PlayMenuBack(); }
     void PlayCoin() override { GameAudioController::PlayCoin(false); }
     void PlayMenuSpendGems() override { GameAudioController::PlayMenuSpendGems(); }
-};
-
-// Starts a run at the main scene's first frame, after the run controller's own first frame.
-// (The hub's Play button takes this over once the menus are part of the program.)
-class RunStarter final : public Behaviour {
-public:
-    explicit RunStarter(csHobbin& controller) : controller_(controller) {}
-    void Start() override {
-        if (csHobbin* controller = controller_.Get())
-            controller->StartNewGame();
-    }
-
-private:
-    Ref<csHobbin> controller_;
 };
 
 // The catalogues' unlock popups are the menu stack of the scene that plays; none while no menu
@@ -205,7 +192,6 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
                  MakeBevelBox({2.0f, 2.0f, 0.001f}, 0.0f, PackRgba(255, 255, 255)), "portal fade"),
         sheet);
     sequences.portalFadeOverlay = Ref<Object>(fade);
-    scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
 
     // The blast door's set piece films from its own camera, which rides on the main one and
     // shows only while the set piece runs.
@@ -253,6 +239,7 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->run = &run.World();
     world->deleteAllData = [&services] { services.DeleteAllData(); };
     world->quit = [&app] { app.Quit(); };
+    world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
     NMenuManager& manager = BuildMenus(scene, *world);
     holder = std::move(world);
     if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))

@@ -11,6 +11,9 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hub/hub_layout.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -47,6 +50,12 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuTopBar(*layers.topBar, world);
     // The screens' builders, each under its layer, with the manager's reference to it.
     BuildMenuOverlays(*layers.overlays, manager, world);
+    MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
+    manager.menuMain2New = hub;
+    MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);
+    firstRun.startTileFirstOpen = hub.startTile;
+    firstRun.eventSystem = manager.eventSystem;
+    manager.menuMain = firstRun;
     return manager;
 }
 
