@@ -235,8 +235,10 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->quit = [&app] { app.Quit(); };
     NMenuManager& manager = BuildMenus(scene, *world);
     holder = std::move(world);
-    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))
+    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks)) {
         hooks->SetMenus(&manager);
+        services.SetXPBar(hooks);
+    }
     Ref<NMenuManager> menus(manager);
     app.Probe().screens = [menus] {
         NMenuManager* stack = menus.Get();

@@ -9,6 +9,8 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hud/menu_play.h"
+#include "menus/hud/menu_play_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -36,10 +38,11 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    (void)layers; // the screens' builders take their layer
+    MenuPlay& hud = BuildMenuPlay(*layers.screens, world);
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
+    manager.menuPlay = eng::Ref<MenuPlay>(hud);
     if (world.run)
         manager.systemControl = world.run->controller;
     return manager;

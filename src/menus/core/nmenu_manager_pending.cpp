@@ -3,14 +3,19 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "menus/core/imenu.h"
+#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "services/msgbox/wf_msgbox.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
 
 namespace fq {
 
 void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
 
-bool NMenuManager::QuestionnaireShowing() const { return false; }
+bool NMenuManager::QuestionnaireShowing() const {
+    return false;
+}
 
 void NMenuManager::Start() {
     DisplayMainMenu();
@@ -69,5 +74,33 @@ void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
 }
 
 void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {}
+
+} // namespace fq
+
+namespace fq {
+
+// Until the pause menu is part of the program, a pause request is answered with the notice.
+void NMenuManager::DisplayPauseMenu() {
+    MenuNotImplemented();
+}
+
+// The level-up banner arrives with the in-game notifications; the level's rewards are paid now.
+void NMenuManager::SendLevelUpNotification(int level) {
+    if (world_.xp)
+        world_.xp->RewardForLevelUp(level);
+}
+
+// Coins or gems against a price; the not-enough popups arrive with the shop.
+bool NMenuManager::CanAfford(bool coinsNotGems, int price, bool onFailShowNotEnoughPopup) {
+    const int balance = coinsNotGems ? SaveData::Coins() : SaveData::Gems();
+    if (balance >= price)
+        return true;
+    if (onFailShowNotEnoughPopup)
+        WFMsgBox::Show(coinsNotGems ? "Not Enough COINS" : "Not Enough GEMS",
+                       coinsNotGems ? "You do not have enough COINS for this action!"
+                                    : "You do not have enough GEMS for this action!",
+                       WFMsgBoxType::OK, [](WFMsgBoxResponse) {});
+    return false;
+}
 
 } // namespace fq
