@@ -58,6 +58,27 @@ GamePlayer* Runner(MenuWorld* world) {
     return world && world->run ? world->run->player : nullptr;
 }
 
+// A new label like the template: same place, type, outline and colour.
+eng::Object& CopyLabel(const eng::ui::Text& source, eng::Object& parent) {
+    eng::Object& copy = parent.GetScene().CreateObject(source.GetObject().Name(), &parent);
+    auto& rect = copy.AddComponent<eng::ui::RectTransform>();
+    if (const auto* from = source.GetObject().GetComponent<eng::ui::RectTransform>()) {
+        rect.anchorMin = from->anchorMin;
+        rect.anchorMax = from->anchorMax;
+        rect.pivot = from->pivot;
+        rect.anchoredPosition = from->anchoredPosition;
+        rect.sizeDelta = from->sizeDelta;
+    }
+    auto& text = copy.AddComponent<eng::ui::Text>();
+    text.settings = source.settings;
+    text.outlineWidth = source.outlineWidth;
+    text.outlineColor = source.outlineColor;
+    text.shadowOffset = source.shadowOffset;
+    text.color = source.color;
+    text.raycastTarget = false;
+    return copy;
+}
+
 } // namespace
 
 // --- power-up bars ---
@@ -572,14 +593,15 @@ eng::Routine MenuPlay::XPBarRoutine(int xpGained, std::optional<eng::Vec3> custo
             const eng::Vec2 viewport(size.x > 0 ? screen.x / static_cast<float>(size.x) : 0.5f,
                                      size.y > 0 ? screen.y / static_cast<float>(size.y) : 0.5f);
             const eng::Vec2 wh = WFUtility::TrueRectSizeDelta(*area);
-            message = &GetScene().Instantiate(source, panel);
+            message = &CopyLabel(*tmpl, *panel);
             if (auto* rect = message->GetComponent<eng::ui::RectTransform>()) {
                 rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
+                // The canvas counts y downwards, the viewport upwards.
                 rect->anchoredPosition =
-                    eng::Vec2(viewport.x * wh.x - wh.x / 2, viewport.y * wh.y - wh.y / 2);
+                    eng::Vec2(viewport.x * wh.x - wh.x / 2, wh.y / 2 - viewport.y * wh.y);
             }
         } else {
-            message = &GetScene().Instantiate(source, source.Parent());
+            message = &CopyLabel(*tmpl, *source.Parent());
         }
         if (auto* text = message->GetComponent<eng::ui::Text>()) {
             text->SetText("+" + eng::culture::FormatThousands(fakeXPToDisplay.value_or(xpGained)) + "XP");
@@ -652,7 +674,7 @@ eng::Routine MenuPlay::XPMessageFade(eng::Ref<eng::Object> message) {
             co_return;
         t += Time().deltaTime;
         if (auto* rect = m->GetComponent<eng::ui::RectTransform>())
-            rect->anchoredPosition.y += 1.0f;
+            rect->anchoredPosition.y -= 1.0f; // up: the canvas counts y downwards
         if (auto* text = m->GetComponent<eng::ui::Text>())
             text->color = hud::WithAlpha(text->color, std::max(0.0f, 1.5f - 1.5f * std::min(t, 1.0f)));
         if (t >= 1.0f)
