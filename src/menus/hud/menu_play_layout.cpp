@@ -119,9 +119,10 @@ std::vector<eng::Ref<eng::Object>> StarRow(eng::Object& parent, const char* name
 }
 
 // A key cap: the key's name on a small dark pill, beside a gesture hint.
-void KeyCap(eng::Object& parent, const std::string& keys, Vec2 anchor, Vec2 pivot, Vec2 position) {
-    eng::Object& cap = Backing(parent, "Keys", anchor, pivot, position, Vec2(150.0f, 40.0f));
-    eng::ui::Text& t = Text(cap, keys, 22.0f, kCentre, Vec2(0.5f), Vec2(0.0f), Vec2(140.0f, 36.0f));
+void KeyCap(eng::Object& parent, const std::string& keys, Vec2 anchor, Vec2 pivot, Vec2 position,
+            float width = 170.0f) {
+    eng::Object& cap = Backing(parent, "Keys", anchor, pivot, position, Vec2(width, 40.0f));
+    eng::ui::Text& t = Text(cap, keys, 22.0f, kCentre, Vec2(0.5f), Vec2(0.0f), Vec2(width - 12.0f, 36.0f));
     t.outlineWidth = 0.0f;
 }
 
@@ -185,7 +186,7 @@ BuyWindow MakeBuyWindow(eng::Object& parent, const char* name, const std::string
     eng::ui::Button& buy = BigButton(card, buyField, kPay, "2,000", "coin.svg", 36.0f);
     At(buy.GetObject(), kBottom, kBottom, Vec2(0.0f, 28.0f), Vec2(300.0f, 84.0f));
     w.cost = buy.GetObject().GetComponentInChildren<eng::ui::Text>();
-    eng::ui::Button& close = IconButton(card, closeField, kWarn, "back.svg", "");
+    eng::ui::Button& close = IconButton(card, closeField, kWarn, "hud_close.svg", "");
     At(close.GetObject(), kTopRight, Vec2(0.5f), Vec2(-6.0f, -6.0f), Vec2(64.0f));
     w.window = &window;
     w.buy = &buy;
@@ -335,7 +336,7 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
 
     // Ammunition at the bottom right; the reload bar above it.
     eng::Object& ammo =
-        Backing(normal, "ammoBar", kBottomRight, kBottomRight, Vec2(0.0f, 150.0f), Vec2(170.0f, 52.0f));
+        Backing(safe, "ammoBar", kBottomRight, kBottomRight, Vec2(0.0f, 150.0f), Vec2(170.0f, 52.0f));
     Picture(ammo, "hud_bullet.svg", kLeft, kLeft, Vec2(4.0f, 0.0f), 46.0f);
     hud.ammoClipCapacityText = R(Text(ammo, "0<size=50%>/0", 34.0f, kRight, kRight, Vec2(-14.0f, 0.0f),
                                       Vec2(110.0f, 46.0f), HAlign::Right));
@@ -363,7 +364,7 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     Picture(tilt, "hud_arrow_left.svg", kTopLeft, kTopLeft, Vec2(40.0f, 0.0f), 90.0f);
     Picture(tilt, "hud_arrow_right.svg", kTopRight, kTopRight, Vec2(-40.0f, 0.0f), 90.0f);
     Text(tilt, "STEER!", 44.0f, kTop, kTop, Vec2(0.0f, -96.0f), Vec2(360.0f, 54.0f));
-    KeyCap(tilt, "A D / \u2190 \u2192", kBottom, kBottom, Vec2(0.0f));
+    KeyCap(tilt, "A D / LEFT RIGHT", kBottom, kBottom, Vec2(0.0f), 230.0f);
     hud.TiltGliderCenter = R(tilt);
     tilt.SetActive(false);
 
@@ -587,7 +588,7 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
 
     // --- the first run's lessons: the swipe and its keys ---
     eng::Object& lesson =
-        Group(safe, "tutorial", kCentre, Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(500.0f, 300.0f));
+        Group(safe, "tutorial", kCentre, Vec2(0.5f), Vec2(0.0f, 170.0f), Vec2(500.0f, 300.0f));
     eng::ui::Text& lessonText = Text(lesson, "", 38.0f, kTop, kTop, Vec2(0.0f), Vec2(500.0f, 110.0f));
     lessonText.settings.wrap = true;
     hud.tutorialText = R(lessonText);
@@ -598,10 +599,10 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
         eng::Ref<eng::Object>* field;
     };
     const Arrow arrows[] = {
-        {"TutorialLeftArrow", "hud_arrow_left.svg", "A / \u2190", &hud.TutorialLeftArrow},
-        {"TutorialRightArrow", "hud_arrow_right.svg", "D / \u2192", &hud.TutorialRightArrow},
-        {"TutorialUpArrow", "hud_arrow_up.svg", "W / \u2191", &hud.TutorialUpArrow},
-        {"TutorialDownArrow", "hud_arrow_down.svg", "S / \u2193", &hud.TutorialDownArrow},
+        {"TutorialLeftArrow", "hud_arrow_left.svg", "A / LEFT", &hud.TutorialLeftArrow},
+        {"TutorialRightArrow", "hud_arrow_right.svg", "D / RIGHT", &hud.TutorialRightArrow},
+        {"TutorialUpArrow", "hud_arrow_up.svg", "W / UP", &hud.TutorialUpArrow},
+        {"TutorialDownArrow", "hud_arrow_down.svg", "S / DOWN", &hud.TutorialDownArrow},
     };
     for (const Arrow& a : arrows) {
         eng::Object& hint = Group(lesson, a.name, kBottom, kBottom, Vec2(0.0f), Vec2(300.0f, 190.0f));
