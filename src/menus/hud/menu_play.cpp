@@ -160,14 +160,16 @@ void MenuPlay::Start() {
     powerBar1.parent = powerBar2.parent = powerBar3.parent = powerBar4.parent = this;
     // An empty meter holds the flames one flame-height below the bar, a full one at its top.
     if (eng::ui::RectTransform* flames = gliderBarFlames.Get()) {
-        const float h = WFUtility::TrueRectSizeDelta(*flames).y;
-        flames->anchoredPosition = eng::Vec2(0.0f, -h);
-        gliderFlamesOrigPos = flames->anchoredPosition;
+        gliderFlamesOrigPos = eng::Vec2(0.0f, -WFUtility::TrueRectSizeDelta(*flames).y);
+        PlaceFlames(0.0f);
     }
+    // The crate display's rest places, as rectangle positions.
     if (eng::ui::Image* image = pickeupUpCrateImage.Get())
-        pickedUpCrateImageOrigPos = image->GetObject().LocalPosition();
+        if (const auto* rect = image->GetObject().GetComponent<eng::ui::RectTransform>())
+            pickedUpCrateImageOrigPos = eng::Vec3(rect->anchoredPosition, 0.0f);
     if (eng::Object* holder = pickedUpCrateHolder.Get())
-        pickedUpCrateHolderOrigPos = holder->LocalPosition();
+        if (const auto* rect = holder->GetComponent<eng::ui::RectTransform>())
+            pickedUpCrateHolderOrigPos = eng::Vec3(rect->anchoredPosition, 0.0f);
 }
 
 void MenuPlay::OnDestroy() {
@@ -410,8 +412,17 @@ void MenuPlay::UpdatePowerups() {
 // --- glider ---
 
 void MenuPlay::PlaceFlames(float fill) {
-    if (eng::ui::RectTransform* flames = gliderBarFlames.Get())
-        flames->anchoredPosition = eng::Vec2(0.0f, (1.0f - fill) * gliderFlamesOrigPos.y);
+    eng::ui::RectTransform* flames = gliderBarFlames.Get();
+    // Before the canvas's first layout the flames' height may read 0: taken again when known.
+    if (flames && gliderFlamesOrigPos.y == 0.0f) {
+        float h = WFUtility::TrueRectSizeDelta(*flames).y;
+        if (h <= 0.0f)
+            h = flames->sizeDelta.y;
+        gliderFlamesOrigPos = eng::Vec2(0.0f, -h);
+    }
+    if (flames)
+        // Positions count y upwards here; the canvas counts it downwards.
+        flames->anchoredPosition = eng::Vec2(0.0f, -(1.0f - fill) * gliderFlamesOrigPos.y);
 }
 
 void MenuPlay::UpdateGliderDisplay(PlayerState currentState, float timeRemaining) {

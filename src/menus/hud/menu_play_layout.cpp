@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
@@ -299,16 +300,15 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     seasonalLevel.SetActive(false);
 
     eng::Object& crates =
-        Group(normal, "pickedUpCrateHolder", kRight, kRight, Vec2(0.0f, 160.0f), Vec2(92.0f, 290.0f));
+        Group(normal, "pickedUpCrateHolder", kTopRight, kTopRight, Vec2(0.0f, -152.0f), Vec2(242.0f, 46.0f));
     for (int i = 0; i < 5; ++i) {
         eng::Object& slot = Slot(crates);
-        At(slot, kTop, kTop, Vec2(0.0f, -i * 58.0f), Vec2(54.0f));
-        eng::ui::Image& icon = Picture(slot, "chest.svg", kCentre, Vec2(0.5f), Vec2(0.0f), 46.0f);
+        At(slot, kLeft, kLeft, Vec2(i * 49.0f, 0.0f), Vec2(46.0f));
+        eng::ui::Image& icon = Picture(slot, "chest.svg", kCentre, Vec2(0.5f), Vec2(0.0f), 40.0f);
         icon.GetObject().SetActive(false);
         hud.pickedUpCrateIcons.emplace_back(icon.GetObject());
     }
-    eng::ui::Image& crateImage =
-        Picture(crates, "chest.svg", kCentre, Vec2(0.5f), Vec2(-100.0f, 0.0f), 96.0f);
+    eng::ui::Image& crateImage = Picture(crates, "chest.svg", kCentre, Vec2(0.5f), Vec2(0.0f, -90.0f), 96.0f);
     crateImage.GetObject().SetActive(false);
     hud.pickeupUpCrateImage = R(crateImage);
     hud.pickedUpCrateHolder = R(crates);
@@ -321,10 +321,19 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     gliderTrack.SetBox(TrackBox(56.0f));
     gliderTrack.raycastTarget = false;
     eng::Object& gliderMask = Group(glider, "Fill", kBottom, kBottom, Vec2(0.0f, 6.0f), Vec2(44.0f, 288.0f));
-    eng::ui::Image& flames = Icon(gliderMask, "hud_rocket.svg");
-    flames.preserveAspect = true;
-    flames.raycastTarget = false;
-    At(flames.GetObject(), kBottom, kBottom, Vec2(0.0f), Vec2(44.0f, 60.0f));
+    gliderMask.AddComponent<eng::ui::RectMask>();
+    // The flames: a gold column topped by the rocket, which slides up out of the bottom as the
+    // charge grows (its place is set by the HUD).
+    eng::Object& flamesObject = Child(gliderMask, "gliderBarFlames");
+    Place(flamesObject, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(44.0f, 288.0f));
+    eng::ui::Image& column = flamesObject.AddComponent<eng::ui::Image>();
+    column.SetBox(FillBox(kPay, 40.0f));
+    column.raycastTarget = false;
+    eng::ui::Image& flames = column;
+    eng::ui::Image& rocket = Icon(flamesObject, "hud_rocket.svg");
+    rocket.preserveAspect = true;
+    rocket.raycastTarget = false;
+    Place(rocket.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 2.0f), Vec2(40.0f, 52.0f));
     hud.gliderBarFlames = R(*flames.GetObject().GetComponent<eng::ui::RectTransform>());
     eng::ui::Text& maxBoost =
         Text(glider, "MAX!", 30.0f, kTop, kBottom, Vec2(0.0f, 6.0f), Vec2(120.0f, 40.0f));

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
@@ -418,17 +419,32 @@ eng::Routine MenuPlay::AmmoFlash() {
 
 // --- loot crates ---
 
+// The crate display moves its rectangles: positions here count y downwards (the canvas's way),
+// so "below" is +y.
+namespace {
+
+eng::ui::RectTransform* RectOf(eng::Object* object) {
+    return object ? object->GetComponent<eng::ui::RectTransform>() : nullptr;
+}
+
+void SetAnchored(eng::Object* object, eng::Vec3 position) {
+    if (eng::ui::RectTransform* rect = RectOf(object))
+        rect->anchoredPosition = eng::Vec2(position.x, position.y);
+}
+
+} // namespace
+
 void MenuPlay::LootCratePickedUp() {
     eng::ui::Image* image = pickeupUpCrateImage.Get();
     eng::Object* holder = pickedUpCrateHolder.Get();
     if (image) {
-        image->GetObject().SetLocalPosition(pickedUpCrateImageOrigPos - eng::Vec3(0.0f, 50.0f, 0.0f));
+        SetAnchored(&image->GetObject(), pickedUpCrateImageOrigPos + eng::Vec3(0.0f, 50.0f, 0.0f));
         image->GetObject().SetLocalScale(eng::Vec3(1.0f));
         image->color = eng::PackRgba(255, 255, 255, 0);
         image->GetObject().SetActive(true);
     }
     if (holder) {
-        holder->SetLocalPosition(pickedUpCrateHolderOrigPos + eng::Vec3(100.0f, 0.0f, 0.0f));
+        SetAnchored(holder, pickedUpCrateHolderOrigPos + eng::Vec3(100.0f, 0.0f, 0.0f));
         holder->SetActive(true);
     }
     const int held = SaveData::LootCrates();
@@ -442,31 +458,38 @@ eng::Routine MenuPlay::CrateFly() {
         eng::ui::Image* i = pickeupUpCrateImage.Get();
         return i ? &i->GetObject() : nullptr;
     };
+    // (a) The holder slides in, the crate rises into place and fades in.
     for (float t = 0.0f;;) {
         t += Time().deltaTime;
         const float k = std::min(t, 1.0f);
-        if (eng::Object* h = pickedUpCrateHolder.Get())
-            h->SetLocalPosition(pickedUpCrateHolderOrigPos + eng::Vec3(100.0f * (1.0f - k), 0.0f, 0.0f));
+        SetAnchored(pickedUpCrateHolder.Get(),
+                    pickedUpCrateHolderOrigPos + eng::Vec3(100.0f * (1.0f - k), 0.0f, 0.0f));
         if (eng::Object* i = image()) {
-            i->SetLocalPosition(pickedUpCrateImageOrigPos - eng::Vec3(0.0f, 50.0f * (1.0f - k), 0.0f));
+            SetAnchored(i, pickedUpCrateImageOrigPos + eng::Vec3(0.0f, 50.0f * (1.0f - k), 0.0f));
             pickeupUpCrateImage->color = hud::WithAlpha(eng::PackRgba(255, 255, 255), k);
         }
         if (t >= 1.0f)
             break;
         co_await eng::NextFrame{};
     }
+    // (b) It flies on a curve into its slot, shrinking away.
     const int slot = std::clamp(SaveData::LootCrates() - 1, 0, 4);
     eng::Object* icon = slot < static_cast<int>(pickedUpCrateIcons.size())
                             ? pickedUpCrateIcons[static_cast<size_t>(slot)].Get()
                             : nullptr;
-    const eng::Vec3 from = image() ? image()->Position() : eng::Vec3(0.0f);
+    const eng::Vec3 from = pickedUpCrateImageOrigPos;
+    eng::Vec3 to = from;
+    if (eng::ui::RectTransform* a = RectOf(image()))
+        if (eng::ui::RectTransform* b = RectOf(icon)) {
+            const eng::Vec2 delta = b->LayoutRect().Center() - a->LayoutRect().Center();
+            to = from + eng::Vec3(delta.x, delta.y, 0.0f);
+        }
     for (float t = 0.0f;;) {
         co_await eng::NextFrame{};
         t += Time().deltaTime;
         const float k = std::min(t, 1.0f);
         if (eng::Object* i = image()) {
-            const eng::Vec3 to = icon ? icon->Position() : from;
-            i->SetPosition(SphericalBlend(from, to, k));
+            SetAnchored(i, SphericalBlend(from, to, k));
             i->SetLocalScale(eng::Vec3(1.0f - k));
         }
         if (t >= 1.0f)
@@ -476,13 +499,14 @@ eng::Routine MenuPlay::CrateFly() {
         icon->SetActive(true);
     if (eng::Object* i = image())
         i->SetActive(false);
+    // (c) A moment later the holder slides away.
     co_await eng::WaitSeconds{2.0f};
     for (float t = 0.0f;;) {
         co_await eng::NextFrame{};
         t += Time().deltaTime;
         const float k = std::min(t, 1.0f);
-        if (eng::Object* h = pickedUpCrateHolder.Get())
-            h->SetLocalPosition(pickedUpCrateHolderOrigPos + eng::Vec3(100.0f * k, 0.0f, 0.0f));
+        SetAnchored(pickedUpCrateHolder.Get(),
+                    pickedUpCrateHolderOrigPos + eng::Vec3(100.0f * k, 0.0f, 0.0f));
         if (t >= 1.0f)
             break;
     }

@@ -320,6 +320,19 @@ TEST_F(MenusHudTest, AmmunitionReadsClipAndReserveAndTheLastShotShowsTheSign) {
     EXPECT_TRUE(hud->ammoBarExclamationImage->GetObject().ActiveSelf());
 }
 
+TEST_F(MenusHudTest, TheFifthCrateFliesToTheFifthSlotAfterTheFourHeldShowAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    SaveData::SetLootCrates(5);
+    hud->LootCratePickedUp();
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Shown(hud->pickedUpCrateIcons[i]), i < 4) << i;
+    Step(2.2f);
+    EXPECT_TRUE(Shown(hud->pickedUpCrateIcons[4]));
+    EXPECT_FALSE(hud->pickeupUpCrateImage->GetObject().ActiveSelf());
+    Step(3.2f);
+    EXPECT_FALSE(Shown(hud->pickedUpCrateHolder));
+}
+
 // --- the first run's lessons
 
 TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
