@@ -407,6 +407,17 @@ TEST_F(MenusHudTest, BuyingASuperBoostSpendsCoinsUsesItAndKeepsTheWindowOpen) {
     EXPECT_FALSE(game->IsPaused);
 }
 
+TEST_F(MenusHudTest, LosingFocusUnderABuyWindowKeepsTheRunFrozen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    game->GameState = GameState::Playing;
+    hud->SuperBoostButtonOnClick(); // none owned: the window opens
+    ASSERT_TRUE(Shown(hud->buyBoostWindow));
+    game->IsPaused = false; // as if something had let the run go on
+    hud->OnApplicationFocus(false);
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_EQ(menus->Top(), AsMenu(menus->menuPlay)); // no pause menu asked for
+}
+
 TEST_F(MenusHudTest, TheScoreMultiplierWorksOncePerRun) {
     ASSERT_NO_FATAL_FAILURE(
         Start(R"({"CompletedTutorial": 1, "OnboardingStage": 14, "ScoreMultiplier": 2})"));
