@@ -534,7 +534,10 @@ void MenuPlay::UpdateSeasonalTokens() {
 void MenuPlay::SeasonalEventLevelUp() {
     StopRoutine(seasonLevelUpDisablerRoutine);
     SetActive(seasonalLevelHolder, false);
-    // The event's name and picture come with the seasonal events.
+    // The running event is the saved event index (1 to 3); its characters' pictures arrive with
+    // the seasonal events.
+    const int event = SaveData::SeasonalEventIndex();
+    SetText(seasonalLevelName, event == 2 ? "Fish Event" : event == 3 ? "Tomato Event" : "Banana Event");
     SetActive(seasonalLevelHolder, true);
     seasonLevelUpDisablerRoutine = StartRoutine(SeasonalBannerHide());
 }
