@@ -19,11 +19,23 @@ public:
     // The menu stack of the scene the run plays in.
     void SetMenus(NMenuManager* manager) { menus_ = manager; }
 
-    void MenuLateUpdate() override;
-    void Vibrate(float seconds, int strength) override;
-
-    // --- The run HUD (game_run_hooks_hud.cpp) ---
+    // --- The menu stack.
     void ResetPlay() override;
+    void OpenResurrectionMenu() override;
+    void HideMenuTopOfStack() override;
+    void StackMenu(RunScreen screen, bool show) override;
+    bool HasQueuedItemUnlock() override;
+    void ClearItemUnlockQueue() override;
+    void StackNextItemUnlockedMenu(bool andShow) override;
+    void StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string& reason,
+                                    bool andShow) override;
+    void ShowMenuTopOfStack() override;
+    void SendNotification(const std::string& title, const std::string& message,
+                          NotifSpriteType sprite) override;
+    void ForceHideLevelUpNotification() override;
+    void MenuLateUpdate() override;
+
+    // --- The run HUD (game_run_hooks_hud.cpp).
     void UpdateCoinDisplay() override;
     void OnHideStartingConsumables() override;
     void UpdateGliderDisplay(PlayerState state, float timeRemaining) override;
@@ -54,7 +66,9 @@ public:
                          bool dodgingWave) override;
     void SetBossFightEnded(bool failedFight, bool showEndedPanel) override;
     void HideBossFightUI(bool onlyHideBossUI) override;
-    // --- end of the run HUD ---
+    // --- end of the run HUD.
+
+    void Vibrate(float seconds, int strength) override;
 
 private:
     GameServices& services_;

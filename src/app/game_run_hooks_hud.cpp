@@ -36,11 +36,6 @@ void AppGameDataHooks::SetAmmoBarActive(bool active) {
 
 // --- the run's calls ---
 
-void GameRunHooks::ResetPlay() {
-    if (NMenuManager* menus = menus_.Get())
-        menus->ResetPlay();
-}
-
 void GameRunHooks::UpdateCoinDisplay() {
     if (NMenuManager* menus = menus_.Get())
         menus->UpdateCoinDisplay();

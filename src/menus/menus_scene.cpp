@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_core_layout.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hud/menu_play.h"
@@ -38,13 +40,16 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    MenuPlay& hud = BuildMenuPlay(*layers.screens, world);
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
-    manager.menuPlay = eng::Ref<MenuPlay>(hud);
     if (world.run)
         manager.systemControl = world.run->controller;
+
+    BuildMenuTopBar(*layers.topBar, world);
+    // The screens' builders, each under its layer, with the manager's reference to it.
+    BuildMenuOverlays(*layers.overlays, manager, world);
+    manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
     return manager;
 }
 
