@@ -242,8 +242,10 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
     NMenuManager& manager = BuildMenus(scene, *world);
     holder = std::move(world);
-    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))
+    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks)) {
         hooks->SetMenus(&manager);
+        services.SetXPBar(hooks);
+    }
     static MenuUnlockScreens unlockScreens;
     unlockScreens.SetMenus(&manager);
     services.Items().screens = &unlockScreens;

@@ -11,6 +11,8 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hud/menu_play.h"
+#include "menus/hud/menu_play_layout.h"
 #include "menus/hub/hub_layout.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
@@ -50,6 +52,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuTopBar(*layers.topBar, world);
     // The screens' builders, each under its layer, with the manager's reference to it.
     BuildMenuOverlays(*layers.overlays, manager, world);
+    manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
     MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
     manager.menuMain2New = hub;
     MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);
