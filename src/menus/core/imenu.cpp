@@ -85,6 +85,13 @@ void IMenu::Awake() {
     CollectAnimated(*panel, forCanvasPanelObjectsToShowHide);
 }
 
+MenuTopBar* IMenu::Bar() {
+    // Every screen serves the one bar; a screen built without naming it takes the world's.
+    if (!topBar && world && world->topBar)
+        topBar = world->topBar;
+    return topBar.Get();
+}
+
 eng::ui::Canvas* IMenu::MenuCanvas() {
     if (!thisMenuCanvas)
         if (eng::Object* panel = Panel.Get())
@@ -93,7 +100,7 @@ eng::ui::Canvas* IMenu::MenuCanvas() {
 }
 
 void IMenu::Show(bool /*animate*/) {
-    MenuTopBar* bar = topBar.Get();
+    MenuTopBar* bar = Bar();
     if (bar) {
         bar->SetTutorialDarken(false);
         bar->SetShouldShow(showTopBar, showPlusButtons);
@@ -167,7 +174,7 @@ void IMenu::OnUpdate() {
 }
 
 void IMenu::ReShowTopBar() {
-    if (MenuTopBar* bar = topBar.Get()) {
+    if (MenuTopBar* bar = Bar()) {
         bar->SetShouldShow(showTopBar, showPlusButtons);
         bar->menu = this;
     }
@@ -214,17 +221,17 @@ bool IMenu::IsPanelShowing() const {
 }
 
 void IMenu::SetTutorialDarken(bool on) {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->SetTutorialDarken(on);
 }
 
 void IMenu::AnimateHideTopBar() {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->AnimatedHide();
 }
 
 void IMenu::ShowHideMainCamera(bool show) {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->ShowHideMainCamera(show);
 }
 
