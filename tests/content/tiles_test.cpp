@@ -269,9 +269,10 @@ TEST(Tiles, ThePipeIsSlidThroughAndHoldsTheSlideToItsFarEnd) {
         }
         ASSERT_NE(pipe, nullptr);
         ASSERT_NE(mouth, nullptr);
-        // The mouth's gap fills the opening in the middle lane, before the pipe's inside begins.
+        // The mouth's gap fills the opening in the middle lane; the inside reaches back past it,
+        // so that a sample a step behind a runner sliding in already lies in the pipe.
         EXPECT_TRUE(inside(*mouth, mouth->position + Vec3{0, -0.3f, 0}));
-        EXPECT_LT(mouth->position.z, pipe->position.z - pipe->size.z * 0.5f + 0.01f);
+        EXPECT_LT(pipe->position.z - pipe->size.z * 0.5f, mouth->position.z - 0.5f);
         // A sliding runner's feet and ray stay inside the pipe from end to end; the side lanes
         // are clear of it.
         const float z0 = pipe->position.z - pipe->size.z * 0.5f + 0.2f,

@@ -295,6 +295,8 @@ void Locomotion(std::vector<eng::AnimationClip>& clips) {
                                        {0.3f, skid},
                                        {0.45f, SlideLow()},
                                        {0.6f, RunContact()}}));
+    // Held low for as long as a pipe keeps the runner sliding: the skid rocks a little.
+    clips.push_back(MakeClip("SlideHold", {{0.0f, SlideLow()}, {0.25f, skid}, {0.5f, SlideLow()}}));
     // A whole turn in twelfths: no key is half a turn from the last, and the hips' straight
     // path between keys stays close to their circle.
     std::vector<Key> roll = {{0.0f, Crouch()}};
@@ -709,12 +711,14 @@ eng::AnimatorController CharacterController() {
                                                "Dance2",
                                                "Dance3",
                                                "Dance4",
-                                               "Dance5"};
+                                               "Dance5",
+                                               "SlideHold"};
         const bool loop =
             std::find(std::begin(kLooping), std::end(kLooping), clip.name) != std::end(kLooping);
         c.states.push_back({clip.name, clip.name, 1.0f, loop});
     }
     c.parameters.push_back({"HasGun", eng::ParameterType::Bool, 0.0f});
+    c.parameters.push_back({"InPipe", eng::ParameterType::Bool, 0.0f});
     c.parameters.push_back({"Hoverboard_JumpIndex", eng::ParameterType::Int, 0.0f});
 
     // Triggers that go straight to the state of the same name, from anywhere.
@@ -781,6 +785,15 @@ eng::AnimatorController CharacterController() {
                                   {"Hoverboard_JumpIndex", ConditionMode::Equals, static_cast<float>(i)}},
                                  std::nullopt,
                                  0.06f});
+
+    // In a pipe the slide stays down until the far end, then the runner rises into its run.
+    c.transitions.push_back({"Slide", "SlideHold", {{"InPipe", ConditionMode::If, 0}}, 0.7f, 0.08f});
+    c.transitions.push_back({"SlideHold",
+                             "RunGun",
+                             {{"InPipe", ConditionMode::IfNot, 0}, {"HasGun", ConditionMode::If, 0}},
+                             std::nullopt,
+                             0.15f});
+    c.transitions.push_back({"SlideHold", "Run", {{"InPipe", ConditionMode::IfNot, 0}}, std::nullopt, 0.15f});
 
     // One-shots hand back when they end.
     auto back = [&](const char* from, const char* to) {

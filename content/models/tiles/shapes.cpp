@@ -132,8 +132,11 @@ void AddPipe(Tile& tile, const Theme& t) {
                               Vec3{outer * 2.0f, kRoof, length}, "Wall", kWallLayer});
     tile.colliders.push_back({Vec3{0, kUnder * 0.5f, kZ0 - 0.15f}, Quat{1, 0, 0, 0},
                               Vec3{kInner * 2.0f, kUnder, 0.3f}, "Wall", kSlidePassLayer});
-    BoxCollider inside{Vec3{0, 0.35f, mid + 0.15f}, Quat{1, 0, 0, 0},
-                       Vec3{kInner * 2.0f - 0.1f, 1.1f, length - 0.3f}, "Pipe", kWallLayer};
+    // The inside starts a little before the mouth: the runner's previous sample, a step behind
+    // it, must already lie in the pipe when the slide carries it in.
+    constexpr float kLead = 1.0f;
+    BoxCollider inside{Vec3{0, 0.35f, mid - kLead * 0.5f}, Quat{1, 0, 0, 0},
+                       Vec3{kInner * 2.0f - 0.1f, 1.1f, length + kLead}, "Pipe", kWallLayer};
     inside.trigger = true;
     tile.colliders.push_back(inside);
 }

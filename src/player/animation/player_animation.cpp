@@ -104,6 +104,11 @@ void PlayerAnimation::SetGunRunActive(bool active) {
     PlayPlayerAnimation(RUN);
 }
 
+void PlayerAnimation::SetInPipe(bool inPipe) {
+    if (playerAnimator)
+        playerAnimator->SetBool(IN_PIPE, inPipe);
+}
+
 void PlayerAnimation::SetGunRunActiveNoForce(bool active) {
     if (playerAnimator)
         playerAnimator->SetBool(HAS_GUN, active);

@@ -67,6 +67,7 @@ public:
     static constexpr std::string_view WALL_RUN_LEFT = "WallRunLeft";
     static constexpr std::string_view WALL_RUN_RIGHT = "WallRunRight";
     static constexpr std::string_view HAS_GUN = "HasGun";
+    static constexpr std::string_view IN_PIPE = "InPipe";
     static constexpr std::string_view HOVERBOARD_RIDE = "Hoverboard_Ride";
     static constexpr std::string_view HOVERBOARD_BOARD_RIDE = "Ride"; // on the board's own controller
     static constexpr std::string_view HOVERBOARD_STRAFE_LEFT = "Hoverboard_Strafe_Left";
@@ -118,6 +119,8 @@ public:
     void CheckRightAnimationPlaying(bool isOnGround, PlayerState state);
     void SetGunRunActive(bool active);
     void SetGunRunActiveNoForce(bool active);
+    // Holds the slide down while the runner is in a pipe.
+    void SetInPipe(bool inPipe);
     void ChangeLane(bool left, bool isOnGround);
     void Jump(bool doubleJump);
     void RampJump();

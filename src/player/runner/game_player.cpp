@@ -355,6 +355,8 @@ void GamePlayer::UpdatePlayer() {
             if (InPipe && playerObject)
                 CheckPipe(playerObject->Position());
         }
+        if (playerAnim)
+            playerAnim->SetInPipe(InPipe);
         UpdateTutorial();
         UpdateStumble();
         UpdateResurrectionTimers();
