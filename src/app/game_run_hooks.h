@@ -19,6 +19,12 @@ public:
     void SetMenus(NMenuManager* manager) { menus_ = manager; }
 
     void MenuLateUpdate() override;
+    void OpenResurrectionMenu() override;
+    void HideMenuTopOfStack() override;
+    void StackMenu(RunScreen screen, bool show) override;
+    bool HasQueuedItemUnlock() override;
+    void StackNextItemUnlockedMenu(bool andShow) override;
+    void ShowMenuTopOfStack() override;
     void Vibrate(float seconds, int strength) override;
 
 private:

@@ -9,6 +9,13 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/death/death_layout.h"
+#include "menus/death/menu_death.h"
+#include "menus/death/menu_death_new.h"
+#include "menus/pause/menu_pause.h"
+#include "menus/pause/pause_layout.h"
+#include "menus/revive/menu_resurrection.h"
+#include "menus/revive/resurrection_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -36,12 +43,16 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    (void)layers; // the screens' builders take their layer
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
     if (world.run)
         manager.systemControl = world.run->controller;
+
+    manager.menuDeathNew = BuildMenuDeathNew(*layers.screens, world);
+    manager.deathMenu = BuildMenuDeath(*layers.screens, world);
+    manager.menuPause = BuildMenuPause(*layers.popups, world);
+    manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
     return manager;
 }
 
