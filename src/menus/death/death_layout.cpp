@@ -263,13 +263,12 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.rareColour = kRare;
     menu.epicColour = kEpic;
 
-    // The spotlight behind where the character stands, in its rarity's colour.
+    // The spotlight lights the character's preview, which arrives with the item previews; until
+    // then it takes its rarity's colour unseen.
     eng::Object& spot = Child(panel, "spotlightImage");
     Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(420.0f, 60.0f));
-    eng::ui::Image& spotlight = spot.AddComponent<eng::ui::Image>();
-    spotlight.SetBox(PillBox(60.0f));
-    spotlight.color = eng::PackRgba(0xff, 0xff, 0xff, 0x30);
-    menu.spotlightImage = spotlight;
+    menu.spotlightImage = spot.AddComponent<eng::ui::Image>();
+    spot.SetActive(false);
 
     // The score row grows with its figures; the multiplier rides beside it.
     eng::Object& scoreRow = Child(panel, "scoreHolder");

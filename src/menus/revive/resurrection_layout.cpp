@@ -99,9 +99,6 @@ MenuResurrection& BuildMenuResurrection(eng::Object& layer, MenuWorld& world) {
     Place(free.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(400.0f, 96.0f));
     menu.freeReviveButton = free;
 
-    eng::ui::Text& revive = Label(card, "Revive", 30.0f, Surface::Paper);
-    Place(revive.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -226.0f), Vec2(300.0f, 40.0f));
-
     eng::ui::Button& skip =
         BigButton(card, "tapToSkipButton", Shade(kNavigate, 0.8f), "No thanks", "", 30.0f);
     Place(skip.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(260.0f, 72.0f));
