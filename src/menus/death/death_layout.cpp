@@ -32,6 +32,10 @@ constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
 
 constexpr float kWidth = 492.0f; // the column the contents share, reference pixels
+// Room kept clear above the contents for the top bar and the back button, and below them for
+// the row of buttons at the foot of the screen.
+constexpr float kBodyTop = 80.0f;
+constexpr float kBodyBottom = 150.0f;
 
 eng::Object& Child(eng::Object& parent, const char* name) {
     eng::Object& o = parent.GetScene().CreateObject(name, &parent);
@@ -121,7 +125,7 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     details.nameText = name;
 
     eng::Object& tag = Child(card, "rarityLabel");
-    Place(tag, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 50.0f), Vec2(104.0f, 28.0f));
+    Place(tag, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 44.0f), Vec2(104.0f, 26.0f));
     eng::ui::Image& tagImage = tag.AddComponent<eng::ui::Image>();
     tagImage.SetBox(PillBox(28.0f));
     details.rarityLabel = tagImage;
@@ -172,10 +176,17 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.Panel = panel;
     menu.showTopBar = true;
 
-    menu.scoreValue = ScoreFigures(panel, 84.0f);
+    // The score, the totals, the details and the videos keep together in the middle of the room
+    // between the top bar and the buttons, however tall the screen.
+    eng::Object& body = Child(panel, "Body");
+    Stretch(body, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
+    eng::Object& column = Child(body, "Column");
+    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 658.0f));
 
-    eng::Object& totals = Card(panel);
-    Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 262.0f), Vec2(kWidth, 226.0f));
+    menu.scoreValue = ScoreFigures(column, 0.0f);
+
+    eng::Object& totals = Card(column);
+    Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kWidth, 226.0f));
     menu.bestValue = CardRow(totals, "Best", "trophy.svg", "Best", 14.0f);
     menu.coinsValue = CardRow(totals, "Coins", "coin.svg", "Coins", 64.0f);
     menu.xpGainedText = CardRow(totals, "XP", "star.svg", "XP", 114.0f);
@@ -189,10 +200,10 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.levelFill = ProgressBar(bar, kXp, 0.0f);
 
     // The character's details, and in the crate lesson the way to the crates over them.
-    ItemDetails& details = DetailsCard(panel, world, 504.0f);
+    ItemDetails& details = DetailsCard(column, world, 420.0f);
     menu.characterDetails = details;
-    eng::Object& lesson = Child(panel, "supplyDropTutorial");
-    Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 504.0f), Vec2(kWidth, 128.0f));
+    eng::Object& lesson = Child(column, "supplyDropTutorial");
+    Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 420.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());
     eng::ui::Text& hint = Label(lesson, "Your crate is waiting!", 28.0f, Surface::Paper);
     Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f),
@@ -205,8 +216,8 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     lesson.SetActive(false);
 
     // The two videos.
-    eng::Object& promo = Child(panel, "promoArea");
-    Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 650.0f), Vec2(kWidth, 92.0f));
+    eng::Object& promo = Child(column, "promoArea");
+    Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 566.0f), Vec2(kWidth, 92.0f));
     eng::ui::Button& coins =
         BigButton(promo, "doubleCoinsButton", kVideo, "Double coins", "video.svg", 26.0f);
     Place(coins.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f), Vec2(240.0f, 92.0f));
@@ -308,12 +319,13 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     Place(video.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -290.0f), Vec2(340.0f, 80.0f));
     menu.doubleCoinsButton = video;
 
-    eng::ui::Button& cont = BigButton(panel, "continueButton", kGo, "PLAY", "", 56.0f);
-    Place(cont.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -160.0f), Vec2(340.0f, 108.0f));
-    menu.continueButton = cont;
-
+    // The way on: straight into the next run above the row of the shop, career hub and characters.
     eng::Object& lower = Child(panel, "lowerButtonsHolder");
-    Place(lower, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 108.0f));
+    Place(lower, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 244.0f));
+    eng::ui::Button& cont = BigButton(lower, "continueButton", kGo, "PLAY", "", 56.0f);
+    Place(cont.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(340.0f, 108.0f));
+    menu.continueButton = cont;
+    menu.lowerButtonsHolder = lower;
     const std::tuple<const char*, const char*, const char*, eng::Ref<eng::ui::Button>*> lowers[] = {
         {"shopButton", "shop.svg", "Shop", &menu.shopButton},
         {"careerHubButton", "trophy.svg", "Career", &menu.careerHubButton},
@@ -321,7 +333,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     float x = -kWidth * 0.5f + 80.0f;
     for (const auto& [field, icon, title, ref] : lowers) {
         eng::ui::Button& b = IconButton(lower, field, kNavigate, icon, title);
-        Place(b.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(x, 0.0f), Vec2(150.0f, 108.0f));
+        Place(b.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(x, 0.0f), Vec2(150.0f, 108.0f));
         *ref = b;
         x += 166.0f;
     }

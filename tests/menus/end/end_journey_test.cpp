@@ -253,6 +253,57 @@ TEST_F(EndJourney, TheEndScreenIsChosenByRemoteConfiguration) {
     }
 }
 
+TEST_F(EndJourney, TheOtherEndScreenCountsTheCratesRowOnlyForARunThatFoundSome) {
+    remote = R"({"UseNewDeathMenu": "true"})";
+    for (const int crates : {0, 3}) {
+        SCOPED_TRACE(crates);
+        Start();
+        Game().LootCratesCollectedInRun = crates;
+        Die();
+        Press(Prompt().tapToSkipButton);
+        ASSERT_TRUE(StepUntil("MenuDeath", 1.0f)) << Top();
+        MenuDeath& screen = *Menus().deathMenu.Get();
+        EXPECT_EQ(screen.lootCratesHolder->ActiveSelf(), crates > 0);
+        EXPECT_TRUE(screen.animating) << "the buttons wait for the tally";
+        Step(3.2f); // three or four rows of half a second, the pause after them, the crate picture
+        Step(crates > 0 ? 2.5f : 0.0f);
+        EXPECT_FALSE(screen.animating);
+        EXPECT_TRUE(Shown(screen.continueButton));
+        EXPECT_EQ(screen.continueButton->GetObject().LocalScale().x, 1.0f);
+        EXPECT_EQ(TextOf(screen.lootCratesText), crates > 0 ? "+3" : "+0");
+        EXPECT_EQ(TextOf(screen.coinsText), "+" + eng::culture::FormatThousands(Game().CoinsCollectedOnRun));
+        app.reset();
+    }
+}
+
+// The onboarding's second run ends on the way to the crates: both screens show only that way.
+TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 8, "CompletedSupplyDropTutorial": 0})";
+    for (const char* value : {"{}", R"({"UseNewDeathMenu": "true"})"}) {
+        SCOPED_TRACE(value);
+        remote = value;
+        Start();
+        Player().KillPlayer(false, nullptr, true);
+        Step(8.0f);
+        ASSERT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Death2CrateTutorial);
+        if (Top() == "MenuDeathNew") {
+            EXPECT_TRUE(EndScreen().supplyDropTutorial->ActiveInHierarchy());
+            EXPECT_TRUE(Shown(EndScreen().supplyDropTutorialButton));
+        } else {
+            ASSERT_EQ(Top(), "MenuDeath");
+            MenuDeath& screen = *Menus().deathMenu.Get();
+            EXPECT_FALSE(screen.animating);
+            EXPECT_TRUE(Shown(screen.tutorialContinueButton));
+            EXPECT_FALSE(Shown(screen.continueButton) || Shown(screen.exitButton) ||
+                         Shown(screen.doubleCoinsButton));
+            Press(screen.tutorialContinueButton);
+            Step(0.2f);
+            EXPECT_TRUE(Menus().ScreenNames().empty()) << "on to the hub and the next run";
+        }
+        app.reset();
+    }
+}
+
 TEST_F(EndJourney, TheVideosPayTheRunsCoinsAndXpOnceMore) {
     Start();
     app->Probe().service("rewarded", "earn");
