@@ -18,13 +18,25 @@ public:
     // The menu stack of the scene the run plays in.
     void SetMenus(NMenuManager* manager) { menus_ = manager; }
 
-    void MenuLateUpdate() override;
+    // --- The menu stack.
+    void ResetPlay() override;
     void OpenResurrectionMenu() override;
     void HideMenuTopOfStack() override;
     void StackMenu(RunScreen screen, bool show) override;
     bool HasQueuedItemUnlock() override;
+    void ClearItemUnlockQueue() override;
     void StackNextItemUnlockedMenu(bool andShow) override;
+    void StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string& reason,
+                                    bool andShow) override;
     void ShowMenuTopOfStack() override;
+    void SendNotification(const std::string& title, const std::string& message,
+                          NotifSpriteType sprite) override;
+    void ForceHideLevelUpNotification() override;
+    void MenuLateUpdate() override;
+
+    // --- The run HUD (game_run_hooks_hud.cpp).
+    // --- end of the run HUD.
+
     void Vibrate(float seconds, int strength) override;
 
 private:

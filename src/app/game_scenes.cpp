@@ -41,6 +41,8 @@
 #include "services/preloader/load_game.h"
 #include "services/preloader/preloader_screen.h"
 #include "services/ui/menu_sounds.h"
+#include "state/items/item_hooks.h"
+#include "state/items/unlock_screens.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
@@ -92,6 +94,24 @@ public:
 
 private:
     Ref<csHobbin> controller_;
+};
+
+// The catalogues' unlock popups are the menu stack of the scene that plays; none while no menu
+// stack exists (the unlock is stored all the same).
+class MenuUnlockScreens final : public UnlockScreens {
+public:
+    void SetMenus(NMenuManager* manager) { menus_ = manager; }
+    void ShowUnlockedNow(ItemMenuType type, int itemId, bool hidePlayButton) override {
+        if (NMenuManager* menus = menus_.Get())
+            menus->ShowUnlockedNow(type, itemId, hidePlayButton);
+    }
+    void QueueUnlocked(ItemMenuType type, int itemId) override {
+        if (NMenuManager* menus = menus_.Get())
+            menus->QueueUnlocked(type, itemId);
+    }
+
+private:
+    Ref<NMenuManager> menus_;
 };
 
 BankMenuSounds& BankSounds() {
@@ -237,6 +257,9 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     holder = std::move(world);
     if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))
         hooks->SetMenus(&manager);
+    static MenuUnlockScreens unlockScreens;
+    unlockScreens.SetMenus(&manager);
+    services.Items().screens = &unlockScreens;
     Ref<NMenuManager> menus(manager);
     app.Probe().screens = [menus] {
         NMenuManager* stack = menus.Get();

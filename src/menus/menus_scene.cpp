@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_core_layout.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_layout.h"
@@ -49,6 +51,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     if (world.run)
         manager.systemControl = world.run->controller;
 
+    BuildMenuTopBar(*layers.topBar, world);
+    // The screens' builders, each under its layer, with the manager's reference to it.
+    BuildMenuOverlays(*layers.overlays, manager, world);
     manager.menuDeathNew = BuildMenuDeathNew(*layers.screens, world);
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);

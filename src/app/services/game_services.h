@@ -115,6 +115,8 @@ public:
     FileSecretStore& Secrets() { return *secrets_; }
     MainThreadQueue& MainThread() { return *mainThread_; }
     int AdvertCreations() const { return advertCreations_; }
+    // What the catalogues reach above them (the front end connects its unlock popups here).
+    ItemHooks& Items() { return *itemHooks_; }
 
 private:
     void BuildCards();

@@ -1,167 +1,80 @@
-// Manager entries whose screens or rules arrive with the rest of the front end. Each is replaced
-// by the full one as its screen becomes part of the program.
-#include "engine/audio/audio_source.h"
+// Manager entries whose screens arrive with later parts of the front end (the shop, the supply
+// drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
+// level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
+// trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
+// owners of the hub, the item screen, the HUD and the questionnaire define with their screens.
+// An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
+// replaced by the full one as its screen becomes part of the program.
 #include "engine/core/log.h"
-#include "engine/engine.h"
-#include "engine/input/input.h"
+#include "engine/scene/object.h"
 #include "menus/core/imenu.h"
-#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
-#include "run/controller/cs_hobbin.h"
-#include "run/run_world.h"
-#include "services/audio/audio_manager.h"
-#include "services/msgbox/wf_msgbox.h"
-#include "state/game_data.h"
-#include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
-
-#include <cstdlib>
 
 namespace fq {
 
+// --- provisional: defined with the hub, the item screen, the HUD and the questionnaire ---
+
 void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
+
+void NMenuManager::AddHubLobbyInviteTime(float /*seconds*/) {}
 
 bool NMenuManager::QuestionnaireShowing() const {
     return false;
 }
 
-void NMenuManager::Start() {
-    DisplayMainMenu();
+void NMenuManager::PlayGame(bool /*fadeToGamePlay*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnUpdate() {
-    if (GetEngine().GetInput().KeyPressed("Escape") || GetEngine().GetInput().KeyPressed("P")) {
-        // Until the HUD is on the stack during a run, the run itself answers the key with a pause.
-        if (MenuStack.empty() && world_.game && world_.game->GameState == GameState::Playing)
-            DisplayPauseMenu();
-        else
-            BackButtonPressed();
-    }
-    if (IMenu* top = Top())
-        top->OnUpdate();
+void NMenuManager::ResetPlay() {
+    if (eng::Object* gate = eventSystem.Get())
+        gate->SetActive(true);
 }
 
-void NMenuManager::BackButtonPressed() {
-    if (IMenu* top = Top())
-        top->OnBackButtonPressed();
+void NMenuManager::SetPlayResumeCountdown() {}
+
+void NMenuManager::DisplayCharacterSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnApplicationPause(bool paused) {
-    if (IMenu* top = Top())
-        top->ApplicationPaused(paused);
+void NMenuManager::DisplayCharacterSelect(int /*charID*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::DisplayMainMenu() {
-    shownMainMenu = true;
+void NMenuManager::DisplayWeaponSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::MenuNotImplemented() {
-    WFMsgBox::Show("Under Construction", "Menu Not Currently Implemented", WFMsgBoxType::OK,
-                   [](WFMsgBoxResponse) {
-                       if (NMenuManager* manager = Manager())
-                           manager->ShowMenuTopOfStack();
-                   });
+void NMenuManager::DisplayHoverboardSelect() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::ShowItemUpgradeAnim(const std::string& /*message*/) {}
+
+// --- screens of later parts ---
+
+void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayNotEnoughCoinsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayNotEnoughGemsMenu() {
+    MenuNotImplemented();
 }
 
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayEventsShop() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::QueueItemUnlockedMenu(ItemUnlockMenuData itemData) {
-    itemsUnlockedQueue.push_back(itemData);
-}
-
-NMenuManager::ItemUnlockMenuData NMenuManager::MakeItemUnlockMenuData(ItemMenuType type, int itemID) const {
-    ItemUnlockMenuData data;
-    data.menuType = type;
-    data.itemID = itemID;
-    return data;
-}
-
-void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
-    QueueItemUnlockedMenu(MakeItemUnlockMenuData(type, itemId));
-}
-
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {}
-
-// --- The run's screens.
-
-void NMenuManager::DisplayPauseMenu() {
-    for (IMenu* popup : {AsMenu(menuNotEnoughGems), AsMenu(menuNotEnoughCoins), AsMenu(menuResurrection)})
-        if (popup && popup->IsPanelShowing())
-            return;
-    if (WFMsgBox::IsShowingDialog())
-        return;
-    if (IMenu* pause = AsMenu(menuPause))
-        PushMenu(pause);
-}
-
-void NMenuManager::OpenResurrectionMenu() {
-    if (IMenu* prompt = AsMenu(menuResurrection))
-        PushMenu(prompt);
-}
-
-void NMenuManager::DisplayLevelEndMenu() {
-    const bool useOld = world_.remote && world_.remote->UseNewDeathMenu();
-    if (IMenu* screen = useOld ? AsMenu(deathMenu) : AsMenu(menuDeathNew))
-        PushMenu(screen);
-}
-
-void NMenuManager::EndGame() {
-    if (csHobbin* controller = systemControl.Get())
-        controller->EndGame();
-    if (world_.game)
-        world_.game->GameState = GameState::MainMenu;
-}
-
-void NMenuManager::PlayGame(bool /*fadeToGamePlay*/) {
-    if (csHobbin* controller = systemControl.Get())
-        controller->StartNewGame();
-    if (IMenu* hud = AsMenu(menuPlay))
-        PushMenu(hud);
-}
-
-// Until the HUD is part of the program there is no countdown to show: the run goes on at once.
-void NMenuManager::SetPlayResumeCountdown() {
-    if (world_.game)
-        world_.game->GameState = GameState::Playing;
-    if (AudioManager* audio = AudioManager::Manager())
-        audio->ResumeAll();
-    if (csHobbin* controller = systemControl.Get())
-        controller->PauseObstacleAudio(false);
-}
-
-bool NMenuManager::CanAfford(bool coinsNotGems, int price, bool /*onFailShowNotEnoughPopup*/) {
-    const bool coins = coinsNotGems && price >= 0;
-    const int needed = std::abs(price);
-    if ((coins ? SaveData::Coins() : SaveData::Gems()) >= needed)
-        return true;
-    // The store is not part of the program yet, so nothing can be bought: a plain message.
-    if (coins)
-        WFMsgBox::Show("Not Enough COINS", "You do not have enough COINS for this action!", WFMsgBoxType::OK);
-    else
-        WFMsgBox::Show("Not Enough GEMS", "You do not have enough GEMS for this action!", WFMsgBoxType::OK);
-    return false;
-}
-
-// The screens that open from the end of a run and belong to the rest of the front end.
-
-// Until the item screen is part of the program its play button is not there to press: the next
-// run starts at once.
-void NMenuManager::DisplayCharacterSelect() {
-    ClearToMainMenu(false, false);
-    PlayGame(false);
-}
-
-void NMenuManager::DisplayCareerHubMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
+void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
     MenuNotImplemented();
 }
 
@@ -169,12 +82,102 @@ void NMenuManager::DisplaySupplyDropMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::StackNextItemUnlockedMenu(bool /*andShow*/) {
-    // The unlocked popups arrive with their screens; the queue waits for them.
+void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
+                                                const std::string& /*reason*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::ShowItemUpgradeAnim(const std::string& message) {
-    eng::Log::Info(message);
+void NMenuManager::StackSupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity, const std::string& reason,
+                                              bool /*andShow*/) {
+    // The end of a run takes each crate off the waiting list as it stacks its opening; with no
+    // opening screen the crate goes back on the list, to be opened once there is one.
+    SaveData::AddUnopenedCrates(crateRarity, reason);
+    eng::Log::Info("NMenuManager:: no crate opening screen; the crate waits");
+}
+
+void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayDailyTasksMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelUpPanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelRewardsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayMysteryBoxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHighscorePanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCareerHubMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayChallengesMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCollectionsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsHub() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsLobby() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsShop() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsCompleteMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
+    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
+    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
+}
+
+void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayInboxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySeasonalEventsMenu() {
+    MenuNotImplemented();
 }
 
 } // namespace fq

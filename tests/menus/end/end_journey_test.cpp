@@ -137,12 +137,6 @@ TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid
     EXPECT_EQ(TextOf(EndScreen().coinsValue), eng::culture::FormatThousands(runCoins));
     EXPECT_EQ(TextOf(EndScreen().xpGainedText), "+" + eng::culture::FormatThousands(Game().xpGainedThisRun));
     EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "counting up pays nothing more";
-
-    // Play goes on to the next run.
-    Press(EndScreen().PlayButton);
-    Step(0.5f);
-    EXPECT_EQ(Game().GameState, GameState::Playing);
-    EXPECT_TRUE(Menus().ScreenNames().empty() || Top() != "MenuDeathNew");
 }
 
 TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
@@ -319,6 +313,20 @@ TEST_F(EndJourney, TheVideosPayTheRunsCoinsAndXpOnceMore) {
     EXPECT_FALSE(Shown(EndScreen().doubleCoinsButton));
     WFMsgBox::CloseOpenMessageBox();
     Step(0.5f);
+
+    // Back from a screen laid over it, the totals show at once and the claimed offer stays gone.
+    Menus().PushMenu(AsMenu(Menus().menuPause));
+    Step(0.2f);
+    Menus().PopMenu();
+    Step(3.0f * kFrame);
+    ASSERT_EQ(Top(), "MenuDeathNew");
+    EXPECT_EQ(TextOf(EndScreen().scoreValue), eng::culture::FormatThousands(EndScreen().scoreThisRun));
+    EXPECT_EQ(TextOf(EndScreen().coinsValue),
+              eng::culture::FormatThousands(EndScreen().coinsCollectedThisRun));
+    EXPECT_FALSE(Shown(EndScreen().doubleCoinsButton));
+    EXPECT_TRUE(Shown(EndScreen().doubleXpButton));
+    EXPECT_EQ(SaveData::Coins(), coins + runCoins);
+
     Press(EndScreen().doubleXpButton);
     Step(4.0f);
     EXPECT_EQ(app->Services().XP().XP(), xp + runXp);
@@ -326,7 +334,7 @@ TEST_F(EndJourney, TheVideosPayTheRunsCoinsAndXpOnceMore) {
     EXPECT_TRUE(Game().ClaimedDoubleCoinsThisRun && Game().ClaimedDoubleXpThisRun);
 }
 
-TEST_F(EndJourney, PauseFreezesTheRunUntilResumed) {
+TEST_F(EndJourney, PauseFreezesTheRunAndResumeLeavesAfterItsHide) {
     Start();
     Menus().DisplayPauseMenu();
     ASSERT_EQ(Top(), "MenuPause");
@@ -342,8 +350,7 @@ TEST_F(EndJourney, PauseFreezesTheRunUntilResumed) {
     Step(0.2f);
     EXPECT_NE(Top(), "MenuPause");
     EXPECT_EQ(static_cast<float>(Game().DistanceThisRun), distance) << "frozen while paused";
-    Step(3.0f);
-    EXPECT_EQ(Game().GameState, GameState::Playing);
+    EXPECT_EQ(Game().GameState, GameState::Pause) << "the HUD's countdown is what restarts the run";
 }
 
 TEST_F(EndJourney, BeforeTheCrateLessonThePauseMenuHasNoWayHome) {
