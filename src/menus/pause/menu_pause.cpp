@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/core/menu_world.h"
@@ -14,10 +15,19 @@
 #include "services/audio/game_audio_controller.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_firebase.h"
+#include "services/tweens/wf_ienum_utility.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 
 namespace fq {
+
+namespace {
+
+// The card grows into place over a few frames.
+constexpr float kEaseFrom = 0.85f;
+constexpr float kEaseSeconds = 0.15f;
+
+} // namespace
 
 void MenuPause::Start() {
     if (eng::ui::Button* b = resumeButton.Get())
@@ -28,6 +38,12 @@ void MenuPause::Start() {
 
 void MenuPause::Show(bool /*animate*/) {
     IMenu::Show(true);
+    if (eng::Object* c = card.Get()) {
+        c->SetLocalScale(eng::Vec3(kEaseFrom));
+        if (world && world->engine)
+            if (WFIEnumUtility* tweens = WFIEnumUtility::Instance(world->engine->Scenes()))
+                tweens->TweenScale(*c, kEaseSeconds, eng::Vec3(1.0f));
+    }
     if (world && world->game)
         world->game->GameState = GameState::Pause;
     if (AudioManager* audio = AudioManager::Manager())

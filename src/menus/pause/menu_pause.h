@@ -25,6 +25,7 @@ public:
     bool animating = false;
     eng::Ref<eng::ui::Button> resumeButton;
     eng::Ref<eng::ui::Button> homeButton;
+    eng::Ref<eng::Object> card; // eases in as the menu shows
     // The day's tasks arrive with the daily tasks; the panel is not part of this screen yet.
 
     void Start() override;

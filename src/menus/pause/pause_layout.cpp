@@ -34,6 +34,7 @@ MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
 
     eng::Object& card = Card(panel);
     Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(400.0f, 300.0f));
+    menu.card = card;
 
     eng::ui::Button& resume = BigButton(card, "resumeButton", kGo, "RESUME", "", 48.0f);
     Place(resume.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 34.0f), Vec2(320.0f, 104.0f));

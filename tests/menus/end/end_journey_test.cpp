@@ -139,6 +139,19 @@ TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid
     EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "counting up pays nothing more";
 }
 
+TEST_F(EndJourney, DeveloperModeGivesTwentySecondsAndCarriesTheReadoutsToTheEndScreen) {
+    Start();
+    Game().DeveloperModeEnabled = true;
+    Die();
+    EXPECT_TRUE(Prompt().testingBox->ActiveSelf());
+    EXPECT_EQ(TextOf(Prompt().speedText), TextOf(EndScreen().testingRunSpeed));
+    EXPECT_FALSE(TextOf(EndScreen().testingRunSpeed).empty());
+    Step(10.0f);
+    EXPECT_EQ(Top(), "MenuResurrection");
+    EXPECT_TRUE(StepUntil("MenuDeathNew", 10.5f));
+    EXPECT_TRUE(EndScreen().testingBox->ActiveSelf());
+}
+
 TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
     prefs =
         R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 1, "Gems": 17})";
