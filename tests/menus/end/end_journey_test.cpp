@@ -22,6 +22,7 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -58,8 +59,20 @@ struct EndJourney : ::testing::Test {
             app->Frame(kFrame);
         ASSERT_TRUE(Scene());
         app->Probe().service("interstitial", "unready");
-        Step(4.0f);
-        ASSERT_EQ(Game().GameState, GameState::Playing);
+        // A run starts from the hub's Play, or by itself where the game opens straight into one.
+        if (!StepUntilPlaying(12.0f))
+            Menus().PlayGame(false);
+        ASSERT_TRUE(StepUntilPlaying(6.0f)) << Top();
+        Step(1.0f);
+    }
+    bool StepUntilPlaying(float seconds) {
+        for (float t = 0.0f; t < seconds && Game().GameState != GameState::Playing; t += kFrame)
+            app->Frame(kFrame);
+        return Game().GameState == GameState::Playing;
+    }
+    bool OnStack(const std::string& screen) const {
+        const std::vector<std::string> names = Menus().ScreenNames();
+        return std::find(names.begin(), names.end(), screen) != names.end();
     }
     eng::Scene* Scene() const {
         eng::Scene* scene = app->Engine().Scenes().Active();
@@ -126,7 +139,8 @@ TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid
     EXPECT_TRUE(Shown(Prompt().tapToSkipButton));
 
     ASSERT_TRUE(StepUntil("MenuDeathNew", 5.5f)) << "the five seconds run out";
-    EXPECT_EQ(Menus().ScreenNames(), std::vector<std::string>{"MenuDeathNew"});
+    EXPECT_TRUE(OnStack("MenuDeathNew"));
+    EXPECT_FALSE(OnStack("MenuResurrection"));
     const int runCoins = Game().CoinsCollectedOnRun;
     EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "the run's coins are paid once";
     EXPECT_EQ(Game().GameState, GameState::Death);
@@ -222,6 +236,7 @@ TEST_F(EndJourney, TheReviveLessonOffersOnlyTheFreeReviveAndWaitsForIt) {
     prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 7, "CompletedSupplyDropTutorial": 1, "Gems": 12})";
     remote = R"({"MenuTutorialVersion": "0"})";
     Start();
+    const int gems = SaveData::Gems();
     Die();
     EXPECT_TRUE(Shown(Prompt().freeReviveButton));
     EXPECT_FALSE(Shown(Prompt().gemsReviveButton) || Shown(Prompt().gemsReviveLargeButton) ||
@@ -235,7 +250,7 @@ TEST_F(EndJourney, TheReviveLessonOffersOnlyTheFreeReviveAndWaitsForIt) {
     Step(0.2f);
     EXPECT_NE(Top(), "MenuResurrection");
     EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Run2CapXPPostRevive);
-    EXPECT_EQ(SaveData::Gems(), 12);
+    EXPECT_EQ(SaveData::Gems(), gems) << "the lesson's revive is free";
 }
 
 TEST_F(EndJourney, WithTheDefaultTutorialVersionTheLessonDeclinesByItself) {
@@ -305,7 +320,7 @@ TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
                          Shown(screen.doubleCoinsButton));
             Press(screen.tutorialContinueButton);
             Step(0.2f);
-            EXPECT_TRUE(Menus().ScreenNames().empty()) << "on to the hub and the next run";
+            EXPECT_FALSE(OnStack("MenuDeath")) << "on to the hub and the next run";
         }
         app.reset();
     }
@@ -406,7 +421,9 @@ TEST_F(EndJourney, AbandoningATrialRunEndsTheTrialAndPaysNothing) {
     EXPECT_EQ(SaveData::WeaponSelected(), 0);
     EXPECT_EQ(SaveData::Coins(), coins);
     EXPECT_EQ(SaveData::Gems(), gems);
-    EXPECT_TRUE(Menus().ScreenNames().empty()) << "no end-of-run screen for an abandoned run";
+    EXPECT_FALSE(OnStack("MenuDeathNew") || OnStack("MenuDeath"))
+        << "no end-of-run screen for an abandoned run";
+    EXPECT_FALSE(OnStack("MenuPause"));
 }
 
 } // namespace
