@@ -16,6 +16,13 @@
 #include "menus/hub/hub_layout.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/death/death_layout.h"
+#include "menus/death/menu_death.h"
+#include "menus/death/menu_death_new.h"
+#include "menus/pause/menu_pause.h"
+#include "menus/pause/pause_layout.h"
+#include "menus/revive/menu_resurrection.h"
+#include "menus/revive/resurrection_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -59,6 +66,10 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     firstRun.startTileFirstOpen = hub.startTile;
     firstRun.eventSystem = manager.eventSystem;
     manager.menuMain = firstRun;
+    manager.menuDeathNew = BuildMenuDeathNew(*layers.screens, world);
+    manager.deathMenu = BuildMenuDeath(*layers.screens, world);
+    manager.menuPause = BuildMenuPause(*layers.popups, world);
+    manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
     return manager;
 }
 

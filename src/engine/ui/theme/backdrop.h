@@ -7,6 +7,6 @@
 namespace eng::ui::theme {
 
 // `centreY` is where the rays meet, as a share of the height from the top.
-Image RaysBackdrop(int width, int height, float centreY = 0.22f);
+eng::Image RaysBackdrop(int width, int height, float centreY = 0.22f);
 
 } // namespace eng::ui::theme

@@ -1,0 +1,375 @@
+#include "menus/death/death_layout.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image/sprite_atlas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/backdrop.h"
+#include "engine/ui/theme/widgets.h"
+#include "engine/ui/ui_resources.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
+#include "menus/core/menu_world.h"
+#include "menus/death/item_details.h"
+#include "menus/death/menu_death.h"
+#include "menus/death/menu_death_new.h"
+
+namespace fq {
+
+namespace {
+
+using namespace eng::ui::theme;
+using eng::Vec2;
+using eng::Vec4;
+
+// Rarity colours of the details panel and the spotlight: common green, rare blue, epic violet.
+constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xc0, 0x48);
+constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
+constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
+
+constexpr float kWidth = 492.0f; // the column the contents share, reference pixels
+// Room kept clear above the contents for the top bar and the back button, and below them for
+// the row of buttons at the foot of the screen.
+constexpr float kBodyTop = 80.0f;
+constexpr float kBodyBottom = 150.0f;
+
+eng::Object& Child(eng::Object& parent, const char* name) {
+    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
+    o.AddComponent<eng::ui::RectTransform>();
+    return o;
+}
+
+// The screen's holder stays active so that its routines run while the panel is hidden; the
+// panel under it carries the menus' rays over the whole canvas.
+eng::Object& Screen(eng::Object& layer, const char* name) {
+    eng::Object& holder = Panel(layer, name);
+    eng::Object& panel = Panel(holder, "Panel");
+    eng::ui::Image& rays = panel.AddComponent<eng::ui::Image>();
+    if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
+        rays.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(108, 192, 0.2f)));
+    return panel;
+}
+
+eng::ui::Text& ButtonLabel(eng::ui::Button& button) {
+    return *button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
+}
+
+// One line of the totals card: an icon, a name and a value at the right.
+eng::ui::Text& CardRow(eng::Object& card, const char* name, const std::string& icon, const std::string& title,
+                       float y) {
+    eng::Object& row = Child(card, name);
+    Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(kWidth - 44.0f, 46.0f));
+    float textX = 0.0f;
+    if (!icon.empty()) {
+        Place(Icon(row, icon).GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(40.0f));
+        textX = 50.0f;
+    }
+    eng::ui::Text& label = Label(row, title, 30.0f, Surface::Paper, eng::ui::HAlign::Left);
+    Place(label.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(textX, 0.0f), Vec2(190.0f, 44.0f));
+    eng::ui::Text& value = Label(row, "0", 30.0f, Surface::Paper, eng::ui::HAlign::Right);
+    Place(value.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(230.0f, 44.0f));
+    return value;
+}
+
+// The score's title and its large gold figures.
+eng::ui::Text& ScoreFigures(eng::Object& parent, float top) {
+    eng::ui::Text& title = Label(parent, "Score", 40.0f);
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(300.0f, 48.0f));
+    eng::ui::Text& score = Label(parent, "0", 112.0f);
+    score.color = kPay;
+    Place(score.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top + 44.0f),
+          Vec2(kWidth, 124.0f));
+    return score;
+}
+
+// The developer's readouts of where the run ended.
+eng::Object& TestingBox(eng::Object& panel, eng::Ref<eng::ui::Text>* labels[4]) {
+    eng::Object& box = Child(panel, "testingBox");
+    Place(box, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(8.0f, 84.0f), Vec2(170.0f, 200.0f));
+    box.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
+    for (int i = 0; i < 4; ++i) {
+        eng::ui::Text& t = Label(box, "", 15.0f, Surface::World, eng::ui::HAlign::Left);
+        t.settings.wrap = true;
+        Place(t.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(6.0f, 4.0f + 48.0f * static_cast<float>(i)),
+              Vec2(160.0f, 46.0f));
+        *labels[i] = t;
+    }
+    box.SetActive(false);
+    return box;
+}
+
+// The equipped character's details: name, rarity, stars, tokens and the upgrade.
+ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
+    eng::Object& card = Card(parent);
+    Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(kWidth, 128.0f));
+    ItemDetails& details = card.AddComponent<ItemDetails>();
+    details.world = &world;
+    details.commonColour = kCommon;
+    details.rareColour = kRare;
+    details.epicColour = kEpic;
+
+    eng::Object& holder = Child(card, "iconHolder");
+    Place(holder, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(16.0f, 0.0f), Vec2(92.0f));
+    eng::ui::Image& holderImage = holder.AddComponent<eng::ui::Image>();
+    holderImage.SetBox(SlotBox());
+    details.iconHolder = holderImage;
+    Place(Icon(holder, "star.svg").GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(56.0f));
+
+    eng::ui::Text& name = Label(card, "", 30.0f, Surface::Paper, eng::ui::HAlign::Left);
+    Place(name.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(120.0f, 12.0f), Vec2(200.0f, 38.0f));
+    name.settings.vAlign = eng::ui::VAlign::Middle;
+    details.nameText = name;
+
+    eng::Object& tag = Child(card, "rarityLabel");
+    Place(tag, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 44.0f), Vec2(104.0f, 26.0f));
+    eng::ui::Image& tagImage = tag.AddComponent<eng::ui::Image>();
+    tagImage.SetBox(PillBox(28.0f));
+    details.rarityLabel = tagImage;
+    eng::ui::Text& rarity = Label(tag, "", 18.0f);
+    Stretch(rarity.GetObject());
+    details.rarityText = rarity;
+
+    eng::Object& stars = Child(card, "Stars");
+    Place(stars, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 12.0f), Vec2(150.0f, 34.0f));
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 at(-30.0f * static_cast<float>(4 - i), 0.0f);
+        eng::ui::Image& back = Icon(stars, "star.svg");
+        back.color = eng::PackRgba(0x1b, 0x23, 0x50, 0x40);
+        Place(back.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), at, Vec2(28.0f));
+        details.starsBack.emplace_back(back.GetObject());
+        eng::ui::Image& front = Icon(stars, "star.svg");
+        Place(front.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), at, Vec2(28.0f));
+        details.starsFront.emplace_back(front.GetObject());
+    }
+
+    eng::ui::Slider& tokens = ThemedSlider(card, "tokenSlider", kGo);
+    tokens.interactable = false;
+    if (eng::ui::RectTransform* handle = tokens.handle.Get())
+        handle->GetObject().SetActive(false);
+    if (eng::ui::RectTransform* fill = tokens.fill.Get())
+        details.tokenSliderFill = fill->GetObject().GetComponent<eng::ui::Image>();
+    Place(tokens.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -16.0f), Vec2(356.0f, 30.0f));
+    details.tokenSlider = tokens;
+    eng::ui::Text& count = Label(tokens.GetObject(), "0/0", 20.0f);
+    Stretch(count.GetObject());
+    details.tokenSliderText = count;
+
+    eng::ui::Button& upgrade = BigButton(card, "upgradeButton", kPay, "0", "coin.svg", 24.0f);
+    Place(upgrade.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -10.0f), Vec2(356.0f, 46.0f));
+    details.upgradeButton = upgrade;
+    details.upgradeCostText = ButtonLabel(upgrade);
+    upgrade.GetObject().SetActive(false);
+    return details;
+}
+
+} // namespace
+
+MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
+    eng::Object& panel = Screen(layer, "MenuDeathNew");
+    MenuDeathNew& menu = panel.Parent()->AddComponent<MenuDeathNew>();
+    menu.world = &world;
+    menu.topBar = world.topBar;
+    menu.Panel = panel;
+    menu.showTopBar = true;
+
+    // The score, the totals, the details and the videos keep together in the middle of the room
+    // between the top bar and the buttons, however tall the screen.
+    eng::Object& body = Child(panel, "Body");
+    Stretch(body, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
+    eng::Object& column = Child(body, "Column");
+    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 658.0f));
+
+    menu.scoreValue = ScoreFigures(column, 0.0f);
+
+    eng::Object& totals = Card(column);
+    Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kWidth, 226.0f));
+    menu.bestValue = CardRow(totals, "Best", "trophy.svg", "Best", 14.0f);
+    menu.coinsValue = CardRow(totals, "Coins", "coin.svg", "Coins", 64.0f);
+    menu.xpGainedText = CardRow(totals, "XP", "star.svg", "XP", 114.0f);
+    eng::Object& level = Child(totals, "Level");
+    Place(level, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 166.0f), Vec2(kWidth - 44.0f, 40.0f));
+    eng::ui::Text& levelText = Label(level, "Level 1", 28.0f, Surface::Paper, eng::ui::HAlign::Left);
+    Place(levelText.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(130.0f, 40.0f));
+    menu.levelText = levelText;
+    eng::Object& bar = Child(level, "LevelBar");
+    Place(bar, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kWidth - 44.0f - 140.0f, 28.0f));
+    menu.levelFill = ProgressBar(bar, kXp, 0.0f);
+
+    // The character's details, and in the crate lesson the way to the crates over them.
+    ItemDetails& details = DetailsCard(column, world, 420.0f);
+    menu.characterDetails = details;
+    eng::Object& lesson = Child(column, "supplyDropTutorial");
+    Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 420.0f), Vec2(kWidth, 128.0f));
+    lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());
+    eng::ui::Text& hint = Label(lesson, "Your crate is waiting!", 28.0f, Surface::Paper);
+    Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f),
+          Vec2(kWidth - 40.0f, 36.0f));
+    eng::ui::Button& crates =
+        BigButton(lesson, "supplyDropTutorialButton", kNavigate, "Open", "chest.svg", 30.0f);
+    Place(crates.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -10.0f), Vec2(240.0f, 64.0f));
+    menu.supplyDropTutorialButton = crates;
+    menu.supplyDropTutorial = lesson;
+    lesson.SetActive(false);
+
+    // The two videos.
+    eng::Object& promo = Child(column, "promoArea");
+    Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 566.0f), Vec2(kWidth, 92.0f));
+    eng::ui::Button& coins =
+        BigButton(promo, "doubleCoinsButton", kVideo, "Double coins", "video.svg", 26.0f);
+    Place(coins.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f), Vec2(240.0f, 92.0f));
+    menu.doubleCoinsButton = coins;
+    eng::ui::Button& xp = BigButton(promo, "doubleXpButton", kVideo, "Double XP", "video.svg", 26.0f);
+    Place(xp.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f), Vec2(240.0f, 92.0f));
+    menu.doubleXpButton = xp;
+    for (auto [button, icon, field] : {std::tuple{&coins, "coin.svg", &menu.doubleCoinsAmountText},
+                                       std::tuple{&xp, "star.svg", &menu.doubleXpAmountText}}) {
+        // The amount sits on a pill along the button's lower edge.
+        eng::Object& pill = Pill(button->GetObject(), icon, "0");
+        Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -2.0f), Vec2(130.0f, 34.0f));
+        *field = *pill.GetComponentInChildren<eng::ui::Text>(true);
+    }
+    menu.promoArea = promo;
+
+    // The way on.
+    eng::ui::Button& shop = IconButton(panel, "shopButton", kNavigate, "shop.svg", "Shop");
+    Place(shop.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(-kWidth * 0.5f + 60.0f, -24.0f),
+          Vec2(120.0f, 108.0f));
+    menu.shopButton = shop;
+    eng::Object& banner = Badge(shop.GetObject(), "!");
+    menu.shopButtonBanner = banner;
+    menu.shopButtonBannerText = *banner.GetComponentInChildren<eng::ui::Text>(true);
+    eng::ui::Button& career = IconButton(panel, "careerHubButton", kNavigate, "trophy.svg", "Career");
+    Place(career.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(-kWidth * 0.5f + 186.0f, -24.0f),
+          Vec2(120.0f, 108.0f));
+    menu.careerHubButton = career;
+    eng::ui::Button& play = BigButton(panel, "PlayButton", kGo, "PLAY", "", 56.0f);
+    Place(play.GetObject(), Vec2(0.5f, 1.0f), Vec2(1.0f, 1.0f), Vec2(kWidth * 0.5f, -24.0f),
+          Vec2(234.0f, 108.0f));
+    menu.PlayButton = play;
+
+    eng::ui::Button& close = BigButton(panel, "closeButton", kNavigate, "", "back.svg", 40.0f);
+    Place(close.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 84.0f), Vec2(72.0f, 68.0f));
+    menu.closeButton = close;
+
+    eng::Ref<eng::ui::Text>* testing[4] = {&menu.testingSegmentName, &menu.testingPreviousSegmentName,
+                                           &menu.testingTileName, &menu.testingRunSpeed};
+    menu.testingBox = TestingBox(panel, testing);
+
+    panel.SetActive(false);
+    return menu;
+}
+
+MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
+    eng::Object& panel = Screen(layer, "MenuDeath");
+    MenuDeath& menu = panel.Parent()->AddComponent<MenuDeath>();
+    menu.world = &world;
+    menu.topBar = world.topBar;
+    menu.Panel = panel;
+    menu.showTopBar = true;
+    menu.commonColour = kCommon;
+    menu.rareColour = kRare;
+    menu.epicColour = kEpic;
+
+    // The spotlight lights the character's preview, which arrives with the item previews; until
+    // then it takes its rarity's colour unseen.
+    eng::Object& spot = Child(panel, "spotlightImage");
+    Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(420.0f, 60.0f));
+    menu.spotlightImage = spot.AddComponent<eng::ui::Image>();
+    spot.SetActive(false);
+
+    // The score row grows with its figures; the multiplier rides beside it.
+    eng::Object& scoreRow = Child(panel, "scoreHolder");
+    Place(scoreRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(kWidth, 170.0f));
+    menu.scoreText = ScoreFigures(scoreRow, 0.0f);
+    eng::ui::Text& multiplier = Label(scoreRow, "", 34.0f);
+    multiplier.color = kXp;
+    Place(multiplier.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, -4.0f), Vec2(90.0f, 44.0f));
+    menu.scoreMultiplierText = multiplier;
+    menu.scoreHolder = scoreRow;
+
+    // The totals, one card a row, each growing as it counts.
+    const std::tuple<const char*, const char*, const char*, eng::Ref<eng::ui::Text>*, eng::Ref<eng::Object>*>
+        rows[] = {{"coinsHolder", "coin.svg", "Coins", &menu.coinsText, &menu.coinsHolder},
+                  {"xpHolder", "star.svg", "XP", &menu.xpText, &menu.xpHolder},
+                  {"lootCratesHolder", "chest.svg", "Crates", &menu.lootCratesText, &menu.lootCratesHolder}};
+    float y = 270.0f;
+    for (const auto& [name, icon, title, text, holder] : rows) {
+        eng::Object& card = Card(panel);
+        card.SetName(name);
+        Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(kWidth, 66.0f));
+        *text = CardRow(card, title, icon, title, 10.0f);
+        *holder = card;
+        y += 76.0f;
+    }
+
+    // The crates collected, once counted.
+    eng::Object& crateHolder = Child(panel, "lootCrateRenderHolder");
+    Place(crateHolder, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 500.0f), Vec2(120.0f));
+    eng::ui::Image& crateImage = Icon(crateHolder, "chest.svg");
+    Stretch(crateImage.GetObject());
+    menu.lootCrateRenderHolder = crateHolder;
+    menu.lootCrateRawImage = crateImage.GetObject();
+
+    eng::ui::Button& video =
+        BigButton(panel, "doubleCoinsButton", kVideo, "Double coins", "video.svg", 34.0f);
+    Place(video.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -290.0f), Vec2(340.0f, 80.0f));
+    menu.doubleCoinsButton = video;
+
+    // The way on: straight into the next run above the row of the shop, career hub and characters.
+    eng::Object& lower = Child(panel, "lowerButtonsHolder");
+    Place(lower, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 244.0f));
+    eng::ui::Button& cont = BigButton(lower, "continueButton", kGo, "PLAY", "", 56.0f);
+    Place(cont.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(340.0f, 108.0f));
+    menu.continueButton = cont;
+    menu.lowerButtonsHolder = lower;
+    const std::tuple<const char*, const char*, const char*, eng::Ref<eng::ui::Button>*> lowers[] = {
+        {"shopButton", "shop.svg", "Shop", &menu.shopButton},
+        {"careerHubButton", "trophy.svg", "Career", &menu.careerHubButton},
+        {"charactersButton", "star.svg", "Characters", &menu.charactersButton}};
+    float x = -kWidth * 0.5f + 80.0f;
+    for (const auto& [field, icon, title, ref] : lowers) {
+        eng::ui::Button& b = IconButton(lower, field, kNavigate, icon, title);
+        Place(b.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(x, 0.0f), Vec2(150.0f, 108.0f));
+        *ref = b;
+        x += 166.0f;
+    }
+    eng::Object& banner = Badge(menu.shopButton.Get()->GetObject(), "!");
+    menu.shopButtonBanner = banner;
+    menu.shopButtonBannerText = *banner.GetComponentInChildren<eng::ui::Text>(true);
+
+    eng::ui::Button& exit = BigButton(panel, "exitButton", kNavigate, "", "back.svg", 40.0f);
+    Place(exit.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 84.0f), Vec2(72.0f, 68.0f));
+    menu.exitButton = exit;
+
+    // The crate lesson: the run darkens and only its own continue button is offered.
+    eng::Object& lesson = Child(panel, "tutorialHolder");
+    Stretch(lesson);
+    eng::ui::Image& dark = lesson.AddComponent<eng::ui::Image>();
+    dark.color = eng::PackRgba(0, 0, 0, 0);
+    menu.tutorialBackgroundImage = dark;
+    eng::ui::Button& lessonContinue = BigButton(lesson, "tutorialContinueButton", kGo, "CONTINUE", "", 48.0f);
+    Place(lessonContinue.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -160.0f),
+          Vec2(340.0f, 108.0f));
+    menu.tutorialContinueButton = lessonContinue;
+    eng::ui::Image& hand = Icon(lesson, "hand.svg");
+    Place(hand.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(150.0f, -110.0f), Vec2(64.0f));
+    menu.tutorialHand = hand.GetObject();
+    menu.tutorialHolder = lesson;
+    lesson.SetActive(false);
+
+    // The crate that flies to the continue button; starts over the crate picture.
+    eng::Object& particle = Child(panel, "lootCrateParticle");
+    Place(particle, Vec2(0.0f), Vec2(0.5f), Vec2(270.0f, 560.0f), Vec2(64.0f));
+    Stretch(Icon(particle, "chest.svg").GetObject());
+    menu.lootCrateParticle = particle;
+    particle.SetActive(false);
+
+    panel.SetActive(false);
+    return menu;
+}
+
+} // namespace fq

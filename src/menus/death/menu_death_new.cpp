@@ -1,0 +1,387 @@
+#include "menus/death/menu_death_new.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/culture.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
+#include "menus/core/menu_world.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/death/death_rules.h"
+#include "menus/death/item_details.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/run_world.h"
+#include "services/audio/game_audio_controller.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/platform/wf_admob.h"
+#include "services/platform/wf_firebase.h"
+#include "state/game_data.h"
+#include "state/items/character_data.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace fq {
+
+namespace {
+
+void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
+    if (eng::ui::Text* t = label.Get())
+        t->SetText(text);
+}
+
+void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
+    if (eng::Object* o = object.Get())
+        o->SetActive(shown);
+}
+
+void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
+    if (eng::ui::Button* b = button.Get())
+        b->GetObject().SetActive(shown);
+}
+
+std::string N0(int64_t value) {
+    return eng::culture::FormatThousands(value);
+}
+
+} // namespace
+
+int MenuDeathNew::TallyStep(int shown, int total, float frameSeconds, bool snapNearTotal) {
+    const double share = static_cast<double>(frameSeconds) * kTallyRate * static_cast<double>(total);
+    const int step = std::max(1, static_cast<int>(std::min(share, 2.0e9)));
+    const int64_t next = static_cast<int64_t>(shown) + step;
+    if (snapNearTotal && next > static_cast<int64_t>(total) - 2)
+        return total;
+    return static_cast<int>(std::min<int64_t>(next, total));
+}
+
+void MenuDeathNew::Start() {
+    auto bind = [this](const eng::Ref<eng::ui::Button>& button, void (MenuDeathNew::*handler)()) {
+        if (eng::ui::Button* b = button.Get())
+            subscriptions_.push_back(b->onClick.Subscribe([this, handler] { (this->*handler)(); }));
+    };
+    bind(PlayButton, &MenuDeathNew::PlayButtonOnClick);
+    bind(careerHubButton, &MenuDeathNew::CareerHubOnClick);
+    bind(shopButton, &MenuDeathNew::ShopOnClick);
+    bind(doubleCoinsButton, &MenuDeathNew::DoubleCoinOnClick);
+    bind(doubleXpButton, &MenuDeathNew::DoubleXpOnClick);
+    bind(supplyDropTutorialButton, &MenuDeathNew::SupplyDropTutorialOnClick);
+    bind(closeButton, &MenuDeathNew::HomeOnClick);
+}
+
+void MenuDeathNew::ShowStoredValues() {
+    SetText(xpGainedText, "+" + N0(xpGainedThisRun));
+    SetText(coinsValue, N0(coinsCollectedThisRun));
+    SetText(scoreValue, N0(scoreThisRun));
+}
+
+void MenuDeathNew::ShowLevel() {
+    SetText(bestValue, N0(static_cast<int64_t>(SaveData::BestScore())));
+    if (!world || !world->xp)
+        return;
+    SetText(levelText, fmt::format("Level {}", world->xp->XPLevelUser()));
+    if (eng::ui::Image* fill = levelFill.Get())
+        fill->fillAmount = LevelFill(*world->xp);
+}
+
+void MenuDeathNew::Show(bool animate) {
+    const GameData* game = world ? world->game : nullptr;
+    if (game && game->HasSeenDeathScreenThisRun) {
+        ShowStoredValues();
+    } else {
+        SetText(xpGainedText, "+0");
+        SetText(coinsValue, "0");
+        SetText(scoreValue, "0");
+    }
+    ShowLevel();
+    StartRoutine(ShowSequence(this, animate));
+    SetShown(testingBox, game && game->DeveloperModeEnabled);
+    UpdateShopButtonBanner();
+    // The crate row is told that it shows once the crate slots are part of the program.
+}
+
+void MenuDeathNew::UpdateShopButtonBanner() {
+    // The shop's special offers decide the banner; until the shop is part of the program there is
+    // no offer to announce.
+    SetShown(shopButtonBanner, false);
+}
+
+eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {
+    if (!self->hidden)
+        co_return;
+    self->hidden = false;
+    co_await ConsentAndAdvert(self->world);
+    self->IMenu::Show(false);
+    SetText(self->coinsValue, "0");
+    self->SetUpCharacter();
+
+    const bool crateLesson = SaveData::OnboardingStageEnum() == OnboardingTutorialStage::Death2CrateTutorial;
+    self->SetTutorialDarken(crateLesson);
+    SetShown(self->supplyDropTutorial, crateLesson);
+
+    GameData* game = self->world ? self->world->game : nullptr;
+    if (!game)
+        co_return;
+    if (!game->HasSeenDeathScreenThisRun) {
+        game->ClaimedDoubleCoinsThisRun = false;
+        game->ClaimedDoubleXpThisRun = false;
+        // The run-count daily task is counted here once the daily tasks are part of the program.
+        if (self->world->analytics)
+            self->world->analytics->Analytics().LogPageView("Death_Menu");
+    }
+    const bool videoReady = self->world->adverts && self->world->adverts->Rewarded().IsReady();
+    SetShown(self->promoArea, videoReady);
+    if (videoReady) {
+        SetShown(self->doubleCoinsButton, !game->ClaimedDoubleCoinsThisRun);
+        SetShown(self->doubleXpButton, !game->ClaimedDoubleXpThisRun);
+    }
+    if (animate && !self->isAnimating)
+        self->AnimatedShow(game->HasSeenDeathScreenThisRun);
+    game->HasSeenDeathScreenThisRun = true;
+}
+
+void MenuDeathNew::SetUpCharacter() {
+    // The 3D preview of the character holding its gun arrives with the item previews; the details
+    // panel stands for it meanwhile.
+    if (!world || !world->characters)
+        return;
+    if (ItemDetails* details = characterDetails.Get())
+        details->Setup(world->characters->GetDataForID(SaveData::CharacterSelected()));
+}
+
+void MenuDeathNew::AnimatedShow(bool hasSeenDeathMenuThisRun) {
+    isAnimating = true;
+    GameData& game = *world->game;
+    if (hasSeenDeathMenuThisRun) {
+        ShowStoredValues();
+    } else {
+        scoreThisRun = static_cast<int>(std::clamp(game.ScoreThisRun, 0.0f, 2.0e9f));
+        distanceThisRun = game.DistanceThisRun;
+        coinsCollectedThisRun = game.CoinsCollectedOnRun;
+        xpGainedThisRun = game.xpGainedThisRun;
+        hasHitHighscore = game.HitHighscore;
+        if (world->run && world->run->controller) {
+            csHobbin& controller = *world->run->controller;
+            controller.ApplyInstantCameraTransform(controller.MenuCamTransforms.MainMenu, false);
+            controller.EndGame();
+        }
+        StartRoutine(TallyScores(this, scoreThisRun, coinsCollectedThisRun, xpGainedThisRun));
+    }
+    SetText(doubleCoinsAmountText, N0(std::max(1, coinsCollectedThisRun)));
+    SetText(doubleXpAmountText, N0(xpGainedThisRun));
+    isAnimating = false;
+}
+
+eng::Routine MenuDeathNew::TallyScores(MenuDeathNew* self, int score, int coins, int xp) {
+    co_await eng::WaitSeconds{0.2f};
+    int shown = 0;
+    SetText(self->scoreValue, "0");
+    SetText(self->coinsValue, "0");
+    SetText(self->xpGainedText, "+0");
+    GameAudioController::PlayScoreTallyEnd();
+    GameAudioController::PlayScoreTally();
+
+    while (shown < score) {
+        co_await eng::EndOfFrame{};
+        shown = TallyStep(shown, score, self->Time().deltaTime, true);
+        SetText(self->scoreValue, N0(shown));
+    }
+    SetText(self->scoreValue, N0(score));
+    GameAudioController::PlayScoreTallyEnd();
+    GameAudioController::PlayScoreTally();
+    co_await eng::WaitSeconds{0.2f};
+
+    shown = 0;
+    while (shown < coins) {
+        co_await eng::EndOfFrame{};
+        shown = TallyStep(shown, coins, self->Time().deltaTime, false);
+        SetText(self->coinsValue, N0(shown));
+    }
+    SetText(self->coinsValue, N0(coins));
+    GameAudioController::PlayScoreTallyEnd();
+    GameAudioController::PlayScoreTally();
+    co_await eng::WaitSeconds{0.2f};
+
+    shown = 0;
+    while (shown < xp) {
+        co_await eng::EndOfFrame{};
+        shown = TallyStep(shown, xp, self->Time().deltaTime, false);
+        SetText(self->xpGainedText, "+" + N0(shown));
+    }
+    SetText(self->xpGainedText, "+" + N0(xp));
+    GameAudioController::PlayScoreTallyEnd();
+}
+
+void MenuDeathNew::Hide() {
+    // The crate row is told that it hides, and the preview stops, once both are part of the program.
+    hidden = true;
+    IMenu::Hide();
+}
+
+void MenuDeathNew::OnBackButtonPressed() {
+    HomeOnClick();
+}
+
+// --- Leaving.
+
+eng::Routine MenuDeathNew::AnimatedHide(MenuDeathNew* self, Leave leave) {
+    self->isAnimating = true;
+    co_await eng::NextFrame{};
+    NMenuManager* manager = self->world ? self->world->manager : nullptr;
+    if (manager) {
+        switch (leave) {
+        case Leave::Play:
+            // The character trial's offer comes first once the trial is part of the program.
+            manager->DisplayCharacterSelect();
+            break;
+        case Leave::CareerHub:
+            manager->DisplayCareerHubMenu();
+            break;
+        case Leave::Shop:
+            manager->DisplayShopMenu(ShopNavigation::NEITHER, "DeathMenu");
+            break;
+        case Leave::Home:
+            manager->ClearToMainMenu(true, false);
+            break;
+        }
+    }
+    self->isAnimating = false;
+}
+
+void MenuDeathNew::PlayButtonOnClick() {
+    if (isAnimating)
+        return;
+    StartRoutine(AnimatedHide(this, Leave::Play));
+}
+
+void MenuDeathNew::CareerHubOnClick() {
+    if (isAnimating)
+        return;
+    GameAudioController::PlayMenuForward();
+    StartRoutine(AnimatedHide(this, Leave::CareerHub));
+}
+
+void MenuDeathNew::ShopOnClick() {
+    if (isAnimating)
+        return;
+    GameAudioController::PlayMenuForward();
+    StartRoutine(AnimatedHide(this, Leave::Shop));
+}
+
+void MenuDeathNew::HomeOnClick() {
+    if (isAnimating)
+        return;
+    GameAudioController::PlayMenuBack();
+    StartRoutine(AnimatedHide(this, Leave::Home));
+}
+
+void MenuDeathNew::SupplyDropTutorialOnClick() {
+    if (isAnimating)
+        return;
+    hidden = true;
+    GameAudioController::PlayMenuForward();
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent("Onboarding", "value", "CrateButton_2");
+    if (world && world->manager)
+        world->manager->DisplaySupplyDropMenu();
+}
+
+// --- Videos.
+
+void MenuDeathNew::DoubleCoinOnClick() {
+    if (isAnimating || !world || !world->adverts)
+        return;
+    if (world->analytics)
+        world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
+    // The country questionnaire, when due, arrives with its screen; until then the video plays.
+    eng::Ref<MenuDeathNew> self(*this);
+    world->adverts->Rewarded().Show(
+        "DeathCoins",
+        [self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShown();
+        },
+        [self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoFailed();
+        });
+}
+
+void MenuDeathNew::VideoShown() {
+    SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
+    if (world && world->game)
+        world->game->ClaimedDoubleCoinsThisRun = true;
+    SetShown(doubleCoinsButton, false);
+    const int amount = std::max(1, coinsCollectedThisRun);
+    SaveData::AddCoins(amount);
+    if (!WFMsgBox::IsShowingDialog())
+        WFMsgBox::ShowReward("Reward", "coin.svg", static_cast<float>(amount), {});
+    const std::string band = AmountBand(amount);
+    if (amount / 100 * 100 < 100)
+        eng::Log::Info(fmt::format(
+            "DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = lessThan_100", amount));
+    else
+        eng::Log::Info(
+            fmt::format("DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = {1}", amount, band));
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent("DoubleCoins", "Coins_Amount", band);
+    isAnimating = false;
+}
+
+void MenuDeathNew::VideoFailed() {
+    isAnimating = false;
+}
+
+void MenuDeathNew::DoubleXpOnClick() {
+    if (isAnimating || !world || !world->adverts)
+        return;
+    if (world->analytics)
+        world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathXP");
+    // The country questionnaire, when due, arrives with its screen; until then the video plays.
+    eng::Ref<MenuDeathNew> self(*this);
+    world->adverts->Rewarded().Show(
+        "DeathXP",
+        [self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShownXp();
+        },
+        [self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoFailedXp();
+        });
+}
+
+void MenuDeathNew::VideoShownXp() {
+    SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
+    if (world && world->game)
+        world->game->ClaimedDoubleXpThisRun = true;
+    SetShown(doubleXpButton, false);
+    if (world && world->xp && world->game)
+        world->xp->AddXP(world->game->xpGainedThisRun, "Double Xp Claimed");
+    if (!WFMsgBox::IsShowingDialog())
+        WFMsgBox::ShowReward("Reward", "star.svg", static_cast<float>(xpGainedThisRun), {});
+    const std::string band = AmountBand(xpGainedThisRun);
+    if (xpGainedThisRun / 100 * 100 < 100)
+        eng::Log::Info(fmt::format("DoubleXpFirebaseEvent. xpGainedThisRun = {0}, logValue = lessThan_100",
+                                   xpGainedThisRun));
+    else
+        eng::Log::Info(fmt::format("DoubleXpFirebaseEvent. xpGainedThisRun = {0}, logValue = {1}",
+                                   xpGainedThisRun, band));
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent("DoubleXp", "Xp_Amount", band);
+    ShowLevel();
+    isAnimating = false;
+}
+
+void MenuDeathNew::VideoFailedXp() {
+    isAnimating = false;
+}
+
+} // namespace fq

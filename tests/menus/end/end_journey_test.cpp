@@ -1,0 +1,430 @@
+// Journeys through the whole game, headless: a death, the revive prompt and the end-of-run
+// screens, pausing, resuming and abandoning a run, with the balances checked at each step.
+#include "app/application.h"
+#include "app/game_probe.h"
+#include "app/services/game_services.h"
+#include "engine/core/culture.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/death/menu_death.h"
+#include "menus/death/menu_death_new.h"
+#include "menus/pause/menu_pause.h"
+#include "menus/revive/menu_resurrection.h"
+#include "platform/temp_folder.h"
+#include "player/runner/game_player.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "state/game_data.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct EndJourney : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+    std::string prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 1,
+                            "Gems": 12})";
+    std::string remote = "{}";
+
+    // Starts the game and lets its first run get going.
+    void Start() {
+        const auto write = [&](const char* name, const std::string& text) {
+            std::ofstream(folder.path / name) << text;
+            return (folder.path / name).string();
+        };
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 7;
+        options.memoryMb = 4096;
+        options.prefsFile = write("prefs.json", prefs);
+        options.remoteFile = write("remote.json", remote);
+        std::string error;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        for (int i = 0; i < 600 && !Scene(); ++i)
+            app->Frame(kFrame);
+        ASSERT_TRUE(Scene());
+        app->Probe().service("interstitial", "unready");
+        // A run starts from the hub's Play, or by itself where the game opens straight into one.
+        if (!StepUntilPlaying(12.0f))
+            Menus().PlayGame(false);
+        ASSERT_TRUE(StepUntilPlaying(6.0f)) << Top();
+        Step(1.0f);
+    }
+    bool StepUntilPlaying(float seconds) {
+        for (float t = 0.0f; t < seconds && Game().GameState != GameState::Playing; t += kFrame)
+            app->Frame(kFrame);
+        return Game().GameState == GameState::Playing;
+    }
+    bool OnStack(const std::string& screen) const {
+        const std::vector<std::string> names = Menus().ScreenNames();
+        return std::find(names.begin(), names.end(), screen) != names.end();
+    }
+    eng::Scene* Scene() const {
+        eng::Scene* scene = app->Engine().Scenes().Active();
+        return scene && scene->Name() == "main" && scene->FindComponent<NMenuManager>() ? scene : nullptr;
+    }
+    NMenuManager& Menus() const { return *Scene()->FindComponent<NMenuManager>(); }
+    GameData& Game() const { return app->Services().Game(); }
+    GamePlayer& Player() const { return *Scene()->FindComponent<GamePlayer>(); }
+    MenuResurrection& Prompt() const { return *Menus().menuResurrection.Get(); }
+    MenuDeathNew& EndScreen() const { return *Menus().menuDeathNew.Get(); }
+    MenuPause& Pause() const { return *Menus().menuPause.Get(); }
+    std::string Top() const {
+        const IMenu* top = Menus().Top();
+        return top ? top->ScreenName() : "";
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            app->Frame(kFrame);
+    }
+    bool StepUntil(const std::string& screen, float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            if (Top() == screen)
+                return true;
+            app->Frame(kFrame);
+        }
+        return Top() == screen;
+    }
+    // The runner runs into something solid; the prompt follows its fall.
+    void Die() {
+        Player().KillPlayer(false, nullptr, true);
+        ASSERT_TRUE(StepUntil("MenuResurrection", 3.0f)) << Top();
+        Step(0.4f); // the prompt's own show
+    }
+    static void Press(const eng::Ref<eng::ui::Button>& button) {
+        ASSERT_TRUE(button.Get());
+        ASSERT_TRUE(button->GetObject().ActiveInHierarchy()) << button->fieldName << " is hidden";
+        button->Click();
+    }
+    static bool Shown(const eng::Ref<eng::ui::Button>& button) {
+        return button.Get() && button->GetObject().ActiveInHierarchy();
+    }
+    // The message box's answer button of that name.
+    eng::ui::Button* Answer(const std::string& field) const {
+        std::vector<eng::ui::Button*> buttons;
+        for (eng::Scene* scene : app->Engine().Scenes().All())
+            scene->FindComponents(buttons);
+        for (eng::ui::Button* b : buttons)
+            if (b->fieldName == field && b->GetObject().ActiveInHierarchy())
+                return b;
+        return nullptr;
+    }
+    static std::string TextOf(const eng::Ref<eng::ui::Text>& label) {
+        return label.Get() ? label->Value() : "";
+    }
+};
+
+TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid) {
+    Start();
+    Die();
+    const int coinsBefore = SaveData::Coins();
+    EXPECT_EQ(Prompt().resurrectionCost, 5);
+    EXPECT_EQ(TextOf(Prompt().gemsCostTextFront), "5");
+    EXPECT_FALSE(Shown(Prompt().getGemsButton)) << "12 gems pay for a revive";
+    EXPECT_TRUE(Shown(Prompt().tapToSkipButton));
+
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 5.5f)) << "the five seconds run out";
+    EXPECT_TRUE(OnStack("MenuDeathNew"));
+    EXPECT_FALSE(OnStack("MenuResurrection"));
+    const int runCoins = Game().CoinsCollectedOnRun;
+    EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "the run's coins are paid once";
+    EXPECT_EQ(Game().GameState, GameState::Death);
+
+    Step(3.0f);
+    EXPECT_EQ(TextOf(EndScreen().scoreValue),
+              eng::culture::FormatThousands(static_cast<int>(Game().ScoreThisRun)));
+    EXPECT_EQ(TextOf(EndScreen().coinsValue), eng::culture::FormatThousands(runCoins));
+    EXPECT_EQ(TextOf(EndScreen().xpGainedText), "+" + eng::culture::FormatThousands(Game().xpGainedThisRun));
+    EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "counting up pays nothing more";
+}
+
+TEST_F(EndJourney, DeveloperModeGivesTwentySecondsAndCarriesTheReadoutsToTheEndScreen) {
+    Start();
+    Game().DeveloperModeEnabled = true;
+    Die();
+    EXPECT_TRUE(Prompt().testingBox->ActiveSelf());
+    EXPECT_EQ(TextOf(Prompt().speedText), TextOf(EndScreen().testingRunSpeed));
+    EXPECT_FALSE(TextOf(EndScreen().testingRunSpeed).empty());
+    Step(10.0f);
+    EXPECT_EQ(Top(), "MenuResurrection");
+    EXPECT_TRUE(StepUntil("MenuDeathNew", 10.5f));
+    EXPECT_TRUE(EndScreen().testingBox->ActiveSelf());
+}
+
+TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
+    prefs =
+        R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 1, "Gems": 17})";
+    Start();
+    Die();
+    // Two presses in one frame still charge one price.
+    Press(Prompt().gemsReviveButton);
+    Press(Prompt().gemsReviveLargeButton.Get() && Shown(Prompt().gemsReviveLargeButton)
+              ? Prompt().gemsReviveLargeButton
+              : Prompt().gemsReviveButton);
+    Step(0.3f);
+    EXPECT_EQ(SaveData::Gems(), 12);
+    EXPECT_NE(Top(), "MenuResurrection");
+    EXPECT_EQ(Game().BoughtResurrectionsThisRun, 1);
+    Step(1.5f);
+    EXPECT_EQ(Player().currentPlayerState, PlayerState::Running) << "the runner carries on";
+
+    Die();
+    EXPECT_EQ(Prompt().resurrectionCost, 10);
+    Press(Prompt().gemsReviveButton);
+    Step(0.3f);
+    EXPECT_EQ(SaveData::Gems(), 2);
+    Step(1.5f);
+
+    // Short of the third price: the player is told, the countdown waits, and nothing is charged.
+    Die();
+    EXPECT_EQ(Prompt().resurrectionCost, 20);
+    EXPECT_TRUE(Shown(Prompt().getGemsButton));
+    Press(Prompt().getGemsButton);
+    Step(0.5f);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    const float counted = Prompt().timeInCountdown;
+    Step(6.0f);
+    EXPECT_EQ(Top(), "MenuResurrection") << "the countdown is frozen under the message";
+    EXPECT_FLOAT_EQ(Prompt().timeInCountdown, counted);
+    ASSERT_TRUE(Answer("okButton"));
+    Answer("okButton")->Click();
+    EXPECT_TRUE(StepUntil("MenuDeathNew", 6.0f));
+    EXPECT_EQ(SaveData::Gems(), 2);
+}
+
+TEST_F(EndJourney, AVideoRevivesEvenPastTheCountdownAndAFailedOneStillRaisesThePrice) {
+    Start();
+    app->Probe().service("rewarded", "fail");
+    Die();
+    ASSERT_TRUE(Shown(Prompt().videoReviveButton));
+    Press(Prompt().videoReviveButton);
+    Step(1.0f);
+    EXPECT_EQ(Top(), "MenuResurrection") << "a failed video leaves the prompt";
+    EXPECT_EQ(Game().BoughtResurrectionsThisRun, 1) << "counted at the press";
+    EXPECT_FALSE(Game().WatchingVid);
+
+    app->Probe().service("rewarded", "earn");
+    const int watched = SaveData::RewardedAdvertsWatched();
+    Press(Prompt().videoReviveButton);
+    Step(4.5f); // the video lasts three seconds; the countdown does not run meanwhile
+    EXPECT_NE(Top(), "MenuResurrection");
+    EXPECT_NE(Top(), "MenuDeathNew");
+    EXPECT_TRUE(SaveData::Revived());
+    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), watched + 1);
+    EXPECT_EQ(SaveData::Gems(), 12);
+    Step(1.5f);
+    Die();
+    EXPECT_EQ(Prompt().resurrectionCost, 20) << "two revives taken, one of them failed";
+}
+
+TEST_F(EndJourney, TheReviveLessonOffersOnlyTheFreeReviveAndWaitsForIt) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 7, "CompletedSupplyDropTutorial": 1, "Gems": 12})";
+    remote = R"({"MenuTutorialVersion": "0"})";
+    Start();
+    const int gems = SaveData::Gems();
+    Die();
+    EXPECT_TRUE(Shown(Prompt().freeReviveButton));
+    EXPECT_FALSE(Shown(Prompt().gemsReviveButton) || Shown(Prompt().gemsReviveLargeButton) ||
+                 Shown(Prompt().videoReviveButton));
+    Step(6.0f);
+    EXPECT_EQ(Top(), "MenuResurrection") << "the lesson's clock runs out without ending the run";
+    Prompt().OnBackButtonPressed();
+    Step(0.2f);
+    EXPECT_EQ(Top(), "MenuResurrection") << "the back key is ignored in the lesson";
+    Press(Prompt().freeReviveButton);
+    Step(0.2f);
+    EXPECT_NE(Top(), "MenuResurrection");
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Run2CapXPPostRevive);
+    EXPECT_EQ(SaveData::Gems(), gems) << "the lesson's revive is free";
+}
+
+TEST_F(EndJourney, WithTheDefaultTutorialVersionTheLessonDeclinesByItself) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 7, "CompletedSupplyDropTutorial": 1})";
+    Start();
+    Player().KillPlayer(false, nullptr, true);
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 3.0f)) << Top();
+    // The run's end moves the stage on to the crate lesson.
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Death2CrateTutorial);
+}
+
+TEST_F(EndJourney, TheEndScreenIsChosenByRemoteConfiguration) {
+    for (const auto& [value, screen] :
+         {std::pair{"{}", "MenuDeathNew"}, std::pair{R"({"UseNewDeathMenu": "true"})", "MenuDeath"}}) {
+        SCOPED_TRACE(value);
+        remote = value;
+        Start();
+        Die();
+        Press(Prompt().tapToSkipButton);
+        EXPECT_TRUE(StepUntil(screen, 1.0f)) << Top();
+        app.reset();
+    }
+}
+
+TEST_F(EndJourney, TheOtherEndScreenCountsTheCratesRowOnlyForARunThatFoundSome) {
+    remote = R"({"UseNewDeathMenu": "true"})";
+    for (const int crates : {0, 3}) {
+        SCOPED_TRACE(crates);
+        Start();
+        Game().LootCratesCollectedInRun = crates;
+        Die();
+        Press(Prompt().tapToSkipButton);
+        ASSERT_TRUE(StepUntil("MenuDeath", 1.0f)) << Top();
+        MenuDeath& screen = *Menus().deathMenu.Get();
+        EXPECT_EQ(screen.lootCratesHolder->ActiveSelf(), crates > 0);
+        EXPECT_TRUE(screen.animating) << "the buttons wait for the tally";
+        Step(3.2f); // three or four rows of half a second, the pause after them, the crate picture
+        Step(crates > 0 ? 2.5f : 0.0f);
+        EXPECT_FALSE(screen.animating);
+        EXPECT_TRUE(Shown(screen.continueButton));
+        EXPECT_EQ(screen.continueButton->GetObject().LocalScale().x, 1.0f);
+        EXPECT_EQ(TextOf(screen.lootCratesText), crates > 0 ? "+3" : "+0");
+        EXPECT_EQ(TextOf(screen.coinsText), "+" + eng::culture::FormatThousands(Game().CoinsCollectedOnRun));
+        app.reset();
+    }
+}
+
+// The onboarding's second run ends on the way to the crates: both screens show only that way.
+TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 8, "CompletedSupplyDropTutorial": 0})";
+    for (const char* value : {"{}", R"({"UseNewDeathMenu": "true"})"}) {
+        SCOPED_TRACE(value);
+        remote = value;
+        Start();
+        Player().KillPlayer(false, nullptr, true);
+        Step(8.0f);
+        ASSERT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Death2CrateTutorial);
+        if (Top() == "MenuDeathNew") {
+            EXPECT_TRUE(EndScreen().supplyDropTutorial->ActiveInHierarchy());
+            EXPECT_TRUE(Shown(EndScreen().supplyDropTutorialButton));
+        } else {
+            ASSERT_EQ(Top(), "MenuDeath");
+            MenuDeath& screen = *Menus().deathMenu.Get();
+            EXPECT_FALSE(screen.animating);
+            EXPECT_TRUE(Shown(screen.tutorialContinueButton));
+            EXPECT_FALSE(Shown(screen.continueButton) || Shown(screen.exitButton) ||
+                         Shown(screen.doubleCoinsButton));
+            Press(screen.tutorialContinueButton);
+            Step(0.2f);
+            EXPECT_FALSE(OnStack("MenuDeath")) << "on to the hub and the next run";
+        }
+        app.reset();
+    }
+}
+
+TEST_F(EndJourney, TheVideosPayTheRunsCoinsAndXpOnceMore) {
+    Start();
+    app->Probe().service("rewarded", "earn");
+    Die();
+    Press(Prompt().tapToSkipButton);
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f));
+    Step(3.0f);
+    const int coins = SaveData::Coins(), xp = app->Services().XP().XP();
+    const int runCoins = std::max(1, Game().CoinsCollectedOnRun), runXp = Game().xpGainedThisRun;
+    Press(EndScreen().doubleCoinsButton);
+    Step(4.0f);
+    EXPECT_EQ(SaveData::Coins(), coins + runCoins);
+    EXPECT_FALSE(Shown(EndScreen().doubleCoinsButton));
+    WFMsgBox::CloseOpenMessageBox();
+    Step(0.5f);
+
+    // Back from a screen laid over it, the totals show at once and the claimed offer stays gone.
+    Menus().PushMenu(AsMenu(Menus().menuPause));
+    Step(0.2f);
+    Menus().PopMenu();
+    Step(3.0f * kFrame);
+    ASSERT_EQ(Top(), "MenuDeathNew");
+    EXPECT_EQ(TextOf(EndScreen().scoreValue), eng::culture::FormatThousands(EndScreen().scoreThisRun));
+    EXPECT_EQ(TextOf(EndScreen().coinsValue),
+              eng::culture::FormatThousands(EndScreen().coinsCollectedThisRun));
+    EXPECT_FALSE(Shown(EndScreen().doubleCoinsButton));
+    EXPECT_TRUE(Shown(EndScreen().doubleXpButton));
+    EXPECT_EQ(SaveData::Coins(), coins + runCoins);
+
+    Press(EndScreen().doubleXpButton);
+    Step(4.0f);
+    EXPECT_EQ(app->Services().XP().XP(), xp + runXp);
+    EXPECT_FALSE(Shown(EndScreen().doubleXpButton));
+    EXPECT_TRUE(Game().ClaimedDoubleCoinsThisRun && Game().ClaimedDoubleXpThisRun);
+}
+
+TEST_F(EndJourney, PauseFreezesTheRunAndResumeLeavesAfterItsHide) {
+    Start();
+    Menus().DisplayPauseMenu();
+    ASSERT_EQ(Top(), "MenuPause");
+    EXPECT_EQ(Game().GameState, GameState::Pause);
+    EXPECT_TRUE(Shown(Pause().homeButton));
+    const float distance = static_cast<float>(Game().DistanceThisRun);
+
+    Press(Pause().resumeButton);
+    Press(Pause().resumeButton); // ignored while the menu leaves
+    Step(0.1f);
+    EXPECT_EQ(Top(), "MenuPause");
+    EXPECT_EQ(Game().GameState, GameState::Pause);
+    Step(0.2f);
+    EXPECT_NE(Top(), "MenuPause");
+    EXPECT_EQ(static_cast<float>(Game().DistanceThisRun), distance) << "frozen while paused";
+    EXPECT_EQ(Game().GameState, GameState::Pause) << "the HUD's countdown is what restarts the run";
+}
+
+TEST_F(EndJourney, BeforeTheCrateLessonThePauseMenuHasNoWayHome) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 0})";
+    Start();
+    Menus().DisplayPauseMenu();
+    ASSERT_EQ(Top(), "MenuPause");
+    EXPECT_FALSE(Shown(Pause().homeButton));
+}
+
+TEST_F(EndJourney, AbandoningATrialRunEndsTheTrialAndPaysNothing) {
+    Start();
+    // A character trial lends its items for the run.
+    Game().TrialActive = true;
+    SaveData::SetCharacterSelected(3);
+    SaveData::SetHoverboardSelected(2);
+    SaveData::SetWeaponSelected(4);
+    const int coins = SaveData::Coins(), gems = SaveData::Gems();
+    Menus().DisplayPauseMenu();
+    ASSERT_EQ(Top(), "MenuPause");
+
+    // No keeps the run.
+    Press(Pause().homeButton);
+    Step(0.2f);
+    ASSERT_TRUE(Answer("noButton"));
+    Answer("noButton")->Click();
+    Step(0.5f);
+    EXPECT_EQ(Top(), "MenuPause");
+    EXPECT_EQ(Game().GameState, GameState::Pause);
+
+    Press(Pause().homeButton);
+    Step(0.2f);
+    ASSERT_TRUE(Answer("yesButton"));
+    Answer("yesButton")->Click();
+    Step(0.5f);
+    EXPECT_EQ(Game().GameState, GameState::MainMenu);
+    EXPECT_FALSE(Game().TrialActive);
+    EXPECT_EQ(SaveData::CharacterSelected(), 0);
+    EXPECT_EQ(SaveData::HoverboardSelected(), 0);
+    EXPECT_EQ(SaveData::WeaponSelected(), 0);
+    EXPECT_EQ(SaveData::Coins(), coins);
+    EXPECT_EQ(SaveData::Gems(), gems);
+    EXPECT_FALSE(OnStack("MenuDeathNew") || OnStack("MenuDeath"))
+        << "no end-of-run screen for an abandoned run";
+    EXPECT_FALSE(OnStack("MenuPause"));
+}
+
+} // namespace
+} // namespace fq
