@@ -20,6 +20,8 @@ public:
 
     void MenuLateUpdate() override;
     void Vibrate(float seconds, int strength) override;
+    void TryGetRateFlow() override;
+    bool IsRateFlowReady() override;
 
 private:
     GameServices& services_;

@@ -9,6 +9,14 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/panels/no_internet_popup.h"
+#include "menus/panels/panels_layout.h"
+#include "menus/panels/rate_me_panel.h"
+#include "menus/panels/update_available_panel.h"
+#include "menus/questionnaire/menu_age_verification.h"
+#include "menus/questionnaire/questionnaire_layout.h"
+#include "menus/settings/menu_options.h"
+#include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -36,12 +44,19 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    (void)layers; // the screens' builders take their layer
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
     if (world.run)
         manager.systemControl = world.run->controller;
+
+    manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
+    manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
+    manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);
+    manager.updateReadyPanel =
+        eng::Ref<eng::Object>(BuildUpdateAvailablePanel(*layers.popups, world).GetObject());
+    manager.noInternetRewardedPopup = BuildNoInternetPopup(*layers.popups, world);
+    BuildMenuQuestionnaire(*layers.overlays, world);
     return manager;
 }
 

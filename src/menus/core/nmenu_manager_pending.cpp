@@ -10,8 +10,6 @@ namespace fq {
 
 void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
 
-bool NMenuManager::QuestionnaireShowing() const { return false; }
-
 void NMenuManager::Start() {
     DisplayMainMenu();
 }
