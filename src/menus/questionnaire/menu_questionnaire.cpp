@@ -160,7 +160,7 @@ void MenuQuestionnaire::StartLookup() {
     }
     eng::HttpRequest request;
     request.url = "https://" + host + "/api/country";
-    request.timeoutSeconds = kLookupTimeout;
+    request.timeoutSeconds = lookupTimeout;
     eng::Ref<MenuQuestionnaire> self(*this);
     world->http->Send(std::move(request), [self](const eng::HttpResponse& response) {
         MenuQuestionnaire* q = self.Get();

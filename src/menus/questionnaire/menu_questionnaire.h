@@ -56,6 +56,7 @@ public:
     bool downloadedRegionInfo = false;
     RegionInfo region;
     std::function<void()> onVideoWatched;
+    double lookupTimeout = kLookupTimeout;
 
     void Awake() override;
     void Start() override;

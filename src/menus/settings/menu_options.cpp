@@ -78,7 +78,8 @@ std::string MyEscapeURL(std::string_view text) {
     return spaced;
 }
 
-void MenuOptions::Start() {
+void MenuOptions::FirstShow() {
+    setUp_ = true;
     if (eng::AudioSource* music = GameAudioController::audioSrc())
         music->SetVolume(SaveData::Music());
 
@@ -114,6 +115,8 @@ void MenuOptions::Start() {
 }
 
 void MenuOptions::Show(bool /*animate*/) {
+    if (!setUp_)
+        FirstShow();
     GameData* game = world ? world->game : nullptr;
     WFRemoteConfigData* remote = world ? world->remote : nullptr;
     SetActive(cheatBox, remote && remote->CheatBoxEnabled());
@@ -359,6 +362,8 @@ void MenuOptions::CloseButtonOnClick() {
     if (world && world->manager)
         if (eng::Object* form = world->manager->consentFormObj.Get(); form && form->ActiveInHierarchy())
             return;
+    if (world && world->consent && world->consent->ConsentFormShowing())
+        return;
     if (world && world->sounds)
         world->sounds->PlayMenuBack();
     if (world && world->manager)

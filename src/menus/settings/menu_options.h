@@ -48,7 +48,6 @@ public:
     bool animating = false; // closing is refused while set
     int developerModeButtonClicks = 0;
 
-    void Start() override;
     void Show(bool animate) override;
     void OnBackButtonPressed() override;
     const char* ScreenName() const override { return "MenuOptions"; }
@@ -77,11 +76,15 @@ public:
     std::string SupportMailAddress() const;
 
 private:
+    // Once, the first time the screen shows in this process: the music's volume, the buttons,
+    // developer mode off and the cloud-save section out of sight.
+    void FirstShow();
     void AddXp(int amount, const char* reason);
     void SetConnectCaption(bool signedIn);
     void LogEvent(const std::string& name, const std::string& action);
 
     std::vector<eng::Subscription> bindings_;
+    bool setUp_ = false;
 };
 
 // The text escaped for a URL query by form encoding, with each "+" then written "%20".
