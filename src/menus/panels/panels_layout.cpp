@@ -30,6 +30,15 @@ eng::Object& Child(eng::Object& parent, const char* name) {
     return o;
 }
 
+// A square close button whose cross fills its face.
+eng::ui::Button& CloseButton(eng::Object& parent) {
+    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
+    if (eng::Object* content = button.GetObject().Find("Content"))
+        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
+            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
+    return button;
+}
+
 // Fills its bar again and again while it shows: the wait for a video.
 class LoadingSweep final : public eng::Behaviour {
 public:
@@ -95,7 +104,7 @@ UpdateAvailablePanel& BuildUpdateAvailablePanel(eng::Object& popups, MenuWorld& 
     eng::ui::Text& sub = CardText(card, "", 26.0f, 232.0f, 60.0f);
     eng::ui::Button& update = BigButton(card, "updateButton", kGo, "Update", "update.svg", 38.0f);
     Place(update.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -28.0f), Vec2(300.0f, 88.0f));
-    eng::ui::Button& close = IconButton(card, "closeButton", kWarn, "close.svg", "");
+    eng::ui::Button& close = CloseButton(card);
     Place(close.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-14.0f, 14.0f), Vec2(64.0f));
 
     UpdateAvailablePanel& panel = screen.AddComponent<UpdateAvailablePanel>();
@@ -124,7 +133,7 @@ NoInternetPopup& BuildNoInternetPopup(eng::Object& popups, MenuWorld& world) {
     loading.AddComponent<LoadingSweep>().fill = sweep;
     eng::ui::Button& retry = BigButton(card, "retryButton", kVideo, "Retry", "video.svg", 36.0f);
     Place(retry.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -26.0f), Vec2(280.0f, 84.0f));
-    eng::ui::Button& close = IconButton(card, "closeButton", kWarn, "close.svg", "");
+    eng::ui::Button& close = CloseButton(card);
     Place(close.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-14.0f, 14.0f), Vec2(64.0f));
 
     popup.popup = eng::Ref<eng::Object>(screen);

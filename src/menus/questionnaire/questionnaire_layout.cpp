@@ -40,6 +40,15 @@ eng::Object& Child(eng::Object& parent, const char* name) {
     return o;
 }
 
+// A square close button whose cross fills its face.
+eng::ui::Button& CloseButton(eng::Object& parent) {
+    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
+    if (eng::Object* content = button.GetObject().Find("Content"))
+        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
+            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
+    return button;
+}
+
 eng::ui::Image& Veil(eng::Object& o) {
     eng::ui::Image& dim = o.AddComponent<eng::ui::Image>();
     dim.color = (kInk & 0x00FFFFFFu) | 0xC8000000u;
@@ -55,7 +64,7 @@ QuestionnaireOption& OptionRow(eng::Object& list, int index) {
     eng::Object& row = Child(list, name.c_str());
     Place(row, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth - 40.0f, kOptionHeight));
     eng::ui::Image& face = row.AddComponent<eng::ui::Image>();
-    face.SetBox(SlotBox());
+    face.SetBox(ButtonBox(kWhite, 14.0f));
     face.color = kRowUnselected;
     eng::ui::Button& button = row.AddComponent<eng::ui::Button>();
     button.fieldName = "questionnaireOption";
@@ -115,7 +124,7 @@ MenuQuestionnaire& BuildMenuQuestionnaire(eng::Object& overlays, MenuWorld& worl
     title.settings.autoShrink = true;
     title.settings.vAlign = eng::ui::VAlign::Middle;
     Stretch(title.GetObject(), Vec4(86.0f, 0.0f, 64.0f, 0.0f));
-    eng::ui::Button& close = IconButton(titleRow, "closeButton", kWarn, "close.svg", "");
+    eng::ui::Button& close = CloseButton(titleRow);
     Place(close.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(60.0f));
 
     for (int i = 0; i < 5; ++i)
@@ -154,7 +163,7 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     eng::Object& panel = Panel(holder, "Panel");
     eng::ui::Image& sky = panel.AddComponent<eng::ui::Image>();
     if (canvas)
-        sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(54, 126, 0.3f)));
+        sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(135, 315, 0.3f)));
 
     eng::Object& card = Card(panel);
     Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth, 560.0f));
@@ -163,7 +172,7 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     title.settings.wrap = false;
     Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f),
           Vec2(kCardWidth - 40.0f, 56.0f));
-    eng::ui::Text& age = Label(card, "--", 110.0f);
+    eng::ui::Text& age = Label(card, "--", 96.0f);
     Place(age.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 100.0f), Vec2(300.0f, 130.0f));
     eng::ui::Slider& slider = ThemedSlider(card, "ageSlider", kNavigate);
     Place(slider.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 250.0f),

@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/io/http_client.h"
 #include "engine/scene/object.h"
+#include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr eng::Rgba8 kDisconnectColour = eng::PackRgba(0xff, 0x00, 0x00);
 constexpr eng::Rgba8 kConnectColour = eng::PackRgba(0xff, 0xff, 0xff);
 constexpr int kDeveloperModeTaps = 6;
+constexpr eng::Rgba8 kToggleOff = eng::PackRgba(0x9a, 0xa2, 0xbc); // an "OFF" toggle's face
 
 const char* OnOff(bool on) {
     return on ? "ON" : "OFF";
@@ -46,6 +49,17 @@ void SetLabel(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
 void SetActive(const eng::Ref<eng::Object>& object, bool active) {
     if (eng::Object* o = object.Get())
         o->SetActive(active);
+}
+
+// A toggle's caption, with its button green while on and grey while off.
+void SetToggle(const eng::Ref<eng::ui::Text>& label, bool on) {
+    eng::ui::Text* text = label.Get();
+    if (!text)
+        return;
+    text->SetText(OnOff(on));
+    if (eng::ui::Button* button = text->GetObject().GetComponentInParent<eng::ui::Button>())
+        if (auto* face = button->GetObject().GetComponent<eng::ui::Image>())
+            face->SetBox(eng::ui::theme::ButtonBox(on ? eng::ui::theme::kGo : kToggleOff));
 }
 
 // A link's button shows only while the program has an address for it.
@@ -129,10 +143,10 @@ void MenuOptions::Show(bool /*animate*/) {
     SetLabel(footerText, fmt::format("{} v{}   {}   {}   [{}]", product, version, publisher,
                                      SaveData::IapPurchased() ? "NoAds" : "Ads", ServiceStatus()));
 
-    SetLabel(sfxText, OnOff(!AudioManager::IsSFXMuted()));
-    SetLabel(musicText, OnOff(!AudioManager::IsMusicMuted()));
-    SetLabel(vibrationsText, OnOff(SaveData::VibrationsEnabled()));
-    SetLabel(notificationsText, OnOff(SaveData::NotificationsEnabled()));
+    SetToggle(sfxText, !AudioManager::IsSFXMuted());
+    SetToggle(musicText, !AudioManager::IsMusicMuted());
+    SetToggle(vibrationsText, SaveData::VibrationsEnabled());
+    SetToggle(notificationsText, SaveData::NotificationsEnabled());
 
     // The wipe is a testers' tool: its section shows only in developer mode.
     const bool developer = game && game->DeveloperModeEnabled;
@@ -192,7 +206,7 @@ void MenuOptions::SFXOnClick() {
         AudioManager::SetIsSFXMuted(!muted);
     if (world && world->run && world->run->controller)
         world->run->controller->MuteObstacles(!muted);
-    SetLabel(sfxText, OnOff(muted)); // was muted: now on
+    SetToggle(sfxText, muted); // was muted: now on
 }
 
 void MenuOptions::MusicOnClick() {
@@ -201,17 +215,17 @@ void MenuOptions::MusicOnClick() {
         audio->MuteMusic(!muted);
     else
         AudioManager::SetIsMusicMuted(!muted);
-    SetLabel(musicText, OnOff(muted));
+    SetToggle(musicText, muted);
 }
 
 void MenuOptions::VibrationsOnClick() {
     SaveData::SetVibrationsEnabled(!SaveData::VibrationsEnabled());
-    SetLabel(vibrationsText, OnOff(SaveData::VibrationsEnabled()));
+    SetToggle(vibrationsText, SaveData::VibrationsEnabled());
 }
 
 void MenuOptions::NotificationsOnClick() {
     SaveData::SetNotificationsEnabled(!SaveData::NotificationsEnabled());
-    SetLabel(notificationsText, OnOff(SaveData::NotificationsEnabled()));
+    SetToggle(notificationsText, SaveData::NotificationsEnabled());
 }
 
 void MenuOptions::UpdateConsentOnClick() {

@@ -39,6 +39,15 @@ eng::Object& Child(eng::Object& parent, const char* name) {
     return o;
 }
 
+// A square close button whose cross fills its face.
+eng::ui::Button& CloseButton(eng::Object& parent) {
+    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
+    if (eng::Object* content = button.GetObject().Find("Content"))
+        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
+            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
+    return button;
+}
+
 // A paper card whose height follows its rows.
 eng::Object& SectionCard(eng::Object& list, const char* name) {
     eng::Object& card = Card(list);
@@ -75,16 +84,18 @@ eng::Object& Row(eng::Object& card, const char* name) {
 }
 
 // An icon and a title at the row's left.
-void RowTitle(eng::Object& row, const std::string& icon, const std::string& title) {
+void RowTitle(eng::Object& row, const std::string& icon, const std::string& title,
+              float buttonWidth = kToggleWidth) {
     eng::ui::Image& i = Icon(row, icon);
     i.preserveAspect = true;
     Place(i.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(54.0f));
     eng::ui::Text& t = Label(row, title, 30.0f, Surface::Paper, eng::ui::HAlign::Left);
-    t.settings.wrap = false;
+    t.settings.wrap = true;
     t.settings.autoShrink = true;
     t.settings.minSize = 16.0f;
+    t.settings.lineSpacing = 0.9f;
     t.settings.vAlign = eng::ui::VAlign::Middle;
-    Stretch(t.GetObject(), Vec4(68.0f, 0.0f, kToggleWidth + 12.0f, 0.0f));
+    Stretch(t.GetObject(), Vec4(68.0f, 4.0f, buttonWidth + 12.0f, 4.0f));
 }
 
 eng::ui::Text& Caption(eng::ui::Button& button) {
@@ -134,7 +145,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     eng::Object& panel = Panel(holder, "Panel");
     eng::ui::Image& sky = panel.AddComponent<eng::ui::Image>();
     if (canvas)
-        sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(54, 126, 0.18f)));
+        sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(135, 315, 0.18f)));
 
     // Held clear of the cut-out: the title, the list and the footer.
     eng::Object& safe = Panel(panel, "Safe");
@@ -150,7 +161,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     heading.settings.autoShrink = true;
     heading.settings.vAlign = eng::ui::VAlign::Middle;
     Stretch(heading.GetObject(), Vec4(80.0f, 0.0f, 96.0f, 0.0f));
-    eng::ui::Button& close = IconButton(title, "closeButton", kWarn, "close.svg", "");
+    eng::ui::Button& close = CloseButton(title);
     Place(close.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(84.0f));
 
     eng::ui::ScrollView& list = List(safe);
@@ -174,7 +185,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     // Privacy, terms, support and the consent form.
     eng::Object& about = SectionCard(content, "AboutCard");
     eng::ui::Button& consent =
-        ActionButton(about, "personalisedAdsButton", kNavigate, "Advert Choices", "shield.svg");
+        ActionButton(about, "personalisedAdsButton", kVideo, "Advert Choices", "video.svg");
     eng::ui::Button& privacy =
         ActionButton(about, "privacyButton", kNavigate, "Privacy Policy", "shield.svg");
     eng::ui::Button& terms = ActionButton(about, "termsButton", kNavigate, "Terms of Service", "page.svg");
@@ -237,8 +248,8 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
 
     // The frame-rate readout of developer mode, over everything.
     eng::Object& fps = Child(overlays, "FpsCounter");
-    Place(fps, Vec2(0.0f), Vec2(0.0f), Vec2(8.0f, 8.0f), Vec2(140.0f, 36.0f));
-    eng::ui::Text& fpsText = Label(fps, "", 24.0f, Surface::World, eng::ui::HAlign::Left);
+    Place(fps, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(8.0f, -8.0f), Vec2(140.0f, 30.0f));
+    eng::ui::Text& fpsText = Label(fps, "", 20.0f, Surface::World, eng::ui::HAlign::Left);
     fpsText.raycastTarget = false;
     Stretch(fpsText.GetObject());
     fps.AddComponent<FpsCounter>().label = eng::Ref<eng::ui::Text>(fpsText);
