@@ -328,6 +328,11 @@ void MenuOptions::SetConnectCaption(bool signedIn) {
         caption->SetText(signedIn ? "Disconnect" : "Connect");
         caption->color = signedIn ? kDisconnectColour : kConnectColour;
     }
+    // The red caption sits on a white face, the white one on blue.
+    if (eng::ui::Button* button = gameServicesConnectButton.Get())
+        if (auto* face = button->GetObject().GetComponent<eng::ui::Image>())
+            face->SetBox(
+                eng::ui::theme::ButtonBox(signedIn ? eng::ui::theme::kWhite : eng::ui::theme::kNavigate));
 }
 
 void MenuOptions::GameServicesConnectOnClick() {
