@@ -7,8 +7,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_core_layout.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hub/hub_layout.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
+#include "menus/hud/menu_play.h"
+#include "menus/hud/menu_play_layout.h"
 #include "menus/panels/no_internet_popup.h"
 #include "menus/panels/panels_layout.h"
 #include "menus/panels/rate_me_panel.h"
@@ -50,6 +57,16 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     if (world.run)
         manager.systemControl = world.run->controller;
 
+    BuildMenuTopBar(*layers.topBar, world);
+    // The screens' builders, each under its layer, with the manager's reference to it.
+    BuildMenuOverlays(*layers.overlays, manager, world);
+    manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
+    MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
+    manager.menuMain2New = hub;
+    MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);
+    firstRun.startTileFirstOpen = hub.startTile;
+    firstRun.eventSystem = manager.eventSystem;
+    manager.menuMain = firstRun;
     manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
     manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
     manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);

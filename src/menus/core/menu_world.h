@@ -73,7 +73,7 @@ struct MenuWorld {
     NativeUtilities* native = nullptr;
     MenuSounds* sounds = nullptr; // the interface's sounds (buttons, message box)
     GDPRConsent* gdpr = nullptr;
-    eng::HttpClient* http = nullptr; // the country lookup; its network switch is the device's
+    eng::HttpClient* http = nullptr; // the country lookup
     MenuSettings settings;
 
     // The run the menus start and end, with its controller and runner.
@@ -83,14 +83,19 @@ struct MenuWorld {
     NMenuManager* manager = nullptr;
     MenuTopBar* topBar = nullptr;
 
+    // Whether the store can sell now; absent while the program has no store (nothing can be
+    // bought: a short balance is only reported).
+    std::function<bool()> storeReady;
+
+    // Whether the device reports internet access (null: never).
+    std::function<bool()> isOnline;
+
     // What only the program can do: clear the player's data and start again from the loading
     // screen; leave the game.
     std::function<void()> deleteAllData;
     std::function<void()> quit;
     // The advert layer's creation on this device (the age gate creates adverts outside the EU).
     std::function<void()> createAdverts;
-    // Whether the store has finished setting up; empty while the program has no store.
-    std::function<bool()> storeReady;
 };
 
 } // namespace fq

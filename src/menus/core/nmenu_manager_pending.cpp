@@ -1,49 +1,122 @@
-// Manager entries whose screens or rules arrive with the rest of the front end. Each is replaced
-// by the full one as its screen becomes part of the program.
-#include "engine/engine.h"
-#include "engine/input/input.h"
+// Manager entries whose screens arrive with later parts of the front end (the shop, the supply
+// drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
+// level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
+// trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
+// owners of the item screen define with their screens.
+// An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
+// replaced by the full one as its screen becomes part of the program.
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
-#include "services/msgbox/wf_msgbox.h"
+#include "state/save_data.h"
 
 namespace fq {
 
-void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
+// --- provisional: defined with the item screen ---
 
-void NMenuManager::Start() {
-    DisplayMainMenu();
+void NMenuManager::DisplayCharacterSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnUpdate() {
-    if (GetEngine().GetInput().KeyPressed("Escape") || GetEngine().GetInput().KeyPressed("P"))
-        BackButtonPressed();
-    if (IMenu* top = Top())
-        top->OnUpdate();
+void NMenuManager::DisplayCharacterSelect(int /*charID*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::BackButtonPressed() {
-    if (IMenu* top = Top())
-        top->OnBackButtonPressed();
+void NMenuManager::DisplayWeaponSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnApplicationPause(bool paused) {
-    if (IMenu* top = Top())
-        top->ApplicationPaused(paused);
+void NMenuManager::DisplayHoverboardSelect() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::DisplayMainMenu() {
-    shownMainMenu = true;
+void NMenuManager::ShowItemUpgradeAnim(const std::string& /*message*/) {}
+
+// --- screens of later parts ---
+
+void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::MenuNotImplemented() {
-    WFMsgBox::Show("Under Construction", "Menu Not Currently Implemented", WFMsgBoxType::OK,
-                   [](WFMsgBoxResponse) {
-                       if (NMenuManager* manager = Manager())
-                           manager->ShowMenuTopOfStack();
-                   });
+void NMenuManager::DisplayNotEnoughCoinsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayNotEnoughGemsMenu() {
+    MenuNotImplemented();
 }
 
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
+                                                const std::string& /*reason*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::StackSupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity, const std::string& reason,
+                                              bool /*andShow*/) {
+    // The end of a run takes each crate off the waiting list as it stacks its opening; with no
+    // opening screen the crate goes back on the list, to be opened once there is one.
+    SaveData::AddUnopenedCrates(crateRarity, reason);
+    eng::Log::Info("NMenuManager:: no crate opening screen; the crate waits");
+}
+
+void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayDailyTasksMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelUpPanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelRewardsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayMysteryBoxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHighscorePanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCareerHubMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayChallengesMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCollectionsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsHub() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsLobby() {
     MenuNotImplemented();
 }
 
@@ -51,21 +124,41 @@ void NMenuManager::DisplayEventsShop() {
     MenuNotImplemented();
 }
 
-void NMenuManager::QueueItemUnlockedMenu(ItemUnlockMenuData itemData) {
-    itemsUnlockedQueue.push_back(itemData);
+void NMenuManager::DisplayEventsCompleteMenu() {
+    MenuNotImplemented();
 }
 
-NMenuManager::ItemUnlockMenuData NMenuManager::MakeItemUnlockMenuData(ItemMenuType type, int itemID) const {
-    ItemUnlockMenuData data;
-    data.menuType = type;
-    data.itemID = itemID;
-    return data;
+void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
-    QueueItemUnlockedMenu(MakeItemUnlockMenuData(type, itemId));
+void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {}
+void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
+    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
+    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
+}
+
+void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayInboxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySeasonalEventsMenu() {
+    MenuNotImplemented();
+}
 
 } // namespace fq

@@ -1,6 +1,5 @@
 #include "menus/panels/no_internet_popup.h"
 
-#include "engine/io/http_client.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -70,7 +69,7 @@ void NoInternetPopup::RetryOnClick() {
 }
 
 void NoInternetPopup::FinishRetry() {
-    const bool online = world && world->http && world->http->NetworkEnabled();
+    const bool online = world && world->isOnline && world->isOnline();
     if (!online || !world->adverts) {
         Show();
         return;

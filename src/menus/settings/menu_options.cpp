@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/io/http_client.h"
 #include "engine/scene/object.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
@@ -175,7 +174,7 @@ void MenuOptions::Show(bool /*animate*/) {
 }
 
 std::string MenuOptions::ServiceStatus() const {
-    const bool online = world && world->http && world->http->NetworkEnabled();
+    const bool online = world && world->isOnline && world->isOnline();
     std::string status = online ? "IA" : "NIA";
     const bool storeReady = world && world->storeReady && world->storeReady();
     status += storeReady ? "/BI" : "/BNI";
