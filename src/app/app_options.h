@@ -34,6 +34,17 @@ struct AppOptions {
     bool editor = false;
     bool silent = false;                // no sound device
     std::vector<std::string> arguments; // the program's own (argv[1..]), for a restart
+
+    // Where the settings' and the age gate's links lead; an empty one hides its button.
+    std::string privacyUrl;
+    std::string termsUrl;
+    std::string supportEmail;
+    // The country lookup's host[:port], reached over HTTPS; empty: no lookup is made.
+    std::string countryLookupHost;
+    // What the device says of itself (the support mail, the questionnaire's language rule).
+    std::string deviceModel = "Desktop";
+    std::string operatingSystem = "Linux";
+    std::string systemLanguage = "English";
 };
 
 } // namespace fq

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/panels/rate_me_panel.h"
 #include "platform/native_utilities.h"
 
 namespace fq {
@@ -126,6 +127,18 @@ void GameRunHooks::MenuLateUpdate() {
 
 void GameRunHooks::Vibrate(float seconds, int strength) {
     services_.Native().Vibrate(seconds, strength);
+}
+
+void GameRunHooks::TryGetRateFlow() {
+    if (NMenuManager* menus = menus_.Get())
+        if (RateMePanel* panel = menus->rateMePanel.Get())
+            panel->TryGetRateFlow();
+}
+
+bool GameRunHooks::IsRateFlowReady() {
+    NMenuManager* menus = menus_.Get();
+    RateMePanel* panel = menus ? menus->rateMePanel.Get() : nullptr;
+    return panel && panel->IsRateFlowReady();
 }
 
 } // namespace fq

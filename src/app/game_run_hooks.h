@@ -69,6 +69,8 @@ public:
     // --- end of the run HUD.
 
     void Vibrate(float seconds, int strength) override;
+    void TryGetRateFlow() override;
+    bool IsRateFlowReady() override;
 
 private:
     GameServices& services_;

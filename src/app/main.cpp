@@ -1,5 +1,6 @@
 // fernquill: the game.
-//   fernquill [--data-dir DIR] [--editor] [--size 540x960]
+//   fernquill [--data-dir DIR] [--editor] [--size 540x960] [--privacy-url URL] [--terms-url URL]
+//             [--support-email ADDRESS] [--country-host HOST]
 
 #include "app/application.h"
 #include "engine/engine.h"
@@ -7,7 +8,10 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/utsname.h>
 #include <thread>
 
 namespace {
@@ -18,6 +22,25 @@ std::string DefaultAssetRoot(const char* argv0) {
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
     const std::filesystem::path base = ec ? std::filesystem::path(argv0) : self;
     return (base.parent_path().parent_path() / "assets").string();
+}
+
+// The machine's name, system and language as the settings' support mail and the questionnaire
+// report them.
+void DescribeDevice(fq::AppOptions& options) {
+    utsname name{};
+    if (uname(&name) == 0) {
+        options.deviceModel = name.machine;
+        options.operatingSystem = std::string(name.sysname) + " " + name.release;
+    }
+    const char* language = std::getenv("LANGUAGE");
+    if (!language || !*language)
+        language = std::getenv("LC_ALL");
+    if (!language || !*language)
+        language = std::getenv("LANG");
+    const std::string tag = language ? language : "";
+    const bool english =
+        tag.empty() || tag == "C" || tag.rfind("C.", 0) == 0 || tag == "POSIX" || tag.rfind("en", 0) == 0;
+    options.systemLanguage = english ? "English" : tag;
 }
 
 } // namespace
@@ -31,6 +54,11 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     cli.add_option("--size", size, "Window size WxH in screen units");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
+    cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
+    cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");
+    cli.add_option("--support-email", options.supportEmail, "Address of the support mail");
+    cli.add_option("--country-host", options.countryLookupHost, "Host of the country lookup");
+    DescribeDevice(options);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -19,10 +19,18 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/hud/menu_play.h"
 #include "menus/hud/menu_play_layout.h"
+#include "menus/panels/no_internet_popup.h"
+#include "menus/panels/panels_layout.h"
+#include "menus/panels/rate_me_panel.h"
+#include "menus/panels/update_available_panel.h"
 #include "menus/pause/menu_pause.h"
 #include "menus/pause/pause_layout.h"
+#include "menus/questionnaire/menu_age_verification.h"
+#include "menus/questionnaire/questionnaire_layout.h"
 #include "menus/revive/menu_resurrection.h"
 #include "menus/revive/resurrection_layout.h"
+#include "menus/settings/menu_options.h"
+#include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -70,6 +78,13 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
+    manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
+    manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
+    manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);
+    manager.updateReadyPanel =
+        eng::Ref<eng::Object>(BuildUpdateAvailablePanel(*layers.popups, world).GetObject());
+    manager.noInternetRewardedPopup = BuildNoInternetPopup(*layers.popups, world);
+    BuildMenuQuestionnaire(*layers.overlays, world);
     return manager;
 }
 

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     cli.add_option("--backend", options.backendUrl, "Address of the backend");
     cli.add_flag("--editor", options.editor, "Start the level editor");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
+    cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
+    cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");
+    cli.add_option("--support-email", options.supportEmail, "Address of the support mail");
+    cli.add_option("--country-host", options.countryLookupHost, "Host of the country lookup");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

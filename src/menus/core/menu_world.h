@@ -8,6 +8,7 @@
 
 namespace eng {
 class Engine;
+class HttpClient;
 class Random;
 class Scene;
 } // namespace eng
@@ -15,6 +16,7 @@ class Scene;
 namespace fq {
 
 class CharacterData;
+class GDPRConsent;
 class HoverboardData;
 class MenuSounds;
 class MenuTopBar;
@@ -30,6 +32,24 @@ class WeaponData;
 class XPData;
 struct GameData;
 struct RunWorld;
+
+// The program's settings and the device's facts that the screens show or reach. An empty address
+// hides the button that would open it; an empty lookup host makes the country lookup fall back
+// at once.
+struct MenuSettings {
+    std::string productName = "Fernquill";
+    std::string packageId = "com.fernquill.game"; // the store page's id
+    std::string publisherLine = "Fernquill makers";
+    std::string privacyUrl;
+    std::string termsUrl;
+    std::string supportEmail;
+    std::string ageGatePrivacyUrl;
+    std::string ageGateTermsUrl;
+    std::string countryLookupHost; // host[:port] of the country lookup, reached over HTTPS
+    std::string deviceModel;
+    std::string operatingSystem;
+    std::string systemLanguage = "English";
+};
 
 struct MenuWorld {
     // Always present.
@@ -52,6 +72,9 @@ struct MenuWorld {
     WFConsentManagement* consent = nullptr;
     NativeUtilities* native = nullptr;
     MenuSounds* sounds = nullptr; // the interface's sounds (buttons, message box)
+    GDPRConsent* gdpr = nullptr;
+    eng::HttpClient* http = nullptr; // the country lookup
+    MenuSettings settings;
 
     // The run the menus start and end, with its controller and runner.
     RunWorld* run = nullptr;
@@ -71,6 +94,8 @@ struct MenuWorld {
     // screen; leave the game.
     std::function<void()> deleteAllData;
     std::function<void()> quit;
+    // The advert layer's creation on this device (the age gate creates adverts outside the EU).
+    std::function<void()> createAdverts;
 };
 
 } // namespace fq

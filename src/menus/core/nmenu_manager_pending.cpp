@@ -2,7 +2,7 @@
 // drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
 // level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
 // trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
-// owners of the item screen and the questionnaire define with their screens.
+// owners of the item screen define with their screens.
 // An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
 // replaced by the full one as its screen becomes part of the program.
 #include "engine/core/log.h"
@@ -13,11 +13,7 @@
 
 namespace fq {
 
-// --- provisional: defined with the item screen and the questionnaire ---
-
-bool NMenuManager::QuestionnaireShowing() const {
-    return false;
-}
+// --- provisional: defined with the item screen ---
 
 void NMenuManager::DisplayCharacterSelect() {
     MenuNotImplemented();
