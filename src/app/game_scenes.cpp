@@ -22,6 +22,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/menus_scene.h"
+#include "menus/revive/menu_resurrection.h"
 #include "player/bot/run_bot.h"
 #include "player/runner/game_player.h"
 #include "player/runner/run_state_report.h"
@@ -263,6 +264,29 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     unlockScreens.SetMenus(&manager);
     services.Items().screens = &unlockScreens;
     Ref<NMenuManager> menus(manager);
+    // The bot plays through the screens as the player does: the hub's Play (straight into the
+    // run from whatever screen the last run left), the revive prompt's buttons.
+    if (RunBot* bot = scene.FindComponent<RunBot>(true)) {
+        bot->screens.startRun = [menus] {
+            if (NMenuManager* stack = menus.Get())
+                stack->ClearToMainMenu(true, true);
+        };
+        bot->screens.takeRevive = [menus] {
+            NMenuManager* stack = menus.Get();
+            MenuResurrection* prompt = stack ? stack->menuResurrection.Get() : nullptr;
+            if (!prompt)
+                return;
+            if (SaveData::Gems() >= prompt->resurrectionCost)
+                prompt->ButtonSaveMeOnClick();
+            else
+                prompt->ButtonVideoOnClick();
+        };
+        bot->screens.declineRevive = [menus] {
+            NMenuManager* stack = menus.Get();
+            if (MenuResurrection* prompt = stack ? stack->menuResurrection.Get() : nullptr)
+                prompt->TapToSkipOnClick();
+        };
+    }
     app.Probe().screens = [menus] {
         NMenuManager* stack = menus.Get();
         return stack ? stack->ScreenNames() : std::vector<std::string>{};

@@ -179,9 +179,16 @@ void RunBot::Update() {
                 reviveAsked_ = true;
                 ++revivesThisRun_;
                 ++revivesTaken_;
-                player.OnMenuResurrect();
+                if (screens.takeRevive)
+                    screens.takeRevive();
+                else
+                    player.OnMenuResurrect();
             } else if (!reviveAsked_) {
-                player.SendToDeathMenu();
+                reviveAsked_ = true;
+                if (screens.declineRevive)
+                    screens.declineRevive();
+                else
+                    player.SendToDeathMenu();
             }
             return;
         }
@@ -196,9 +203,15 @@ void RunBot::Update() {
     if (idleTime_ < kRestartDelay)
         return;
     idleTime_ = 0;
-    if (game.GameState == GameState::Death)
-        world_.controller->EndGame();
-    world_.controller->StartNewGame();
+    if (screens.startRun) {
+        // The screens take a moment to hand over (the hub's walk-off): ask again only later.
+        idleTime_ = -kScreenHandOver;
+        screens.startRun();
+    } else {
+        if (game.GameState == GameState::Death)
+            world_.controller->EndGame();
+        world_.controller->StartNewGame();
+    }
     revivesThisRun_ = 0;
     seen_.fill(nullptr);
     ++runsStarted_;

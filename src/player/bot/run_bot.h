@@ -5,15 +5,16 @@
 // knowledge the player lacks: it sees what the rays see, reads the lesson the tutorial's prompt shows from
 // the tile it is on, and follows the switches a player would see on the road.
 //
-// While there is no screen to start a run from, the bot starts runs itself. After a death it
-// takes the revive prompt's offer once a run and declines it after that, and ends the run as the
-// end-of-run screen would.
+// It starts runs and answers the revive prompt through the screens when the program gives it
+// their actions, else through the run itself. After a death it takes the revive prompt's offer
+// once a run and declines it after that.
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace eng {
@@ -28,6 +29,8 @@ class RunBot final : public eng::Behaviour {
 public:
     // Seconds the bot waits between the end of one run and the start of the next.
     static constexpr float kRestartDelay = 1.0f;
+    // Seconds the screens get to start a run before the bot asks again.
+    static constexpr float kScreenHandOver = 6.0f;
     // The shortest gap between two gestures, in seconds: a player needs about this long.
     static constexpr float kGestureGap = 0.12f;
     // Revives the bot takes in one run before it declines the prompt.
@@ -36,6 +39,16 @@ public:
     static constexpr float kTapGap = 0.18f;
 
     explicit RunBot(RunWorld& world, uint64_t seed = 7);
+
+    // What the bot does through the screens, as the player would: start the next run, and take or
+    // decline the revive prompt's offer. The program connects them when it has the screens; while
+    // an action is missing the bot asks the run itself.
+    struct ScreenActions {
+        std::function<void()> startRun;
+        std::function<void()> takeRevive;
+        std::function<void()> declineRevive;
+    };
+    ScreenActions screens;
 
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Enabled() const { return enabled_; }
