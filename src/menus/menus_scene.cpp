@@ -9,6 +9,9 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/item_upgrade_panel.h"
+#include "menus/items/menu_item_select.h"
+#include "menus/items/menu_item_select_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -36,10 +39,11 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
-    (void)layers; // the screens' builders take their layer
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
+    manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
+    manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     if (world.run)
         manager.systemControl = world.run->controller;
     return manager;

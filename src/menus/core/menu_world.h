@@ -14,6 +14,7 @@ class Scene;
 
 namespace fq {
 
+class AttributionInstance;
 class CharacterData;
 class HoverboardData;
 class MenuSounds;
@@ -51,7 +52,8 @@ struct MenuWorld {
     WFGameServicesInterface* gameServices = nullptr;
     WFConsentManagement* consent = nullptr;
     NativeUtilities* native = nullptr;
-    MenuSounds* sounds = nullptr; // the interface's sounds (buttons, message box)
+    AttributionInstance* attribution = nullptr; // the install tracker's milestones
+    MenuSounds* sounds = nullptr;               // the interface's sounds (buttons, message box)
 
     // The run the menus start and end, with its controller and runner.
     RunWorld* run = nullptr;

@@ -5,12 +5,17 @@
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
 #include "services/msgbox/wf_msgbox.h"
+#include "state/save_data.h"
+
+#include <string>
 
 namespace fq {
 
 void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
 
-bool NMenuManager::QuestionnaireShowing() const { return false; }
+bool NMenuManager::QuestionnaireShowing() const {
+    return false;
+}
 
 void NMenuManager::Start() {
     DisplayMainMenu();
@@ -47,6 +52,23 @@ void NMenuManager::MenuNotImplemented() {
 
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
     MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropMenu() {
+    MenuNotImplemented();
+}
+
+// Without a store no currency can be bought, so a shortfall is told in a plain message.
+bool NMenuManager::CanAfford(bool coinsNotGems, int price, bool /*onFailShowNotEnoughPopup*/) {
+    const bool coins = coinsNotGems && price >= 0;
+    const int needed = price < 0 ? -price : price;
+    if ((coins ? SaveData::Coins() : SaveData::Gems()) >= needed)
+        return true;
+    const char* currency = coins ? "COINS" : "GEMS";
+    WFMsgBox::Show(std::string("Not Enough ") + currency,
+                   std::string("You do not have enough ") + currency + " for this action!", WFMsgBoxType::OK,
+                   [](WFMsgBoxResponse) {});
+    return false;
 }
 
 void NMenuManager::DisplayEventsShop() {

@@ -1,0 +1,563 @@
+#include "menus/items/menu_item_select_layout.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_resource.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image/sprite_atlas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/backdrop.h"
+#include "engine/ui/theme/widgets.h"
+#include "engine/ui/ui_resources.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/raw_image.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
+#include "menus/items/item_select_scrolling.h"
+#include "menus/items/item_upgrade_panel.h"
+#include "menus/items/menu_item_select.h"
+
+#include <string>
+
+namespace fq {
+
+namespace {
+
+using namespace eng::ui::theme;
+using eng::Vec2;
+using eng::Vec3;
+using eng::Vec4;
+
+// Reference pixels.
+constexpr float kTopBar = 72.0f;       // the shared top bar's room
+constexpr float kButtonHeight = 84.0f; // the bottom row
+constexpr float kMargin = 16.0f;
+constexpr float kCardHeight = 262.0f;
+constexpr float kVariantRow = 64.0f;
+constexpr float kTabRow = 52.0f;
+
+// Where the preview stage stands: far below the track, out of the main camera's reach.
+constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
+constexpr float kSlotSpacing = 1.7f; // metres between neighbouring slots
+constexpr int kPreviewPixels = 640;  // the preview texture's height
+
+constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
+constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
+constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
+constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
+
+// Keeps a rectangle as wide as it is tall, so that the square preview is not stretched whatever
+// room the screen's height leaves it.
+class SquareByHeight final : public eng::Behaviour {
+public:
+    void LateUpdate() override {
+        if (auto* rect = GetObject().GetComponent<eng::ui::RectTransform>())
+            rect->sizeDelta.x = rect->LayoutRect().size.y;
+    }
+};
+
+eng::Object& Child(eng::Object& parent, const char* name) {
+    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
+    o.AddComponent<eng::ui::RectTransform>();
+    return o;
+}
+
+eng::ui::Text& PaperLabel(eng::Object& parent, const std::string& text, float size,
+                          eng::ui::HAlign align = eng::ui::HAlign::Left) {
+    eng::ui::Text& label = Label(parent, text, size, Surface::Paper, align);
+    label.settings.autoShrink = true;
+    label.settings.minSize = size * 0.5f;
+    return label;
+}
+
+// A row of star icons, with the grey ones behind the gold ones.
+void Stars(eng::Object& parent, int count, float size, std::vector<eng::Ref<eng::Object>>& front,
+           std::vector<eng::Ref<eng::Object>>& back) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at(i * (size + 2.0f), 0.0f);
+        eng::ui::Image& b = Icon(parent, "star");
+        b.color = kStarBack;
+        Place(b.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
+        back.emplace_back(b.GetObject());
+        eng::ui::Image& f = Icon(parent, "star");
+        Place(f.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
+        front.emplace_back(f.GetObject());
+    }
+}
+
+// A filled share over a bar's track.
+eng::ui::Image& Fill(eng::Object& bar, eng::Rgba8 colour) {
+    eng::Object& f = Child(bar, "Fill");
+    Stretch(f, Vec4(3.0f));
+    eng::ui::Image& fill = f.AddComponent<eng::ui::Image>();
+    fill.SetBox(FillBox(colour, 18.0f));
+    fill.type = eng::ui::ImageType::Filled;
+    fill.fillMethod = eng::ui::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+eng::Object& PlaceRow(eng::Object& parent, const char* name, float top, float height, float inset = 0.0f) {
+    eng::Object& row = Child(parent, name);
+    auto& rect = *row.GetComponent<eng::ui::RectTransform>();
+    rect.anchorMin = Vec2(0.0f, 0.0f);
+    rect.anchorMax = Vec2(1.0f, 0.0f);
+    rect.pivot = Vec2(0.5f, 0.0f);
+    rect.sizeDelta = Vec2(-2.0f * inset, height);
+    rect.anchoredPosition = Vec2(0.0f, top);
+    return row;
+}
+
+eng::MeshRenderer& Disc(eng::Object& object, float radius, float height, eng::Rgba8 colour, bool shadow) {
+    eng::Engine& engine = object.GetScene().GetEngine();
+    eng::MaterialParams material;
+    if (shadow) {
+        material.tint = Vec4(0.0f, 0.0f, 0.05f, 0.35f);
+        material.transparent = true;
+        material.unlit = true;
+        material.depthWrite = false;
+    }
+    return object.AddComponent<eng::MeshRenderer>(
+        eng::MakeMesh(*engine.GetRenderer(), eng::MakeCylinder(radius, height, colour, 32), "item pedestal"),
+        material);
+}
+
+// The stage the carousel's five slots stand on, its pedestal and the preview camera, which draws
+// only the preview layer into a texture.
+eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel, MenuItemSelect& screen) {
+    eng::Object& stage = scene.CreateObject("ItemPreviewStage");
+    stage.SetPosition(kStage);
+    carousel.rootHolder = &stage;
+    stage.SetActive(false);
+
+    struct SlotPlace {
+        eng::Ref<eng::Object>* anchor;
+        ItemSelectScreenScrolling::SelectScreenScrollData* data;
+        float x;
+    };
+    const SlotPlace slots[] = {{&carousel.offLeftTrans, &carousel.offLeftData, -2.0f},
+                               {&carousel.leftTrans, &carousel.leftData, -1.0f},
+                               {&carousel.centreTrans, &carousel.centreData, 0.0f},
+                               {&carousel.rightTrans, &carousel.rightData, 1.0f},
+                               {&carousel.offRightTrans, &carousel.offRightData, 2.0f}};
+    for (const SlotPlace& s : slots) {
+        eng::Object& anchor = scene.CreateObject("SlotAnchor", &stage);
+        // The side slots stand back a little, so the centre one leads.
+        anchor.SetLocalPosition(Vec3(s.x * kSlotSpacing, 0.0f, std::abs(s.x) * 0.9f));
+        *s.anchor = &anchor;
+        eng::Object& holder = scene.CreateObject("ItemHolder", &anchor);
+        s.data->itemHolderObject = &holder;
+        eng::Object& shadow = scene.CreateObject("Shadow", &anchor);
+        shadow.SetLocalPosition(Vec3(0.0f, 0.02f, 0.0f));
+        s.data->shadowRenderer = &Disc(shadow, 0.5f, 0.01f, eng::PackRgba(255, 255, 255), true);
+        shadow.SetLayer(kPreviewLayer);
+    }
+    // The centre's pedestal, with a glowing rim in the item's rarity colour under it.
+    eng::Object& pedestal = scene.CreateObject("Pedestal", &stage);
+    pedestal.SetLocalPosition(Vec3(0.0f, -0.12f, 0.0f));
+    Disc(pedestal, 0.85f, 0.12f, eng::PackRgba(0xf4, 0xf4, 0xf8), false);
+    pedestal.SetLayer(kPreviewLayer);
+    eng::Object& rim = scene.CreateObject("PedestalRim", &stage);
+    rim.SetLocalPosition(Vec3(0.0f, -0.2f, 0.0f));
+    Disc(rim, 0.95f, 0.06f, eng::PackRgba(0x3f, 0xe0, 0xff), false);
+    rim.SetLayer(kPreviewLayer);
+
+    eng::Object& cameraObject = scene.CreateObject("ItemPreviewCamera", &stage);
+    cameraObject.SetLocalPosition(Vec3(0.0f, 1.25f, -4.6f));
+    cameraObject.SetLocalEulerAngles(Vec3(8.0f, 0.0f, 0.0f));
+    eng::CameraSettings settings;
+    settings.fieldOfView = 34.0f;
+    settings.nearClip = 0.3f;
+    settings.farClip = 30.0f;
+    settings.depth = 5;
+    settings.layerMask = 1u << kPreviewLayer;
+    settings.clearFlags = eng::ClearFlags::SolidColor;
+    settings.background = Vec4(0.0f);
+    eng::Renderer* renderer = scene.GetEngine().GetRenderer();
+    settings.target = renderer ? renderer->CreateRenderTexture(kPreviewPixels, kPreviewPixels) : 0;
+    cameraObject.AddComponent<eng::Camera>(settings);
+    (void)screen;
+    return settings.target;
+}
+
+eng::ui::Button& TabButton(eng::Object& row, const char* field, const std::string& icon,
+                           const std::string& label, int index, eng::Ref<eng::Object>& selectedLook,
+                           eng::Ref<eng::Object>& badge) {
+    eng::ui::Button& button = IconButton(row, field, kNavigate, icon, label);
+    const float width = 112.0f;
+    Place(button.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2((index - 1.5f) * (width + 8.0f), 0.0f),
+          Vec2(width, kTabRow + 20.0f));
+    // The selected tab wears a gold outline.
+    eng::Object& look = Child(button.GetObject(), "Selected");
+    Stretch(look, Vec4(-4.0f));
+    eng::ui::BoxStyle ring = ButtonBox(kPay, 17.0f);
+    ring.face = 0;
+    ring.band = 0;
+    ring.outline = 4.0f;
+    ring.outlineColor = kPay;
+    eng::ui::Image& ringImage = look.AddComponent<eng::ui::Image>();
+    ringImage.SetBox(ring);
+    ringImage.raycastTarget = false;
+    look.SetActive(false);
+    selectedLook = &look;
+    eng::Object& mark = Badge(button.GetObject());
+    mark.SetActive(false);
+    badge = &mark;
+    return button;
+}
+
+} // namespace
+
+MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
+    eng::Scene& scene = layer.GetScene();
+    eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
+    eng::ui::UiResources* resources = canvas ? &canvas->Resources() : nullptr;
+
+    eng::Object& holder = Child(layer, "MenuItemSelect");
+    Stretch(holder);
+    MenuItemSelect& screen = holder.AddComponent<MenuItemSelect>();
+    screen.world = &world;
+    screen.showTopBar = true;
+    screen.showPlusButtons = true;
+    screen.commonColour = kCommon;
+    screen.rareColour = kRare;
+    screen.epicColour = kEpic;
+    screen.rarityBoxCommonSprite = screen.commonTokenFrame = screen.tokenSliderCommonSprite = kCommon;
+    screen.rarityBoxRareSprite = screen.rareTokenFrame = screen.tokenSliderRareSprite = kRare;
+    screen.rarityBoxEpicSprite = screen.epicTokenFrame = screen.tokenSliderEpicSprite = kEpic;
+
+    eng::Object& panel = Panel(holder, "Panel");
+    screen.Panel = &panel;
+
+    // The rays behind everything, and a spotlight of the rarity's colour behind the model.
+    eng::Object& backdrop = Panel(panel, "Backdrop");
+    eng::ui::Image& rays = backdrop.AddComponent<eng::ui::Image>();
+    if (resources)
+        rays.SetSprite(resources->Sprites().Add(RaysBackdrop(135, 240, 0.3f)));
+    rays.raycastTarget = false;
+
+    // The name and the item's line.
+    eng::Object& title = PlaceRow(panel, "Title", kTopBar + 8.0f, 60.0f, 90.0f);
+    eng::ui::Text& name = Label(title, "", 52.0f);
+    name.settings.autoShrink = true;
+    name.settings.minSize = 26.0f;
+    Stretch(name.GetObject());
+    screen.nameText = &name;
+    eng::Object& line = PlaceRow(panel, "Line", kTopBar + 66.0f, 28.0f, 40.0f);
+    eng::ui::Text& description = Label(line, "", 22.0f);
+    description.settings.autoShrink = true;
+    description.settings.minSize = 12.0f;
+    Stretch(description.GetObject());
+    screen.descriptionText = &description;
+
+    eng::ui::Button& close = IconButton(panel, "closeButton", kNavigate, "back", "");
+    Place(close.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(kMargin, kTopBar + 10.0f), Vec2(64.0f));
+    screen.closeButton = &close;
+    eng::ui::Button& help = IconButton(panel, "helpButton", kNavigate, "help", "");
+    Place(help.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-kMargin, kTopBar + 10.0f), Vec2(64.0f));
+    screen.helpButton = &help;
+
+    // The four tabs.
+    eng::Object& tabs = PlaceRow(panel, "Tabs", kTopBar + 104.0f, kTabRow + 20.0f);
+    screen.characterButton = &TabButton(tabs, "characterButton", "character", "Characters", 0,
+                                        screen.charactersButtonSelected, screen.charactersExclamation);
+    screen.boardsButton = &TabButton(tabs, "boardsButton", "board", "Boards", 1,
+                                     screen.hoverboardsButtonSelected, screen.boardsExclamation);
+    screen.gunsButton = &TabButton(tabs, "gunsButton", "gun", "Guns", 2, screen.weaponsButtonSelected,
+                                   screen.weaponsExclamation);
+    screen.parachutesButton = &TabButton(tabs, "parachutesButton", "parachute", "Parachutes", 3,
+                                         screen.parachutesButtonSelected, screen.parachutesExclamation);
+
+    // The model, between the tabs and the variant row.
+    const float modelTop = kTopBar + 104.0f + kTabRow + 28.0f;
+    const float modelBottom = kMargin + kButtonHeight + 12.0f + kCardHeight + 8.0f + kVariantRow;
+    eng::Object& model = Child(panel, "Model");
+    Stretch(model, Vec4(0.0f, modelTop, 0.0f, modelBottom));
+    eng::Object& square = Child(model, "Preview");
+    auto& squareRect = *square.GetComponent<eng::ui::RectTransform>();
+    squareRect.anchorMin = Vec2(0.5f, 0.0f);
+    squareRect.anchorMax = Vec2(0.5f, 1.0f);
+    squareRect.sizeDelta = Vec2(540.0f, 0.0f);
+    eng::ui::RawImage& preview = square.AddComponent<eng::ui::RawImage>();
+    preview.raycastTarget = false;
+    square.AddComponent<SquareByHeight>();
+
+    eng::Object& carouselObject = scene.CreateObject("ItemSelectScreenScrolling", &holder);
+    ItemSelectScreenScrolling& carousel = carouselObject.AddComponent<ItemSelectScreenScrolling>();
+    carousel.selectionMenu = &screen;
+    screen.scrollingManager = &carousel;
+    preview.texture = BuildStage(scene, carousel, screen);
+    eng::ui::Button& left = IconButton(model, "scrollLeftButton", kNavigate, "arrow_left", "");
+    Place(left.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(kMargin, 0.0f), Vec2(60.0f, 72.0f));
+    carousel.scrollLeftButton = &left;
+    eng::ui::Button& right = IconButton(model, "scrollRightButton", kNavigate, "arrow_right", "");
+    Place(right.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-kMargin, 0.0f), Vec2(60.0f, 72.0f));
+    carousel.scrollRightButton = &right;
+
+    // The three variant buttons.
+    eng::Object& variants = Child(panel, "Variants");
+    Place(variants, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -(modelBottom - kVariantRow)),
+          Vec2(3 * 128.0f + 16.0f, kVariantRow));
+    struct VariantLook {
+        MenuItemSelect::Variant* variant;
+        const char* field;
+        const char* label;
+        eng::Rgba8 colour;
+    };
+    const VariantLook looks[] = {{&screen.commonVariant, "commonVariantButton", "Common", kCommon},
+                                 {&screen.rareVariant, "rareVariantButton", "Rare", kRare},
+                                 {&screen.epicVariant, "epicVariantButton", "Epic", kEpic}};
+    for (int i = 0; i < 3; ++i) {
+        const VariantLook& look = looks[i];
+        eng::ui::Button& button = BigButton(variants, look.field, look.colour, look.label, "", 22.0f);
+        Place(button.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(i * 136.0f, 0.0f),
+              Vec2(128.0f, 52.0f));
+        look.variant->variantButton = &button;
+        if (auto* face = button.GetObject().GetComponent<eng::ui::Image>())
+            look.variant->greyscaleItems.emplace_back(face);
+        eng::Object& outline = Child(button.GetObject(), "Outline");
+        Stretch(outline, Vec4(-4.0f));
+        eng::ui::BoxStyle ring = ButtonBox(kWhite, 18.0f);
+        ring.face = 0;
+        ring.band = 0;
+        ring.outline = 4.0f;
+        ring.outlineColor = kWhite;
+        eng::ui::Image& ringImage = outline.AddComponent<eng::ui::Image>();
+        ringImage.SetBox(ring);
+        ringImage.raycastTarget = false;
+        look.variant->selectedOutline = &outline;
+    }
+
+    // The paper card: level and stars, the ability bars, the progress area.
+    eng::Object& card = Card(panel);
+    auto& cardRect = *card.GetComponent<eng::ui::RectTransform>();
+    cardRect.anchorMin = Vec2(0.0f, 1.0f);
+    cardRect.anchorMax = Vec2(1.0f, 1.0f);
+    cardRect.pivot = Vec2(0.5f, 1.0f);
+    cardRect.sizeDelta = Vec2(-2.0f * kMargin, kCardHeight);
+    cardRect.anchoredPosition = Vec2(0.0f, -(kMargin + kButtonHeight + 12.0f));
+    eng::Object& header = PlaceRow(card, "Header", 12.0f, 40.0f, 18.0f);
+    eng::Object& rarity = Child(header, "RarityBox");
+    Place(rarity, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(104.0f, 30.0f));
+    eng::ui::Image& rarityImage = rarity.AddComponent<eng::ui::Image>();
+    rarityImage.SetBox(PillBox(30.0f));
+    rarityImage.raycastTarget = false;
+    screen.rarityBox = &rarityImage;
+    eng::ui::Text& rarityLabel = Label(rarity, "", 18.0f);
+    Stretch(rarityLabel.GetObject(), Vec4(4.0f, 0.0f, 4.0f, 0.0f));
+    screen.rarityText = &rarityLabel;
+    eng::Object& stars = Child(header, "Stars");
+    Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(116.0f, 0.0f), Vec2(6 * 26.0f, 26.0f));
+    Stars(stars, 6, 24.0f, screen.abilityStarArray, screen.abilityStarBackArray);
+    // Equip, or the tick of the equipped item, at the header's right.
+    eng::ui::Button& equip = BigButton(header, "equipButton", kNavigate, "Equip", "", 22.0f);
+    Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
+    screen.equipButton = &equip;
+    screen.equipText = equip.GetObject().GetComponentInChildren<eng::ui::Text>();
+    eng::Object& tick = Child(header, "EquippedTick");
+    Place(tick, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-150.0f, 0.0f), Vec2(34.0f));
+    Icon(tick, "check");
+    screen.equippedTick = &tick;
+    eng::Object& lockedVariant = Child(header, "VariationLocked");
+    Place(lockedVariant, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 40.0f));
+    eng::ui::Image& lockIcon = Icon(lockedVariant, "lock");
+    Place(lockIcon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
+    Stretch(PaperLabel(lockedVariant, "Locked", 22.0f).GetObject(), Vec4(42.0f, 0.0f, 0.0f, 0.0f));
+    screen.variationLockedObject = &lockedVariant;
+
+    for (int i = 0; i < 4; ++i) {
+        MenuItemSelect::AbilityStuff& ability = screen.abilities[static_cast<size_t>(i)];
+        eng::Object& row = PlaceRow(card, "Ability", 60.0f + i * 38.0f, 32.0f, 18.0f);
+        ability.abilityHolder = &row;
+        eng::ui::Image& icon = Icon(row, "");
+        Place(icon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(30.0f));
+        ability.abilityIcon = &icon;
+        eng::ui::Text& label = PaperLabel(row, "", 22.0f);
+        Place(label.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(38.0f, 0.0f), Vec2(170.0f, 30.0f));
+        ability.abilityName = &label;
+        eng::Object& bar = Child(row, "Bar");
+        auto& barRect = *bar.GetComponent<eng::ui::RectTransform>();
+        barRect.anchorMin = Vec2(0.0f, 0.5f);
+        barRect.anchorMax = Vec2(1.0f, 0.5f);
+        barRect.pivot = Vec2(1.0f, 0.5f);
+        barRect.sizeDelta = Vec2(-216.0f, 24.0f);
+        barRect.anchoredPosition = Vec2(108.0f, 0.0f);
+        eng::ui::Image& track = bar.AddComponent<eng::ui::Image>();
+        track.SetBox(TrackBox(24.0f));
+        track.raycastTarget = false;
+        ability.abilityBarMax = &Fill(bar, Shade(kInk, 1.35f));
+        ability.abilityBarNext = &Fill(bar, Shade(kGo, 1.45f));
+        ability.abilityBarCurrent = &Fill(bar, kGo);
+    }
+
+    // The progress area: one of its holders shows.
+    eng::Object& progress = PlaceRow(card, "Progress", 212.0f, 36.0f, 18.0f);
+    eng::Object& frame = Child(progress, "TokenFrame");
+    Place(frame, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
+    eng::ui::Image& frameImage = frame.AddComponent<eng::ui::Image>();
+    frameImage.SetBox(ButtonBox(kCommon, 10.0f));
+    frameImage.raycastTarget = false;
+    screen.tokenFrame = &frameImage;
+    eng::ui::Image& token = Icon(frame, "token");
+    Stretch(token.GetObject(), Vec4(4.0f));
+    screen.itemIcon = &token;
+
+    const auto holderRow = [&](const char* holderName) -> eng::Object& {
+        eng::Object& o = Child(progress, holderName);
+        Stretch(o, Vec4(46.0f, 0.0f, 0.0f, 0.0f));
+        return o;
+    };
+    const auto slider = [&](eng::Object& parent, eng::Ref<eng::ui::Image>& fill,
+                            eng::Ref<eng::ui::Text>& text, eng::Ref<eng::ui::Image>* fillImage) {
+        eng::ui::Image& f = ProgressBar(parent, kPay, 0.0f);
+        Stretch(f.GetObject().Parent() ? *f.GetObject().Parent() : parent, Vec4(0.0f, 5.0f, 0.0f, 5.0f));
+        fill = &f;
+        if (fillImage)
+            *fillImage = &f;
+        eng::ui::Text& t = Label(*f.GetObject().Parent(), "", 20.0f);
+        Stretch(t.GetObject());
+        text = &t;
+    };
+    eng::Object& tokensHolder = holderRow("GetWithTokens");
+    slider(tokensHolder, screen.getWithTokensSlider, screen.getWithTokensSliderText,
+           &screen.tokenBarFillImage);
+    screen.getWithTokensHolder = &tokensHolder;
+    eng::Object& exoHolder = holderRow("TokenCharacterData");
+    slider(exoHolder, screen.tokenCharacterSlider, screen.tokenCharacterSliderText, nullptr);
+    screen.tokenCharacterDataHolder = &exoHolder;
+    eng::Object& lockedHolder = holderRow("LevelLocked");
+    eng::ui::Image& levelLock = Icon(lockedHolder, "lock");
+    Place(levelLock.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(30.0f));
+    eng::ui::Text& pre = PaperLabel(lockedHolder, "", 24.0f);
+    Place(pre.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(38.0f, 0.0f), Vec2(300.0f, 32.0f));
+    screen.levelLockedPreText = &pre;
+    eng::ui::Text& lockLevel = PaperLabel(lockedHolder, "", 28.0f, eng::ui::HAlign::Right);
+    Place(lockLevel.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(100.0f, 32.0f));
+    screen.levelLockedText = &lockLevel;
+    screen.levelLockedHolder = &lockedHolder;
+    eng::Object& maxHolder = holderRow("MaxLevel");
+    Stretch(PaperLabel(maxHolder, "MAX LEVEL", 26.0f).GetObject());
+    screen.maxLevelHolder = &maxHolder;
+    eng::Object& noUpgrades = holderRow("NoUpgrades");
+    Stretch(PaperLabel(noUpgrades, "Parachutes have no upgrades", 22.0f, eng::ui::HAlign::Right).GetObject());
+    screen.noUpgradesHolder = &noUpgrades;
+
+    // The bottom row: the gold upgrade with its price, and PLAY.
+    eng::Object& bottom = Child(panel, "Bottom");
+    auto& bottomRect = *bottom.GetComponent<eng::ui::RectTransform>();
+    bottomRect.anchorMin = Vec2(0.0f, 1.0f);
+    bottomRect.anchorMax = Vec2(1.0f, 1.0f);
+    bottomRect.pivot = Vec2(0.5f, 1.0f);
+    bottomRect.sizeDelta = Vec2(-2.0f * kMargin, kButtonHeight);
+    bottomRect.anchoredPosition = Vec2(0.0f, -kMargin);
+    eng::ui::Button& upgrade = BigButton(bottom, "upgradeButton", kPay, "", "", 24.0f);
+    auto& upgradeRect = *upgrade.GetObject().GetComponent<eng::ui::RectTransform>();
+    upgradeRect.anchorMin = Vec2(0.0f, 0.0f);
+    upgradeRect.anchorMax = Vec2(0.5f, 1.0f);
+    upgradeRect.sizeDelta = Vec2(-8.0f, 0.0f);
+    upgradeRect.anchoredPosition = Vec2(-4.0f, 0.0f);
+    if (eng::ui::Text* caption = upgrade.GetObject().GetComponentInChildren<eng::ui::Text>()) {
+        caption->SetText("Upgrade");
+        auto& captionRect = *caption->GetObject().GetComponent<eng::ui::RectTransform>();
+        captionRect.anchorMin = Vec2(0.0f, 0.0f);
+        captionRect.anchorMax = Vec2(1.0f, 0.45f);
+        captionRect.sizeDelta = Vec2(0.0f);
+        captionRect.anchoredPosition = Vec2(0.0f, 4.0f);
+    }
+    eng::Object& price = Child(upgrade.GetObject(), "Price");
+    auto& priceRect = *price.GetComponent<eng::ui::RectTransform>();
+    priceRect.anchorMin = Vec2(0.0f, 0.42f);
+    priceRect.anchorMax = Vec2(1.0f, 0.92f);
+    priceRect.sizeDelta = Vec2(-16.0f, 0.0f);
+    eng::ui::Image& coin = Icon(price, "coin");
+    Place(coin.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(30.0f));
+    eng::ui::Text& priceText = Label(price, "", 30.0f);
+    priceText.settings.autoShrink = true;
+    priceText.settings.minSize = 14.0f;
+    Stretch(priceText.GetObject(), Vec4(36.0f, 0.0f, 0.0f, 0.0f));
+    screen.upgradeButtonText = &priceText;
+    screen.upgradeButton = &upgrade;
+    eng::Object& shine = Child(upgrade.GetObject(), "Shine");
+    Stretch(shine, Vec4(-3.0f));
+    eng::ui::BoxStyle glow = ButtonBox(kWhite, 18.0f);
+    glow.face = 0;
+    glow.band = 0;
+    glow.outline = 3.0f;
+    glow.outlineColor = eng::PackRgba(0xff, 0xf4, 0xa0);
+    eng::ui::Image& glowImage = shine.AddComponent<eng::ui::Image>();
+    glowImage.SetBox(glow);
+    glowImage.raycastTarget = false;
+    screen.upgradeButtonShine = &shine;
+
+    eng::ui::Button& play = BigButton(bottom, "playButton", kGo, "PLAY", "", 46.0f);
+    auto& playRect = *play.GetObject().GetComponent<eng::ui::RectTransform>();
+    playRect.anchorMin = Vec2(0.5f, 0.0f);
+    playRect.anchorMax = Vec2(1.0f, 1.0f);
+    playRect.sizeDelta = Vec2(-8.0f, 0.0f);
+    playRect.anchoredPosition = Vec2(4.0f, 0.0f);
+    screen.playButton = &play;
+
+    // The onboarding's two pointers: over the upgrade, then over PLAY.
+    const auto pointer = [&](eng::ui::Button& over, const char* text) -> eng::Object& {
+        eng::Object& hint = Child(over.GetObject(), "TutorialHint");
+        Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(240.0f, 40.0f));
+        eng::ui::Text& label = Label(hint, text, 26.0f);
+        Stretch(label.GetObject());
+        hint.SetActive(false);
+        return hint;
+    };
+    screen.onboardingUpgradeTutorialHolder = &pointer(upgrade, "Tap to upgrade!");
+    screen.onboardingPlayTutorialHolder = &pointer(play, "Tap to play!");
+
+    // The abilities' help.
+    eng::Object& helpPanel = Panel(panel, "HelpPanel");
+    eng::Object& helpCard = Card(helpPanel);
+    Place(helpCard, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 420.0f));
+    eng::ui::Text& helpText =
+        PaperLabel(helpCard,
+                   "Double coins: how long coins count twice.\n"
+                   "Magnet: how long coins fly to you.\n"
+                   "Score doubler: how long the score counts twice.\n"
+                   "Shield: how long you are protected.\n\n"
+                   "Upgrade a character with its tokens and coins to make each last longer.",
+                   24.0f);
+    helpText.settings.wrap = true;
+    Stretch(helpText.GetObject(), Vec4(28.0f, 28.0f, 28.0f, 110.0f));
+    eng::ui::Button& gotIt = BigButton(helpCard, "abilitiesCloseGreenButton", kGo, "OK", "", 34.0f);
+    Place(gotIt.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(200.0f, 72.0f));
+    screen.abilitiesCloseGreenButton = &gotIt;
+    eng::ui::Button& shut = IconButton(helpCard, "abilitiesCloseButton", kWarn, "back", "");
+    Place(shut.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 8.0f), Vec2(56.0f));
+    screen.abilitiesCloseButton = &shut;
+    helpPanel.SetActive(false);
+    screen.helpPanel = &helpPanel;
+
+    panel.SetActive(false);
+    return screen;
+}
+
+ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
+    eng::Object& holder = Child(layer, "ItemUpgradePanel");
+    Stretch(holder);
+    ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
+    eng::Object& panel = Child(holder, "Banner");
+    Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
+    panel.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kPay, 22.0f));
+    eng::ui::Image& star = Icon(panel, "star");
+    Place(star.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(20.0f, -4.0f), Vec2(72.0f));
+    eng::ui::Text& text = Label(panel, "", 38.0f);
+    text.settings.autoShrink = true;
+    text.settings.minSize = 18.0f;
+    Stretch(text.GetObject(), Vec4(64.0f, 6.0f, 18.0f, 14.0f));
+    banner.unlockedText = &text;
+    banner.panel = &panel;
+    panel.SetActive(false);
+    return banner;
+}
+
+} // namespace fq
