@@ -247,8 +247,18 @@ ItemDataBase* MenuItemSelect::ItemOfTab(ItemSelectType type, int id) const {
     return world->weapons ? world->weapons->GetDataForID(id) : nullptr;
 }
 
-void MenuItemSelect::Start() {
+void MenuItemSelect::Awake() {
+    IMenu::Awake();
     InstanceRef() = this;
+    BindOnce();
+}
+
+void MenuItemSelect::BindOnce() {
+    // Bound once the scene has set the references (at creation in a building scene, else at the
+    // first show), and before the first frame: the manager's may already open the screen.
+    if (bound_ || !Panel.Get())
+        return;
+    bound_ = true;
     const auto bind = [this](const eng::Ref<eng::ui::Button>& ref, void (MenuItemSelect::*handler)()) {
         if (eng::ui::Button* button = ref.Get())
             clicks_.push_back(button->onClick.Subscribe([this, handler] { (this->*handler)(); }));
@@ -297,6 +307,7 @@ void MenuItemSelect::DestroyItemMesh() {
 }
 
 void MenuItemSelect::Show(bool animate) {
+    BindOnce();
     IMenu::Show(true);
     RefreshBadges();
     CanSwipeScroll = true;

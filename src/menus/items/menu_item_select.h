@@ -139,7 +139,7 @@ public:
     // The ids the current tab shows, one per family, in display order.
     std::vector<int> SelectionListSorted() const;
 
-    void Start() override;
+    void Awake() override;
     void Show(bool animate) override;
     void Hide() override;
     void GemClick() override;
@@ -179,6 +179,7 @@ public:
     ItemDataBase* ItemOfTab(int id) const { return ItemOfTab(currentSelectType_, id); }
 
 private:
+    void BindOnce();
     void TabOnClick(ItemSelectType type);
     void SetButtonSelected();
     void FamilyLookup();
@@ -195,6 +196,7 @@ private:
     std::array<eng::Ref<eng::Object>, 4> errorTemplates_;
     std::vector<eng::Subscription> clicks_;
     eng::Subscription meshMade_;
+    bool bound_ = false;
 };
 
 } // namespace fq

@@ -150,6 +150,7 @@ eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel
         // The side slots stand back a little, so the centre one leads.
         anchor.SetLocalPosition(Vec3(s.x * kSlotSpacing, 0.0f, std::abs(s.x) * 0.9f));
         *s.anchor = &anchor;
+        s.data->instance = &carousel;
         eng::Object& holder = scene.CreateObject("ItemHolder", &anchor);
         s.data->itemHolderObject = &holder;
         eng::Object& shadow = scene.CreateObject("Shadow", &anchor);
