@@ -183,6 +183,11 @@ void ItemSelectScreenScrolling::OnShow(int prevItemSelected) {
         root->SetActive(true);
     const MenuItemSelect* screen = selectionMenu.Get();
     const std::vector<int> list = screen ? screen->SelectionListSorted() : std::vector<int>{};
+    if (eng::Object* camera = previewCamera.Get(); camera && screen) {
+        const eng::Vec4 framing = cameraFraming[static_cast<size_t>(screen->CurrentSelectType())];
+        camera->SetLocalPosition(eng::Vec3(framing));
+        camera->SetLocalEulerAngles(eng::Vec3(framing.w, 0.0f, 0.0f));
+    }
     const auto at = std::find(list.begin(), list.end(), prevItemSelected);
     currentItemIndex = at == list.end() ? -1 : static_cast<int>(at - list.begin());
     SetUpSlots();

@@ -11,6 +11,7 @@
 #include "player/input/swipe.h"
 #include "state/items/item_definition.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -64,6 +65,12 @@ public:
     eng::Vec3 weaponRotation{-19.0f, 129.0f, 0.0f}, weaponPosition{0.0f, 0.27f, 0.0f};
     eng::Vec3 parachuteRotation{0.0f, 30.0f, 0.0f}, parachutePosition{0.0f, 0.122f, 0.0f},
         parachuteScale{0.76f, 0.76f, 0.76f};
+    // The preview camera and where it stands for each tab (local position, pitch in degrees):
+    // the boards and guns are small and seen from close by, the parachutes' canopies from afar.
+    eng::Ref<eng::Object> previewCamera;
+    std::array<eng::Vec4, 4> cameraFraming{
+        eng::Vec4(0.0f, 1.3f, -5.6f, 8.0f), eng::Vec4(0.0f, 1.0f, -3.6f, 12.0f),
+        eng::Vec4(0.0f, 1.0f, -3.6f, 12.0f), eng::Vec4(0.0f, 1.7f, -6.6f, 3.0f)};
     int currentItemIndex = 1;
     int leftItemIndex = 0, offLeftItemIndex = 0, rightItemIndex = 0, offRightItemIndex = 0;
     bool useRenderBoundsForPos = false;

@@ -105,11 +105,12 @@ public:
     eng::Rgba8 commonTokenFrame = 0, rareTokenFrame = 0, epicTokenFrame = 0;
     eng::Rgba8 tokenSliderCommonSprite = 0, tokenSliderRareSprite = 0, tokenSliderEpicSprite = 0;
     // The ability icons (icon names).
-    std::string xpSprite = "xp", ammoSprite = "ammo", reloadSprite = "reload", speedboostSprite = "speed",
-                recoverySprite = "recovery", doubleCoinsSprite = "double_coins", magnetSprite = "magnet",
-                scoreDoublerSprite = "score_doubler", shieldSprite = "shield";
+    std::string xpSprite = "xp.svg", ammoSprite = "ammo.svg", reloadSprite = "reload.svg",
+                speedboostSprite = "speed.svg", recoverySprite = "recovery.svg",
+                doubleCoinsSprite = "double_coins.svg", magnetSprite = "magnet.svg",
+                scoreDoublerSprite = "score_doubler.svg", shieldSprite = "shield.svg";
     // Token icons by tab, for `itemIcon`.
-    std::array<std::string, 4> tokenSprites{"character", "board", "gun", "parachute"};
+    std::array<std::string, 4> tokenSprites{"character.svg", "board.svg", "gun.svg", "parachute.svg"};
 
     eng::Ref<eng::ui::Image> getWithTokensSlider, tokenCharacterSlider; // fills
 

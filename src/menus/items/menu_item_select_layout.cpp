@@ -22,6 +22,7 @@
 #include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
 
+#include <algorithm>
 #include <string>
 
 namespace fq {
@@ -44,20 +45,40 @@ constexpr float kTabRow = 52.0f;
 // Where the preview stage stands: far below the track, out of the main camera's reach.
 constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
 constexpr float kSlotSpacing = 1.7f; // metres between neighbouring slots
-constexpr int kPreviewPixels = 640;  // the preview texture's height
+constexpr int kPreviewPixels = 600;  // the preview texture's height
+constexpr float kPreviewAspect = 2.0f;
 
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
 constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 
-// Keeps a rectangle as wide as it is tall, so that the square preview is not stretched whatever
-// room the screen's height leaves it.
-class SquareByHeight final : public eng::Behaviour {
+// Sizes the preview in its parent without stretching the picture: a wide room shows the whole
+// texture at the room's height; a narrower one shows its middle at the room's width (the outer
+// slots go off the sides), up to a height of the width over `minAspect`, so that a tall screen
+// shows the item larger but not cut at the top. Centred; the clear background lets the rays show.
+class FitPreview final : public eng::Behaviour {
 public:
+    float textureAspect = 1.0f; // width over height
+    float minAspect = 1.0f;
+
     void LateUpdate() override {
-        if (auto* rect = GetObject().GetComponent<eng::ui::RectTransform>())
-            rect->sizeDelta.x = rect->LayoutRect().size.y;
+        auto* rect = GetObject().GetComponent<eng::ui::RectTransform>();
+        auto* image = GetObject().GetComponent<eng::ui::RawImage>();
+        const eng::Object* parent = GetObject().Parent();
+        const auto* room = parent ? parent->GetComponent<eng::ui::RectTransform>() : nullptr;
+        if (!rect || !image || !room || room->LayoutRect().size.y <= 0.0f)
+            return;
+        const eng::Vec2 size = room->LayoutRect().size;
+        const float height = std::min(size.y, size.x / minAspect);
+        if (size.x / height >= textureAspect) {
+            rect->Place(Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(height * textureAspect, height));
+            image->uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+        } else {
+            const float share = size.x / height / textureAspect;
+            rect->Place(Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(size.x, height));
+            image->uvRect = Vec4(0.5f - share * 0.5f, 0.0f, 0.5f + share * 0.5f, 1.0f);
+        }
     }
 };
 
@@ -80,11 +101,11 @@ void Stars(eng::Object& parent, int count, float size, std::vector<eng::Ref<eng:
            std::vector<eng::Ref<eng::Object>>& back) {
     for (int i = 0; i < count; ++i) {
         const Vec2 at(i * (size + 2.0f), 0.0f);
-        eng::ui::Image& b = Icon(parent, "star");
+        eng::ui::Image& b = Icon(parent, "star.svg");
         b.color = kStarBack;
         Place(b.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
         back.emplace_back(b.GetObject());
-        eng::ui::Image& f = Icon(parent, "star");
+        eng::ui::Image& f = Icon(parent, "star.svg");
         Place(f.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
         front.emplace_back(f.GetObject());
     }
@@ -169,10 +190,10 @@ eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel
     rim.SetLayer(kPreviewLayer);
 
     eng::Object& cameraObject = scene.CreateObject("ItemPreviewCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 1.25f, -4.6f));
+    cameraObject.SetLocalPosition(Vec3(0.0f, 1.3f, -5.6f));
     cameraObject.SetLocalEulerAngles(Vec3(8.0f, 0.0f, 0.0f));
     eng::CameraSettings settings;
-    settings.fieldOfView = 34.0f;
+    settings.fieldOfView = 30.0f;
     settings.nearClip = 0.3f;
     settings.farClip = 30.0f;
     settings.depth = 5;
@@ -180,10 +201,26 @@ eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel
     settings.clearFlags = eng::ClearFlags::SolidColor;
     settings.background = Vec4(0.0f);
     eng::Renderer* renderer = scene.GetEngine().GetRenderer();
-    settings.target = renderer ? renderer->CreateRenderTexture(kPreviewPixels, kPreviewPixels) : 0;
+    settings.target =
+        renderer
+            ? renderer->CreateRenderTexture(static_cast<int>(kPreviewPixels * kPreviewAspect), kPreviewPixels)
+            : 0;
     cameraObject.AddComponent<eng::Camera>(settings);
+    carousel.previewCamera = &cameraObject;
     (void)screen;
     return settings.target;
+}
+
+// An icon button without a label: the icon fills the face.
+eng::ui::Button& PlainIconButton(eng::Object& parent, const char* field, eng::Rgba8 colour,
+                                 const std::string& icon) {
+    eng::ui::Button& button = IconButton(parent, field, colour, icon, "");
+    if (eng::ui::Image* picture =
+            button.GetObject().Find("Content")
+                ? button.GetObject().Find("Content")->GetComponentInChildren<eng::ui::Image>()
+                : nullptr)
+        Stretch(picture->GetObject(), Vec4(12.0f));
+    return button;
 }
 
 eng::ui::Button& TabButton(eng::Object& row, const char* field, const std::string& icon,
@@ -195,15 +232,11 @@ eng::ui::Button& TabButton(eng::Object& row, const char* field, const std::strin
           Vec2(width, kTabRow + 20.0f));
     // The selected tab wears a gold outline.
     eng::Object& look = Child(button.GetObject(), "Selected");
-    Stretch(look, Vec4(-4.0f));
-    eng::ui::BoxStyle ring = ButtonBox(kPay, 17.0f);
-    ring.face = 0;
-    ring.band = 0;
-    ring.outline = 4.0f;
-    ring.outlineColor = kPay;
-    eng::ui::Image& ringImage = look.AddComponent<eng::ui::Image>();
-    ringImage.SetBox(ring);
-    ringImage.raycastTarget = false;
+    Stretch(look);
+    look.SetSiblingIndex(0); // under the icon and the label
+    eng::ui::Image& gold = look.AddComponent<eng::ui::Image>();
+    gold.SetBox(ButtonBox(kPay, 14.0f));
+    gold.raycastTarget = false;
     look.SetActive(false);
     selectedLook = &look;
     eng::Object& mark = Badge(button.GetObject());
@@ -256,22 +289,22 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Stretch(description.GetObject());
     screen.descriptionText = &description;
 
-    eng::ui::Button& close = IconButton(panel, "closeButton", kNavigate, "back", "");
+    eng::ui::Button& close = PlainIconButton(panel, "closeButton", kNavigate, "back.svg");
     Place(close.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(kMargin, kTopBar + 10.0f), Vec2(64.0f));
     screen.closeButton = &close;
-    eng::ui::Button& help = IconButton(panel, "helpButton", kNavigate, "help", "");
+    eng::ui::Button& help = PlainIconButton(panel, "helpButton", kNavigate, "help.svg");
     Place(help.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-kMargin, kTopBar + 10.0f), Vec2(64.0f));
     screen.helpButton = &help;
 
     // The four tabs.
     eng::Object& tabs = PlaceRow(panel, "Tabs", kTopBar + 104.0f, kTabRow + 20.0f);
-    screen.characterButton = &TabButton(tabs, "characterButton", "character", "Characters", 0,
+    screen.characterButton = &TabButton(tabs, "characterButton", "character.svg", "Characters", 0,
                                         screen.charactersButtonSelected, screen.charactersExclamation);
-    screen.boardsButton = &TabButton(tabs, "boardsButton", "board", "Boards", 1,
+    screen.boardsButton = &TabButton(tabs, "boardsButton", "board.svg", "Boards", 1,
                                      screen.hoverboardsButtonSelected, screen.boardsExclamation);
-    screen.gunsButton = &TabButton(tabs, "gunsButton", "gun", "Guns", 2, screen.weaponsButtonSelected,
+    screen.gunsButton = &TabButton(tabs, "gunsButton", "gun.svg", "Guns", 2, screen.weaponsButtonSelected,
                                    screen.weaponsExclamation);
-    screen.parachutesButton = &TabButton(tabs, "parachutesButton", "parachute", "Parachutes", 3,
+    screen.parachutesButton = &TabButton(tabs, "parachutesButton", "parachute.svg", "Parachutes", 3,
                                          screen.parachutesButtonSelected, screen.parachutesExclamation);
 
     // The model, between the tabs and the variant row.
@@ -280,23 +313,21 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::Object& model = Child(panel, "Model");
     Stretch(model, Vec4(0.0f, modelTop, 0.0f, modelBottom));
     eng::Object& square = Child(model, "Preview");
-    auto& squareRect = *square.GetComponent<eng::ui::RectTransform>();
-    squareRect.anchorMin = Vec2(0.5f, 0.0f);
-    squareRect.anchorMax = Vec2(0.5f, 1.0f);
-    squareRect.sizeDelta = Vec2(540.0f, 0.0f);
     eng::ui::RawImage& preview = square.AddComponent<eng::ui::RawImage>();
     preview.raycastTarget = false;
-    square.AddComponent<SquareByHeight>();
+    FitPreview& fit = square.AddComponent<FitPreview>();
+    fit.textureAspect = kPreviewAspect;
+    fit.minAspect = 1.15f;
 
     eng::Object& carouselObject = scene.CreateObject("ItemSelectScreenScrolling", &holder);
     ItemSelectScreenScrolling& carousel = carouselObject.AddComponent<ItemSelectScreenScrolling>();
     carousel.selectionMenu = &screen;
     screen.scrollingManager = &carousel;
     preview.texture = BuildStage(scene, carousel, screen);
-    eng::ui::Button& left = IconButton(model, "scrollLeftButton", kNavigate, "arrow_left", "");
+    eng::ui::Button& left = PlainIconButton(model, "scrollLeftButton", kNavigate, "arrow_left.svg");
     Place(left.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(kMargin, 0.0f), Vec2(60.0f, 72.0f));
     carousel.scrollLeftButton = &left;
-    eng::ui::Button& right = IconButton(model, "scrollRightButton", kNavigate, "arrow_right", "");
+    eng::ui::Button& right = PlainIconButton(model, "scrollRightButton", kNavigate, "arrow_right.svg");
     Place(right.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-kMargin, 0.0f), Vec2(60.0f, 72.0f));
     carousel.scrollRightButton = &right;
 
@@ -321,16 +352,12 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         look.variant->variantButton = &button;
         if (auto* face = button.GetObject().GetComponent<eng::ui::Image>())
             look.variant->greyscaleItems.emplace_back(face);
+        // The chosen variant stands raised with a bright bar under it.
         eng::Object& outline = Child(button.GetObject(), "Outline");
-        Stretch(outline, Vec4(-4.0f));
-        eng::ui::BoxStyle ring = ButtonBox(kWhite, 18.0f);
-        ring.face = 0;
-        ring.band = 0;
-        ring.outline = 4.0f;
-        ring.outlineColor = kWhite;
-        eng::ui::Image& ringImage = outline.AddComponent<eng::ui::Image>();
-        ringImage.SetBox(ring);
-        ringImage.raycastTarget = false;
+        Place(outline, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f), Vec2(70.0f, 8.0f));
+        eng::ui::Image& bar = outline.AddComponent<eng::ui::Image>();
+        bar.SetBox(FillBox(kWhite, 8.0f));
+        bar.raycastTarget = false;
         look.variant->selectedOutline = &outline;
     }
 
@@ -346,7 +373,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::Object& rarity = Child(header, "RarityBox");
     Place(rarity, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(104.0f, 30.0f));
     eng::ui::Image& rarityImage = rarity.AddComponent<eng::ui::Image>();
-    rarityImage.SetBox(PillBox(30.0f));
+    rarityImage.SetBox(ButtonBox(kWhite, 15.0f));
     rarityImage.raycastTarget = false;
     screen.rarityBox = &rarityImage;
     eng::ui::Text& rarityLabel = Label(rarity, "", 18.0f);
@@ -362,11 +389,11 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.equipText = equip.GetObject().GetComponentInChildren<eng::ui::Text>();
     eng::Object& tick = Child(header, "EquippedTick");
     Place(tick, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-150.0f, 0.0f), Vec2(34.0f));
-    Icon(tick, "check");
+    Icon(tick, "check.svg");
     screen.equippedTick = &tick;
     eng::Object& lockedVariant = Child(header, "VariationLocked");
     Place(lockedVariant, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 40.0f));
-    eng::ui::Image& lockIcon = Icon(lockedVariant, "lock");
+    eng::ui::Image& lockIcon = Icon(lockedVariant, "lock.svg");
     Place(lockIcon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
     Stretch(PaperLabel(lockedVariant, "Locked", 22.0f).GetObject(), Vec4(42.0f, 0.0f, 0.0f, 0.0f));
     screen.variationLockedObject = &lockedVariant;
@@ -387,7 +414,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         barRect.anchorMax = Vec2(1.0f, 0.5f);
         barRect.pivot = Vec2(1.0f, 0.5f);
         barRect.sizeDelta = Vec2(-216.0f, 24.0f);
-        barRect.anchoredPosition = Vec2(108.0f, 0.0f);
+        barRect.anchoredPosition = Vec2(0.0f);
         eng::ui::Image& track = bar.AddComponent<eng::ui::Image>();
         track.SetBox(TrackBox(24.0f));
         track.raycastTarget = false;
@@ -404,7 +431,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     frameImage.SetBox(ButtonBox(kCommon, 10.0f));
     frameImage.raycastTarget = false;
     screen.tokenFrame = &frameImage;
-    eng::ui::Image& token = Icon(frame, "token");
+    eng::ui::Image& token = Icon(frame, "token.svg");
     Stretch(token.GetObject(), Vec4(4.0f));
     screen.itemIcon = &token;
 
@@ -432,7 +459,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     slider(exoHolder, screen.tokenCharacterSlider, screen.tokenCharacterSliderText, nullptr);
     screen.tokenCharacterDataHolder = &exoHolder;
     eng::Object& lockedHolder = holderRow("LevelLocked");
-    eng::ui::Image& levelLock = Icon(lockedHolder, "lock");
+    eng::ui::Image& levelLock = Icon(lockedHolder, "lock.svg");
     Place(levelLock.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(30.0f));
     eng::ui::Text& pre = PaperLabel(lockedHolder, "", 24.0f);
     Place(pre.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(38.0f, 0.0f), Vec2(300.0f, 32.0f));
@@ -445,7 +472,8 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Stretch(PaperLabel(maxHolder, "MAX LEVEL", 26.0f).GetObject());
     screen.maxLevelHolder = &maxHolder;
     eng::Object& noUpgrades = holderRow("NoUpgrades");
-    Stretch(PaperLabel(noUpgrades, "Parachutes have no upgrades", 22.0f, eng::ui::HAlign::Right).GetObject());
+    Stretch(PaperLabel(noUpgrades, "Parachutes have no upgrades", 20.0f, eng::ui::HAlign::Right).GetObject(),
+            Vec4(170.0f, 0.0f, 0.0f, 0.0f));
     screen.noUpgradesHolder = &noUpgrades;
 
     // The bottom row: the gold upgrade with its price, and PLAY.
@@ -475,7 +503,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     priceRect.anchorMin = Vec2(0.0f, 0.42f);
     priceRect.anchorMax = Vec2(1.0f, 0.92f);
     priceRect.sizeDelta = Vec2(-16.0f, 0.0f);
-    eng::ui::Image& coin = Icon(price, "coin");
+    eng::ui::Image& coin = Icon(price, "coin.svg");
     Place(coin.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(30.0f));
     eng::ui::Text& priceText = Label(price, "", 30.0f);
     priceText.settings.autoShrink = true;
@@ -484,12 +512,11 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.upgradeButtonText = &priceText;
     screen.upgradeButton = &upgrade;
     eng::Object& shine = Child(upgrade.GetObject(), "Shine");
-    Stretch(shine, Vec4(-3.0f));
-    eng::ui::BoxStyle glow = ButtonBox(kWhite, 18.0f);
-    glow.face = 0;
-    glow.band = 0;
-    glow.outline = 3.0f;
-    glow.outlineColor = eng::PackRgba(0xff, 0xf4, 0xa0);
+    // A soft light over the top of the face: the coins cover the price.
+    Stretch(shine, Vec4(kOutline + 4.0f, kOutline + 3.0f, kOutline + 4.0f, 44.0f));
+    eng::ui::BoxStyle glow;
+    glow.radius = 10.0f;
+    glow.face = eng::PackRgba(255, 255, 255, 90);
     eng::ui::Image& glowImage = shine.AddComponent<eng::ui::Image>();
     glowImage.SetBox(glow);
     glowImage.raycastTarget = false;
@@ -532,7 +559,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::ui::Button& gotIt = BigButton(helpCard, "abilitiesCloseGreenButton", kGo, "OK", "", 34.0f);
     Place(gotIt.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(200.0f, 72.0f));
     screen.abilitiesCloseGreenButton = &gotIt;
-    eng::ui::Button& shut = IconButton(helpCard, "abilitiesCloseButton", kWarn, "back", "");
+    eng::ui::Button& shut = PlainIconButton(helpCard, "abilitiesCloseButton", kWarn, "back.svg");
     Place(shut.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 8.0f), Vec2(56.0f));
     screen.abilitiesCloseButton = &shut;
     helpPanel.SetActive(false);
@@ -549,7 +576,7 @@ ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
     eng::Object& panel = Child(holder, "Banner");
     Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
     panel.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kPay, 22.0f));
-    eng::ui::Image& star = Icon(panel, "star");
+    eng::ui::Image& star = Icon(panel, "star.svg");
     Place(star.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(20.0f, -4.0f), Vec2(72.0f));
     eng::ui::Text& text = Label(panel, "", 38.0f);
     text.settings.autoShrink = true;
