@@ -645,6 +645,7 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
     SetText(nameText, item->Name());
     SetText(descriptionText, item->Def().description);
     SetText(rarityText, RarityName(item->Def().rarity));
+    SetText(levelText, item->IsUnlocked() ? fmt::format("Level {}", item->Level()) : std::string());
     switch (item->Def().rarity) {
     case Rarity::COMMON:
         Tint(rarityBox, rarityBoxCommonSprite);

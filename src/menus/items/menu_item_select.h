@@ -94,6 +94,7 @@ public:
         getWithTokensSliderText, upgradeButtonText, tokenCharacterSliderText, levelLockedPreText,
         levelLockedText, tutorialUpgradeCostText;
     eng::Ref<eng::ui::Text> descriptionText; // the item's line under its name
+    eng::Ref<eng::ui::Text> levelText;       // "Level {0}" of an owned item
 
     eng::Ref<eng::ui::Button> characterButton, boardsButton, gunsButton, parachutesButton, playButton,
         equipButton, coinsGemsPurchaseNowButton, helpButton, abilitiesCloseButton, abilitiesCloseGreenButton,

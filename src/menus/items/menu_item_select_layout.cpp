@@ -379,9 +379,12 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::ui::Text& rarityLabel = Label(rarity, "", 18.0f);
     Stretch(rarityLabel.GetObject(), Vec4(4.0f, 0.0f, 4.0f, 0.0f));
     screen.rarityText = &rarityLabel;
+    eng::ui::Text& level = PaperLabel(header, "", 24.0f);
+    Place(level.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(112.0f, 0.0f), Vec2(92.0f, 32.0f));
+    screen.levelText = &level;
     eng::Object& stars = Child(header, "Stars");
-    Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(116.0f, 0.0f), Vec2(6 * 26.0f, 26.0f));
-    Stars(stars, 6, 24.0f, screen.abilityStarArray, screen.abilityStarBackArray);
+    Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(206.0f, 0.0f), Vec2(6 * 22.0f, 22.0f));
+    Stars(stars, 6, 20.0f, screen.abilityStarArray, screen.abilityStarBackArray);
     // Equip, or the tick of the equipped item, at the header's right.
     eng::ui::Button& equip = BigButton(header, "equipButton", kNavigate, "Equip", "", 22.0f);
     Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
@@ -490,30 +493,26 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     upgradeRect.anchorMax = Vec2(0.5f, 1.0f);
     upgradeRect.sizeDelta = Vec2(-8.0f, 0.0f);
     upgradeRect.anchoredPosition = Vec2(-4.0f, 0.0f);
-    if (eng::ui::Text* caption = upgrade.GetObject().GetComponentInChildren<eng::ui::Text>()) {
-        caption->SetText("Upgrade");
-        auto& captionRect = *caption->GetObject().GetComponent<eng::ui::RectTransform>();
-        captionRect.anchorMin = Vec2(0.0f, 0.0f);
-        captionRect.anchorMax = Vec2(1.0f, 0.45f);
-        captionRect.sizeDelta = Vec2(0.0f);
-        captionRect.anchoredPosition = Vec2(0.0f, 4.0f);
-    }
-    eng::Object& price = Child(upgrade.GetObject(), "Price");
-    auto& priceRect = *price.GetComponent<eng::ui::RectTransform>();
-    priceRect.anchorMin = Vec2(0.0f, 0.42f);
-    priceRect.anchorMax = Vec2(1.0f, 0.92f);
-    priceRect.sizeDelta = Vec2(-16.0f, 0.0f);
+    // "Upgrade" over the coin and the price.
+    eng::Object& upgradeContent = upgrade.GetObject();
+    if (eng::ui::Text* own = upgradeContent.GetComponentInChildren<eng::ui::Text>())
+        own->GetObject().SetActive(false);
+    eng::Object& caption = PlaceRow(upgradeContent, "Caption", 6.0f, 26.0f, 8.0f);
+    eng::ui::Text& captionText = Label(caption, "Upgrade", 22.0f);
+    captionText.outlineWidth = 2.0f;
+    Stretch(captionText.GetObject());
+    eng::Object& price = PlaceRow(upgradeContent, "Price", 30.0f, 40.0f, 12.0f);
     eng::ui::Image& coin = Icon(price, "coin.svg");
-    Place(coin.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(30.0f));
-    eng::ui::Text& priceText = Label(price, "", 30.0f);
+    Place(coin.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(32.0f));
+    eng::ui::Text& priceText = Label(price, "", 32.0f);
     priceText.settings.autoShrink = true;
     priceText.settings.minSize = 14.0f;
-    Stretch(priceText.GetObject(), Vec4(36.0f, 0.0f, 0.0f, 0.0f));
+    Stretch(priceText.GetObject(), Vec4(40.0f, 0.0f, 4.0f, 0.0f));
     screen.upgradeButtonText = &priceText;
     screen.upgradeButton = &upgrade;
     eng::Object& shine = Child(upgrade.GetObject(), "Shine");
     // A soft light over the top of the face: the coins cover the price.
-    Stretch(shine, Vec4(kOutline + 4.0f, kOutline + 3.0f, kOutline + 4.0f, 44.0f));
+    Place(shine, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kOutline + 3.0f), Vec2(150.0f, 8.0f));
     eng::ui::BoxStyle glow;
     glow.radius = 10.0f;
     glow.face = eng::PackRgba(255, 255, 255, 90);

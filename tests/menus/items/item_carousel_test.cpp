@@ -6,6 +6,37 @@
 namespace fq {
 namespace {
 
+// Opens the item screen from the first frame, before the screen's own first frame.
+class OpenItemsOnStart final : public eng::Behaviour {
+public:
+    explicit OpenItemsOnStart(NMenuManager& manager) : manager_(manager) {}
+    void Start() override { manager_.DisplayCharacterSelect(); }
+
+private:
+    NMenuManager& manager_;
+};
+
+TEST_F(ItemScreenTest, AScreenBuiltWithItsSceneWorksWhenTheFirstFrameOpensIt) {
+    MenuItemSelect* built = nullptr;
+    engine.Scenes().Register("items", [&](eng::Scene& s) {
+        eng::Object& root = s.CreateObject("Canvas");
+        root.AddComponent<eng::ui::Canvas>(resources);
+        root.AddComponent<eng::ui::RectTransform>();
+        world.scene = &s;
+        NMenuManager& stack = s.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
+        s.CreateObject("Opener").AddComponent<OpenItemsOnStart>(stack);
+        built = &BuildMenuItemSelect(root, world);
+        stack.menuItemSelect = built;
+    });
+    engine.Scenes().SetActive(*engine.Scenes().LoadNow("items"));
+    Frame(2);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->IsPanelShowing());
+    EXPECT_EQ(built->scrollingManager->centreData.actualItemID, 0);
+    Press(built->boardsButton);
+    EXPECT_EQ(built->CurrentSelectType(), ItemSelectType::Hoverboards);
+}
+
 TEST_F(ItemScreenTest, TheCarouselWrapsItsEightCharactersAndIgnoresPressesWhileMoving) {
     const std::vector<int> list = CharacterData::characterSelectListSortedVariants;
     ASSERT_EQ(list.size(), 8u);
