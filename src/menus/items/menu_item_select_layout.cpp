@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace fq {
 
@@ -529,17 +530,57 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     playRect.anchoredPosition = Vec2(4.0f, 0.0f);
     screen.playButton = &play;
 
-    // The onboarding's two pointers: over the upgrade, then over PLAY.
-    const auto pointer = [&](eng::ui::Button& over, const char* text) -> eng::Object& {
-        eng::Object& hint = Child(over.GetObject(), "TutorialHint");
-        Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(240.0f, 40.0f));
-        eng::ui::Text& label = Label(hint, text, 26.0f);
+    // The onboarding's two lessons stand over the darkening, in the popups' layer: each holds its
+    // own copy of the button it points at (and the upgrade lesson the board's stars).
+    eng::Object* popups = layer.Parent() ? layer.Parent()->Find("Popups") : nullptr;
+    eng::Object& lessons = popups ? *popups : panel;
+    const auto lesson = [&](const char* lessonName, const char* field, eng::Rgba8 colour, float anchorX,
+                            const char* text) -> std::pair<eng::Object*, eng::ui::Button*> {
+        eng::Object& shown = Child(lessons, lessonName);
+        Stretch(shown);
+        eng::Object& row = Child(shown, "Row");
+        auto& rowRect = *row.GetComponent<eng::ui::RectTransform>();
+        rowRect.anchorMin = Vec2(anchorX, 1.0f);
+        rowRect.anchorMax = Vec2(anchorX + 0.5f, 1.0f);
+        rowRect.pivot = Vec2(0.5f, 1.0f);
+        // Exactly over the screen's own button: half the bottom row each, 16 apart.
+        rowRect.sizeDelta = Vec2(-kMargin - 8.0f, kButtonHeight);
+        rowRect.anchoredPosition = Vec2(anchorX == 0.0f ? 4.0f : -4.0f, -kMargin);
+        eng::ui::Button& button = BigButton(row, field, colour, anchorX == 0.0f ? "" : "PLAY", "", 46.0f);
+        Stretch(button.GetObject());
+        eng::Object& hint = Child(row, "Hint");
+        Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -10.0f), Vec2(250.0f, 44.0f));
+        eng::ui::Text& label = Label(hint, text, 30.0f);
+        label.color = kPay;
         Stretch(label.GetObject());
-        hint.SetActive(false);
-        return hint;
+        shown.SetActive(false);
+        return {&shown, &button};
     };
-    screen.onboardingUpgradeTutorialHolder = &pointer(upgrade, "Tap to upgrade!");
-    screen.onboardingPlayTutorialHolder = &pointer(play, "Tap to play!");
+    auto [upgradeLesson, lessonUpgrade] =
+        lesson("OnboardingUpgrade", "onboardingUpgradeButton", kPay, 0.0f, "Tap to upgrade!");
+    if (eng::ui::Text* own = lessonUpgrade->GetObject().GetComponentInChildren<eng::ui::Text>())
+        own->GetObject().SetActive(false);
+    eng::Object& lessonCaption = PlaceRow(lessonUpgrade->GetObject(), "Caption", 6.0f, 26.0f, 8.0f);
+    Stretch(Label(lessonCaption, "Upgrade", 22.0f).GetObject());
+    eng::Object& lessonPrice = PlaceRow(lessonUpgrade->GetObject(), "Price", 30.0f, 40.0f, 12.0f);
+    Place(Icon(lessonPrice, "coin.svg").GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f),
+          Vec2(32.0f));
+    eng::ui::Text& lessonCost = Label(lessonPrice, "", 32.0f);
+    lessonCost.settings.autoShrink = true;
+    Stretch(lessonCost.GetObject(), Vec4(40.0f, 0.0f, 4.0f, 0.0f));
+    screen.tutorialUpgradeCostText = &lessonCost;
+    // The board's stars, where the card shows them.
+    eng::Object& lessonStars = Child(*upgradeLesson, "Stars");
+    Place(lessonStars, Vec2(0.0f, 1.0f), Vec2(0.0f, 0.5f),
+          Vec2(kMargin + 18.0f + 206.0f, -(kMargin + kButtonHeight + 12.0f + kCardHeight - 12.0f - 20.0f)),
+          Vec2(6 * 22.0f, 22.0f));
+    Stars(lessonStars, 6, 20.0f, screen.tutorialStarFrontArray, screen.tutorialStarBackArray);
+    screen.onboardingUpgradeTutorialHolder = upgradeLesson;
+    screen.onboardingUpgradeButton = lessonUpgrade;
+    auto [playLesson, lessonPlay] =
+        lesson("OnboardingPlay", "onboardingPlayButton", kGo, 0.5f, "Tap to play!");
+    screen.onboardingPlayTutorialHolder = playLesson;
+    screen.onboardingPlayButton = lessonPlay;
 
     // The abilities' help.
     eng::Object& helpPanel = Panel(panel, "HelpPanel");
