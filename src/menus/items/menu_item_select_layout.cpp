@@ -21,6 +21,7 @@
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
+#include "menus/items/sprite_manager.h"
 
 #include <algorithm>
 #include <string>
@@ -332,9 +333,15 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(right.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-kMargin, 0.0f), Vec2(60.0f, 72.0f));
     carousel.scrollRightButton = &right;
 
+    // The crates, beside the variants.
+    eng::ui::Button& crates = IconButton(panel, "supplyDropButton", kNavigate, "chest.svg", "Crates");
+    Place(crates.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f),
+          Vec2(-kMargin, -(modelBottom - kVariantRow) + 6.0f), Vec2(72.0f, 72.0f));
+    screen.supplyDropButton = &crates;
+
     // The three variant buttons.
     eng::Object& variants = Child(panel, "Variants");
-    Place(variants, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -(modelBottom - kVariantRow)),
+    Place(variants, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(kMargin, -(modelBottom - kVariantRow)),
           Vec2(3 * 128.0f + 16.0f, kVariantRow));
     struct VariantLook {
         MenuItemSelect::Variant* variant;
@@ -584,8 +591,12 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 
     // The abilities' help.
     eng::Object& helpPanel = Panel(panel, "HelpPanel");
+    eng::ui::Image& dim = helpPanel.AddComponent<eng::ui::Image>();
+    dim.color = eng::PackRgba(0x10, 0x16, 0x38, 0xB0); // takes the touches behind the card too
     eng::Object& helpCard = Card(helpPanel);
-    Place(helpCard, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 420.0f));
+    Place(helpCard, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 470.0f));
+    eng::Object& helpTitle = PlaceRow(helpCard, "Title", 22.0f, 44.0f, 60.0f);
+    Stretch(PaperLabel(helpTitle, "Abilities", 38.0f, eng::ui::HAlign::Center).GetObject());
     eng::ui::Text& helpText =
         PaperLabel(helpCard,
                    "Double coins: how long coins count twice.\n"
@@ -595,11 +606,11 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
                    "Upgrade a character with its tokens and coins to make each last longer.",
                    24.0f);
     helpText.settings.wrap = true;
-    Stretch(helpText.GetObject(), Vec4(28.0f, 28.0f, 28.0f, 110.0f));
+    Stretch(helpText.GetObject(), Vec4(28.0f, 80.0f, 28.0f, 110.0f));
     eng::ui::Button& gotIt = BigButton(helpCard, "abilitiesCloseGreenButton", kGo, "OK", "", 34.0f);
     Place(gotIt.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(200.0f, 72.0f));
     screen.abilitiesCloseGreenButton = &gotIt;
-    eng::ui::Button& shut = PlainIconButton(helpCard, "abilitiesCloseButton", kWarn, "back.svg");
+    eng::ui::Button& shut = PlainIconButton(helpCard, "abilitiesCloseButton", kWarn, "close.svg");
     Place(shut.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 8.0f), Vec2(56.0f));
     screen.abilitiesCloseButton = &shut;
     helpPanel.SetActive(false);
@@ -610,6 +621,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 }
 
 ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
+    layer.GetScene().CreateObject("SpriteManager").AddComponent<SpriteManager>();
     eng::Object& holder = Child(layer, "ItemUpgradePanel");
     Stretch(holder);
     ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
