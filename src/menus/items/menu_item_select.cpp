@@ -478,18 +478,22 @@ eng::Object* MenuItemSelect::ModelTemplate(ItemSelectType type, int id) {
     std::string path = fmt::format("models/items/{}/{:02}.glb", kTabFolders[static_cast<int>(type)], id);
     eng::AssetStore& assets = GetEngine().Assets();
     if (type == ItemSelectType::Characters) {
-        // The cast's files are named by the characters' index.
-        static const nlohmann::json cast = [&assets] {
+        // The cast's files are named by the characters' index, read once per screen.
+        if (!castRead_) {
+            castRead_ = true;
             std::string text;
-            nlohmann::json parsed;
-            if (eng::ReadFile(assets.Settings().root + "/models/characters/index.json", text).Ok())
-                parsed = nlohmann::json::parse(text, nullptr, false);
-            return parsed.is_object() ? parsed : nlohmann::json::object();
-        }();
-        const auto file = cast.find(std::to_string(id));
-        if (file == cast.end() || !file->is_string())
+            if (eng::ReadFile(assets.Settings().root + "/models/characters/index.json", text).Ok()) {
+                const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+                if (parsed.is_object())
+                    for (const auto& [key, value] : parsed.items())
+                        if (value.is_string())
+                            castFiles_[key] = value.get<std::string>();
+            }
+        }
+        const auto file = castFiles_.find(std::to_string(id));
+        if (file == castFiles_.end())
             return nullptr;
-        path = "models/characters/" + file->get<std::string>();
+        path = "models/characters/" + file->second;
     }
     eng::ModelAsset* model = assets.Load({path, ""});
     if (!model)

@@ -15,6 +15,7 @@
 #include "state/items/item_definition.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,8 @@ private:
     std::vector<eng::Subscription> clicks_;
     eng::Subscription meshMade_;
     bool bound_ = false;
+    bool castRead_ = false;
+    std::map<std::string, std::string> castFiles_; // character id to model file
 };
 
 } // namespace fq

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/raw_image.h"
 #include "menus/items/items_fixture.h"
@@ -66,6 +67,20 @@ TEST_F(ItemScreenTest, TheCarouselWrapsItsEightCharactersAndIgnoresPressesWhileM
     Press(carousel->scrollRightButton);
     Frame(30);
     EXPECT_EQ(carousel->currentItemIndex, 0);
+}
+
+TEST_F(ItemScreenTest, TheCentreModelAnimatesAndTheSideOnesStandStillFromTheSecondUpdate) {
+    Open(ItemSelectType::Characters);
+    eng::Animator* centre = carousel->centreData.GetAnimator();
+    eng::Animator* left = carousel->leftData.GetAnimator();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(carousel->centreData.itemObject->Layer(), kPreviewLayer);
+    Frame(2);
+    EXPECT_TRUE(centre->Enabled());
+    EXPECT_FALSE(left->Enabled());
+    EXPECT_FALSE(carousel->offRightData.GetAnimator()->Enabled());
+    EXPECT_TRUE(carousel->updateQueue.empty());
 }
 
 TEST_F(ItemScreenTest, SwipesMoveTheCarouselOnlyWhileSwipingIsAllowed) {

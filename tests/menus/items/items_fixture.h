@@ -38,9 +38,15 @@
 
 namespace fq {
 
+inline eng::EngineConfig ItemsBuiltAssets() {
+    eng::EngineConfig config;
+    config.assetRoot = FQ_ASSETS_DIR;
+    return config;
+}
+
 struct ItemScreenTest : ::testing::Test {
     eng::MemoryKeyValueStore store;
-    eng::Engine engine;
+    eng::Engine engine{ItemsBuiltAssets()};
     eng::ui::UiResources resources{*engine.GetRenderer()};
     ItemHooks hooks;
     std::unique_ptr<CharacterData> characters;
