@@ -19,6 +19,7 @@
 #include "player/animation/player_animation.h"
 #include "player/equipment/hoverboard.h"
 #include "player/input/input_manager.h"
+#include "run/run_world.h"
 #include "services/platform/attribution_instance.h"
 #include "services/platform/wf_firebase.h"
 #include "services/ui/menu_sounds.h"
@@ -282,7 +283,9 @@ void MenuItemSelect::BindOnce() {
     rareVariant.OnStart(*this, 1);
     epicVariant.OnStart(*this, 2);
     if (ItemSelectScreenScrolling* carousel = scrollingManager.Get()) {
-        carousel->OnStart(InputManager::Instance());
+        InputManager* input =
+            world && world->run && world->run->input ? world->run->input : InputManager::Instance();
+        carousel->OnStart(input);
         meshMade_ =
             carousel->onMakeMesh.Subscribe([this](eng::Animator* animator) { SetMeshAnimator(animator); });
     }
