@@ -57,6 +57,19 @@ constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
 constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 
+// Gives a render texture back to the renderer with the object that draws into it (a reload of
+// the scene builds a new one).
+class OwnedTexture final : public eng::Behaviour {
+public:
+    eng::TextureId texture = 0;
+    void OnDestroy() override {
+        if (texture != 0)
+            if (eng::Renderer* renderer = GetEngine().GetRenderer())
+                renderer->DestroyTexture(texture);
+        texture = 0;
+    }
+};
+
 // A soft white glow fading out from the middle: tinted with the item's rarity, it lights the
 // model from behind.
 eng::Image GlowTexels(int size) {
@@ -226,6 +239,7 @@ eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel
             ? renderer->CreateRenderTexture(static_cast<int>(kPreviewPixels * kPreviewAspect), kPreviewPixels)
             : 0;
     cameraObject.AddComponent<eng::Camera>(settings);
+    cameraObject.AddComponent<OwnedTexture>().texture = settings.target;
     carousel.previewCamera = &cameraObject;
     (void)screen;
     return settings.target;
@@ -652,7 +666,9 @@ ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
     ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
     eng::Object& panel = Child(holder, "Banner");
     Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
-    panel.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kPay, 22.0f));
+    eng::ui::Image& face = panel.AddComponent<eng::ui::Image>();
+    face.SetBox(ButtonBox(kPay, 22.0f));
+    face.raycastTarget = false; // the screens under it stay usable while it shows
     eng::ui::Image& star = Icon(panel, "star.svg");
     Place(star.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(20.0f, -4.0f), Vec2(72.0f));
     eng::ui::Text& text = Label(panel, "", 38.0f);
