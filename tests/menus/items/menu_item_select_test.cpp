@@ -93,6 +93,16 @@ TEST_F(ItemScreenTest, TheProgressAreaShowsTheLockTokensOrUpgradeThatApply) {
     EXPECT_FALSE(Showing(screen->equipButton));
     EXPECT_TRUE(Showing(screen->variationLockedObject));
 
+    // The seasonal items wait for their event, not for a level.
+    screen->MakeMesh(11);
+    EXPECT_FALSE(characters->GetDataForID(11)->IsUnlocked());
+    EXPECT_EQ(TextOf(screen->levelLockedPreText), "Season Event Level");
+    EXPECT_EQ(TextOf(screen->levelLockedText), "30");
+    screen->SetCurrentSelectType(ItemSelectType::Hoverboards);
+    screen->MakeMesh(15);
+    EXPECT_EQ(TextOf(screen->levelLockedText), "10");
+    screen->SetCurrentSelectType(ItemSelectType::Characters);
+
     // Enough tokens: the upgrade with its price, shining only when the coins cover it.
     CharacterRecord& chad = *characters->GetDataForID(0);
     chad.SetTokens(chad.TokensToUpgradeLevel());
