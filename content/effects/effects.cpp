@@ -268,9 +268,9 @@ eng::TrailSettings BoostTrail() {
 eng::TrailSettings GroundTrail() {
     eng::TrailSettings t;
     t.time = 0.3f;
-    t.width = 0.3f;
-    t.widthOverLength = {{0, 0.6f}, {0.3f, 1}, {1, 0}};
-    t.colorOverLength = {{0, Rgb(0xfff8ec, 0.7f)}, {1, Rgb(0xd9cdb8, 0)}};
+    t.width = 0.26f;
+    t.widthOverLength = {{0, 0.2f}, {0.25f, 1}, {1, 0}};
+    t.colorOverLength = {{0, Rgb(0xfff8ec, 0.0f)}, {0.2f, Rgb(0xfff8ec, 0.4f)}, {1, Rgb(0xd9cdb8, 0)}};
     return t;
 }
 

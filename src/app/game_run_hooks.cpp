@@ -1,10 +1,123 @@
 #include "app/game_run_hooks.h"
 
 #include "app/services/game_services.h"
+#include "engine/core/log.h"
+#include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
 #include "platform/native_utilities.h"
 
 namespace fq {
+
+namespace {
+
+// The screen the end of a run stacks for each of its kinds, or null when the scene has none.
+IMenu* ScreenFor(NMenuManager& menus, RunScreen screen) {
+    switch (screen) {
+    case RunScreen::DeathMenu:
+        return AsMenu(menus.deathMenu);
+    case RunScreen::DeathMenuNew:
+        return AsMenu(menus.menuDeathNew);
+    case RunScreen::TrialComplete:
+        return AsMenu(menus.trialCompleteMenu);
+    case RunScreen::SeasonalEvents:
+        return AsMenu(menus.seasonalEventsMenu);
+    case RunScreen::WeaponOnboardingChoice:
+        return AsMenu(menus.weaponOnboardingChoiceMenu);
+    case RunScreen::LevelUpPanel:
+        return AsMenu(menus.menuLevelUpPanel);
+    case RunScreen::RateMe:
+        return AsMenu(menus.rateMePanel);
+    case RunScreen::HighscorePanel:
+        return AsMenu(menus.menuHighscorePanel);
+    }
+    return nullptr;
+}
+
+const char* RunScreenName(RunScreen screen) {
+    switch (screen) {
+    case RunScreen::DeathMenu:
+        return "MenuDeath";
+    case RunScreen::DeathMenuNew:
+        return "MenuDeathNew";
+    case RunScreen::TrialComplete:
+        return "MenuTrialComplete";
+    case RunScreen::SeasonalEvents:
+        return "MenuSeasonalEvents";
+    case RunScreen::WeaponOnboardingChoice:
+        return "MenuWeaponOnboardingChoice";
+    case RunScreen::LevelUpPanel:
+        return "MenuLevelUpPanel";
+    case RunScreen::RateMe:
+        return "RateMePanel";
+    case RunScreen::HighscorePanel:
+        return "MenuHighscorePanel";
+    }
+    return "?";
+}
+
+} // namespace
+
+void GameRunHooks::ResetPlay() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->ResetPlay();
+}
+
+void GameRunHooks::OpenResurrectionMenu() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->OpenResurrectionMenu();
+}
+
+void GameRunHooks::HideMenuTopOfStack() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->HideMenuTopOfStack();
+}
+
+void GameRunHooks::StackMenu(RunScreen screen, bool show) {
+    NMenuManager* menus = menus_.Get();
+    if (!menus)
+        return;
+    if (IMenu* menu = ScreenFor(*menus, screen))
+        menus->StackMenu(menu, show);
+    else
+        eng::Log::Info(std::string("GameRunHooks:: no ") + RunScreenName(screen) + " in this scene; skipped");
+}
+
+bool GameRunHooks::HasQueuedItemUnlock() {
+    NMenuManager* menus = menus_.Get();
+    return menus && !menus->itemsUnlockedQueue.empty();
+}
+
+void GameRunHooks::ClearItemUnlockQueue() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->itemsUnlockedQueue.clear();
+}
+
+void GameRunHooks::StackNextItemUnlockedMenu(bool andShow) {
+    if (NMenuManager* menus = menus_.Get())
+        menus->StackNextItemUnlockedMenu(andShow);
+}
+
+void GameRunHooks::StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string& reason,
+                                              bool andShow) {
+    if (NMenuManager* menus = menus_.Get())
+        menus->StackSupplyDropOpeningMenu(rarity, reason, andShow);
+}
+
+void GameRunHooks::ShowMenuTopOfStack() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->ShowMenuTopOfStack();
+}
+
+void GameRunHooks::SendNotification(const std::string& title, const std::string& message,
+                                    NotifSpriteType sprite) {
+    if (NMenuManager* menus = menus_.Get())
+        menus->SendNotification(title, message, sprite);
+}
+
+void GameRunHooks::ForceHideLevelUpNotification() {
+    if (NMenuManager* menus = menus_.Get())
+        menus->ForceHideLevelUpNotification();
+}
 
 void GameRunHooks::MenuLateUpdate() {
     if (NMenuManager* menus = menus_.Get())

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
+#include "engine/io/http_client.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
 #include "engine/render/mesh_renderer.h"
@@ -41,6 +42,8 @@
 #include "services/preloader/load_game.h"
 #include "services/preloader/preloader_screen.h"
 #include "services/ui/menu_sounds.h"
+#include "state/items/item_hooks.h"
+#include "state/items/unlock_screens.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
@@ -80,18 +83,22 @@ public:
     void PlayMenuSpendGems() override { GameAudioController::PlayMenuSpendGems(); }
 };
 
-// Starts a run at the main scene's first frame, after the run controller's own first frame.
-// (The hub's Play button takes this over once the menus are part of the program.)
-class RunStarter final : public Behaviour {
+// The catalogues' unlock popups are the menu stack of the scene that plays; none while no menu
+// stack exists (the unlock is stored all the same).
+class MenuUnlockScreens final : public UnlockScreens {
 public:
-    explicit RunStarter(csHobbin& controller) : controller_(controller) {}
-    void Start() override {
-        if (csHobbin* controller = controller_.Get())
-            controller->StartNewGame();
+    void SetMenus(NMenuManager* manager) { menus_ = manager; }
+    void ShowUnlockedNow(ItemMenuType type, int itemId, bool hidePlayButton) override {
+        if (NMenuManager* menus = menus_.Get())
+            menus->ShowUnlockedNow(type, itemId, hidePlayButton);
+    }
+    void QueueUnlocked(ItemMenuType type, int itemId) override {
+        if (NMenuManager* menus = menus_.Get())
+            menus->QueueUnlocked(type, itemId);
     }
 
 private:
-    Ref<csHobbin> controller_;
+    Ref<NMenuManager> menus_;
 };
 
 BankMenuSounds& BankSounds() {
@@ -185,7 +192,6 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
                  MakeBevelBox({2.0f, 2.0f, 0.001f}, 0.0f, PackRgba(255, 255, 255)), "portal fade"),
         sheet);
     sequences.portalFadeOverlay = Ref<Object>(fade);
-    scene.CreateObject("RunStarter").AddComponent<RunStarter>(*holder->World().controller);
 
     // The blast door's set piece films from its own camera, which rides on the main one and
     // shows only while the set piece runs.
@@ -234,10 +240,16 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->run = &run.World();
     world->deleteAllData = [&services] { services.DeleteAllData(); };
     world->quit = [&app] { app.Quit(); };
+    world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
     NMenuManager& manager = BuildMenus(scene, *world);
     holder = std::move(world);
-    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks))
+    if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks)) {
         hooks->SetMenus(&manager);
+        services.SetXPBar(hooks);
+    }
+    static MenuUnlockScreens unlockScreens;
+    unlockScreens.SetMenus(&manager);
+    services.Items().screens = &unlockScreens;
     Ref<NMenuManager> menus(manager);
     app.Probe().screens = [menus] {
         NMenuManager* stack = menus.Get();

@@ -7,11 +7,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "menus/core/menu_core_layout.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/menu_item_select_layout.h"
+#include "menus/hud/menu_play.h"
+#include "menus/hud/menu_play_layout.h"
+#include "menus/hub/hub_layout.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -42,10 +49,21 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;
-    manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
-    manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     if (world.run)
         manager.systemControl = world.run->controller;
+
+    BuildMenuTopBar(*layers.topBar, world);
+    // The screens' builders, each under its layer, with the manager's reference to it.
+    BuildMenuOverlays(*layers.overlays, manager, world);
+    manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
+    MenuMain2New& hub = BuildMenuMain2New(*layers.screens, *layers.overlays, world);
+    manager.menuMain2New = hub;
+    MenuMain& firstRun = BuildMenuMain(*layers.screens, *layers.overlays, world);
+    firstRun.startTileFirstOpen = hub.startTile;
+    firstRun.eventSystem = manager.eventSystem;
+    manager.menuMain = firstRun;
+    manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
+    manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     return manager;
 }
 

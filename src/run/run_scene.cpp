@@ -75,7 +75,7 @@ eng::Object* SwitchedOffCopy(eng::Scene& scene, const char* path) {
 }
 
 // The runner's templates, switched off: every character of the cast by id, the selected
-// character's glider and the selected parachute, the shield and the llama rocket, and the
+// characters' gliders and the parachutes, the shield and the llama rocket, and the
 // shadow, level-up and downhill effects.
 void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesystem::path& assetRoot) {
     GamePlayer::Templates& t = player.templates;
@@ -93,11 +93,18 @@ void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesy
             t.characters[static_cast<size_t>(index)] = SwitchedOffCopy(scene, path.c_str());
         }
     }
-    const std::string glider = fmt::format("models/items/gliders/{:02}.glb", SaveData::CharacterSelected());
-    t.glider = SwitchedOffCopy(scene, glider.c_str());
-    const std::string parachute =
-        fmt::format("models/items/parachutes/{:02}.glb", SaveData::ParachuteSelected());
-    t.parachute = SwitchedOffCopy(scene, parachute.c_str());
+    // Every glider (one per character) and every parachute: the runner takes the selected ones
+    // each time it is made, and the menus change them between runs.
+    for (size_t id = 0; id < t.characters.size(); ++id) {
+        const std::string glider = fmt::format("models/items/gliders/{:02}.glb", id);
+        t.gliders.emplace_back(SwitchedOffCopy(scene, glider.c_str()));
+    }
+    for (int id = 0;; ++id) {
+        const std::string parachute = fmt::format("models/items/parachutes/{:02}.glb", id);
+        if (!std::filesystem::exists(assetRoot / parachute))
+            break;
+        t.parachutes.emplace_back(SwitchedOffCopy(scene, parachute.c_str()));
+    }
     t.shield = SwitchedOffCopy(scene, "models/items/equipment/shield.glb");
     t.deathRocket = SwitchedOffCopy(scene, "models/items/equipment/llama_rocket.glb");
 

@@ -31,6 +31,7 @@ struct Box {
     Vec3 size;
     std::string tag;
     int layer;
+    bool trigger = false;
 };
 
 struct Built {
@@ -54,7 +55,8 @@ const std::vector<Built>& All() {
                 EXPECT_TRUE(eng::ParseNodeExtras(node.extras, extras, &error)) << error;
                 if (extras.collider)
                     b.boxes.push_back({node.position, node.rotation, extras.collider->size,
-                                       extras.tag.value_or(""), extras.layer.value_or(0)});
+                                       extras.tag.value_or(""), extras.layer.value_or(0),
+                                       extras.collider->trigger});
             }
         }
         return out;
@@ -62,11 +64,17 @@ const std::vector<Built>& All() {
     return built;
 }
 
+// The straight whose middle lane runs through a pipe.
+bool IsPipeStraight(const Built& b) {
+    return b.recipe->file.find("/straight_" + std::to_string(tiles::kPipeStraight) + ".glb") !=
+           std::string::npos;
+}
+
 // The top of the ground a ray straight down from (x, from, z) meets first, if any.
 std::optional<float> GroundBelow(const Built& b, float x, float z, float from) {
     std::optional<float> best;
     for (const Box& box : b.boxes) {
-        if (box.layer == 13 || box.tag == "Wall")
+        if (box.layer == 13 || box.tag == "Wall" || box.trigger)
             continue;
         const Quat inv = glm::inverse(box.rotation);
         const Vec3 o = inv * (Vec3{x, from, z} - box.position);
@@ -177,8 +185,11 @@ TEST(Tiles, CollidersLieWithinTheSeenMesh) {
                     EXPECT_LE(p[a], m.max[a] + 0.6f) << box.tag << " axis " << a;
                 }
             }
-            EXPECT_TRUE(box.tag == "Wall" ? box.layer == tiles::kWallLayer : box.layer == tiles::kGroundLayer)
-                << box.tag << " on layer " << box.layer;
+            const bool layerFits = box.tag == "Wall"
+                                       ? box.layer == tiles::kWallLayer || box.layer == tiles::kSlidePassLayer
+                                   : box.tag == "Pipe" ? box.layer == tiles::kWallLayer && box.trigger
+                                                       : box.layer == tiles::kGroundLayer;
+            EXPECT_TRUE(layerFits) << box.tag << " on layer " << box.layer;
         }
     }
 }
@@ -208,7 +219,10 @@ TEST(Tiles, SlopesCarryTheTagsTheRunnerReads) {
         std::set<std::string> tags;
         for (const Box& box : b.boxes)
             tags.insert(box.tag);
-        EXPECT_EQ(tags, wanted[b.recipe->surface]) << b.recipe->file;
+        std::set<std::string> expected = wanted[b.recipe->surface];
+        if (IsPipeStraight(b))
+            expected.insert({"Wall", "Pipe"});
+        EXPECT_EQ(tags, expected) << b.recipe->file;
     }
 }
 
@@ -234,8 +248,49 @@ TEST(Tiles, JunctionsAndCornersStopARunnerWhoGoesOn) {
     }
 }
 
+TEST(Tiles, ThePipeIsSlidThroughAndHoldsTheSlideToItsFarEnd) {
+    int pipes = 0;
+    for (const Built& b : All()) {
+        if (!IsPipeStraight(b))
+            continue;
+        SCOPED_TRACE(b.recipe->file);
+        ++pipes;
+        const auto inside = [](const Box& box, Vec3 p) {
+            const Vec3 q = glm::inverse(box.rotation) * (p - box.position), h = box.size * 0.5f;
+            return std::abs(q.x) <= h.x && std::abs(q.y) <= h.y && std::abs(q.z) <= h.z;
+        };
+        const Box* pipe = nullptr;
+        const Box* mouth = nullptr;
+        for (const Box& box : b.boxes) {
+            if (box.tag == "Pipe")
+                pipe = &box;
+            if (box.layer == tiles::kSlidePassLayer)
+                mouth = &box;
+        }
+        ASSERT_NE(pipe, nullptr);
+        ASSERT_NE(mouth, nullptr);
+        // The mouth's gap fills the opening in the middle lane, before the pipe's inside begins.
+        EXPECT_TRUE(inside(*mouth, mouth->position + Vec3{0, -0.3f, 0}));
+        EXPECT_LT(mouth->position.z, pipe->position.z - pipe->size.z * 0.5f + 0.01f);
+        // A sliding runner's feet and ray stay inside the pipe from end to end; the side lanes
+        // are clear of it.
+        const float z0 = pipe->position.z - pipe->size.z * 0.5f + 0.2f,
+                    z1 = pipe->position.z + pipe->size.z * 0.5f - 0.2f;
+        for (float z = z0; z < z1; z += 0.5f) {
+            EXPECT_TRUE(inside(*pipe, {0.0f, 0.0f, z})) << "feet at z " << z;
+            EXPECT_TRUE(inside(*pipe, {0.0f, 0.4f, z})) << "ray at z " << z;
+            for (const Box& box : b.boxes)
+                for (float lane : {-1.5f, 1.5f})
+                    EXPECT_FALSE(box.tag != "Ground" && inside(box, {lane, 0.5f, z})) << "lane " << lane;
+        }
+    }
+    EXPECT_EQ(pipes, 3) << "one pipe straight a theme";
+}
+
 TEST(Tiles, SceneryStaysOffTheLanes) {
     for (const Built& b : All()) {
+        if (IsPipeStraight(b))
+            continue; // its pipe stands in the middle lane on purpose (tested above)
         SCOPED_TRACE(b.recipe->file);
         const Surface s = b.recipe->surface;
         int inside = 0;

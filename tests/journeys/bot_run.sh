@@ -8,15 +8,18 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Past the first-run lessons, so the runs are the game's own.
-echo '{"CompletedTutorial": 1}' >"$work/prefs.json"
+# Past the first-run lessons, so the runs are the game's own; each starts from the hub's Play.
+echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1}' >"$work/prefs.json"
 
 # Plays `seconds` with the bot on or off and prints the run's state every two seconds, then the
 # errors logged.
 play() {
     local seed="$1" seconds="$2" bot="$3" data="$work/data-$RANDOM$RANDOM"
     {
-        echo "step 1"
+        echo "until MenuMain2New 10"
+        echo "step 4"
+        echo "tap playButton"
+        echo "step 4"
         echo "bot $bot"
         for ((t = 0; t < seconds; t += 2)); do
             echo "step 2"

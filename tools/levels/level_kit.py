@@ -442,7 +442,8 @@ _names = set()
 
 
 # Each theme has three models of the plain straight; straights take them in turn.
-STRAIGHT_VARIATIONS = 3
+STRAIGHT_VARIATIONS = 3  # the straights drawn in turn; the fourth (PIPE_STRAIGHT) is asked for by name
+PIPE_STRAIGHT = 3
 
 
 def tile(name, type_="Run", variation=None):

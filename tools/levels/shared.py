@@ -4,7 +4,7 @@ ramps and flights."""
 
 import math
 
-from level_kit import ALL3, A, F, S, plain, seg, tile
+from level_kit import ALL3, A, F, PIPE_STRAIGHT, S, plain, seg, tile
 
 # ---- main segments shared by the three themes ----------------------------------------------
 
@@ -154,7 +154,7 @@ def corners():
     # A right turn after a wall of blocks, a left turn after slide bars; the first half of the
     # tile after the corner is clear, so that nothing waits out of sight round it.
     a = tile("Corner Right Approach")
-    a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(0, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.route("C")
     b = tile("Corner Right After")
     b.row(6, "L", C="BLOCK_GENERIC", R="JUMP_GENERIC_2")
@@ -190,6 +190,17 @@ def boost_lane():
     lane = a.route("C")
     b.route(lane)
     seg("ALL-BOOST-LANE", ALL3, [a, b], band="early")
+
+
+def pipe_slide():
+    # A pipe over the middle lane: slide into it and the slide lasts to the far end, past a coin
+    # line no one on their feet can reach; the side lanes are open for those who pass it by.
+    a = tile("Pipe Slide 1", variation=PIPE_STRAIGHT)
+    a.line("C", -19, -12)
+    a.line("C", -6, 9, y=0.4)
+    a.line("C", 12, 18)
+    b = plain("Pipe Slide 2", "C")
+    seg("ALL-PIPE-SLIDE", ALL3, [a, b], band="all")
 
 
 def spring_over():
@@ -241,7 +252,7 @@ def sub_rhythm():
 
 
 for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
-               stacks, topple, t_junction, corners, under_the_bridge, boost_lane, spring_over, high_road,
+               stacks, topple, t_junction, corners, under_the_bridge, boost_lane, pipe_slide, spring_over, high_road,
                rolling_barrels, sub_rhythm):
     design()
 
@@ -326,7 +337,8 @@ def racing(theme):
 
 
 def shooting(theme):
-    """Three shooting galleries a theme: robots stand in the lanes the coins avoid. Medals are
+    """Three shooting galleries a theme: the gun waits at the door, then robots stand in the lanes
+    the coins avoid. Medals are
     robots shot: nine in ten for gold, two in three for silver, two in five for bronze."""
     k, c = KEY[theme], CODE[theme]
     robots = ("ENEMY_NORMAL", "ENEMY_WACKY", "ENEMY_BRUTE")
@@ -338,10 +350,14 @@ def shooting(theme):
             x = tile("%s Gallery %s %d" % (k, difficulty, i + 1))
             go = "LCR"[(i + 1) % 3]
             others = [ln for ln in "LCR" if ln != go]
-            x.row(-6, go, **{others[j]: robots[(i + j) % 3] for j in range(per)})
+            if i == 0:
+                # The gun waits in every lane at the gallery's door, well before the first robots.
+                for ln in "LCR":
+                    x.pickup("Gun", ln, -18)
+            x.row(-2 if i == 0 else -6, go, **{others[j]: robots[(i + j) % 3] for j in range(per)})
             enemies += per
             if difficulty == "Hard":
-                x.row(12, go, **{others[1]: robots[i % 3]})
+                x.row(16 if i == 0 else 12, go, **{others[1]: robots[i % 3]})
                 enemies += 1
             if i % 2 == 0:
                 x.pickup("AmmoCrate", go, 16)

@@ -90,7 +90,7 @@ def front_doors():
 def garden_railings():
     # Low garden fences to hop, with side railings between the lanes that keep the runner in.
     a = tile("Garden Railings 1")
-    a.ob("RAILING_SIDE_4", -0.75, -16)
+    a.ob("RAILING_SIDE_4", -0.75, -12)
     a.ob("RAILING_SIDE_2", 0.75, 4)
     a.row(-6, "C", C="RAILING_FRONT_1", R="VEHICLE_CAR_1")
     a.row(14, "L", CR="RAILING_FRONT_2")

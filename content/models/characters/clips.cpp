@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace characters {
 
@@ -757,6 +758,12 @@ eng::AnimatorController CharacterController() {
         c.parameters.push_back({name, eng::ParameterType::Trigger, 0.0f});
         c.transitions.push_back({eng::kAnyState, name, {Trigger(name)}, std::nullopt, 0.08f});
     }
+    // The menus' names: the idle's first and second moves, and the run off the start tile.
+    for (const auto& [trigger, state] :
+         {std::pair{"Idle1", "Idle"}, std::pair{"Idle2", "Idle2"}, std::pair{"Exit", "Run"}}) {
+        c.parameters.push_back({trigger, eng::ParameterType::Trigger, 0.0f});
+        c.transitions.push_back({eng::kAnyState, state, {Trigger(trigger)}, std::nullopt, 0.15f});
+    }
     // "Run" picks the armed stride while a gun is out.
     c.parameters.push_back({"Run", eng::ParameterType::Trigger, 0.0f});
     c.transitions.push_back(
@@ -800,6 +807,9 @@ eng::AnimatorController CharacterController() {
     c.transitions.push_back({"Idle2", "Idle3", {}, 1.0f, 0.3f});
     c.transitions.push_back({"Idle3", "Idle", {}, 1.0f, 0.3f});
     back("Wave", "Idle");
+    // A menu dance plays twice and hands back to the idle, which schedules the next move.
+    for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
+        c.transitions.push_back({dance, "Idle", {}, 2.0f, 0.3f});
     return c;
 }
 

@@ -370,8 +370,9 @@ eng::Model BlockTall(Set set, bool sub, bool dynamic) {
         mesh.Add(HazardFace(1.3f, 0.35f, Vec3{0, 0.4f, -0.6f}, Color::Hex(0x2a2d3a), 5));
         mesh.Add(Block({0.6f, 0.3f, 0.03f}, p::kWhite, 0.0f, Vec3{0, 1.3f, -0.62f}));
     } else if (set == Set::Forest) {
-        mesh = Rock(1.0f, p::kRock, Vec3{0, 1.0f, 0}, 1.25f, 5);
-        mesh.Add(Rock(0.45f, kStone, Vec3{0.45f, 0.35f, -0.5f}));
+        // A standing boulder, tall and narrow enough to leave the next lane free.
+        mesh = Rock(0.72f, p::kRock, Vec3{0, 1.15f, 0}, 1.6f, 5);
+        mesh.Add(Rock(0.32f, kStone, Vec3{0.25f, 0.3f, -0.5f}));
     } else {
         mesh = Crate(1.2f, kOlive, p::kHazard, Vec3{0});
         mesh.Add(Crate(1.1f, Color::Hex(0xf08a24), p::kSteel, Vec3{0, 1.2f, 0}));

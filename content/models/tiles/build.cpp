@@ -62,6 +62,7 @@ eng::Model Tile::Build() const {
         eng::ColliderDesc desc;
         desc.shape = eng::ColliderShape::Box;
         desc.size = c.size;
+        desc.trigger = c.trigger;
         extras.collider = desc;
         extras.tag = c.tag;
         extras.layer = c.layer;

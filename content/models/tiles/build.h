@@ -24,6 +24,7 @@ struct BoxCollider {
     Vec3 size{1.0f};
     std::string tag;
     int layer = 0;
+    bool trigger = false; // met by the runner's front rays, never stood on
 };
 
 class Tile {

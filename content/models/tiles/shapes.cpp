@@ -89,10 +89,64 @@ float SurfaceHeight(Surface surface, float z) {
     }
 }
 
+namespace {
+
+// A low pipe over the middle lane that the runner slides through: a tube of the set's abutment
+// colour with ribs and a striped mouth. The mouth's gap stops a runner on its feet; inside, a
+// trigger tagged "Pipe" holds the slide until the far end.
+void AddPipe(Tile& tile, const Theme& t) {
+    constexpr float kZ0 = -8.0f, kZ1 = 10.0f;     // the pipe's ends
+    constexpr float kInner = 0.72f, kWall = 0.2f; // half the opening's width; wall thickness
+    constexpr float kUnder = 0.95f, kRoof = 0.4f; // the opening's height (a slide bar's); roof
+    const float length = kZ1 - kZ0, mid = (kZ0 + kZ1) * 0.5f;
+    const Color body = Color::Hex(0x2fa8c8).Mix(t.under, 0.15f);
+    const float outer = kInner + kWall;
+    Mesh pipe;
+    for (float s : {-1.0f, 1.0f})
+        pipe.Add(kit::RoundedBox({kWall, kUnder, length}, 0.05f, body),
+                 Vec3{s * (kInner + kWall * 0.5f), kUnder * 0.5f, mid});
+    pipe.Add(kit::RoundedBox({outer * 2.0f, kRoof, length}, 0.12f, body),
+             Vec3{0, kUnder + kRoof * 0.5f, mid});
+    // Ribs round the outside of the tube, and hazard stripes over both mouths.
+    const Color rib = body.Scaled(0.78f);
+    for (float z = kZ0 + 1.5f; z < kZ1 - 1.0f; z += 3.0f) {
+        for (float s : {-1.0f, 1.0f})
+            pipe.Add(kit::RoundedBox({0.08f, kUnder + kRoof + 0.04f, 0.3f}, 0.03f, rib),
+                     Vec3{s * (outer + 0.04f), (kUnder + kRoof + 0.04f) * 0.5f, z});
+        pipe.Add(kit::RoundedBox({outer * 2.0f + 0.16f, 0.08f, 0.3f}, 0.03f, rib),
+                 Vec3{0, kUnder + kRoof + 0.04f, z});
+    }
+    for (float z : {kZ0 - 0.02f, kZ1 + 0.02f})
+        for (int i = 0; i < 4; ++i)
+            pipe.Add(kit::Box({0.38f, kRoof - 0.1f, 0.04f},
+                              i % 2 == 0 ? kit::palette::kHazard : kit::palette::kInk.Mix(body, 0.3f)),
+                     Vec3{-outer + 0.23f + 0.46f * static_cast<float>(i), kUnder + kRoof * 0.5f, z});
+    Foot(pipe, 0.0f, 0.6f);
+    tile.mesh.Add(pipe);
+
+    // Solid walls and roof; the mouth's gap, which only a slide passes; the pipe's inside.
+    for (float s : {-1.0f, 1.0f})
+        tile.colliders.push_back({Vec3{s * (kInner + kWall * 0.5f), kUnder * 0.5f, mid}, Quat{1, 0, 0, 0},
+                                  Vec3{kWall, kUnder, length}, "Wall", kWallLayer});
+    tile.colliders.push_back({Vec3{0, kUnder + kRoof * 0.5f, mid}, Quat{1, 0, 0, 0},
+                              Vec3{outer * 2.0f, kRoof, length}, "Wall", kWallLayer});
+    tile.colliders.push_back({Vec3{0, kUnder * 0.5f, kZ0 - 0.15f}, Quat{1, 0, 0, 0},
+                              Vec3{kInner * 2.0f, kUnder, 0.3f}, "Wall", kSlidePassLayer});
+    BoxCollider inside{Vec3{0, 0.35f, mid + 0.15f}, Quat{1, 0, 0, 0},
+                       Vec3{kInner * 2.0f - 0.1f, 1.1f, length - 0.3f}, "Pipe", kWallLayer};
+    inside.trigger = true;
+    tile.colliders.push_back(inside);
+}
+
+} // namespace
+
 eng::Model Straight(const Theme& t, int variation) {
     StripOptions o;
     o.variation = variation;
-    return Plain(t, variation, o).Build();
+    Tile tile = Plain(t, variation, o);
+    if (variation == kPipeStraight)
+        AddPipe(tile, t);
+    return tile.Build();
 }
 
 eng::Model StraightTall(const Theme& t, int variation) {

@@ -8,7 +8,7 @@ namespace tiles {
 
 namespace {
 
-constexpr int kStraights = 3;
+constexpr int kStraights = 4; // the last: the pipe
 
 using Shape = eng::Model (*)(const Theme&, int);
 

@@ -32,7 +32,10 @@ std::string TileIndexJson();
 float SurfaceHeight(Surface surface, float z);
 
 // Tags and layers the colliders carry.
-inline constexpr int kGroundLayer = 9; // met by the ground ray, not by the runner's front ray
-inline constexpr int kWallLayer = 0;   // met by the front ray: running into it ends the run
+inline constexpr int kGroundLayer = 9;     // met by the ground ray, not by the runner's front ray
+inline constexpr int kWallLayer = 0;       // met by the front ray: running into it ends the run
+inline constexpr int kSlidePassLayer = 15; // met by a runner on its feet, passed in a slide
+// The straight whose middle lane runs through a pipe the runner slides along.
+inline constexpr int kPipeStraight = 3;
 
 } // namespace tiles

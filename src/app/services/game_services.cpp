@@ -195,6 +195,10 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     BuildCards();
 }
 
+void GameServices::SetXPBar(XPBarHooks* bar) {
+    xpHooks_->bar = bar;
+}
+
 GameServices::~GameServices() {
     links_.reset();
     SaveData::SetHooks(nullptr);

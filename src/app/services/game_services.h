@@ -25,6 +25,7 @@ struct GameData;
 struct GameProbe;
 struct ItemHooks;
 struct XPHooks;
+class XPBarHooks;
 class AgeVerification;
 class AppGameDataHooks;
 struct RunWorld;
@@ -94,6 +95,8 @@ public:
     // The run of the main scene, whose runner the run state's setters reach (null: none).
     void AttachRun(RunWorld* run);
     XPData& XP() { return *xp_; }
+    // Where the XP data reaches the run HUD's XP bar (its lock marker); null for none.
+    void SetXPBar(XPBarHooks* bar);
     CharacterData& Characters() { return *characters_; }
     HoverboardData& Hoverboards() { return *hoverboards_; }
     ParachuteData& Parachutes() { return *parachutes_; }
@@ -115,6 +118,8 @@ public:
     FileSecretStore& Secrets() { return *secrets_; }
     MainThreadQueue& MainThread() { return *mainThread_; }
     int AdvertCreations() const { return advertCreations_; }
+    // What the catalogues reach above them (the front end connects its unlock popups here).
+    ItemHooks& Items() { return *itemHooks_; }
 
 private:
     void BuildCards();

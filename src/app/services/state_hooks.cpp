@@ -1,10 +1,6 @@
 #include "app/services/state_hooks.h"
 
 #include "engine/engine.h"
-#include "player/animation/player_animation.h"
-#include "player/combat/weapon_controller.h"
-#include "player/equipment/hoverboard_controller.h"
-#include "player/runner/character_equipment.h"
 #include "player/runner/game_player.h"
 #include "run/run_world.h"
 #include "services/platform/wf_firebase.h"
@@ -82,38 +78,18 @@ void AppSaveDataHooks::ReloadGun() {
 }
 
 void AppGameDataHooks::SetGunActive(bool active, bool noReplay) {
-    GamePlayer* player = run_ != nullptr ? run_->player : nullptr;
-    if (player == nullptr)
-        return;
-    if (player->playerAnim) {
-        if (noReplay)
-            player->playerAnim->SetGunRunActiveNoForce(active);
-        else
-            player->playerAnim->SetGunRunActive(active);
-    }
-    if (player->characterEquipment)
-        if (WeaponController* gun = player->characterEquipment->weapon.Get())
-            gun->SetActive(active);
+    if (run_ != nullptr && run_->player != nullptr)
+        run_->player->ApplyGunActive(active, noReplay);
 }
 
 void AppGameDataHooks::SetGunOnHoverboard(bool onBoard) {
-    GamePlayer* player = run_ != nullptr ? run_->player : nullptr;
-    if (player != nullptr && player->characterEquipment)
-        if (WeaponController* gun = player->characterEquipment->weapon.Get())
-            gun->SetOnHoverboard(onBoard);
+    if (run_ != nullptr && run_->player != nullptr)
+        run_->player->ApplyGunOnHoverboard(onBoard);
 }
 
 void AppGameDataHooks::HoverboardSlowPad(bool on) {
-    GamePlayer* player = run_ != nullptr ? run_->player : nullptr;
-    HoverboardController* board = player != nullptr ? player->HoverboardControl.Get() : nullptr;
-    if (board == nullptr)
-        return;
-    if (on) {
-        board->DisableBoost(player->GameCameraController.get());
-        board->EnableSlow();
-    } else {
-        board->DisableSlow();
-    }
+    if (run_ != nullptr && run_->player != nullptr)
+        run_->player->ApplyHoverboardSlowPad(on);
 }
 
 } // namespace fq

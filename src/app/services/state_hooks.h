@@ -78,6 +78,10 @@ public:
     void SetGunActive(bool active, bool noReplay) override;
     void SetGunOnHoverboard(bool onBoard) override;
     void HoverboardSlowPad(bool on) override;
+    // The run HUD's displays that follow these values (game_run_hooks_hud.cpp).
+    void UpdateShootingMode() override;
+    void UpdateGruntKilledText() override;
+    void SetAmmoBarActive(bool active) override;
 
 private:
     eng::Engine& engine_;

@@ -1,6 +1,12 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/scene/scene.h"
+
 namespace eng::ui {
+namespace {
+// Templates of interface pieces (page dots, list rows) are copied with their objects.
+[[maybe_unused]] const bool kRectTransformCopyable = (Scene::RegisterCopyable<RectTransform>(), true);
+} // namespace
 
 void RectTransform::Place(Vec2 anchor, Vec2 pivotPoint, Vec2 position, Vec2 size) {
     anchorMin = anchorMax = anchor;

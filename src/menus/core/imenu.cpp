@@ -85,6 +85,13 @@ void IMenu::Awake() {
     CollectAnimated(*panel, forCanvasPanelObjectsToShowHide);
 }
 
+MenuTopBar* IMenu::Bar() {
+    // Every screen serves the one bar; a screen built without naming it takes the world's.
+    if (!topBar && world && world->topBar)
+        topBar = world->topBar;
+    return topBar.Get();
+}
+
 eng::ui::Canvas* IMenu::MenuCanvas() {
     if (!thisMenuCanvas)
         if (eng::Object* panel = Panel.Get())
@@ -93,7 +100,7 @@ eng::ui::Canvas* IMenu::MenuCanvas() {
 }
 
 void IMenu::Show(bool /*animate*/) {
-    MenuTopBar* bar = topBar.Get();
+    MenuTopBar* bar = Bar();
     if (bar) {
         bar->SetTutorialDarken(false);
         bar->SetShouldShow(showTopBar, showPlusButtons);
@@ -118,15 +125,14 @@ void IMenu::Show(bool /*animate*/) {
         "BannerDisabled = {}. IapPurchased = {}.",
         panel ? panel->Name() : std::string(ScreenName()), Flag(tempShouldHideBanner), Flag(showBanner),
         Flag(bannerLoaded), Flag(bannersDisabled), Flag(SaveData::IapPurchased())));
+    // The one-shot hide is spent by this show, whether or not there is a banner to hide.
+    const bool hideOnce = tempShouldHideBanner;
+    tempShouldHideBanner = false;
     if (adverts) {
-        if (tempShouldHideBanner) {
-            tempShouldHideBanner = false;
+        if (hideOnce || !showBanner || !bannerLoaded || bannersDisabled || SaveData::IapPurchased())
             adverts->Banner().Hide();
-        } else if (!showBanner || !bannerLoaded || bannersDisabled || SaveData::IapPurchased()) {
-            adverts->Banner().Hide();
-        } else {
+        else
             adverts->Banner().Show();
-        }
     }
 
     if (eng::ui::RectTransform* holder = adHolder.Get())
@@ -168,7 +174,7 @@ void IMenu::OnUpdate() {
 }
 
 void IMenu::ReShowTopBar() {
-    if (MenuTopBar* bar = topBar.Get()) {
+    if (MenuTopBar* bar = Bar()) {
         bar->SetShouldShow(showTopBar, showPlusButtons);
         bar->menu = this;
     }
@@ -190,7 +196,9 @@ void IMenu::EventTokensOnClick() {
 }
 
 void IMenu::CurrencyClick() {
-    GemClick();
+    // Always the shop's gems, whatever this screen's own gem button does.
+    if (NMenuManager* manager = NMenuManager::Manager())
+        manager->DisplayShopMenu(ShopNavigation::GEMS, "TopBar");
 }
 
 void IMenu::OnBackButtonPressed() {
@@ -213,17 +221,17 @@ bool IMenu::IsPanelShowing() const {
 }
 
 void IMenu::SetTutorialDarken(bool on) {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->SetTutorialDarken(on);
 }
 
 void IMenu::AnimateHideTopBar() {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->AnimatedHide();
 }
 
 void IMenu::ShowHideMainCamera(bool show) {
-    if (MenuTopBar* bar = topBar.Get())
+    if (MenuTopBar* bar = Bar())
         bar->ShowHideMainCamera(show);
 }
 

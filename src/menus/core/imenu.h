@@ -66,6 +66,7 @@ public:
 
 protected:
     eng::ui::Canvas* MenuCanvas();
+    MenuTopBar* Bar();
 };
 
 } // namespace fq

@@ -62,6 +62,13 @@ struct MenuWorld {
     NMenuManager* manager = nullptr;
     MenuTopBar* topBar = nullptr;
 
+    // Whether the store can sell now; absent while the program has no store (nothing can be
+    // bought: a short balance is only reported).
+    std::function<bool()> storeReady;
+
+    // Whether the device reports internet access (null: never).
+    std::function<bool()> isOnline;
+
     // What only the program can do: clear the player's data and start again from the loading
     // screen; leave the game.
     std::function<void()> deleteAllData;

@@ -12,12 +12,14 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/routine.h"
 #include "state/items/unlock_screens.h"
 #include "state/save_enums.h"
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -91,6 +93,11 @@ enum class ShopNavigation { NEITHER = 0, COINS = 1, GEMS = 2 };
 template <class T> IMenu* AsMenu(const eng::Ref<T>& screen) {
     return dynamic_cast<IMenu*>(eng::slots::Resolve(screen.Id()));
 }
+
+// Whether `latestVersion` is a later release than `applicationVersion`: both with everything but
+// digits and dots removed, as dotted versions (major.minor, optionally build and revision). A
+// text that does not parse gives false.
+bool IsNewerRelease(std::string_view applicationVersion, std::string_view latestVersion);
 
 class NMenuManager final : public eng::Behaviour, public UnlockScreens {
 public:
@@ -297,14 +304,26 @@ public:
     // The application's version text the release check compares (settable for tests).
     std::string applicationVersion;
 
-private:
+    // The hub's wait before it offers a lobby invitation grows by this (defined with the hub).
+    void AddHubLobbyInviteTime(float seconds);
+    // Whether the back key is ignored now (no screen, a loading, consent or sign-in overlay, the
+    // onboarding's darkening, the country questionnaire).
+    bool BackKeyBlocked() const;
     void BackButtonPressed();
+    // Whether the consent form is up: its overlay in the scene, or the consent platform's form.
+    bool ConsentFormUp() const;
+
+private:
     // The hub's go-straight-to-run flag (defined with the hub's screen).
     void SetHubGoStraightToRun(bool value);
     // Whether the country questionnaire shows or is on its way (defined with its screen).
     bool QuestionnaireShowing() const;
+    eng::Routine PreloaderRoutine(float time, std::function<void()> preLoadCallBack,
+                                  std::function<void()> midLoadCallback,
+                                  std::function<void()> postLoadCallback);
 
     MenuWorld& world_;
+    eng::Subscription advertSubscription_;
 };
 
 } // namespace fq

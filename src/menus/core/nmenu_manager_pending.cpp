@@ -1,56 +1,47 @@
-// Manager entries whose screens or rules arrive with the rest of the front end. Each is replaced
-// by the full one as its screen becomes part of the program.
-#include "engine/engine.h"
-#include "engine/input/input.h"
+// Manager entries whose screens arrive with later parts of the front end (the shop, the supply
+// drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
+// level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
+// trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
+// owner of the questionnaire defines with its screen.
+// An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
+// replaced by the full one as its screen becomes part of the program.
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
-#include "services/msgbox/wf_msgbox.h"
 #include "state/save_data.h"
-
-#include <string>
 
 namespace fq {
 
-void NMenuManager::SetHubGoStraightToRun(bool /*value*/) {}
+// --- provisional: defined with the questionnaire ---
 
 bool NMenuManager::QuestionnaireShowing() const {
     return false;
 }
 
-void NMenuManager::Start() {
-    DisplayMainMenu();
+// --- screens of later parts ---
+
+void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnUpdate() {
-    if (GetEngine().GetInput().KeyPressed("Escape") || GetEngine().GetInput().KeyPressed("P"))
-        BackButtonPressed();
-    if (IMenu* top = Top())
-        top->OnUpdate();
+void NMenuManager::DisplayNotEnoughCoinsMenu() {
+    MenuNotImplemented();
 }
 
-void NMenuManager::BackButtonPressed() {
-    if (IMenu* top = Top())
-        top->OnBackButtonPressed();
+void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::OnApplicationPause(bool paused) {
-    if (IMenu* top = Top())
-        top->ApplicationPaused(paused);
-}
-
-void NMenuManager::DisplayMainMenu() {
-    shownMainMenu = true;
-}
-
-void NMenuManager::MenuNotImplemented() {
-    WFMsgBox::Show("Under Construction", "Menu Not Currently Implemented", WFMsgBoxType::OK,
-                   [](WFMsgBoxResponse) {
-                       if (NMenuManager* manager = Manager())
-                           manager->ShowMenuTopOfStack();
-                   });
+void NMenuManager::DisplayNotEnoughGemsMenu() {
+    MenuNotImplemented();
 }
 
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
     MenuNotImplemented();
 }
 
@@ -58,38 +49,102 @@ void NMenuManager::DisplaySupplyDropMenu() {
     MenuNotImplemented();
 }
 
-// Without a store no currency can be bought, so a shortfall is told in a plain message.
-bool NMenuManager::CanAfford(bool coinsNotGems, int price, bool /*onFailShowNotEnoughPopup*/) {
-    const bool coins = coinsNotGems && price >= 0;
-    const int needed = price < 0 ? -price : price;
-    if ((coins ? SaveData::Coins() : SaveData::Gems()) >= needed)
-        return true;
-    const char* currency = coins ? "COINS" : "GEMS";
-    WFMsgBox::Show(std::string("Not Enough ") + currency,
-                   std::string("You do not have enough ") + currency + " for this action!", WFMsgBoxType::OK,
-                   [](WFMsgBoxResponse) {});
-    return false;
+void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
+                                                const std::string& /*reason*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::StackSupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity, const std::string& reason,
+                                              bool /*andShow*/) {
+    // The end of a run takes each crate off the waiting list as it stacks its opening; with no
+    // opening screen the crate goes back on the list, to be opened once there is one.
+    SaveData::AddUnopenedCrates(crateRarity, reason);
+    eng::Log::Info("NMenuManager:: no crate opening screen; the crate waits");
+}
+
+void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayDailyTasksMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelUpPanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayLevelRewardsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayMysteryBoxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayHighscorePanelMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCareerHubMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayChallengesMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayCollectionsMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsHub() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayEventsLobby() {
+    MenuNotImplemented();
 }
 
 void NMenuManager::DisplayEventsShop() {
     MenuNotImplemented();
 }
 
-void NMenuManager::QueueItemUnlockedMenu(ItemUnlockMenuData itemData) {
-    itemsUnlockedQueue.push_back(itemData);
+void NMenuManager::DisplayEventsCompleteMenu() {
+    MenuNotImplemented();
 }
 
-NMenuManager::ItemUnlockMenuData NMenuManager::MakeItemUnlockMenuData(ItemMenuType type, int itemID) const {
-    ItemUnlockMenuData data;
-    data.menuType = type;
-    data.itemID = itemID;
-    return data;
+void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
-    QueueItemUnlockedMenu(MakeItemUnlockMenuData(type, itemId));
+void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
 }
 
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {}
+void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
+    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
+    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
+}
+
+void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplayInboxMenu() {
+    MenuNotImplemented();
+}
+
+void NMenuManager::DisplaySeasonalEventsMenu() {
+    MenuNotImplemented();
+}
 
 } // namespace fq

@@ -481,7 +481,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     frameImage.SetBox(ButtonBox(kCommon, 10.0f));
     frameImage.raycastTarget = false;
     screen.tokenFrame = &frameImage;
-    eng::ui::Image& token = Icon(frame, "token.svg");
+    eng::ui::Image& token = Icon(frame, "item_token.svg");
     Stretch(token.GetObject(), Vec4(4.0f));
     screen.itemIcon = &token;
 

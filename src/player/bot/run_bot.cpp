@@ -6,6 +6,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/object.h"
+#include "player/combat/enemy.h"
+#include "player/combat/enemy_crosshair_manager.h"
 #include "player/movement/player_movement.h"
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
@@ -31,11 +33,16 @@ constexpr std::array<float, 3> kLanes = {-1.5f, 0.0f, 1.5f};
 constexpr float kFootRay = 0.1f;
 constexpr float kJumpClear = 1.0f;
 
-// What the runner passes through, rides on or answers without harm.
+// What the runner passes through, rides on or answers without harm. A robot falls to a bump only
+// when one blow finishes it: a sturdier one stumbles the runner and is to be shot or passed.
 bool IsHarmless(const eng::Object& object) {
+    if (object.CompareTag("Enemy")) {
+        const Enemy* enemy = object.GetComponent<Enemy>();
+        return !enemy || enemy->isDead || enemy->CurrentHealth <= 1;
+    }
     static constexpr std::string_view kHarmless[] = {
-        "HarmlessObstacle",      "Projectile", "Grind",  "Enemy", "BoostPads", "SlowPads", "Pipe",
-        "DynamicObstacleSwitch", "Spring",     "Portal", "Ramp",  "MegaRamp",  "Hill"};
+        "HarmlessObstacle",      "Projectile", "Grind",  "BoostPads", "SlowPads", "Pipe",
+        "DynamicObstacleSwitch", "Spring",     "Portal", "Ramp",      "MegaRamp", "Hill"};
     for (std::string_view tag : kHarmless)
         if (object.CompareTag(tag))
             return true;
@@ -137,6 +144,11 @@ void RunBot::Press(std::string_view key) {
     eng::Input& input = world_.engine->GetInput();
     if (heldKey_)
         input.OnKey(heldKey_, false);
+    if (key == "space") { // a tap on the gun: no swipe, so the lane logic is not disturbed
+        heldKey_ = "space";
+        input.OnKey(heldKey_, true);
+        return;
+    }
     heldKey_ = key == "left" ? "left" : key == "right" ? "right" : key == "up" ? "up" : "down";
     lastSideKey_ = key == "left" ? -1 : key == "right" ? 1 : 0;
     if (lastSideKey_ != 0 && world_.player && world_.player->playerMovement)
@@ -157,6 +169,7 @@ void RunBot::Update() {
     // Unscaled: a death's slow motion or a paused clock must not stall the bot.
     const float dt = Time().unscaledDeltaTime;
     sinceGesture_ += dt;
+    sinceShot_ += dt;
     lessonWait_ = std::max(0.0f, lessonWait_ - dt);
     if (game.GameState == GameState::Playing) {
         idleTime_ = 0;
@@ -174,7 +187,7 @@ void RunBot::Update() {
         }
         reviveAsked_ = false;
         if (game.LevelLoaded && !game.IsPaused && player.currentPlayerState != PlayerState::Dead &&
-            !DoLesson())
+            !DoLesson() && !Shoot())
             Drive();
         return;
     }
@@ -210,6 +223,16 @@ bool RunBot::DoLesson() {
         return true;
     }
     return false;
+}
+
+bool RunBot::Shoot() {
+    const GameData& game = *world_.game;
+    if (!game.GunActive() || game.CurrentGunAmmoInClip() <= 0 || game.currentGunReloadTime > 0 ||
+        sinceShot_ < kTapGap || heldKey_ || !world_.crosshairs || !world_.crosshairs->prevClosestEnemy)
+        return false;
+    Press("space");
+    sinceShot_ = 0;
+    return true;
 }
 
 void RunBot::Drive() {

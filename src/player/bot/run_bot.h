@@ -1,9 +1,9 @@
 #pragma once
 // A bot that plays runs by gestures alone, as a player at the keyboard would: it looks ahead
 // along the three lanes with rays, and jumps, slides or changes lane by pressing the arrow keys
-// (which the input turns into swipes). It has no immunity and no knowledge the player lacks: it
-// sees what the rays see, reads the lesson the tutorial's prompt shows from the tile it is on,
-// and follows the switches a player would see on the road.
+// (which the input turns into swipes), and shoots with the space key (a tap). It has no immunity and no
+// knowledge the player lacks: it sees what the rays see, reads the lesson the tutorial's prompt shows from
+// the tile it is on, and follows the switches a player would see on the road.
 //
 // While there is no screen to start a run from, the bot starts runs itself. After a death it
 // takes the revive prompt's offer once a run and declines it after that, and ends the run as the
@@ -32,6 +32,8 @@ public:
     static constexpr float kGestureGap = 0.12f;
     // Revives the bot takes in one run before it declines the prompt.
     static constexpr int kRevivesPerRun = 1;
+    // The shortest gap between two taps on the gun, in seconds.
+    static constexpr float kTapGap = 0.18f;
 
     explicit RunBot(RunWorld& world, uint64_t seed = 7);
 
@@ -55,6 +57,9 @@ public:
 private:
     void Drive();
     bool DoLesson();
+    // In a shooting section: taps (the space key) at an enemy in the crosshair, as fast as a
+    // player taps, while the clip has rounds.
+    bool Shoot();
     void Press(std::string_view key);
     bool SideBlocked(bool left) const;
     float RunnerSpeed() const; // world units a second
@@ -67,6 +72,7 @@ private:
     int revivesThisRun_ = 0;
     float idleTime_ = 0;
     float sinceGesture_ = 1;
+    float sinceShot_ = 1;
     float lessonWait_ = 0;
     bool reviveAsked_ = false;
     int lastSideKey_ = 0; // -1 left, 1 right: the last sideways press, until it is judged

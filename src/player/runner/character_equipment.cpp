@@ -10,10 +10,11 @@
 
 namespace fq {
 
-void CharacterEquipment::Attach(eng::Object* model) {
-    weapon = model ? model->GetComponentInChildren<WeaponController>(true) : nullptr;
-    helmet = model ? model->GetComponentInChildren<HelmetController>(true) : nullptr;
-    jetpack = model ? model->GetComponentInChildren<JetpackController>(true) : nullptr;
+void CharacterEquipment::Attach(eng::Object* attached) {
+    model = attached;
+    weapon = attached ? attached->GetComponentInChildren<WeaponController>(true) : nullptr;
+    helmet = attached ? attached->GetComponentInChildren<HelmetController>(true) : nullptr;
+    jetpack = attached ? attached->GetComponentInChildren<JetpackController>(true) : nullptr;
 }
 
 bool CharacterEquipment::HasGun() {
@@ -77,8 +78,12 @@ void CharacterEquipment::HideBlastParticles() {
 }
 
 void CharacterEquipment::PlayRocketSmoke() {
-    if (eng::ParticleSystem* smoke = smokeParticles.Get())
-        smoke->Play();
+    eng::ParticleSystem* smoke = smokeParticles.Get();
+    if (!smoke)
+        return;
+    if (const eng::Object* runner = model.Get())
+        smoke->GetObject().SetPosition(runner->Position() + eng::Vec3(0.0f, 0.6f, 0.0f));
+    smoke->Play();
 }
 
 void CharacterEquipment::ShowMagnetHelmet() {

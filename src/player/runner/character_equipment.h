@@ -29,7 +29,10 @@ public:
     eng::Ref<JetpackController> jetpack;
     // The scene's own, kept from run to run.
     eng::Ref<BlastDoorParticles> blastParticles;
+    // A puff of smoke about the runner (a knock on a hill, a bounce off water), made with the
+    // scene and moved to the model when it plays.
     eng::Ref<eng::ParticleSystem> smokeParticles;
+    eng::Ref<eng::Object> model; // the character model attached now
 
     bool HasGun() override;
     void Shoot(eng::Quat rotation, eng::Vec3 forward) override;

@@ -3,10 +3,13 @@
 
 #include "player/runner/game_player.h"
 
+#include "effects/effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
@@ -15,6 +18,7 @@
 #include "player/camera/game_camera.h"
 #include "player/combat/auto_shooter.h"
 #include "player/combat/boss_fight_manager.h"
+#include "player/combat/combat_effects.h"
 #include "player/combat/enemy_crosshair_manager.h"
 #include "player/combat/weapon_controller.h"
 #include "player/equipment/jetpack_controller.h"
@@ -101,6 +105,20 @@ void GamePlayer::FindSceneParts() {
         boostHelicopter = world_.scene->FindComponent<BoostHelicopter>(true);
     if (characterEquipment && !characterEquipment->blastParticles)
         characterEquipment->blastParticles = world_.scene->FindComponent<BlastDoorParticles>(true);
+    if (!coinParticles)
+        coinParticles = MakeCombatEffect(world_.scene->CreateObject("CoinParticles"), "CoinSparkle", false);
+    if (!splashParticles)
+        splashParticles = MakeCombatEffect(world_.scene->CreateObject("SplashParticles"), "Splash", false);
+    if (!trailEffect)
+        if (const effects::TrailEffect* ground = effects::FindTrailEffect("GroundTrail")) {
+            eng::TrailSettings settings = ground->settings();
+            settings.emitting = false;
+            trailEffect =
+                &world_.scene->CreateObject("RunnerTrail").AddComponent<eng::TrailRenderer>(settings);
+        }
+    if (characterEquipment && !characterEquipment->smokeParticles)
+        characterEquipment->smokeParticles =
+            MakeCombatEffect(world_.scene->CreateObject("RunnerSmoke"), "Smoke", false);
 }
 
 void GamePlayer::OnDestroy() {
@@ -265,6 +283,7 @@ void GamePlayer::OnUpdate() {
         CameraDuckTime -= delta;
 
     UpdateGunReload(delta);
+    UpdateTrail(delta);
 
     BossFightManager* boss = world_.boss;
     if (game.LevelToSpawnBoss && timeRunning >= game.TimeUntilBoss && !game.InBossFight && boss &&

@@ -23,6 +23,7 @@
 namespace eng {
 class BoxCollider;
 class Object;
+class ParticleSystem;
 class PhysicsWorld;
 class TrailRenderer;
 struct RaycastHit;
@@ -167,7 +168,9 @@ public:
     // template the runner is a body without a model.
     struct Templates {
         std::vector<eng::Ref<eng::Object>> characters; // by character id
-        eng::Ref<eng::Object> glider, parachute, shield, deathRocket, shadow, levelUp, hillSpeedParticles;
+        std::vector<eng::Ref<eng::Object>> gliders;    // by character id: each character has its own
+        std::vector<eng::Ref<eng::Object>> parachutes; // by parachute id
+        eng::Ref<eng::Object> shield, deathRocket, shadow, levelUp, hillSpeedParticles;
         eng::Ref<eng::Object> stunStars, magnetHelmet;
     } templates;
 
@@ -182,6 +185,12 @@ public:
     eng::Ref<eng::Object> playerGliderObject, playerParachuteObject, playerDeathRocket, playerShieldObject,
         playerShadow, hillSpeedParticlesObject, playerLevelUpObject;
     eng::Ref<HoverboardController> HoverboardControl;
+    // The scene's particles that follow the runner's moments: the sparkle of a collected coin or
+    // ring, and the splash of a fall into water. Made before the first frame.
+    eng::Ref<eng::ParticleSystem> coinParticles, splashParticles;
+    // The ground trail behind the feet after a landing or in a slide: made before the first
+    // frame, it follows the model while a trail is active.
+    eng::Ref<eng::TrailRenderer> trailEffect;
     eng::Ref<StunStarsController> StunControl;
     eng::Vec3 shadowScale{1.0f};
     eng::Ref<eng::Object> mainCam;               // the scene's main camera: the stumble shakes it
@@ -285,6 +294,8 @@ public:
 
     // --- Coins.
     void UpdateCoins(eng::Vec3 position);
+    // Moves the coin sparkle to a collected coin and plays it again.
+    void PlayCoinParticles(eng::Vec3 at);
     void CheckCoins(eng::Vec3 position, stCell& cell);
     bool CanCollectCoin(eng::Vec3 position, const Coin& coin);
     void UpdateCoinRings(eng::Vec3 position);
@@ -321,6 +332,12 @@ public:
     // Whether a met obstacle is ignored before the tutorial is complete.
     bool TutorialIgnoresObstacle(const eng::Object* hit) const;
     std::string tutorialCurrentCellName, swipeTutorialLastCellName;
+
+    // --- What the run state's gun and hoverboard setters do to the runner: the gun-run animation
+    // (replayed unless `noReplay`) and the gun in hand; the gun pointed for riding; the slow pad.
+    void ApplyGunActive(bool active, bool noReplay);
+    void ApplyGunOnHoverboard(bool onBoard);
+    void ApplyHoverboardSlowPad(bool on);
 
     // --- Gun trigger.
     void OnTapReceived();
@@ -385,6 +402,10 @@ private:
     float lastBoostpadTime_ = -1e9f; // game time of the last boost pad
     bool trailActive_ = false;
     float trailLength_ = 0, trailOffset_ = 0;
+    float trailLeft_ = 0; // seconds the current trail still grows
+    // Moves the trail to the feet while it grows; stops it growing at its length.
+    void UpdateTrail(float delta);
+    void PlaceTrail(eng::TrailRenderer& trail) const;
 };
 
 } // namespace fq

@@ -3,6 +3,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/object.h"
 #include "player/movement/player_movement.h"
 #include "player/runner/game_player.h"
 #include "run/coins/coin.h"
@@ -43,6 +45,13 @@ bool GamePlayer::CanCollectCoin(eng::Vec3 position, const Coin& coin) {
     return !IsOnGround(false) || position.y <= at.y;
 }
 
+void GamePlayer::PlayCoinParticles(eng::Vec3 at) {
+    if (eng::ParticleSystem* sparkle = coinParticles.Get()) {
+        sparkle->GetObject().SetPosition(at);
+        sparkle->Play();
+    }
+}
+
 void GamePlayer::CheckCoins(eng::Vec3 position, stCell& cell) {
     GameData& game = Game();
     const float delta = FrameDelta();
@@ -61,6 +70,7 @@ void GamePlayer::CheckCoins(eng::Vec3 position, stCell& cell) {
             game.AddScoreToRun(static_cast<float>(game.ScoreMultiplier() * 10));
             cell.m_Coins.erase(cell.m_Coins.begin() + static_cast<std::ptrdiff_t>(i));
             coins.coinParticlesPosition = coin->Position();
+            PlayCoinParticles(coins.coinParticlesPosition);
             const bool fromCurve = coin->fromCurve;
             if (world_.coins)
                 world_.coins->DestroyCoin(coin, CoinDestroyReason::PLAYER_PICKUP);
@@ -108,8 +118,10 @@ void GamePlayer::UpdateCoinRings(eng::Vec3 position) {
             continue;
         for (size_t i = 0; i < each->m_CoinCircles.size(); ++i) {
             CoinCircleGenerator* ring = each->m_CoinCircles[i].get();
-            if (ring && RingReached(position, ring->GetRingPos()))
+            if (ring && ring->active && !ring->collected && RingReached(position, ring->GetRingPos())) {
                 ring->CollectAllCoins(*world_.coins);
+                PlayCoinParticles(Position);
+            }
         }
     }
 }

@@ -48,6 +48,17 @@ stCell* GamePlayer::FirstCell() const {
     return world_.controller->cellsList().front().get();
 }
 
+namespace {
+
+// A template by its id; none for an id outside the list.
+eng::Ref<eng::Object> TemplateById(const std::vector<eng::Ref<eng::Object>>& list, int id) {
+    if (id < 0 || static_cast<size_t>(id) >= list.size())
+        return {};
+    return list[static_cast<size_t>(id)];
+}
+
+} // namespace
+
 eng::Object* GamePlayer::MakeCopy(const eng::Ref<eng::Object>& prefab, eng::Vec3 position) {
     const eng::Object* source = prefab.Get();
     if (!source || !world_.scene)
@@ -167,8 +178,11 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     if (model && !fromMenu) {
         if (prefab)
             FitCharacterModel(*model);
-        playerGliderObject = MakeCopy(templates.glider, eng::Vec3(0.0f));
-        playerParachuteObject = MakeCopy(templates.parachute, eng::Vec3(0.0f));
+        // The glider is the character's own and the parachute the one equipped now: both can
+        // change between runs.
+        playerGliderObject = MakeCopy(TemplateById(templates.gliders, selected), eng::Vec3(0.0f));
+        playerParachuteObject =
+            MakeCopy(TemplateById(templates.parachutes, SaveData::ParachuteSelected()), eng::Vec3(0.0f));
         playerShieldObject = MakeCopy(templates.shield, eng::Vec3(0.0f));
     }
     game.CharacterUsedOnRun = selected;

@@ -3,6 +3,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "player/animation/player_animation.h"
+#include "player/camera/game_camera.h"
+#include "player/combat/weapon_controller.h"
+#include "player/equipment/hoverboard_controller.h"
+#include "player/runner/character_equipment.h"
 #include "player/runner/game_player.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
@@ -56,6 +61,36 @@ void GamePlayer::ShootWeapon() {
     SaveData::SetAmmo(SaveData::Ammo() - 1);
     if (game.CurrentGunAmmoInClip() <= 0)
         ReloadGun();
+}
+
+void GamePlayer::ApplyGunActive(bool active, bool noReplay) {
+    if (playerAnim) {
+        if (noReplay)
+            playerAnim->SetGunRunActiveNoForce(active);
+        else
+            playerAnim->SetGunRunActive(active);
+    }
+    if (characterEquipment)
+        if (WeaponController* gun = characterEquipment->weapon.Get())
+            gun->SetActive(active);
+}
+
+void GamePlayer::ApplyGunOnHoverboard(bool onBoard) {
+    if (characterEquipment)
+        if (WeaponController* gun = characterEquipment->weapon.Get())
+            gun->SetOnHoverboard(onBoard);
+}
+
+void GamePlayer::ApplyHoverboardSlowPad(bool on) {
+    HoverboardController* board = HoverboardControl.Get();
+    if (board == nullptr)
+        return;
+    if (on) {
+        board->DisableBoost(GameCameraController.get());
+        board->EnableSlow();
+    } else {
+        board->DisableSlow();
+    }
 }
 
 void GamePlayer::ReloadGun() {

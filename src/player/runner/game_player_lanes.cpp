@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "player/animation/player_animation.h"
@@ -207,8 +208,13 @@ void GamePlayer::OnJumpLanded(eng::Object* ground) {
         deathAnim = ZRObstacleDefinition::AnimationType::SWIM;
         if (playerShadow)
             playerShadow->SetActive(false);
-        if (!game.IsInvincible)
+        if (!game.IsInvincible) {
             KillPlayer(false, ground, true);
+            if (eng::ParticleSystem* splash = splashParticles.Get()) {
+                splash->GetObject().SetPosition(Position);
+                splash->Play();
+            }
+        }
     } else {
         if (currentPlayerState == PlayerState::Dead)
             return;
@@ -290,7 +296,7 @@ float GamePlayer::WorkOutMaxJumpHeight(float velocity, float /*gravity*/) {
 }
 
 eng::TrailRenderer* GamePlayer::Trail() const {
-    return playerObject ? playerObject->GetComponentInChildren<eng::TrailRenderer>(true) : nullptr;
+    return trailEffect.Get();
 }
 
 void GamePlayer::EmitTrail(float length, float xOffset) {
@@ -299,20 +305,43 @@ void GamePlayer::EmitTrail(float length, float xOffset) {
     trailActive_ = true;
     trailLength_ = length;
     trailOffset_ = xOffset;
-    if (eng::TrailRenderer* trail = Trail())
-        trail->SetEnabled(true);
+    // The length counts frames of a 60-a-second game: a landing's short streak, a slide's long one.
+    trailLeft_ = length / 60.0f;
+    if (eng::TrailRenderer* trail = Trail()) {
+        PlaceTrail(*trail);
+        trail->Clear();
+        trail->Settings().emitting = true;
+    }
 }
 
 void GamePlayer::EndTrail() {
     trailActive_ = false;
+    if (eng::TrailRenderer* trail = Trail())
+        trail->Settings().emitting = false; // what was drawn fades out
 }
 
 void GamePlayer::HideTrail() {
     trailActive_ = false;
     if (eng::TrailRenderer* trail = Trail()) {
+        trail->Settings().emitting = false;
         trail->Clear();
-        trail->SetEnabled(false);
     }
+}
+
+void GamePlayer::PlaceTrail(eng::TrailRenderer& trail) const {
+    const eng::Object* model = playerObject.Get();
+    const eng::Vec3 feet = model ? model->Position() : Position;
+    trail.GetObject().SetPosition(feet + Vec3Right() * trailOffset_ + eng::Vec3(0.0f, 0.03f, 0.0f));
+}
+
+void GamePlayer::UpdateTrail(float delta) {
+    eng::TrailRenderer* trail = Trail();
+    if (!trail || !trailActive_)
+        return;
+    PlaceTrail(*trail);
+    trailLeft_ -= delta;
+    if (trailLeft_ <= 0.0f || !IsOnGround(false))
+        EndTrail();
 }
 
 void GamePlayer::CameraJumpUp(bool up) {

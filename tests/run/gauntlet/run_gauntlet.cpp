@@ -133,11 +133,31 @@ std::shared_ptr<WFSegment> MegaRampOf(UnpackedLevelData& level, enCellTheme them
     return nullptr;
 }
 
+// The run state's setters reach the runner, as in the game: the gun comes out in shooting
+// sections and goes at their end.
+class RunnerStateHooks final : public GameDataHooks {
+public:
+    RunWorld* run = nullptr;
+    void SetGunActive(bool active, bool noReplay) override {
+        if (run && run->player)
+            run->player->ApplyGunActive(active, noReplay);
+    }
+    void SetGunOnHoverboard(bool onBoard) override {
+        if (run && run->player)
+            run->player->ApplyGunOnHoverboard(onBoard);
+    }
+    void HoverboardSlowPad(bool on) override {
+        if (run && run->player)
+            run->player->ApplyHoverboardSlowPad(on);
+    }
+};
+
 // One run in a scene of its own, with its own save, game data and remote values.
 struct OneRun {
     std::unique_ptr<UnpackedLevelData> catalogue; // the run's own, when it is not the game's
     eng::MemoryKeyValueStore prefs;
-    GameData game;
+    RunnerStateHooks stateHooks;
+    GameData game{&stateHooks};
     MapRemoteConfigSource source;
     std::unique_ptr<WFRemoteConfigData> remote;
     RunHooks hooks;
@@ -205,6 +225,7 @@ struct Gauntlet::State {
         services.assetRoot = assetRoot;
         one->run = BuildRunScene(scene, services);
         RunWorld& world = one->run->World();
+        one->stateHooks.run = &world;
         world.controller->mainCamObject = eng::Ref<eng::Object>(camera);
         world.player->mainCam = eng::Ref<eng::Object>(camera);
         one->bot = &scene.CreateObject("RunBot").AddComponent<RunBot>(world, 8);

@@ -40,31 +40,17 @@ enum class Pace { Slowest, Fastest };
 // Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
 // it is understood).
 const std::set<std::string> kKnownFailures = {
-    "ArmyBase/fastest/BASE-ROBOT-PATROL",   "ArmyBase/fastest/BASE-SHOOTING-RANGE",
-    "ArmyBase/slowest/BASE-SHOOTING-RANGE", "Forest/fastest/ALL-CORNER-RIGHT",
-    "Forest/fastest/FOR-GALLERY-EASY",      "Forest/fastest/FOR-GALLERY-HARD",
-    "Forest/fastest/FOR-GALLERY-MEDIUM",    "Forest/slowest/ALL-CORNER-RIGHT",
-    "Forest/slowest/FOR-GALLERY-EASY",      "Forest/slowest/FOR-GALLERY-HARD",
-    "Forest/slowest/FOR-GALLERY-MEDIUM",    "Suburb/fastest/SUB-GALLERY-EASY",
-    "Suburb/fastest/SUB-GALLERY-HARD",      "Suburb/fastest/SUB-GALLERY-MEDIUM",
-    "Suburb/fastest/SUB-LORRY-ROOFTOPS",    "Suburb/slowest/SUB-GALLERY-EASY",
-    "Suburb/slowest/SUB-GALLERY-HARD",      "Suburb/slowest/SUB-GALLERY-MEDIUM",
-    "Suburb/slowest/SUB-GARDEN-RAILINGS",   "Tutorial/slowest/TUTORIAL-LESSONS",
+    "Suburb/fastest/SUB-LORRY-ROOFTOPS",
+    "Tutorial/slowest/TUTORIAL-LESSONS",
 };
 // Why the bot fails them, by segment.
-constexpr const char* kTurnLane = "the bot heads for the corner's lane without looking into it";
-constexpr const char* kSideHit =
-    "a lane change into the side of a long vehicle beside the runner: the bot's side look starts inside it";
-constexpr const char* kGun =
-    "shooting galleries and ranges: the bot does not shoot, and the enemies' fire stumbles the runner";
+constexpr const char* kRoof = "at the fastest speed the runner meets the front of the lorry below its roof "
+                              "after the ramp: not yet understood";
 constexpr const char* kLessons =
     "the lessons wait for their gestures, and the switch lesson's switch is missed";
-constexpr const char* kUnclear = "a stumble with nothing solid beside the runner: not yet understood";
 const std::map<std::string, std::string> kWhy = {
-    {"ALL-CORNER-RIGHT", kTurnLane}, {"SUB-LORRY-ROOFTOPS", kSideHit}, {"SUB-GALLERY-EASY", kGun},
-    {"SUB-GALLERY-MEDIUM", kGun},    {"SUB-GALLERY-HARD", kGun},       {"FOR-GALLERY-EASY", kGun},
-    {"FOR-GALLERY-MEDIUM", kGun},    {"FOR-GALLERY-HARD", kGun},       {"BASE-SHOOTING-RANGE", kGun},
-    {"BASE-ROBOT-PATROL", kGun},     {"TUTORIAL-LESSONS", kLessons},   {"SUB-GARDEN-RAILINGS", kUnclear},
+    {"SUB-LORRY-ROOFTOPS", kRoof},
+    {"TUTORIAL-LESSONS", kLessons},
 };
 
 UnpackedLevelData& Level() {

@@ -1,11 +1,16 @@
 #include "engine/ui/widgets/image.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_resources.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng::ui {
+namespace {
+// Templates of interface pieces (page dots, list rows) are copied with their objects.
+[[maybe_unused]] const bool kImageCopyable = (Scene::RegisterCopyable<Image>(), true);
+} // namespace
 namespace {
 
 Vec2 UvAt(const Sprite& s, Vec2 t) {

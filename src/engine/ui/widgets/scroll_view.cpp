@@ -54,6 +54,8 @@ void ScrollView::OnBeginDrag(const PointerData&) {
 }
 
 void ScrollView::OnDrag(const PointerData& data) {
+    if (!dragging_)
+        return; // the drag was ended from outside (a carousel that wrapped under the finger)
     const RectTransform* view = GetRect();
     const Vec2 viewSize = view ? view->LayoutRect().size : Vec2(1.0f);
     const Vec2 delta = data.delta / PixelScale();

@@ -24,6 +24,9 @@ public:
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
     Vec2 Velocity() const { return velocity_; }
+    // Sets the glide of the offset, reference pixels per second (a push the content takes).
+    void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
+    void StopMovement() { velocity_ = Vec2(0.0f); }
     bool Dragging() const { return dragging_; }
     // The largest offset that shows content, from the last layout.
     Vec2 MaxOffset() const;

@@ -1,11 +1,16 @@
 #include "engine/ui/widgets/text.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
 
 #include <cmath>
 
 namespace eng::ui {
+namespace {
+// Templates of interface pieces (page dots, list rows) are copied with their objects.
+[[maybe_unused]] const bool kTextCopyable = (Scene::RegisterCopyable<Text>(), true);
+} // namespace
 
 namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {

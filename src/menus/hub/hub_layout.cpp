@@ -1,0 +1,335 @@
+#include "menus/hub/hub_layout.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/widgets.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
+#include "menus/core/menu_world.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
+#include "run/run_world.h"
+#include "run/track/track_assets.h"
+#include "services/pools/wf_pooling_manager.h"
+
+namespace fq {
+
+namespace {
+
+using namespace eng::ui::theme;
+using eng::Vec2;
+using eng::Vec4;
+
+// Reference pixels of the canvas (540 wide; 720 to 1260 high).
+constexpr float kMargin = 14.0f;
+constexpr float kSideButton = 84.0f;
+constexpr float kSideGap = 22.0f;
+constexpr float kTopRow = 86.0f; // below the top bar
+constexpr float kNavHeight = 100.0f;
+constexpr float kNavGap = 12.0f;
+constexpr float kPlayWidth = 300.0f, kPlayHeight = 100.0f;
+
+const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kBottom(0.5f, 1.0f), kCentre(0.5f, 0.5f);
+
+eng::Object& Child(eng::Object& parent, const char* name) {
+    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
+    o.AddComponent<eng::ui::RectTransform>();
+    return o;
+}
+
+eng::ui::Text* LabelOf(eng::ui::Button& button) {
+    return button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
+}
+
+// A square side button with an icon and a label, at a column slot (0 the highest).
+eng::ui::Button& SideButton(eng::Object& parent, const char* field, eng::Rgba8 color, const char* icon,
+                            const char* label, bool right, int slot) {
+    eng::ui::Button& button = IconButton(parent, field, color, icon, label);
+    const Vec2 anchor = right ? kTopRight : kTopLeft;
+    const float x = right ? -kMargin : kMargin;
+    Place(button.GetObject(), anchor, anchor, Vec2(x, kTopRow + slot * (kSideButton + kSideGap)),
+          Vec2(kSideButton));
+    if (eng::ui::Text* text = LabelOf(button))
+        text->settings.autoShrink = true; // a long count shrinks to fit the button
+    return button;
+}
+
+eng::ui::Image& FadePanel(eng::Object& overlays, const char* name) {
+    eng::Object& o = Panel(overlays, name);
+    eng::ui::Image& fade = o.AddComponent<eng::ui::Image>();
+    fade.color = eng::PackRgba(255, 255, 255, 0);
+    o.SetActive(false);
+    return fade;
+}
+
+// Keeps the loan of the tile's model for as long as the tile lives.
+class StartTileModel final : public eng::Behaviour {
+public:
+    WFPoolingManager::Handle model;
+};
+
+// How far beyond the origin the tile stands (units), so that the menu cameras see the whole
+// character from head to toe.
+constexpr float kStartTileDepth = 2.0f;
+
+// The tile the characters stand on before a run: the run's own start tile, ahead of the menu
+// cameras.
+eng::Object& BuildStartTile(MenuWorld& world) {
+    eng::Object& tile = world.scene->CreateObject("StartTile");
+    tile.SetPosition(eng::Vec3(0.0f, 0.0f, kStartTileDepth));
+    if (world.run && world.run->assetPools && world.run->trackAssets)
+        if (AssetReference reference = world.run->trackAssets->StartTile()) {
+            StartTileModel& holder = tile.AddComponent<StartTileModel>();
+            holder.model = world.run->assetPools->CreateObject(reference, eng::Vec3(0.0f),
+                                                               eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true);
+            eng::Ref<eng::Object> parent(tile);
+            std::weak_ptr<WFPoolingManager::PooledObject> weak = holder.model;
+            if (holder.model)
+                holder.model->DelayedCall([parent, weak] {
+                    auto loan = weak.lock();
+                    eng::Object* copy = loan ? loan->Object() : nullptr;
+                    if (copy && parent)
+                        copy->SetParent(parent.Get(), false);
+                });
+        }
+    tile.SetActive(false);
+    return tile;
+}
+
+// A hint over the screen: a card with a message and one button, a pointing hand beside it.
+eng::Object& Hint(eng::Object& parent, const char* name, const char* field, const char* message,
+                  const char* buttonLabel, eng::ui::Button*& button, float y) {
+    eng::Object& holder = Child(parent, name);
+    Stretch(holder);
+    eng::Object& card = Card(holder);
+    Place(card, kBottom, kBottom, Vec2(0.0f, y), Vec2(400.0f, 170.0f));
+    eng::ui::Text& text = Label(card, message, 28.0f, Surface::Paper);
+    text.settings.wrap = true;
+    Place(text.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 16.0f), Vec2(360.0f, 66.0f));
+    button = &BigButton(card, field, kGo, buttonLabel, "", 30.0f);
+    Place(button->GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(240.0f, 66.0f));
+    eng::ui::Image& hand = Icon(holder, "hub_hand.svg");
+    Place(hand.GetObject(), kBottom, kBottom, Vec2(150.0f, y - 120.0f), Vec2(64.0f));
+    holder.SetActive(false);
+    return holder;
+}
+
+} // namespace
+
+MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuWorld& world) {
+    // The screen's behaviour stays active while its panel is hidden, so that its routines (the
+    // run start above all) outlive the panel.
+    eng::Object& screen = Panel(layer, "MenuMain2NewScreen");
+    MenuMain2New& hub = screen.AddComponent<MenuMain2New>();
+    eng::Object& panel = Panel(screen, "MenuMain2New");
+    hub.world = &world;
+    hub.Panel = panel;
+    hub.showTopBar = true;
+    hub.showBanner = true;
+    if (world.topBar)
+        hub.topBar = world.topBar;
+    hub.startTile = BuildStartTile(world);
+    hub.fadePanel = FadePanel(overlays, "HubFade");
+
+    // The usual buttons; the event invitation takes their place while it is open.
+    eng::Object& items = Panel(panel, "NormalMenuItems");
+    hub.normalMenuItemsHolder = items;
+    hub.adHolder = items.GetComponent<eng::ui::RectTransform>(); // kept clear of the banner
+
+    // Top right, under the top bar: the side panel's button.
+    eng::ui::Button& hamburger =
+        SideButton(items, "hamburgerButton", kNavigate, "hub_menu.svg", "Menu", true, 0);
+    hub.hamburgerButton = hamburger;
+    eng::Object& hamburgerDot = Badge(hamburger.GetObject(), "1");
+    hub.hamburglerNotificationDot = hamburgerDot;
+    hamburgerDot.SetActive(false);
+
+    // Left: the daily keys towards the legendary crate, then the free crate.
+    eng::ui::Button& keys =
+        SideButton(items, "legendaryCrateButton", kNavigate, "hub_key.svg", "0/50", false, 0);
+    hub.legendaryCrateButton = keys;
+    hub.legendaryChestSliderText = LabelOf(keys);
+    eng::ui::Image& keysFill = ProgressBar(keys.GetObject(), kPay, 0.0f);
+    Place(*keysFill.GetObject().Parent(), Vec2(0.5f, 1.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f),
+          Vec2(kSideButton - 8.0f, 12.0f));
+    hub.legendaryCrateSlider = keysFill;
+    eng::ui::Button& openLegendary = BigButton(items, "legendaryCrateOpenButton", kGo, "Open", "", 22.0f);
+    Place(openLegendary.GetObject(), kTopLeft, kTopLeft, Vec2(kMargin + kSideButton + 8.0f, kTopRow + 18.0f),
+          Vec2(86.0f, 48.0f));
+    hub.legendaryCrateOpenButton = openLegendary;
+    openLegendary.GetObject().SetActive(false);
+
+    eng::ui::Button& freeCrate =
+        SideButton(items, "freeCrateOpenButton", kNavigate, "hub_crate.svg", "Free", false, 1);
+    Badge(freeCrate.GetObject());
+    hub.freeCrateOpenButton = freeCrate;
+    freeCrate.GetObject().SetActive(false);
+    eng::ui::Button& videoCrate =
+        SideButton(items, "freeVideoCrateOpenButton", kVideo, "hub_crate.svg", "Free", false, 1);
+    eng::ui::Image& videoMark = Icon(videoCrate.GetObject(), "video.svg");
+    Place(videoMark.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 6.0f), Vec2(34.0f));
+    hub.freeVideoCrateOpenButton = videoCrate;
+    videoCrate.GetObject().SetActive(false);
+    // The free crate's countdown label arrives with the supply drops, whose timer it shows.
+
+    // Right: the video gifts, the events and the seasonal event.
+    hub.videoRewardButton = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 1);
+    hub.xpRewardButton = SideButton(items, "xpRewardButton", kVideo, "star.svg", "XP", true, 2);
+    hub.eventsHubButton =
+        SideButton(items, "eventsHubButton", kNavigate, "hub_parachute.svg", "Events", true, 3);
+    eng::ui::Button& seasonal =
+        SideButton(items, "seasonalEventButton", kPay, "trophy.svg", "Event", false, 2);
+    hub.seasonalEventButton = seasonal;
+    seasonal.GetObject().SetActive(false);
+
+    // The trial character's offer, beside where the trial character sits.
+    eng::ui::Button& trial = BigButton(items, "trialCharacterButton", kVideo, "Try me!", "video.svg", 24.0f);
+    Place(trial.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f),
+          Vec2(-kMargin, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f)), Vec2(150.0f, 56.0f));
+    hub.trialCharacterButton = trial;
+    trial.GetObject().SetActive(false);
+    eng::ui::Image& tapper = Icon(items, "hub_hand.svg");
+    Place(tapper.GetObject(), Vec2(1.0f, 1.0f), Vec2(0.5f, 0.0f),
+          Vec2(-kMargin - 75.0f, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f) + 8.0f),
+          Vec2(56.0f));
+    hub.trialTutorialTapper = tapper.GetObject();
+    tapper.GetObject().SetActive(false);
+
+    // Bottom: PLAY, and the three screens below it.
+    eng::ui::Button& play = BigButton(items, "playButton", kGo, "PLAY", "", 64.0f);
+    Place(play.GetObject(), kBottom, kBottom, Vec2(0.0f, -(kMargin + kNavHeight + kNavGap + 8.0f)),
+          Vec2(kPlayWidth, kPlayHeight));
+    hub.playButton = play;
+
+    const float navWidth = (540.0f - 2.0f * kMargin - 2.0f * kNavGap) / 3.0f;
+    auto nav = [&](const char* field, eng::Rgba8 color, const char* icon, const char* label, int column) {
+        eng::ui::Button& button = IconButton(items, field, color, icon, label);
+        // A third of the width each, whatever the canvas's width.
+        eng::ui::RectTransform& rect = *button.GetObject().GetComponent<eng::ui::RectTransform>();
+        const float inner = static_cast<float>(column) / 3.0f, outer = static_cast<float>(column + 1) / 3.0f;
+        rect.anchorMin = Vec2(inner, 1.0f);
+        rect.anchorMax = Vec2(outer, 1.0f);
+        rect.pivot = Vec2(0.5f, 1.0f);
+        const float left = column == 0 ? kMargin : kNavGap * 0.5f,
+                    right = column == 2 ? kMargin : kNavGap * 0.5f;
+        rect.sizeDelta = Vec2(-(left + right), kNavHeight);
+        rect.anchoredPosition = Vec2((left - right) * 0.5f, -kMargin);
+        if (eng::ui::Text* text = LabelOf(button))
+            text->settings.autoShrink = true;
+        return std::ref(button);
+    };
+    eng::ui::Button& characters = nav("charactersButton", kNavigate, "hub_character.svg", "Characters", 0);
+    hub.charactersButton = characters;
+    eng::Object& characterBadge = Badge(characters.GetObject());
+    hub.characterExclamation = characterBadge;
+    characterBadge.SetActive(false);
+    eng::ui::Button& shop = nav("shopButton", kPay, "shop.svg", "Shop", 1);
+    hub.shopButton = shop;
+    eng::Object& shopBanner = Pill(shop.GetObject(), "coin.svg", "");
+    Place(shopBanner, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, 6.0f), Vec2(navWidth, 36.0f));
+    hub.shopButtonBanner = shopBanner;
+    shopBanner.SetActive(false);
+    eng::ui::Button& career = nav("careerButton", kNavigate, "trophy.svg", "Career", 2);
+    hub.careerButton = career;
+    eng::Object& careerBadge = Badge(career.GetObject());
+    hub.careerExclamation = careerBadge;
+    careerBadge.SetActive(false);
+
+    // The side panel: settings and inbox over a dimmed screen.
+    eng::Object& side = Panel(panel, "HamburgerPanel");
+    side.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
+    hub.hamburglerPanel = side;
+    eng::Object& sideCard = Card(side);
+    Place(sideCard, kTopRight, kTopRight, Vec2(-kMargin, kTopRow), Vec2(300.0f, 290.0f));
+    eng::ui::Text& sideTitle = Label(sideCard, "Menu", 36.0f, Surface::Paper);
+    Place(sideTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 14.0f), Vec2(200.0f, 48.0f));
+    eng::ui::Button& close = BigButton(sideCard, "hamburgerCloseButton", kWarn, "", "hub_close.svg", 30.0f);
+    Place(close.GetObject(), kTopRight, kTopRight, Vec2(-10.0f, 10.0f), Vec2(52.0f));
+    hub.hamburgerCloseButton = close;
+    eng::ui::Button& settings =
+        BigButton(sideCard, "settingsButton", kNavigate, "Settings", "hub_gear.svg", 30.0f);
+    Place(settings.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(250.0f, 78.0f));
+    hub.settingsButton = settings;
+    eng::ui::Button& inbox = BigButton(sideCard, "inboxButton", kNavigate, "Inbox", "hub_inbox.svg", 30.0f);
+    Place(inbox.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 180.0f), Vec2(250.0f, 78.0f));
+    hub.inboxButton = inbox;
+    eng::Object& inboxDot = Badge(inbox.GetObject(), "1");
+    hub.inboxNotifDot = inboxDot;
+    inboxDot.SetActive(false);
+    side.SetActive(false);
+
+    // The onboarding's crate hint and the first-time events hint.
+    eng::ui::Button* crateHint = nullptr;
+    hub.supplyDropTutorial =
+        Hint(panel, "SupplyDropTutorial", "supplyDropTutorialButton", "A free crate is waiting for you!",
+             "Open it", crateHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f));
+    hub.supplyDropTutorialButton = *crateHint;
+    eng::ui::Button* eventsHint = nullptr;
+    hub.eventOnboardingTutorial =
+        Hint(panel, "EventOnboardingTutorial", "eventOnboardingButton", "Race other players in live events!",
+             "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f));
+    hub.eventOnboardingButton = *eventsHint;
+
+    // The event invitation, in place of the usual buttons.
+    eng::Object& invite = Panel(panel, "EventLobbyInvite");
+    hub.eventLobbyInviteHolder = invite;
+    eng::Object& inviteCard = Card(invite);
+    Place(inviteCard, kCentre, kCentre, Vec2(0.0f, 80.0f), Vec2(440.0f, 300.0f));
+    eng::ui::Text& inviteTitle = Label(inviteCard, "Event Invite", 40.0f, Surface::Paper);
+    Place(inviteTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 16.0f),
+          Vec2(400.0f, 50.0f));
+    eng::ui::Text& inviteSubtitle = Label(inviteCard, "", 26.0f, Surface::Paper);
+    Place(inviteSubtitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f),
+          Vec2(400.0f, 36.0f));
+    hub.eventLobbyInviteSubtitleText = inviteSubtitle;
+    eng::ui::Image& countdown = ProgressBar(inviteCard, kXp, 1.0f);
+    Place(*countdown.GetObject().Parent(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(-30.0f, 124.0f),
+          Vec2(320.0f, 24.0f));
+    hub.eventLobbyInviteCountdownSlider = countdown;
+    eng::ui::Text& countdownText = Label(inviteCard, "", 28.0f, Surface::Paper, eng::ui::HAlign::Left);
+    Place(countdownText.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(140.0f, 116.0f),
+          Vec2(70.0f, 40.0f));
+    hub.eventLobbyInviteCountdownText = countdownText;
+    eng::ui::Button& decline =
+        BigButton(inviteCard, "eventLobbyInviteDeclineButton", kWarn, "Later", "", 30.0f);
+    Place(decline.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(24.0f, -24.0f), Vec2(180.0f, 76.0f));
+    hub.eventLobbyInviteDeclineButton = decline;
+    eng::ui::Button& accept = BigButton(inviteCard, "eventLobbyInviteAcceptButton", kGo, "Join", "", 30.0f);
+    Place(accept.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-24.0f, -24.0f), Vec2(180.0f, 76.0f));
+    hub.eventLobbyInviteAcceptButton = accept;
+    invite.SetActive(false);
+
+    // The balances show on the shared top bar, whose currency buttons reach this screen's
+    // CoinClick, GemClick and EventTokensOnClick.
+    panel.SetActive(false);
+    return hub;
+}
+
+MenuMain& BuildMenuMain(eng::Object& layer, eng::Object& overlays, MenuWorld& world) {
+    eng::Object& screen = Panel(layer, "MenuMainScreen");
+    MenuMain& menu = screen.AddComponent<MenuMain>();
+    eng::Object& panel = Panel(screen, "MenuMain");
+    menu.world = &world;
+    menu.Panel = panel;
+    if (world.topBar)
+        menu.topBar = world.topBar;
+    menu.fadePanel = FadePanel(overlays, "FirstRunFade");
+
+    eng::Object& holder = Panel(panel, "UiHolder");
+    menu.uiHolder = holder;
+    eng::ui::Text& title = Label(holder, "FERNQUILL", 72.0f);
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(500.0f, 90.0f));
+    eng::ui::Button& play = BigButton(holder, "playButton", kGo, "TAP TO PLAY", "", 48.0f);
+    Place(play.GetObject(), kBottom, kBottom, Vec2(0.0f, -60.0f), Vec2(380.0f, 100.0f));
+    menu.playButton = play;
+    holder.SetActive(false);
+
+    // The first-run menu stands its character on the hub's tile.
+    panel.SetActive(false);
+    return menu;
+}
+
+} // namespace fq

@@ -1,0 +1,149 @@
+// The hub and the first-run menu in the whole game, headless: which main menu a player gets,
+// the first run that starts by itself, Play pressed twice, the go-straight-to-run flag, and the
+// XP video button's daily limit.
+#include "app/application.h"
+#include "app/services/game_services.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
+#include "platform/temp_folder.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/platform/wf_admob.h"
+#include "state/game_data.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/items/weapon_data.h"
+#include "state/save_data.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct HubAppTest : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+
+    // Starts the game; `onboarded` skips the first-run lessons as a returning player.
+    void Start(bool onboarded) {
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 7;
+        options.assetRoot = FQ_ASSETS_DIR;
+        std::string error;
+        MenuMain::ShownMenuBefore = false; // each game here is a new process's first
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        if (onboarded) {
+            SaveData::SetPlayedBefore(true);
+            SaveData::SetCompletedTutorial(true);
+            SaveData::SetOnboardingStageInt(14);
+        }
+        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
+            app->Frame(kFrame);
+        ASSERT_NE(NMenuManager::Manager(), nullptr);
+        app->Frame(kFrame);
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            app->Frame(kFrame);
+    }
+    NMenuManager& Manager() { return *NMenuManager::Manager(); }
+    MenuMain2New& Hub() { return *Manager().menuMain2New.Get(); }
+    MenuMain& FirstRun() { return *Manager().menuMain.Get(); }
+    GameData& Game() { return app->Services().Game(); }
+    static bool Shown(const eng::Ref<eng::ui::Button>& button) {
+        return button && button->GetObject().ActiveInHierarchy();
+    }
+};
+
+TEST_F(HubAppTest, AnOnboardedPlayerGetsTheHubAndOnePressOfPlayStartsOneRun) {
+    Start(true);
+    EXPECT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain2New"});
+    Step(3.5f); // the loading overlay
+    ASSERT_TRUE(Hub().IsPanelShowing());
+    ASSERT_TRUE(Hub().startTile->ActiveSelf());
+    EXPECT_TRUE(Hub().playerObject) << "the selected character stands on the tile";
+
+    const int started = SaveData::RunsStarted();
+    Hub().playButton->Click();
+    Step(0.5f);
+    Hub().playButton->Click();
+    EXPECT_FALSE(Hub().IsPanelShowing()) << "the menu goes as the character walks off";
+    Step(3.0f);
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+    EXPECT_EQ(Game().GameState, GameState::Playing);
+    EXPECT_FALSE(Hub().startTile->ActiveSelf());
+    Step(2.0f);
+    EXPECT_FALSE(Hub().fadePanel->GetObject().ActiveSelf()) << "the fade lifts once the run has loaded";
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoUnlockPopups) {
+    Start(false);
+    EXPECT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain"});
+    FirstRun().OnBackButtonPressed();
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog()) << "no quit question before the first play";
+    for (auto* item : {static_cast<ItemDataBase*>(app->Services().Characters().GetDataForID(0)),
+                       static_cast<ItemDataBase*>(app->Services().Weapons().GetDataForID(0)),
+                       static_cast<ItemDataBase*>(app->Services().Hoverboards().GetDataForID(0))})
+        EXPECT_TRUE(item->IsUnlocked()) << item->Name();
+
+    const int started = SaveData::RunsStarted();
+    Step(6.0f); // the loading overlay and the wait: Play presses itself, the character walks off
+    EXPECT_EQ(SaveData::RunsStarted(), started);
+    EXPECT_TRUE(SaveData::PlayedBefore());
+    EXPECT_EQ(SaveData::OnboardingStageInt(), 2);
+    FirstRun().TapToPlayOnClick(); // a second press starts nothing more
+    Step(3.5f);
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+    EXPECT_TRUE(Manager().itemsUnlockedQueue.empty());
+    EXPECT_FALSE(FirstRun().IsPanelShowing());
+}
+
+TEST_F(HubAppTest, TheHubShownWithTheGoStraightFlagStartsARunWithoutShowingItself) {
+    Start(true);
+    Step(3.5f);
+    // A player who has played gets the quit question on the back key.
+    Hub().OnBackButtonPressed();
+    Step(0.2f);
+    EXPECT_TRUE(WFMsgBox::IsShowingDialog());
+
+    const int started = SaveData::RunsStarted();
+    Manager().ClearToMainMenu(true, true);
+    EXPECT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain2New"});
+    EXPECT_FALSE(Hub().IsPanelShowing());
+    Step(3.5f);
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNeedsAVideo) {
+    Start(true);
+    WFAdMobInterface& adverts = app->Services().Adverts();
+    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    Step(3.5f);
+
+    SaveData::SetXpVideosLastDay(app->Engine().GetClock().Now());
+    SaveData::SetXpVideosWatchedToday(4); // the default limit
+    Manager().ShowMenuTopOfStack();
+    EXPECT_TRUE(Shown(Hub().videoRewardButton));
+    EXPECT_FALSE(Shown(Hub().xpRewardButton));
+
+    SaveData::SetXpVideosWatchedToday(3);
+    Manager().ShowMenuTopOfStack();
+    EXPECT_TRUE(Shown(Hub().xpRewardButton));
+}
+
+} // namespace
+} // namespace fq
