@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hub/menu_main2_new.h"
 #include "menus/items/item_select_scrolling.h"
 #include "player/animation/player_animation.h"
 #include "player/equipment/hoverboard.h"
@@ -1000,7 +1001,8 @@ void MenuItemSelect::PlayButtonOnClick() {
     if (world && world->sounds)
         world->sounds->PlayMenuForward();
     DestroyItemMesh();
-    if (SaveData::OnboardingStageEnum() == Stage::ForcePlay) {
+    const bool forcedPlay = SaveData::OnboardingStageEnum() == Stage::ForcePlay;
+    if (forcedPlay) {
         Log("Onboarding", "value", "Play_2");
         Log("Onboarding", "value", "MenuTutorialComplete");
         SetShown(onboardingPlayTutorialHolder, false);
@@ -1008,9 +1010,17 @@ void MenuItemSelect::PlayButtonOnClick() {
             world->attribution->SetTutorialComplete();
         SaveData::SetOnboardingStageEnum(Stage::OnboardingEnd);
     }
-    // The hub's trial offer arrives with the character trial.
-    if (NMenuManager* manager = NMenuManager::Manager())
-        manager->ClearToMainMenu(true, true);
+    NMenuManager* manager = NMenuManager::Manager();
+    if (!manager)
+        return;
+    // The hub's offer of a trial character comes first, as on the hub's own Play (not after the
+    // onboarding's forced play).
+    if (!forcedPlay)
+        if (MenuMain2New* hub = manager->menuMain2New.Get(); hub && hub->CanShowTrial()) {
+            manager->DisplayTrialCharacterMenu(true);
+            return;
+        }
+    manager->ClearToMainMenu(true, true);
 }
 
 } // namespace fq
