@@ -236,6 +236,7 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->gameServices = &services.GameServicesWrapper();
     world->consent = &services.Consent();
     world->native = &services.Native();
+    world->attribution = &services.Attribution();
     world->sounds = &sounds;
     world->run = &run.World();
     world->gdpr = &services.Gdpr();

@@ -19,6 +19,9 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/hud/menu_play.h"
 #include "menus/hud/menu_play_layout.h"
+#include "menus/items/item_upgrade_panel.h"
+#include "menus/items/menu_item_select.h"
+#include "menus/items/menu_item_select_layout.h"
 #include "menus/panels/no_internet_popup.h"
 #include "menus/panels/panels_layout.h"
 #include "menus/panels/rate_me_panel.h"
@@ -85,6 +88,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
         eng::Ref<eng::Object>(BuildUpdateAvailablePanel(*layers.popups, world).GetObject());
     manager.noInternetRewardedPopup = BuildNoInternetPopup(*layers.popups, world);
     BuildMenuQuestionnaire(*layers.overlays, world);
+    manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
+    manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     return manager;
 }
 

@@ -15,6 +15,7 @@ class Scene;
 
 namespace fq {
 
+class AttributionInstance;
 class CharacterData;
 class GDPRConsent;
 class HoverboardData;
@@ -71,7 +72,8 @@ struct MenuWorld {
     WFGameServicesInterface* gameServices = nullptr;
     WFConsentManagement* consent = nullptr;
     NativeUtilities* native = nullptr;
-    MenuSounds* sounds = nullptr; // the interface's sounds (buttons, message box)
+    AttributionInstance* attribution = nullptr; // the install tracker's milestones
+    MenuSounds* sounds = nullptr;               // the interface's sounds (buttons, message box)
     GDPRConsent* gdpr = nullptr;
     eng::HttpClient* http = nullptr; // the country lookup
     MenuSettings settings;

@@ -1,8 +1,7 @@
 // Manager entries whose screens arrive with later parts of the front end (the shop, the supply
 // drops, daily tasks, career and challenges, collections, the inbox, seasonal and online events,
 // level-up and level rewards, the item-unlocked and not-enough popups, the mystery box, the
-// trial, the high-score panel and the weapon choice), and provisional bodies of entries that the
-// owners of the item screen define with their screens.
+// trial, the high-score panel and the weapon choice).
 // An opener here tells the player the screen is not there yet (MenuNotImplemented); each is
 // replaced by the full one as its screen becomes part of the program.
 #include "engine/core/log.h"
@@ -12,26 +11,6 @@
 #include "state/save_data.h"
 
 namespace fq {
-
-// --- provisional: defined with the item screen ---
-
-void NMenuManager::DisplayCharacterSelect() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCharacterSelect(int /*charID*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayWeaponSelect() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayHoverboardSelect() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::ShowItemUpgradeAnim(const std::string& /*message*/) {}
 
 // --- screens of later parts ---
 

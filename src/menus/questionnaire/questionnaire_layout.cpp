@@ -194,7 +194,7 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     auto& row = links.AddComponent<eng::ui::RowLayout>();
     row.align = eng::ui::LayoutAlign::Center;
     row.spacing = 12.0f;
-    eng::ui::Button& privacy = BigButton(links, "privacyButton", kNavigate, "Privacy", "shield.svg", 24.0f);
+    eng::ui::Button& privacy = BigButton(links, "privacyButton", kNavigate, "Privacy", "privacy.svg", 24.0f);
     Place(privacy.GetObject(), Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(200.0f, 64.0f));
     eng::ui::Button& terms = BigButton(links, "termsButton", kNavigate, "Terms", "page.svg", 24.0f);
     Place(terms.GetObject(), Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(200.0f, 64.0f));

@@ -187,7 +187,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     eng::ui::Button& consent =
         ActionButton(about, "personalisedAdsButton", kVideo, "Advert Choices", "video.svg");
     eng::ui::Button& privacy =
-        ActionButton(about, "privacyButton", kNavigate, "Privacy Policy", "shield.svg");
+        ActionButton(about, "privacyButton", kNavigate, "Privacy Policy", "privacy.svg");
     eng::ui::Button& terms = ActionButton(about, "termsButton", kNavigate, "Terms of Service", "page.svg");
     eng::ui::Button& support = ActionButton(about, "supportButton", kPay, "Contact Support", "mail.svg");
 

@@ -1,0 +1,140 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/widgets/raw_image.h"
+#include "menus/items/items_fixture.h"
+#include "menus/items/render_tex_cam_manager.h"
+
+namespace fq {
+namespace {
+
+// Opens the item screen from the first frame, before the screen's own first frame.
+class OpenItemsOnStart final : public eng::Behaviour {
+public:
+    explicit OpenItemsOnStart(NMenuManager& manager) : manager_(manager) {}
+    void Start() override { manager_.DisplayCharacterSelect(); }
+
+private:
+    NMenuManager& manager_;
+};
+
+TEST_F(ItemScreenTest, AScreenBuiltWithItsSceneWorksWhenTheFirstFrameOpensIt) {
+    MenuItemSelect* built = nullptr;
+    engine.Scenes().Register("items", [&](eng::Scene& s) {
+        eng::Object& root = s.CreateObject("Canvas");
+        root.AddComponent<eng::ui::Canvas>(resources);
+        root.AddComponent<eng::ui::RectTransform>();
+        world.scene = &s;
+        NMenuManager& stack = s.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
+        s.CreateObject("Opener").AddComponent<OpenItemsOnStart>(stack);
+        built = &BuildMenuItemSelect(root, world);
+        stack.menuItemSelect = built;
+    });
+    engine.Scenes().SetActive(*engine.Scenes().LoadNow("items"));
+    Frame(2);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->IsPanelShowing());
+    EXPECT_EQ(built->scrollingManager->centreData.actualItemID, 0);
+    Press(built->boardsButton);
+    EXPECT_EQ(built->CurrentSelectType(), ItemSelectType::Hoverboards);
+}
+
+TEST_F(ItemScreenTest, TheCarouselWrapsItsEightCharactersAndIgnoresPressesWhileMoving) {
+    const std::vector<int> list = CharacterData::characterSelectListSortedVariants;
+    ASSERT_EQ(list.size(), 8u);
+    SaveData::SetCharacterSelected(list[0]);
+    Open(ItemSelectType::Characters);
+    EXPECT_EQ(carousel->currentItemIndex, 0);
+    EXPECT_EQ(carousel->offLeftItemIndex, 6);
+    EXPECT_EQ(carousel->leftItemIndex, 7);
+    EXPECT_EQ(carousel->offLeftData.actualItemID, list[6]);
+    EXPECT_EQ(carousel->leftData.actualItemID, list[7]);
+    EXPECT_EQ(carousel->rightData.actualItemID, list[1]);
+
+    Press(carousel->scrollLeftButton); // brings the left neighbour to the centre
+    Frame(3);
+    EXPECT_TRUE(carousel->moving);
+    Press(carousel->scrollRightButton);
+    Press(carousel->scrollLeftButton);
+    Frame(30);
+    EXPECT_FALSE(carousel->moving);
+    EXPECT_EQ(carousel->currentItemIndex, 7);
+    EXPECT_EQ(carousel->leftItemIndex, 6);
+    EXPECT_EQ(carousel->offLeftItemIndex, 5);
+    EXPECT_EQ(carousel->centreData.actualItemID, list[7]);
+    EXPECT_EQ(screen->prevItemSelected, list[7]);
+    EXPECT_EQ(TextOf(screen->nameText), characters->GetDataForID(list[7])->Name());
+
+    Press(carousel->scrollRightButton);
+    Frame(30);
+    EXPECT_EQ(carousel->currentItemIndex, 0);
+}
+
+TEST_F(ItemScreenTest, TheCentreModelAnimatesAndTheSideOnesStandStillFromTheSecondUpdate) {
+    Open(ItemSelectType::Characters);
+    eng::Animator* centre = carousel->centreData.GetAnimator();
+    eng::Animator* left = carousel->leftData.GetAnimator();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(carousel->centreData.itemObject->Layer(), kPreviewLayer);
+    Frame(2);
+    EXPECT_TRUE(centre->Enabled());
+    EXPECT_FALSE(left->Enabled());
+    EXPECT_FALSE(carousel->offRightData.GetAnimator()->Enabled());
+    EXPECT_TRUE(carousel->updateQueue.empty());
+}
+
+TEST_F(ItemScreenTest, SwipesMoveTheCarouselOnlyWhileSwipingIsAllowed) {
+    Open(ItemSelectType::Weapons);
+    const int start = carousel->currentItemIndex;
+    screen->CanSwipeScroll = false;
+    carousel->OnSwipe(Swipe::SwipeDirection::Left);
+    Frame(30);
+    EXPECT_EQ(carousel->currentItemIndex, start);
+    Press(carousel->scrollRightButton); // the arrows still move it
+    Frame(30);
+    EXPECT_EQ(carousel->currentItemIndex, carousel->LoopIndex(start + 1));
+
+    screen->CanSwipeScroll = true;
+    carousel->OnSwipe(Swipe::SwipeDirection::Up);
+    Frame(30);
+    EXPECT_EQ(carousel->currentItemIndex, carousel->LoopIndex(start + 1));
+    carousel->OnSwipe(Swipe::SwipeDirection::Right);
+    Frame(30);
+    EXPECT_EQ(carousel->currentItemIndex, start);
+}
+
+TEST_F(ItemScreenTest, APreviewKeepsItsFirstTextureAndOneCopyOnThePreviewLayer) {
+    eng::Object& cameraObject = scene->CreateObject("PreviewCamera");
+    cameraObject.AddComponent<eng::Camera>();
+    RenderTexCamManager& preview = cameraObject.AddComponent<RenderTexCamManager>();
+    eng::Object& holder = scene->CreateObject("Holder");
+    preview.objectHolder = &holder;
+    preview.targetAspect = 0.5f;
+    eng::Object& canvas = *scene->FindComponent<eng::ui::Canvas>()->GetObject().Child(0);
+    preview.targetImage = &canvas.AddComponent<eng::ui::RawImage>();
+    eng::Object& model = scene->CreateObject("Model");
+    scene->CreateObject("Part", &model);
+    model.SetActive(false);
+
+    preview.Enable(model, 720);
+    const eng::TextureId texture = preview.myRenderTex;
+    EXPECT_EQ(engine.GetRenderer()->TextureSize(texture), glm::ivec2(360, 720));
+    preview.Enable(model, 850, eng::Vec3(0.0f, 1.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(preview.myRenderTex, texture);
+    EXPECT_EQ(engine.GetRenderer()->TextureSize(texture), glm::ivec2(360, 720));
+    EXPECT_EQ(cameraObject.GetComponent<eng::Camera>()->Settings().target, texture);
+    EXPECT_EQ(preview.targetImage->texture, texture);
+    ASSERT_EQ(holder.ChildCount(), 1u);
+    EXPECT_EQ(holder.Child(0)->Layer(), kPreviewLayer);
+    EXPECT_EQ(holder.Child(0)->Child(0)->Layer(), kPreviewLayer);
+    EXPECT_EQ(holder.Child(0)->LocalPosition(), eng::Vec3(0.0f, 1.0f, 0.0f));
+
+    preview.Disable();
+    Frame();
+    EXPECT_EQ(holder.ChildCount(), 0u);
+    EXPECT_FALSE(cameraObject.ActiveSelf());
+}
+
+} // namespace
+} // namespace fq

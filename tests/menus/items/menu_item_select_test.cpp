@@ -1,0 +1,253 @@
+#include "engine/core/culture.h"
+#include "menus/items/items_fixture.h"
+
+#include <fmt/format.h>
+
+namespace fq {
+namespace {
+
+using Stage = OnboardingTutorialStage;
+
+TEST_F(ItemScreenTest, AnEquippedRareVariantOpensAsItselfOnItsFamilysSlot) {
+    CharacterRecord& militia = *characters->GetDataForID(6); // the rare member of Chad's family {0, 6, -1}
+    militia.SetUnlocked(true);
+    SaveData::SetCharacterSelected(6);
+    Open(ItemSelectType::Characters);
+
+    EXPECT_EQ(carousel->centreData.actualItemID, 0);
+    ASSERT_NE(screen->itemData, nullptr);
+    EXPECT_EQ(screen->itemData->ItemId(), 6);
+    EXPECT_EQ(screen->PrevVariationSelected, 1);
+    EXPECT_EQ(screen->baseCharData, &militia); // the centre was rebuilt with the rare model
+    EXPECT_TRUE(Showing(screen->rareVariant.selectedOutline));
+    EXPECT_FALSE(Showing(screen->commonVariant.selectedOutline));
+    EXPECT_FALSE(Showing(screen->epicVariant.variantButton)); // the family has no epic member
+    EXPECT_EQ(TextOf(screen->nameText), militia.Name());
+    EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+
+    // The common variant's button makes Chad current without moving the carousel.
+    Press(screen->commonVariant.variantButton);
+    EXPECT_EQ(screen->itemData->ItemId(), 0);
+    EXPECT_EQ(TextOf(screen->equipText), "Equip");
+    EXPECT_TRUE(Showing(screen->commonVariant.selectedOutline));
+    Press(screen->equipButton);
+    EXPECT_EQ(SaveData::CharacterSelected(), 0);
+    EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+}
+
+TEST_F(ItemScreenTest, ScrollingToAnItemFindsItsFamilyOnEveryTab) {
+    // A variant index that names no member of the item's family (the gun 15 is alone in the rare
+    // place) falls back to the item's own place on every tab.
+    struct Case {
+        ItemSelectType tab;
+        int item, staleVariant;
+        int centre, current, variant;
+    };
+    const Case cases[] = {
+        {ItemSelectType::Weapons, 15, 0, 15, 15, 1},
+        {ItemSelectType::Characters, 5, 0, 9, 5, 2},
+        {ItemSelectType::Hoverboards, 4, 2, 3, 4, 1}, // the item asked for, not the stale variant
+        {ItemSelectType::Parachutes, 3, 2, 3, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tab));
+        Open(c.tab);
+        screen->PrevVariationSelected = c.staleVariant;
+        screen->InitScroll(c.item);
+        EXPECT_EQ(carousel->centreData.actualItemID, c.centre);
+        ASSERT_NE(screen->itemData, nullptr);
+        EXPECT_EQ(screen->itemData->ItemId(), c.current);
+        EXPECT_EQ(screen->PrevVariationSelected, c.variant);
+        manager->PopMenu();
+    }
+}
+
+TEST_F(ItemScreenTest, TheProgressAreaShowsTheLockTokensOrUpgradeThatApply) {
+    Open(ItemSelectType::Characters);
+    CharacterRecord& tank = *characters->GetDataForID(3); // unlocks at level 18
+    ASSERT_EQ(tank.Def().levelToEnableSupplyDrop, 18);
+    SetLevel(17);
+    screen->MakeMesh(3);
+    EXPECT_TRUE(Showing(screen->levelLockedHolder));
+    EXPECT_EQ(TextOf(screen->levelLockedPreText), "Unlock at level");
+    EXPECT_EQ(TextOf(screen->levelLockedText), "18");
+    EXPECT_FALSE(tank.IsUnlocked());
+    EXPECT_FALSE(Showing(screen->equipButton)); // no store price to show
+
+    manager->QueueUnlocked(ItemMenuType::Character, 7);
+    SetLevel(18);
+    screen->MakeMesh(3);
+    EXPECT_TRUE(tank.IsUnlocked());
+    EXPECT_TRUE(manager->itemsUnlockedQueue.empty());
+    EXPECT_FALSE(Showing(screen->levelLockedHolder));
+    EXPECT_TRUE(Showing(screen->getWithTokensHolder)); // owned, short of tokens
+    EXPECT_EQ(TextOf(screen->getWithTokensSliderText), fmt::format("0/{}", tank.TokensToUpgradeLevel()));
+
+    // The exo character: its own token count and no equip button, whatever the level.
+    SaveData::SetExoTokens(40);
+    SetLevel(60);
+    screen->MakeMesh(5);
+    EXPECT_FALSE(characters->GetDataForID(5)->IsUnlocked());
+    EXPECT_TRUE(Showing(screen->tokenCharacterDataHolder));
+    EXPECT_EQ(TextOf(screen->tokenCharacterSliderText), "40/100");
+    EXPECT_FALSE(Showing(screen->equipButton));
+    EXPECT_TRUE(Showing(screen->variationLockedObject));
+
+    // The seasonal items wait for their event, not for a level.
+    screen->MakeMesh(11);
+    EXPECT_FALSE(characters->GetDataForID(11)->IsUnlocked());
+    EXPECT_EQ(TextOf(screen->levelLockedPreText), "Season Event Level");
+    EXPECT_EQ(TextOf(screen->levelLockedText), "30");
+    screen->SetCurrentSelectType(ItemSelectType::Hoverboards);
+    screen->MakeMesh(15);
+    EXPECT_EQ(TextOf(screen->levelLockedText), "10");
+    screen->SetCurrentSelectType(ItemSelectType::Characters);
+
+    // Enough tokens: the upgrade with its price, shining only when the coins cover it.
+    CharacterRecord& chad = *characters->GetDataForID(0);
+    chad.SetTokens(chad.TokensToUpgradeLevel());
+    SaveData::SetCoins(chad.GetPriceToUpgrade() - 1);
+    screen->MakeMesh(0);
+    EXPECT_TRUE(Showing(screen->upgradeButton));
+    EXPECT_EQ(TextOf(screen->upgradeButtonText), eng::culture::FormatThousands(chad.GetPriceToUpgrade()));
+    EXPECT_FALSE(Showing(screen->upgradeButtonShine));
+    SaveData::SetCoins(chad.GetPriceToUpgrade());
+    screen->MakeMesh(0);
+    EXPECT_TRUE(Showing(screen->upgradeButtonShine));
+
+    chad.SetLevel(chad.MaxLevel());
+    screen->MakeMesh(0);
+    EXPECT_TRUE(Showing(screen->maxLevelHolder));
+    EXPECT_FALSE(Showing(screen->upgradeButton));
+}
+
+TEST_F(ItemScreenTest, ALockedItemsEquipButtonFollowsTheRemoteBuyType) {
+    Open(ItemSelectType::Characters);
+    SetLevel(2);
+    remoteValues.fetched = true;
+    struct Case {
+        const char* type;
+        bool shown;
+    };
+    for (const Case c : {Case{"2", true}, Case{"1", false}, Case{"3", false}}) {
+        SCOPED_TRACE(c.type);
+        remoteValues.values["InstaBuyButtonType"] = c.type;
+        remote.ReloadData();
+        screen->MakeMesh(3);
+        EXPECT_EQ(Showing(screen->equipButton), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(TextOf(screen->equipText), "BUY");
+        }
+    }
+    // A board with an unlock-now price shows the locked marker instead.
+    screen->SetCurrentSelectType(ItemSelectType::Hoverboards);
+    screen->MakeMesh(3);
+    EXPECT_FALSE(Showing(screen->equipButton));
+    EXPECT_TRUE(Showing(screen->variationLockedObject));
+}
+
+TEST_F(ItemScreenTest, BuyingNowTakesThePriceAndUnlocksEvenWithoutTokens) {
+    HoverboardRecord& satsuma = *hoverboards->GetDataForID(3);
+    ASSERT_EQ(satsuma.Def().unlockNowPrice, 5000);
+    Open(ItemSelectType::Hoverboards);
+    screen->InitScroll(3);
+    SaveData::SetCoins(4999);
+    screen->UnlockNowOnClick();
+    Frame();
+    EXPECT_EQ(SaveData::Coins(), 4999);
+    EXPECT_FALSE(satsuma.IsUnlocked());
+    WFMsgBox::CloseOpenMessageBox();
+
+    SaveData::SetCoins(5000);
+    screen->UnlockNowOnClick();
+    EXPECT_EQ(SaveData::Coins(), 0);
+    EXPECT_TRUE(satsuma.IsUnlocked());
+    EXPECT_EQ(SaveData::HoverboardSelected(), 3);
+    EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+}
+
+TEST_F(ItemScreenTest, AnUpgradeSpendsTheCoinsOnceAndShowsTheBanner) {
+    CharacterRecord& chad = *characters->GetDataForID(0);
+    chad.SetUnlocked(true);
+    chad.SetLevel(1);
+    chad.SetTokens(chad.TokensToUpgradeLevel());
+    const int price = chad.GetPriceToUpgrade();
+    SaveData::SetCoins(123456789);
+    Open(ItemSelectType::Characters);
+    EXPECT_TRUE(Showing(screen->charactersExclamation));
+
+    Press(screen->upgradeButton);
+    EXPECT_EQ(SaveData::Coins(), 123456789 - price);
+    EXPECT_EQ(chad.Level(), 2);
+    EXPECT_TRUE(Showing(banner->panel));
+    EXPECT_EQ(TextOf(banner->unlockedText), "Character Upgraded!");
+    EXPECT_FALSE(Showing(screen->charactersExclamation));
+    // No tokens for the next level: a further press pays nothing.
+    Press(screen->upgradeButton);
+    EXPECT_EQ(SaveData::Coins(), 123456789 - price);
+    EXPECT_EQ(chad.Level(), 2);
+
+    // Short of coins: nothing is paid or raised, and the player is told.
+    chad.SetTokens(chad.TokensToUpgradeLevel());
+    SaveData::SetCoins(5);
+    screen->MakeMesh(0);
+    Press(screen->upgradeButton);
+    Frame();
+    EXPECT_EQ(SaveData::Coins(), 5);
+    EXPECT_EQ(chad.Level(), 2);
+    ASSERT_NE(box->CurrentMessage(), nullptr);
+    EXPECT_EQ(box->CurrentMessage()->Title, "NOT ENOUGH COINS"); // the box shows titles in capitals
+}
+
+TEST_F(ItemScreenTest, TheOnboardingForcesTheBoardUpgradeAndThenPlay) {
+    SaveData::SetOnboardingStageEnum(Stage::DirectToHoverboardSelect);
+    SaveData::SetCoins(10);
+    manager->DisplayHoverboardSelect();
+    Frame();
+    EXPECT_EQ(screen->CurrentSelectType(), ItemSelectType::Hoverboards);
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), Stage::HoverboardSelectForceUpgrade);
+    EXPECT_FALSE(screen->CanSwipeScroll);
+    EXPECT_TRUE(Showing(screen->onboardingUpgradeTutorialHolder));
+
+    screen->OnBackButtonPressed(); // the way back is closed until the lesson ends
+    EXPECT_EQ(manager->Top(), screen);
+
+    // The lesson's crate has just paid the board's tokens.
+    HoverboardRecord& board = *hoverboards->GetDataForID(SaveData::HoverboardSelected());
+    board.SetTokens(board.TokensToUpgradeLevel());
+    ASSERT_GT(board.GetPriceToUpgrade(), 10);
+    const int level = board.Level();
+    Press(screen->upgradeButton);
+    EXPECT_EQ(SaveData::Coins(), 0);
+    EXPECT_EQ(board.Level(), level + 1);
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), Stage::ForcePlay);
+    EXPECT_FALSE(Showing(screen->onboardingUpgradeTutorialHolder));
+    EXPECT_TRUE(Showing(screen->onboardingPlayTutorialHolder));
+
+    Press(screen->playButton);
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), Stage::OnboardingEnd);
+    EXPECT_NE(manager->Top(), screen);
+}
+
+TEST_F(ItemScreenTest, TheUpgradeOpenerJumpsToTheFirstAffordableUpgrade) {
+    manager->DisplayCharacterSelect();
+    Frame();
+    EXPECT_EQ(screen->CurrentSelectType(), ItemSelectType::Characters);
+    EXPECT_EQ(screen->itemData->ItemId(), SaveData::CharacterSelected());
+    manager->PopMenu();
+
+    // No character can take an upgrade, a board can.
+    HoverboardRecord& satsuma = *hoverboards->GetDataForID(3);
+    satsuma.SetUnlocked(true);
+    satsuma.SetTokens(satsuma.TokensToUpgradeLevel());
+    SaveData::SetCoins(satsuma.GetPriceToUpgrade());
+    manager->DisplayCharacterSelect();
+    Frame();
+    EXPECT_EQ(screen->CurrentSelectType(), ItemSelectType::Hoverboards);
+    EXPECT_EQ(carousel->centreData.actualItemID, 3);
+    EXPECT_EQ(screen->itemData->ItemId(), 3);
+    EXPECT_TRUE(Showing(screen->upgradeButton));
+}
+
+} // namespace
+} // namespace fq
