@@ -94,6 +94,12 @@ template <class T> IMenu* AsMenu(const eng::Ref<T>& screen) {
     return dynamic_cast<IMenu*>(eng::slots::Resolve(screen.Id()));
 }
 
+// The screen a reference names when it really is of the reference's class (a stand-in of
+// another class in its slot reads as absent).
+template <class T> T* ScreenOf(const eng::Ref<T>& screen) {
+    return dynamic_cast<T*>(eng::slots::Resolve(screen.Id()));
+}
+
 // Whether `latestVersion` is a later release than `applicationVersion`: both with everything but
 // digits and dots removed, as dotted versions (major.minor, optionally build and revision). A
 // text that does not parse gives false.

@@ -33,7 +33,7 @@ void NMenuManager::PlayGame(bool /*fadeToGamePlay*/) {
     LoadGameData();
     if (csHobbin* controller = systemControl.Get())
         controller->StartNewGame();
-    if (MenuMain2New* hub = menuMain2New.Get()) {
+    if (MenuMain2New* hub = ScreenOf(menuMain2New)) {
         hub->SetRunnerCamera(true);
         if (eng::Object* tile = hub->startTile.Get())
             tile->SetActive(false);
@@ -54,12 +54,12 @@ void NMenuManager::PlayGame(bool /*fadeToGamePlay*/) {
 }
 
 void NMenuManager::SetHubGoStraightToRun(bool value) {
-    if (MenuMain2New* hub = menuMain2New.Get())
+    if (MenuMain2New* hub = ScreenOf(menuMain2New))
         hub->shouldGoStraightToRun = value;
 }
 
 void NMenuManager::AddHubLobbyInviteTime(float seconds) {
-    if (MenuMain2New* hub = menuMain2New.Get())
+    if (MenuMain2New* hub = ScreenOf(menuMain2New))
         hub->lobbyInviteWaitTime += seconds;
 }
 
