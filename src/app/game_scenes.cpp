@@ -49,6 +49,7 @@
 #include "state/save_data.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -106,6 +107,35 @@ BankMenuSounds& BankSounds() {
     static BankMenuSounds sounds;
     return sounds;
 }
+
+// The end of the portal's fall: as the holder shows, it stands where the runner's model is and
+// drops its character from above onto the ground in half a second.
+class PortalLanding final : public Behaviour {
+public:
+    PortalLanding(Object& lander, GamePlayer& player) : lander_(lander), player_(player) {}
+    void OnEnable() override {
+        if (const GamePlayer* player = player_.Get())
+            if (const Object* model = player->playerObject.Get())
+                GetObject().SetPositionAndRotation(model->Position(), model->Rotation());
+        time_ = 0.0f;
+        Place();
+    }
+    void Update() override {
+        time_ += Time().deltaTime;
+        Place();
+    }
+
+private:
+    static constexpr float kHeight = 4.0f, kSeconds = 0.5f;
+    void Place() {
+        const float t = std::min(time_ / kSeconds, 1.0f);
+        if (Object* lander = lander_.Get())
+            lander->SetLocalPosition({0.0f, kHeight * (1.0f - t * t), 0.0f}); // falls faster as it goes
+    }
+    Ref<Object> lander_;
+    Ref<GamePlayer> player_;
+    float time_ = 0.0f;
+};
 
 struct SharedServices {
     WFPoolingManager* assetPools = nullptr;
@@ -178,11 +208,15 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     services.AttachRun(&holder->World());
     holder->World().controller->mainCamObject = Ref<Object>(camera);
     holder->World().player->mainCam = Ref<Object>(camera);
-    // The portal transition fades the view to white and back: a sheet just before the lens.
+    // The portal transition: the view fades to white with the character falling through it, then
+    // the character lands where the runner runs on. The set rides on the camera, hidden outside
+    // the transition: a white sheet filling the view and the falling character before it.
     RunnerSequenceObjects& sequences = holder->World().player->sequenceObjects;
     sequences.mainCamera = Ref<Object>(camera);
-    Object& fade = scene.CreateObject("PortalFade", &camera);
-    fade.SetLocalPosition({0.0f, 0.0f, 0.3f});
+    Object& cutscene = scene.CreateObject("PortalCutscene", &camera);
+    cutscene.SetLocalPosition({-1.35f, -0.9f, 6.5f}); // puts the character holder before the lens
+    Object& fade = scene.CreateObject("PortalFade", &cutscene);
+    fade.SetLocalPosition({1.35f, 0.9f, 4.0f});
     MaterialParams sheet;
     sheet.tint = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
     sheet.unlit = sheet.transparent = true;
@@ -190,9 +224,21 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     sheet.doubleSided = true;
     fade.AddComponent<MeshRenderer>(
         MakeMesh(*scene.GetEngine().GetRenderer(),
-                 MakeBevelBox({2.0f, 2.0f, 0.001f}, 0.0f, PackRgba(255, 255, 255)), "portal fade"),
+                 MakeBevelBox({40.0f, 40.0f, 0.001f}, 0.0f, PackRgba(255, 255, 255)), "portal fade"),
         sheet);
     sequences.portalFadeOverlay = Ref<Object>(fade);
+    Object& falling = scene.CreateObject("PortalCharacterHolder", &cutscene);
+    falling.SetLocalEulerAngles({0.0f, 180.0f, 0.0f}); // the character falls facing the lens
+    sequences.portalCutsceneHolder = Ref<Object>(cutscene);
+    sequences.portalCharacterHolder = Ref<Object>(falling);
+    cutscene.SetActive(false);
+    // The landing: a holder at the runner's place whose character drops to the ground.
+    Object& landing = scene.CreateObject("PortalEndHolder");
+    Object& lander = scene.CreateObject("PortalEndCharacterHolder", &landing);
+    landing.AddComponent<PortalLanding>(lander, *holder->World().player);
+    sequences.portalEndHolder = Ref<Object>(landing);
+    sequences.portalEndCharacterHolder = Ref<Object>(lander);
+    landing.SetActive(false);
 
     // The blast door's set piece films from its own camera, which rides on the main one and
     // shows only while the set piece runs.

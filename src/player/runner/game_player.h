@@ -348,6 +348,8 @@ public:
     void UpdateGunReload(float deltaTime);
 
     RunWorld& World() const { return world_; }
+    // Gives a character model without an animator one with the characters' controller.
+    void AnimateCharacterModel(eng::Object& model);
 
 private:
     // Whether the runner's timed routines carry on: they count frame time only outside Pause
@@ -379,8 +381,6 @@ private:
     // Puts on a run's character model the parts it lacks: its animator, the root-motion keeper,
     // the hoverboard, helmet, jetpack and stun-star controllers.
     void FitCharacterModel(eng::Object& model);
-    // Gives a character model without an animator one with the characters' controller.
-    void AnimateCharacterModel(eng::Object& model);
     void SetSmoothLerp();
     // The scene's parts the runner drives, where the scene has not set them: the follow camera
     // (put on the main camera when it has none), the super boost's helicopter and the blast

@@ -170,6 +170,7 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
         model->SetPosition(start);
     }
     playerObject = model;
+    sequenceObjects.characterTemplate = prefab; // the portal's fall shows the same character
     if (model && fromMenu) {
         model->SetEulerAngles(eng::Vec3(0.0f, 156.0f, 0.0f));
         if (prefab)

@@ -79,6 +79,10 @@ eng::Camera* CameraOf(const eng::Ref<eng::Object>& object) {
 // The transition overlay's colour: white with the fade as its alpha.
 void SetPortalFade(RunnerSequenceObjects& objects, float alpha) {
     objects.portalFadeAlpha = alpha;
+    // The falling character shows against the whiteness once the view is covered.
+    if (eng::Object* character = objects.portalTransitionChar.Get())
+        if (character->Parent() == objects.portalCharacterHolder.Get())
+            character->SetActive(alpha >= 1.0f);
     eng::Object* overlay = objects.portalFadeOverlay.Get();
     if (overlay == nullptr)
         return;
@@ -250,7 +254,9 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
             copy.SetLocalPositionAndRotation(eng::Vec3(0.0f), kNoRotation);
             copy.SetLocalScale(eng::Vec3(1.0f));
             copy.SetActive(true);
+            player->AnimateCharacterModel(copy);
             objects.portalTransitionChar = &copy;
+            SetPortalFade(objects, 0); // out of sight until the view is covered
             FireTrigger(&copy, "PortalFalling");
         }
     }
