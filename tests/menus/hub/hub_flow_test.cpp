@@ -1,6 +1,6 @@
 // The hub and the first-run menu in the whole game, headless: which main menu a player gets,
 // the first run that starts by itself, Play pressed twice, the go-straight-to-run flag, and the
-// XP video button's daily limit.
+// XP video button's daily limit, and the upgrade badge.
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
@@ -143,6 +143,23 @@ TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNee
     SaveData::SetXpVideosWatchedToday(3);
     Manager().ShowMenuTopOfStack();
     EXPECT_TRUE(Shown(Hub().xpRewardButton));
+}
+
+TEST_F(HubAppTest, TheUpgradeBadgeShowsExactlyWhenAnOwnedItemsUpgradeIsAffordable) {
+    Start(true);
+    Step(3.5f);
+    const auto badge = [this] { return Hub().characterExclamation->ActiveInHierarchy(); };
+    CharacterRecord& owned = *app->Services().Characters().GetDataForID(0);
+    owned.SetTokens(owned.TokensToUpgradeLevel());
+    SaveData::SetCoins(owned.GetPriceToUpgrade() - 1);
+    Manager().ShowMenuTopOfStack();
+    EXPECT_FALSE(badge());
+    SaveData::SetCoins(owned.GetPriceToUpgrade());
+    Manager().ShowMenuTopOfStack();
+    EXPECT_TRUE(badge());
+    owned.SetTokens(0); // the coins alone are not enough
+    Manager().ShowMenuTopOfStack();
+    EXPECT_FALSE(badge());
 }
 
 } // namespace
