@@ -659,6 +659,11 @@ bool MenuMain2New::CanShowTrailCharacter() {
 }
 
 bool MenuMain2New::CanShowTrial() {
+    // Play offers the trial only where its offer screen is part of the program: without it, a
+    // player at the offer's run count could never start a run.
+    NMenuManager* manager = Manager();
+    if (!manager || !AsMenu(manager->trialCharacterMenu))
+        return false;
     return fq::CanShowTrial(FactsOf(*this));
 }
 

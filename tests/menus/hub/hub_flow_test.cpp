@@ -162,5 +162,23 @@ TEST_F(HubAppTest, TheUpgradeBadgeShowsExactlyWhenAnOwnedItemsUpgradeIsAffordabl
     EXPECT_FALSE(badge());
 }
 
+TEST_F(HubAppTest, PlayAtTheTrialsRunCountStartsARunWhileTheTrialOfferIsNotThere) {
+    Start(true);
+    WFAdMobInterface& adverts = app->Services().Adverts();
+    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    SaveData::SetNumberOfRuns(12);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().CanShowTrailCharacter()) << "every other condition of the offer holds";
+    ASSERT_EQ(AsMenu(Manager().trialCharacterMenu), nullptr);
+
+    const int started = SaveData::RunsStarted();
+    Hub().playButton->Click();
+    Step(3.5f);
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog());
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
 } // namespace
 } // namespace fq
