@@ -17,6 +17,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main.h"
+#include "menus/items/menu_item_select.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
@@ -280,9 +281,12 @@ void MenuMain2New::Show(bool animate) {
 
     UpdateSeasonalEventsObject();
     // The video gift's icon is set up by the video gifts, which arrive with their own panel.
-    // The upgrade badge reads the item screen's affordable-upgrade search once that screen is
-    // part of the program.
-    SetShown(characterExclamation, false);
+    // The badge on the item screens' button: something the player owns can be upgraded now.
+    {
+        NMenuManager* manager = Manager();
+        MenuItemSelect* items = manager ? ScreenOf(manager->menuItemSelect) : nullptr;
+        SetShown(characterExclamation, items && items->CanAffordUpgrade());
+    }
 
     const int keysNeeded = std::max(1, remote ? remote->SupplyDropKeys() : 50);
     const int keys = SaveData::DailyTaskKeys();
@@ -655,6 +659,11 @@ bool MenuMain2New::CanShowTrailCharacter() {
 }
 
 bool MenuMain2New::CanShowTrial() {
+    // Play offers the trial only where its offer screen is part of the program: without it, a
+    // player at the offer's run count could never start a run.
+    NMenuManager* manager = Manager();
+    if (!manager || !AsMenu(manager->trialCharacterMenu))
+        return false;
     return fq::CanShowTrial(FactsOf(*this));
 }
 

@@ -1,6 +1,6 @@
 // The hub and the first-run menu in the whole game, headless: which main menu a player gets,
 // the first run that starts by itself, Play pressed twice, the go-straight-to-run flag, and the
-// XP video button's daily limit.
+// XP video button's daily limit, and the upgrade badge.
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
@@ -143,6 +143,41 @@ TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNee
     SaveData::SetXpVideosWatchedToday(3);
     Manager().ShowMenuTopOfStack();
     EXPECT_TRUE(Shown(Hub().xpRewardButton));
+}
+
+TEST_F(HubAppTest, TheUpgradeBadgeShowsExactlyWhenAnOwnedItemsUpgradeIsAffordable) {
+    Start(true);
+    Step(3.5f);
+    const auto badge = [this] { return Hub().characterExclamation->ActiveInHierarchy(); };
+    CharacterRecord& owned = *app->Services().Characters().GetDataForID(0);
+    owned.SetTokens(owned.TokensToUpgradeLevel());
+    SaveData::SetCoins(owned.GetPriceToUpgrade() - 1);
+    Manager().ShowMenuTopOfStack();
+    EXPECT_FALSE(badge());
+    SaveData::SetCoins(owned.GetPriceToUpgrade());
+    Manager().ShowMenuTopOfStack();
+    EXPECT_TRUE(badge());
+    owned.SetTokens(0); // the coins alone are not enough
+    Manager().ShowMenuTopOfStack();
+    EXPECT_FALSE(badge());
+}
+
+TEST_F(HubAppTest, PlayAtTheTrialsRunCountStartsARunWhileTheTrialOfferIsNotThere) {
+    Start(true);
+    WFAdMobInterface& adverts = app->Services().Adverts();
+    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    SaveData::SetNumberOfRuns(12);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().CanShowTrailCharacter()) << "every other condition of the offer holds";
+    ASSERT_EQ(AsMenu(Manager().trialCharacterMenu), nullptr);
+
+    const int started = SaveData::RunsStarted();
+    Hub().playButton->Click();
+    Step(3.5f);
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog());
+    EXPECT_EQ(SaveData::RunsStarted(), started + 1);
 }
 
 } // namespace
