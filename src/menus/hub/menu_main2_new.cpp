@@ -17,6 +17,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main.h"
+#include "menus/items/menu_item_select.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
@@ -280,9 +281,12 @@ void MenuMain2New::Show(bool animate) {
 
     UpdateSeasonalEventsObject();
     // The video gift's icon is set up by the video gifts, which arrive with their own panel.
-    // The upgrade badge reads the item screen's affordable-upgrade search once that screen is
-    // part of the program.
-    SetShown(characterExclamation, false);
+    // The upgrade badge: some item of a tab can take its next level now.
+    {
+        NMenuManager* manager = NMenuManager::Manager();
+        MenuItemSelect* items = manager ? manager->menuItemSelect.Get() : nullptr;
+        SetShown(characterExclamation, items && items->CanAffordUpgrade());
+    }
 
     const int keysNeeded = std::max(1, remote ? remote->SupplyDropKeys() : 50);
     const int keys = SaveData::DailyTaskKeys();

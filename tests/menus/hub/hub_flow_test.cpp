@@ -145,5 +145,27 @@ TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNee
     EXPECT_TRUE(Shown(Hub().xpRewardButton));
 }
 
+TEST_F(HubAppTest, TheCharactersBadgeShowsWhileSomeItemCanTakeItsNextLevel) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().characterExclamation);
+    SaveData::SetCoins(0);
+    Manager().DisplayCharacterSelect();
+    Manager().PopMenu(); // the hub shows again
+    EXPECT_FALSE(Hub().characterExclamation->ActiveSelf());
+
+    // A board with its tokens collected, and the coins for its price.
+    HoverboardRecord& board = *app->Services().Hoverboards().GetDataForID(0);
+    board.SetTokens(board.TokensToUpgradeLevel());
+    SaveData::SetCoins(board.GetPriceToUpgrade() - 1);
+    Manager().DisplayCharacterSelect();
+    Manager().PopMenu();
+    EXPECT_FALSE(Hub().characterExclamation->ActiveSelf()) << "one coin short";
+    SaveData::SetCoins(board.GetPriceToUpgrade());
+    Manager().DisplayCharacterSelect();
+    Manager().PopMenu();
+    EXPECT_TRUE(Hub().characterExclamation->ActiveSelf());
+}
+
 } // namespace
 } // namespace fq
