@@ -1,5 +1,6 @@
 #include "menus/death/death_layout.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
@@ -17,6 +19,8 @@
 #include "menus/death/item_details.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/items/item_select_scrolling.h"
+#include "menus/items/render_tex_cam_manager.h"
 
 namespace fq {
 
@@ -102,6 +106,33 @@ eng::Object& TestingBox(eng::Object& panel, eng::Ref<eng::ui::Text>* labels[4]) 
     return box;
 }
 
+// A camera of its own draws the equipped character, far from every other stage of the preview
+// layer, into the picture of the details panel.
+RenderTexCamManager& CharacterCamera(eng::Scene& scene, eng::ui::RawImage& picture) {
+    eng::Object& stage = scene.CreateObject("DeathCharacterStage");
+    stage.SetLocalPosition(eng::Vec3(0.0f, -400.0f, 0.0f));
+    eng::Object& holder = scene.CreateObject("objectHolder", &stage);
+    holder.SetLayer(kPreviewLayer);
+    eng::Object& cameraObject = scene.CreateObject("DeathCharacterCamera", &stage);
+    cameraObject.SetLocalPosition(eng::Vec3(0.0f, 1.15f, -4.2f));
+    cameraObject.SetLocalEulerAngles(eng::Vec3(6.0f, 0.0f, 0.0f));
+    eng::CameraSettings settings;
+    settings.fieldOfView = 30.0f;
+    settings.nearClip = 0.3f;
+    settings.farClip = 12.0f;
+    settings.depth = 5;
+    settings.layerMask = 1u << kPreviewLayer;
+    settings.clearFlags = eng::ClearFlags::SolidColor;
+    settings.background = Vec4(0.0f);
+    cameraObject.AddComponent<eng::Camera>(settings);
+    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
+    manager.objectHolder = holder;
+    manager.targetImage = picture;
+    manager.targetAspect = 1.0f;
+    cameraObject.SetActive(false);
+    return manager;
+}
+
 // The equipped character's details: name, rarity, stars, tokens and the upgrade.
 ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     eng::Object& card = Card(parent);
@@ -117,7 +148,9 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     eng::ui::Image& holderImage = holder.AddComponent<eng::ui::Image>();
     holderImage.SetBox(SlotBox());
     details.iconHolder = holderImage;
-    Place(Icon(holder, "star.svg").GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(56.0f));
+    eng::Object& picture = Child(holder, "CharacterPicture");
+    Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(88.0f));
+    picture.AddComponent<eng::ui::RawImage>().raycastTarget = false;
 
     eng::ui::Text& name = Label(card, "", 30.0f, Surface::Paper, eng::ui::HAlign::Left);
     Place(name.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(120.0f, 12.0f), Vec2(200.0f, 38.0f));
@@ -202,6 +235,8 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     // The character's details, and in the crate lesson the way to the crates over them.
     ItemDetails& details = DetailsCard(column, world, 420.0f);
     menu.characterDetails = details;
+    if (auto* picture = details.GetObject().GetComponentInChildren<eng::ui::RawImage>(true))
+        menu.charCamManager = CharacterCamera(layer.GetScene(), *picture);
     eng::Object& lesson = Child(column, "supplyDropTutorial");
     Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 420.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());

@@ -12,6 +12,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
+#include "menus/hub/menu_main2_new.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -298,8 +299,12 @@ void MenuDeath::DoubleCoinsOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeath> self(*this);
+    if (ShowQuestionnaireInstead([self] {
+            if (MenuDeath* menu = self.Get())
+                menu->VideoShown();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathCoins",
         [self] {
@@ -365,7 +370,10 @@ void MenuDeath::CharactersOnClick() {
 void MenuDeath::ContinueOnClick() {
     if (animating || !world || !world->manager)
         return;
-    // The character trial's offer comes first once the trial is part of the program.
+    if (MenuMain2New* hub = world->manager->menuMain2New.Get(); hub && hub->CanShowTrial()) {
+        world->manager->DisplayTrialCharacterMenu(true);
+        return;
+    }
     world->manager->ClearToMainMenu(true, true);
 }
 

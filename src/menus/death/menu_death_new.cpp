@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -13,6 +14,9 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/item_details.h"
+#include "menus/hub/menu_main2_new.h"
+#include "menus/items/menu_item_select.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -148,12 +152,23 @@ eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {
 }
 
 void MenuDeathNew::SetUpCharacter() {
-    // The 3D preview of the character holding its gun arrives with the item previews; the details
-    // panel stands for it meanwhile.
     if (!world || !world->characters)
         return;
+    const int id = SaveData::CharacterSelected();
     if (ItemDetails* details = characterDetails.Get())
-        details->Setup(world->characters->GetDataForID(SaveData::CharacterSelected()));
+        details->Setup(world->characters->GetDataForID(id));
+    // The details' picture is the equipped character itself, drawn as the item screen draws it.
+    // Holding its gun waits for the previews' gun holder.
+    RenderTexCamManager* camera = charCamManager.Get();
+    MenuItemSelect* items = world->manager ? world->manager->menuItemSelect.Get() : nullptr;
+    if (!camera || !items)
+        return;
+    if (eng::Object* model = items->ModelTemplate(ItemSelectType::Characters, id)) {
+        camera->Enable(*model, 720);
+        camera->SetLocalRotation(eng::EulerDegrees(0.0f, -27.0f, 0.0f));
+    } else {
+        camera->Disable();
+    }
 }
 
 void MenuDeathNew::AnimatedShow(bool hasSeenDeathMenuThisRun) {
@@ -220,7 +235,9 @@ eng::Routine MenuDeathNew::TallyScores(MenuDeathNew* self, int score, int coins,
 }
 
 void MenuDeathNew::Hide() {
-    // The crate row is told that it hides, and the preview stops, once both are part of the program.
+    // The crate row is told that it hides once the crate slots are part of the program.
+    if (RenderTexCamManager* camera = charCamManager.Get())
+        camera->Disable();
     hidden = true;
     IMenu::Hide();
 }
@@ -238,8 +255,10 @@ eng::Routine MenuDeathNew::AnimatedHide(MenuDeathNew* self, Leave leave) {
     if (manager) {
         switch (leave) {
         case Leave::Play:
-            // The character trial's offer comes first once the trial is part of the program.
-            manager->DisplayCharacterSelect();
+            if (MenuMain2New* hub = manager->menuMain2New.Get(); hub && hub->CanShowTrial())
+                manager->DisplayTrialCharacterMenu(true);
+            else
+                manager->DisplayCharacterSelect();
             break;
         case Leave::CareerHub:
             manager->DisplayCareerHubMenu();
@@ -300,8 +319,12 @@ void MenuDeathNew::DoubleCoinOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeathNew> self(*this);
+    if (ShowQuestionnaireInstead([self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShown();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathCoins",
         [self] {
@@ -344,8 +367,12 @@ void MenuDeathNew::DoubleXpOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathXP");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeathNew> self(*this);
+    if (ShowQuestionnaireInstead([self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShownXp();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathXP",
         [self] {

@@ -23,6 +23,7 @@ class Text;
 namespace fq {
 
 class ItemDetails;
+class RenderTexCamManager;
 
 class MenuDeathNew final : public IMenu {
 public:
@@ -46,6 +47,7 @@ public:
     eng::Ref<eng::Object> shopButtonBanner;
     eng::Ref<eng::Object> promoArea;
     eng::Ref<ItemDetails> characterDetails;
+    eng::Ref<RenderTexCamManager> charCamManager; // draws the character into the details' picture
     // The best score and the player's level under the tally.
     eng::Ref<eng::ui::Text> bestValue, levelText;
     eng::Ref<eng::ui::Image> levelFill;

@@ -180,6 +180,9 @@ public:
     // The tab's catalogue item of an id; null when there is none.
     ItemDataBase* ItemOfTab(ItemSelectType type, int id) const;
     ItemDataBase* ItemOfTab(int id) const { return ItemOfTab(currentSelectType_, id); }
+    // A switched-off copy of the built model of an item, made once and kept for the carousel (and
+    // the end-of-run screen's picture of the character).
+    eng::Object* ModelTemplate(ItemSelectType type, int id);
 
 private:
     void BindOnce();
@@ -189,8 +192,6 @@ private:
     void RefreshBadges();
     void DestroyItemMesh();
     void Log(const std::string& name, const std::string& parameter, const std::string& value);
-    // A switched-off copy of the built model of an item, made once and kept for the carousel.
-    eng::Object* ModelTemplate(ItemSelectType type, int id);
     eng::Object* ErrorTemplate(ItemSelectType type);
     static eng::Routine IdleMoves(MenuItemSelect* self, eng::Ref<eng::Animator> animator, ItemSelectType tab);
 

@@ -10,14 +10,17 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
 #include "menus/pause/menu_pause.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "menus/revive/menu_resurrection.h"
 #include "platform/temp_folder.h"
 #include "player/runner/game_player.h"
 #include "services/msgbox/wf_msgbox.h"
+#include "services/platform/gdpr_consent.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -424,6 +427,35 @@ TEST_F(EndJourney, AbandoningATrialRunEndsTheTrialAndPaysNothing) {
     EXPECT_FALSE(OnStack("MenuDeathNew") || OnStack("MenuDeath"))
         << "no end-of-run screen for an abandoned run";
     EXPECT_FALSE(OnStack("MenuPause"));
+}
+
+// When the country questionnaire is due, a video button opens it instead of the video, and
+// finishing it counts as the video: the revive waits for it, frozen, and then revives.
+TEST_F(EndJourney, TheQuestionnaireStandsInForTheReviveVideo) {
+    remote = R"({"QuestionnaireEnabled": "true"})";
+    Start();
+    Menus().World().gdpr->SetShowPersonalisedAds(true);
+    Menus().World().settings.systemLanguage = "English";
+    Menus().World().settings.countryLookupHost.clear();
+    SaveData::SetRewardedAdvertsWatched(1);
+    app->Probe().service("rewarded", "fail"); // a video, were one played, would not revive
+    Die();
+    ASSERT_TRUE(Shown(Prompt().videoReviveButton));
+    Press(Prompt().videoReviveButton);
+    MenuQuestionnaire* questionnaire = MenuQuestionnaire::Instance();
+    ASSERT_TRUE(questionnaire);
+    EXPECT_TRUE(questionnaire->IsPanelShowing());
+    Step(MenuResurrection::TIME_ALLOWED + 1.0f);
+    EXPECT_EQ(Top(), "MenuResurrection"); // the countdown waits for the questionnaire
+
+    for (float t = 0.0f; t < 40.0f && !Shown(questionnaire->closeButton); t += kFrame)
+        app->Frame(kFrame);
+    Press(questionnaire->closeButton);
+    Step(0.5f);
+    EXPECT_FALSE(OnStack("MenuResurrection"));
+    EXPECT_FALSE(OnStack("MenuDeathNew"));
+    EXPECT_TRUE(SaveData::Revived());
+    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 2);
 }
 
 } // namespace
