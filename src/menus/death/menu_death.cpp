@@ -12,6 +12,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -298,8 +299,12 @@ void MenuDeath::DoubleCoinsOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeath> self(*this);
+    if (ShowQuestionnaireInsteadOfVideo([self] {
+            if (MenuDeath* menu = self.Get())
+                menu->VideoShown();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathCoins",
         [self] {

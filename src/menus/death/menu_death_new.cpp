@@ -13,6 +13,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/item_details.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -300,8 +301,12 @@ void MenuDeathNew::DoubleCoinOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeathNew> self(*this);
+    if (ShowQuestionnaireInsteadOfVideo([self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShown();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathCoins",
         [self] {
@@ -344,8 +349,12 @@ void MenuDeathNew::DoubleXpOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathXP");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuDeathNew> self(*this);
+    if (ShowQuestionnaireInsteadOfVideo([self] {
+            if (MenuDeathNew* menu = self.Get())
+                menu->VideoShownXp();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "DeathXP",
         [self] {

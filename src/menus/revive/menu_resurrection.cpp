@@ -12,6 +12,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "player/runner/game_player.h"
 #include "run/levels/wf_tile.h"
 #include "run/run_world.h"
@@ -291,8 +292,12 @@ void MenuResurrection::ButtonVideoOnClick() {
     StartRoutine(ReviveRoutine(this));
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "Revive");
-    // The country questionnaire, when due, arrives with its screen; until then the video plays.
     eng::Ref<MenuResurrection> self(*this);
+    if (ShowQuestionnaireInsteadOfVideo([self] {
+            if (MenuResurrection* menu = self.Get())
+                menu->VideoWatched();
+        }))
+        return;
     world->adverts->Rewarded().Show(
         "Revive",
         [self] {
