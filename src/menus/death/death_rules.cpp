@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "menus/core/menu_world.h"
-#include "menus/questionnaire/menu_questionnaire.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
 #include "state/game_data.h"
@@ -59,14 +58,6 @@ eng::Routine ConsentAndAdvert(MenuWorld* world) {
             co_await eng::NextFrame{};
     }
     game.JustRun = false;
-}
-
-bool ShowQuestionnaireInstead(std::function<void()> watched) {
-    MenuQuestionnaire* questionnaire = MenuQuestionnaire::Instance();
-    if (!questionnaire || !questionnaire->ShouldShowQuestionnaire())
-        return false;
-    questionnaire->Show(std::move(watched));
-    return true;
 }
 
 } // namespace fq

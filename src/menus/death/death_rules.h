@@ -5,7 +5,6 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/routine.h"
 
-#include <functional>
 #include <string>
 
 namespace fq {
@@ -25,9 +24,5 @@ std::string AmountBand(int amount);
 // The consent form when it is due (waited for), then, once per run, the interstitial when the
 // gate allows it (waited for while it is open). Run with co_await inside a screen's routine.
 eng::Routine ConsentAndAdvert(MenuWorld* world);
-
-// A rewarded video's button opens the country questionnaire in place of the video when it is due;
-// finishing it counts as the video watched. False when no questionnaire is due.
-bool ShowQuestionnaireInstead(std::function<void()> watched);
 
 } // namespace fq

@@ -13,6 +13,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -300,7 +301,7 @@ void MenuDeath::DoubleCoinsOnClick() {
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
     eng::Ref<MenuDeath> self(*this);
-    if (ShowQuestionnaireInstead([self] {
+    if (ShowQuestionnaireInsteadOfVideo([self] {
             if (MenuDeath* menu = self.Get())
                 menu->VideoShown();
         }))

@@ -17,6 +17,7 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -320,7 +321,7 @@ void MenuDeathNew::DoubleCoinOnClick() {
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
     eng::Ref<MenuDeathNew> self(*this);
-    if (ShowQuestionnaireInstead([self] {
+    if (ShowQuestionnaireInsteadOfVideo([self] {
             if (MenuDeathNew* menu = self.Get())
                 menu->VideoShown();
         }))
@@ -368,7 +369,7 @@ void MenuDeathNew::DoubleXpOnClick() {
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathXP");
     eng::Ref<MenuDeathNew> self(*this);
-    if (ShowQuestionnaireInstead([self] {
+    if (ShowQuestionnaireInsteadOfVideo([self] {
             if (MenuDeathNew* menu = self.Get())
                 menu->VideoShownXp();
         }))

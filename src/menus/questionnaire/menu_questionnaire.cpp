@@ -262,4 +262,12 @@ void MenuQuestionnaire::LogQuestionnaire(const std::string& action, const std::s
     world->analytics->Analytics().LogEvent("Questionnaire", parameters);
 }
 
+bool ShowQuestionnaireInsteadOfVideo(std::function<void()> videoWatched) {
+    MenuQuestionnaire* questionnaire = MenuQuestionnaire::Instance();
+    if (!questionnaire || !questionnaire->ShouldShowQuestionnaire())
+        return false;
+    questionnaire->Show(std::move(videoWatched));
+    return true;
+}
+
 } // namespace fq

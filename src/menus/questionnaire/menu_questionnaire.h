@@ -84,4 +84,9 @@ private:
     std::vector<eng::Subscription> bindings_;
 };
 
+// Every rewarded-video button asks this first: when the questionnaire is due it comes up in the
+// video's place with the video's reward, and the button must not request the video. False when
+// the questionnaire is not due (or not built), and the video goes ahead.
+bool ShowQuestionnaireInsteadOfVideo(std::function<void()> videoWatched);
+
 } // namespace fq

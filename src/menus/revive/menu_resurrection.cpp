@@ -13,6 +13,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/questionnaire/menu_questionnaire.h"
 #include "player/runner/game_player.h"
 #include "run/levels/wf_tile.h"
 #include "run/run_world.h"
@@ -293,7 +294,7 @@ void MenuResurrection::ButtonVideoOnClick() {
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "Revive");
     eng::Ref<MenuResurrection> self(*this);
-    if (ShowQuestionnaireInstead([self] {
+    if (ShowQuestionnaireInsteadOfVideo([self] {
             if (MenuResurrection* menu = self.Get())
                 menu->VideoWatched();
         }))

@@ -2,6 +2,8 @@
 // due, its bounded country lookup, the countdown and both exits paying the reward; the age gate's
 // slider and its confirmation.
 #include "engine/ui/widgets/slider.h"
+#include "menus/death/menu_death.h"
+#include "menus/death/menu_death_new.h"
 #include "menus/questionnaire/menu_age_verification.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "menus/questionnaire/questionnaire_option.h"
@@ -9,6 +11,8 @@
 #include "menus/settings/menu_options.h"
 #include "menus/settings/settings_app.h"
 #include "services/platform/gdpr_consent.h"
+#include "services/platform/wf_admob.h"
+#include "state/game_data.h"
 #include "state/save_data.h"
 
 #include <arpa/inet.h>
@@ -86,6 +90,41 @@ TEST_F(QuestionnaireTest, WithNoLookupHostItFallsBackAtOnceAndCountsDownToTheClo
     EXPECT_FALSE(Q().IsPanelShowing());
     EXPECT_EQ(Events("Questionnaire"),
               (std::vector<std::vector<std::string>>{{"Action=Started"}, {"Action=Closed"}}));
+}
+
+TEST_F(QuestionnaireTest, TheEndOfRunVideoButtonsOfferItInTheVideosPlaceAndPayOnClose) {
+    struct Case {
+        const char* name;
+        std::function<void(NMenuManager&)> click;
+        std::function<bool(const GameData&)> claimed;
+    };
+    const Case cases[] = {
+        {"double coins", [](NMenuManager& m) { m.deathMenu->DoubleCoinsOnClick(); },
+         [](const GameData& g) { return g.ClaimedDoubleCoinsThisRun; }},
+        {"new double coins", [](NMenuManager& m) { m.menuDeathNew->DoubleCoinOnClick(); },
+         [](const GameData& g) { return g.ClaimedDoubleCoinsThisRun; }},
+        {"new double XP", [](NMenuManager& m) { m.menuDeathNew->DoubleXpOnClick(); },
+         [](const GameData& g) { return g.ClaimedDoubleXpThisRun; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartDue();
+        World().settings.countryLookupHost.clear();
+        ASSERT_TRUE(Manager().deathMenu && Manager().menuDeathNew);
+        c.click(Manager());
+        EXPECT_TRUE(Q().IsPanelShowing());
+        EXPECT_FALSE(World().adverts->Rewarded().Attempting()); // no video requested
+        Step(31.0f);
+        EXPECT_FALSE(c.claimed(*World().game));
+        Click(Q().closeButton);
+        EXPECT_TRUE(c.claimed(*World().game));
+        EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 2);
+        // Once per installation: the next press asks for the video.
+        c.click(Manager());
+        EXPECT_FALSE(Q().IsPanelShowing());
+        SaveData::SetShownQuestionnaire(false);
+        SaveData::SaveAll();
+    }
 }
 
 TEST_F(QuestionnaireTest, ALookupThatNeverAnswersTimesOutToTheFallback) {
