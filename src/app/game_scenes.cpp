@@ -213,10 +213,15 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     // the transition: a white sheet filling the view and the falling character before it.
     RunnerSequenceObjects& sequences = holder->World().player->sequenceObjects;
     sequences.mainCamera = Ref<Object>(camera);
+    // The set is a small model just before the lens, so that it covers the whole view: scaled to
+    // a twentieth, the character holder (which the transition puts at (1.35, 0, -2.5)) stands
+    // 0.3 m before the lens, the sheet behind it at 0.5 m.
+    constexpr float kSetScale = 0.05f;
     Object& cutscene = scene.CreateObject("PortalCutscene", &camera);
-    cutscene.SetLocalPosition({-1.35f, -0.9f, 6.5f}); // puts the character holder before the lens
+    cutscene.SetLocalScale(Vec3(kSetScale));
+    cutscene.SetLocalPosition(Vec3(0.0f, -0.045f, 0.3f) - kSetScale * Vec3(1.35f, 0.0f, -2.5f));
     Object& fade = scene.CreateObject("PortalFade", &cutscene);
-    fade.SetLocalPosition({1.35f, 0.9f, 4.0f});
+    fade.SetLocalPosition({1.35f, 0.9f, 1.5f});
     MaterialParams sheet;
     sheet.tint = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
     sheet.unlit = sheet.transparent = true;
