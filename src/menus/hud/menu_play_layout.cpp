@@ -113,6 +113,9 @@ std::vector<eng::Ref<eng::Object>> StarRow(eng::Object& parent, const char* name
     for (int i = 0; i < count; ++i) {
         eng::Object& slot = Slot(row);
         At(slot, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(i * (size + 8.0f), 0.0f), Vec2(size));
+        // A faint star marks the place of one not yet won.
+        Picture(slot, "star.svg", kCentre, Vec2(0.5f), Vec2(0.0f), size - 6.0f).color =
+            eng::PackRgba(255, 255, 255, 70);
         eng::ui::Image& star = Picture(slot, "star.svg", kCentre, Vec2(0.5f), Vec2(0.0f), size - 6.0f);
         stars.emplace_back(star.GetObject());
     }
