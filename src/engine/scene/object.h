@@ -168,4 +168,10 @@ private:
     mutable uint64_t transformVersion_ = 1;
 };
 
+// Shows or hides the object a reference names; nothing when it is gone.
+inline void SetActive(const Ref<Object>& object, bool active) {
+    if (Object* o = object.Get())
+        o->SetActive(active);
+}
+
 } // namespace eng

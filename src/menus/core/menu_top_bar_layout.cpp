@@ -33,12 +33,6 @@ constexpr float kShares[3] = {0.39f, 0.32f, 0.29f};
 constexpr float kPillOverhead = 80.0f;
 constexpr size_t kMinChars = 2;
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>().Stretch();
-    return o;
-}
-
 // A slot of the row: from `left` (a share of the row) and `offset` reference pixels, `width`
 // share and `extra` pixels wide.
 void PlaceInRow(eng::Object& o, float left, float offset, float width, float extra) {
@@ -106,7 +100,7 @@ struct Balance {
 // at its right end.
 Balance BalancePill(eng::Object& row, const char* fieldName, const std::string& icon) {
     Balance b;
-    eng::Object& o = Child(row, fieldName);
+    eng::Object& o = Panel(row, fieldName);
     eng::ui::Image& back = o.AddComponent<eng::ui::Image>();
     back.SetBox(PillBox(kHeight));
     b.button = &o.AddComponent<eng::ui::Button>();
@@ -126,12 +120,12 @@ Balance BalancePill(eng::Object& row, const char* fieldName, const std::string& 
 } // namespace
 
 MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
-    eng::Object& root = Child(layer, "MenuTopBar");
+    eng::Object& root = Panel(layer, "MenuTopBar");
     MenuTopBar& bar = root.AddComponent<MenuTopBar>(world);
 
     // The onboarding's darkening covers the whole screen, under the bar itself. It only shades:
     // the hint it stands behind still takes the touches meant for it.
-    eng::Object& darken = Child(root, "tutorialDarken");
+    eng::Object& darken = Panel(root, "tutorialDarken");
     eng::ui::Image& shade = darken.AddComponent<eng::ui::Image>();
     shade.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA8);
     shade.raycastTarget = false;
@@ -139,9 +133,9 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     bar.tutorialDarken = darken;
 
     // The bar keeps inside the safe area, along its top.
-    eng::Object& safe = Child(root, "SafeArea");
+    eng::Object& safe = Panel(root, "SafeArea");
     safe.AddComponent<eng::ui::SafeArea>();
-    eng::Object& panel = Child(safe, "panel");
+    eng::Object& panel = Panel(safe, "panel");
     {
         eng::ui::RectTransform& rt = *panel.GetComponent<eng::ui::RectTransform>();
         rt.anchorMin = Vec2(0.0f, 0.0f);
@@ -152,11 +146,11 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     }
     panel.SetActive(false);
     bar.panel = panel;
-    eng::Object& row = Child(panel, "bar");
+    eng::Object& row = Panel(panel, "bar");
     bar.bar = row;
 
     // The level: the star, "Level N" and the share of the level's XP gained.
-    eng::Object& level = Child(row, "Level");
+    eng::Object& level = Panel(row, "Level");
     PlaceInRow(level, 0.0f, 0.0f, 0.0f, kLevelWidth);
     level.AddComponent<eng::ui::Image>().SetBox(PillBox(kHeight));
     level.GetComponent<eng::ui::Image>()->raycastTarget = false;

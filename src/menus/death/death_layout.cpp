@@ -41,12 +41,6 @@ constexpr float kWidth = 492.0f; // the column the contents share, reference pix
 constexpr float kBodyTop = 80.0f;
 constexpr float kBodyBottom = 150.0f;
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 // The screen's holder stays active so that its routines run while the panel is hidden; the
 // panel under it carries the menus' rays over the whole canvas.
 eng::Object& Screen(eng::Object& layer, const char* name) {
@@ -65,7 +59,7 @@ eng::ui::Text& ButtonLabel(eng::ui::Button& button) {
 // One line of the totals card: an icon, a name and a value at the right.
 eng::ui::Text& CardRow(eng::Object& card, const char* name, const std::string& icon, const std::string& title,
                        float y) {
-    eng::Object& row = Child(card, name);
+    eng::Object& row = Node(card, name);
     Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(kWidth - 44.0f, 46.0f));
     float textX = 0.0f;
     if (!icon.empty()) {
@@ -92,7 +86,7 @@ eng::ui::Text& ScoreFigures(eng::Object& parent, float top) {
 
 // The developer's readouts of where the run ended.
 eng::Object& TestingBox(eng::Object& panel, eng::Ref<eng::ui::Text>* labels[4]) {
-    eng::Object& box = Child(panel, "testingBox");
+    eng::Object& box = Node(panel, "testingBox");
     Place(box, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(8.0f, 84.0f), Vec2(170.0f, 200.0f));
     box.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
     for (int i = 0; i < 4; ++i) {
@@ -143,12 +137,12 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     details.rareColour = kRare;
     details.epicColour = kEpic;
 
-    eng::Object& holder = Child(card, "iconHolder");
+    eng::Object& holder = Node(card, "iconHolder");
     Place(holder, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(16.0f, 0.0f), Vec2(92.0f));
     eng::ui::Image& holderImage = holder.AddComponent<eng::ui::Image>();
     holderImage.SetBox(SlotBox());
     details.iconHolder = holderImage;
-    eng::Object& picture = Child(holder, "CharacterPicture");
+    eng::Object& picture = Node(holder, "CharacterPicture");
     Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(88.0f));
     picture.AddComponent<eng::ui::RawImage>().raycastTarget = false;
 
@@ -157,7 +151,7 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     name.settings.vAlign = eng::ui::VAlign::Middle;
     details.nameText = name;
 
-    eng::Object& tag = Child(card, "rarityLabel");
+    eng::Object& tag = Node(card, "rarityLabel");
     Place(tag, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 44.0f), Vec2(104.0f, 26.0f));
     eng::ui::Image& tagImage = tag.AddComponent<eng::ui::Image>();
     tagImage.SetBox(PillBox(28.0f));
@@ -166,7 +160,7 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     Stretch(rarity.GetObject());
     details.rarityText = rarity;
 
-    eng::Object& stars = Child(card, "Stars");
+    eng::Object& stars = Node(card, "Stars");
     Place(stars, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 12.0f), Vec2(150.0f, 34.0f));
     for (int i = 0; i < 5; ++i) {
         const Vec2 at(-30.0f * static_cast<float>(4 - i), 0.0f);
@@ -211,9 +205,9 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
 
     // The score, the totals, the details and the videos keep together in the middle of the room
     // between the top bar and the buttons, however tall the screen.
-    eng::Object& body = Child(panel, "Body");
+    eng::Object& body = Node(panel, "Body");
     Stretch(body, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
-    eng::Object& column = Child(body, "Column");
+    eng::Object& column = Node(body, "Column");
     Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 658.0f));
 
     menu.scoreValue = ScoreFigures(column, 0.0f);
@@ -223,12 +217,12 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.bestValue = CardRow(totals, "Best", "trophy.svg", "Best", 14.0f);
     menu.coinsValue = CardRow(totals, "Coins", "coin.svg", "Coins", 64.0f);
     menu.xpGainedText = CardRow(totals, "XP", "star.svg", "XP", 114.0f);
-    eng::Object& level = Child(totals, "Level");
+    eng::Object& level = Node(totals, "Level");
     Place(level, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 166.0f), Vec2(kWidth - 44.0f, 40.0f));
     eng::ui::Text& levelText = Label(level, "Level 1", 28.0f, Surface::Paper, eng::ui::HAlign::Left);
     Place(levelText.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(130.0f, 40.0f));
     menu.levelText = levelText;
-    eng::Object& bar = Child(level, "LevelBar");
+    eng::Object& bar = Node(level, "LevelBar");
     Place(bar, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kWidth - 44.0f - 140.0f, 28.0f));
     menu.levelFill = ProgressBar(bar, kXp, 0.0f);
 
@@ -237,7 +231,7 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.characterDetails = details;
     if (auto* picture = details.GetObject().GetComponentInChildren<eng::ui::RawImage>(true))
         menu.charCamManager = CharacterCamera(layer.GetScene(), *picture);
-    eng::Object& lesson = Child(column, "supplyDropTutorial");
+    eng::Object& lesson = Node(column, "supplyDropTutorial");
     Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 420.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());
     eng::ui::Text& hint = Label(lesson, "Your crate is waiting!", 28.0f, Surface::Paper);
@@ -251,7 +245,7 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     lesson.SetActive(false);
 
     // The two videos.
-    eng::Object& promo = Child(column, "promoArea");
+    eng::Object& promo = Node(column, "promoArea");
     Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 566.0f), Vec2(kWidth, 92.0f));
     eng::ui::Button& coins =
         BigButton(promo, "doubleCoinsButton", kVideo, "Double coins", "video.svg", 26.0f);
@@ -311,13 +305,13 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
 
     // The spotlight lights the character's preview, which arrives with the item previews; until
     // then it takes its rarity's colour unseen.
-    eng::Object& spot = Child(panel, "spotlightImage");
+    eng::Object& spot = Node(panel, "spotlightImage");
     Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(420.0f, 60.0f));
     menu.spotlightImage = spot.AddComponent<eng::ui::Image>();
     spot.SetActive(false);
 
     // The score row grows with its figures; the multiplier rides beside it.
-    eng::Object& scoreRow = Child(panel, "scoreHolder");
+    eng::Object& scoreRow = Node(panel, "scoreHolder");
     Place(scoreRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(kWidth, 170.0f));
     menu.scoreText = ScoreFigures(scoreRow, 0.0f);
     eng::ui::Text& multiplier = Label(scoreRow, "", 34.0f);
@@ -342,7 +336,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     }
 
     // The crates collected, once counted.
-    eng::Object& crateHolder = Child(panel, "lootCrateRenderHolder");
+    eng::Object& crateHolder = Node(panel, "lootCrateRenderHolder");
     Place(crateHolder, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 500.0f), Vec2(120.0f));
     eng::ui::Image& crateImage = Icon(crateHolder, "chest.svg");
     Stretch(crateImage.GetObject());
@@ -355,7 +349,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.doubleCoinsButton = video;
 
     // The way on: straight into the next run above the row of the shop, career hub and characters.
-    eng::Object& lower = Child(panel, "lowerButtonsHolder");
+    eng::Object& lower = Node(panel, "lowerButtonsHolder");
     Place(lower, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 244.0f));
     eng::ui::Button& cont = BigButton(lower, "continueButton", kGo, "PLAY", "", 56.0f);
     Place(cont.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(340.0f, 108.0f));
@@ -381,7 +375,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.exitButton = exit;
 
     // The crate lesson: the run darkens and only its own continue button is offered.
-    eng::Object& lesson = Child(panel, "tutorialHolder");
+    eng::Object& lesson = Node(panel, "tutorialHolder");
     Stretch(lesson);
     eng::ui::Image& dark = lesson.AddComponent<eng::ui::Image>();
     dark.color = eng::PackRgba(0, 0, 0, 0);
@@ -397,7 +391,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     lesson.SetActive(false);
 
     // The crate that flies to the continue button; starts over the crate picture.
-    eng::Object& particle = Child(panel, "lootCrateParticle");
+    eng::Object& particle = Node(panel, "lootCrateParticle");
     Place(particle, Vec2(0.0f), Vec2(0.5f), Vec2(270.0f, 560.0f), Vec2(64.0f));
     Stretch(Icon(particle, "chest.svg").GetObject());
     menu.lootCrateParticle = particle;

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/core/rewarded_video.h"
 #include "menus/death/death_rules.h"
 #include "menus/hub/menu_main2_new.h"
 #include "menus/questionnaire/menu_questionnaire.h"
@@ -32,11 +33,6 @@
 namespace fq {
 
 namespace {
-
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
 
 void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
     if (eng::Object* o = object.Get())
@@ -300,22 +296,7 @@ void MenuDeath::DoubleCoinsOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    eng::Ref<MenuDeath> self(*this);
-    if (ShowQuestionnaireInsteadOfVideo([self] {
-            if (MenuDeath* menu = self.Get())
-                menu->VideoShown();
-        }))
-        return;
-    world->adverts->Rewarded().Show(
-        "DeathCoins",
-        [self] {
-            if (MenuDeath* menu = self.Get())
-                menu->VideoShown();
-        },
-        [self] {
-            if (MenuDeath* menu = self.Get())
-                menu->VideoFailed();
-        });
+    ShowRewardedVideo(*world->adverts, *this, "DeathCoins", &MenuDeath::VideoShown, &MenuDeath::VideoFailed);
 }
 
 void MenuDeath::VideoShown() {

@@ -12,6 +12,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/core/rewarded_video.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/item_details.h"
 #include "menus/hub/menu_main2_new.h"
@@ -36,11 +37,6 @@
 namespace fq {
 
 namespace {
-
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
 
 void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
     if (eng::Object* o = object.Get())
@@ -320,22 +316,8 @@ void MenuDeathNew::DoubleCoinOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathCoins");
-    eng::Ref<MenuDeathNew> self(*this);
-    if (ShowQuestionnaireInsteadOfVideo([self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoShown();
-        }))
-        return;
-    world->adverts->Rewarded().Show(
-        "DeathCoins",
-        [self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoShown();
-        },
-        [self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoFailed();
-        });
+    ShowRewardedVideo(*world->adverts, *this, "DeathCoins", &MenuDeathNew::VideoShown,
+                      &MenuDeathNew::VideoFailed);
 }
 
 void MenuDeathNew::VideoShown() {
@@ -368,22 +350,8 @@ void MenuDeathNew::DoubleXpOnClick() {
         return;
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "DeathXP");
-    eng::Ref<MenuDeathNew> self(*this);
-    if (ShowQuestionnaireInsteadOfVideo([self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoShownXp();
-        }))
-        return;
-    world->adverts->Rewarded().Show(
-        "DeathXP",
-        [self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoShownXp();
-        },
-        [self] {
-            if (MenuDeathNew* menu = self.Get())
-                menu->VideoFailedXp();
-        });
+    ShowRewardedVideo(*world->adverts, *this, "DeathXP", &MenuDeathNew::VideoShownXp,
+                      &MenuDeathNew::VideoFailedXp);
 }
 
 void MenuDeathNew::VideoShownXp() {

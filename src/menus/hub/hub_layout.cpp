@@ -34,12 +34,6 @@ constexpr float kPlayWidth = 300.0f, kPlayHeight = 100.0f;
 
 const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kBottom(0.5f, 1.0f), kCentre(0.5f, 0.5f);
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 eng::ui::Text* LabelOf(eng::ui::Button& button) {
     return button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
 }
@@ -102,7 +96,7 @@ eng::Object& BuildStartTile(MenuWorld& world) {
 // A hint over the screen: a card with a message and one button, a pointing hand beside it.
 eng::Object& Hint(eng::Object& parent, const char* name, const char* field, const char* message,
                   const char* buttonLabel, eng::ui::Button*& button, float y) {
-    eng::Object& holder = Child(parent, name);
+    eng::Object& holder = Node(parent, name);
     Stretch(holder);
     eng::Object& card = Card(holder);
     Place(card, kBottom, kBottom, Vec2(0.0f, y), Vec2(400.0f, 170.0f));

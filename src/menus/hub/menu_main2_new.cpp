@@ -58,11 +58,6 @@ template <class W> void SetShown(const eng::Ref<W>& widget, bool shown) {
         w->GetObject().SetActive(shown);
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 NMenuManager* Manager() {
     return NMenuManager::Manager();
 }

@@ -40,16 +40,6 @@ namespace fq {
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& label, std::string text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(std::move(text));
-}
-
 GameData* Game(MenuWorld* world) {
     return world ? world->game : nullptr;
 }

@@ -36,14 +36,8 @@ eng::ui::RectTransform& At(eng::Object& object, Vec2 anchor, Vec2 pivot, Vec2 po
                  Vec2(position.x, -position.y), size);
 }
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 eng::Object& Group(eng::Object& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    eng::Object& o = Child(parent, name);
+    eng::Object& o = Node(parent, name);
     At(o, anchor, pivot, position, size);
     return o;
 }
@@ -85,15 +79,15 @@ eng::Object& PaperCard(eng::Object& parent, const char* name, Vec2 anchor, Vec2 
 
 // A bar that only shows a value: a track and a fill, no handle, no touches.
 eng::ui::Slider& DisplayBar(eng::Object& parent, const char* name, eng::Rgba8 color, float height) {
-    eng::Object& o = Child(parent, name);
+    eng::Object& o = Node(parent, name);
     eng::ui::Image& track = o.AddComponent<eng::ui::Image>();
     track.SetBox(TrackBox(height));
     track.raycastTarget = false;
     eng::ui::Slider& slider = o.AddComponent<eng::ui::Slider>();
     slider.interactable = false;
-    eng::Object& area = Child(o, "FillArea");
+    eng::Object& area = Node(o, "FillArea");
     Stretch(area, Vec4(3.0f));
-    eng::Object& fill = Child(area, "Fill");
+    eng::Object& fill = Node(area, "Fill");
     eng::ui::Image& fillImage = fill.AddComponent<eng::ui::Image>();
     fillImage.SetBox(FillBox(color, height - 6.0f));
     fillImage.raycastTarget = false;
@@ -327,7 +321,7 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     gliderMask.AddComponent<eng::ui::RectMask>();
     // The flames: a gold column topped by the rocket, which slides up out of the bottom as the
     // charge grows (its place is set by the HUD).
-    eng::Object& flamesObject = Child(gliderMask, "gliderBarFlames");
+    eng::Object& flamesObject = Node(gliderMask, "gliderBarFlames");
     Place(flamesObject, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(44.0f, 288.0f));
     eng::ui::Image& column = flamesObject.AddComponent<eng::ui::Image>();
     column.SetBox(FillBox(kPay, 40.0f));

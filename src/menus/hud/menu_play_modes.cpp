@@ -29,16 +29,6 @@ namespace fq {
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& label, std::string text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(std::move(text));
-}
-
 void SetSlider(const eng::Ref<eng::ui::Slider>& slider, float value) {
     if (eng::ui::Slider* s = slider.Get())
         s->SetValue(std::clamp(value, 0.0f, 1.0f), false);

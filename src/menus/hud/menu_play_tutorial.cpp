@@ -50,11 +50,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 bool Active(const eng::Ref<eng::Object>& object) {
     const eng::Object* o = object.Get();
     return o && o->ActiveSelf();

@@ -89,11 +89,6 @@ template <class T> void SetShown(const eng::Ref<T>& component, bool on) {
         c->GetObject().SetActive(on);
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 void Fill(const eng::Ref<eng::ui::Image>& image, float amount) {
     if (eng::ui::Image* i = image.Get())
         i->fillAmount = std::clamp(amount, 0.0f, 1.0f);

@@ -115,12 +115,6 @@ public:
     }
 };
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 eng::ui::Text& PaperLabel(eng::Object& parent, const std::string& text, float size,
                           eng::ui::HAlign align = eng::ui::HAlign::Left) {
     eng::ui::Text& label = Label(parent, text, size, Surface::Paper, align);
@@ -146,7 +140,7 @@ void Stars(eng::Object& parent, int count, float size, std::vector<eng::Ref<eng:
 
 // A filled share over a bar's track.
 eng::ui::Image& Fill(eng::Object& bar, eng::Rgba8 colour) {
-    eng::Object& f = Child(bar, "Fill");
+    eng::Object& f = Node(bar, "Fill");
     Stretch(f, Vec4(3.0f));
     eng::ui::Image& fill = f.AddComponent<eng::ui::Image>();
     fill.SetBox(FillBox(colour, 18.0f));
@@ -157,7 +151,7 @@ eng::ui::Image& Fill(eng::Object& bar, eng::Rgba8 colour) {
 }
 
 eng::Object& PlaceRow(eng::Object& parent, const char* name, float top, float height, float inset = 0.0f) {
-    eng::Object& row = Child(parent, name);
+    eng::Object& row = Node(parent, name);
     auto& rect = *row.GetComponent<eng::ui::RectTransform>();
     rect.anchorMin = Vec2(0.0f, 0.0f);
     rect.anchorMax = Vec2(1.0f, 0.0f);
@@ -265,7 +259,7 @@ eng::ui::Button& TabButton(eng::Object& row, const char* field, const std::strin
     Place(button.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2((index - 1.5f) * (width + 8.0f), 0.0f),
           Vec2(width, kTabRow + 20.0f));
     // The selected tab wears a gold outline.
-    eng::Object& look = Child(button.GetObject(), "Selected");
+    eng::Object& look = Node(button.GetObject(), "Selected");
     Stretch(look);
     look.SetSiblingIndex(0); // under the icon and the label
     eng::ui::Image& gold = look.AddComponent<eng::ui::Image>();
@@ -286,7 +280,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
     eng::ui::UiResources* resources = canvas ? &canvas->Resources() : nullptr;
 
-    eng::Object& holder = Child(layer, "MenuItemSelect");
+    eng::Object& holder = Node(layer, "MenuItemSelect");
     Stretch(holder);
     MenuItemSelect& screen = holder.AddComponent<MenuItemSelect>();
     screen.world = &world;
@@ -344,16 +338,16 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     // The model, between the tabs and the variant row.
     const float modelTop = kTopBar + 104.0f + kTabRow + 28.0f;
     const float modelBottom = kMargin + kButtonHeight + 12.0f + kCardHeight + 8.0f + kVariantRow;
-    eng::Object& model = Child(panel, "Model");
+    eng::Object& model = Node(panel, "Model");
     Stretch(model, Vec4(0.0f, modelTop, 0.0f, modelBottom));
-    eng::Object& light = Child(model, "Spotlight");
+    eng::Object& light = Node(model, "Spotlight");
     Place(light, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(420.0f, 420.0f));
     eng::ui::Image& spotlight = light.AddComponent<eng::ui::Image>();
     if (resources)
         spotlight.SetSprite(resources->Sprites().Add(GlowTexels(64)));
     spotlight.raycastTarget = false;
     screen.spotlight = &spotlight;
-    eng::Object& square = Child(model, "Preview");
+    eng::Object& square = Node(model, "Preview");
     eng::ui::RawImage& preview = square.AddComponent<eng::ui::RawImage>();
     preview.raycastTarget = false;
     FitPreview& fit = square.AddComponent<FitPreview>();
@@ -379,7 +373,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.supplyDropButton = &crates;
 
     // The three variant buttons.
-    eng::Object& variants = Child(panel, "Variants");
+    eng::Object& variants = Node(panel, "Variants");
     Place(variants, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(kMargin, -(modelBottom - kVariantRow)),
           Vec2(3 * 128.0f + 16.0f, kVariantRow));
     struct VariantLook {
@@ -400,7 +394,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         if (auto* face = button.GetObject().GetComponent<eng::ui::Image>())
             look.variant->greyscaleItems.emplace_back(face);
         // The chosen variant stands raised with a bright bar under it.
-        eng::Object& outline = Child(button.GetObject(), "Outline");
+        eng::Object& outline = Node(button.GetObject(), "Outline");
         Place(outline, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f), Vec2(70.0f, 8.0f));
         eng::ui::Image& bar = outline.AddComponent<eng::ui::Image>();
         bar.SetBox(FillBox(kWhite, 8.0f));
@@ -417,7 +411,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     cardRect.sizeDelta = Vec2(-2.0f * kMargin, kCardHeight);
     cardRect.anchoredPosition = Vec2(0.0f, -(kMargin + kButtonHeight + 12.0f));
     eng::Object& header = PlaceRow(card, "Header", 12.0f, 40.0f, 18.0f);
-    eng::Object& rarity = Child(header, "RarityBox");
+    eng::Object& rarity = Node(header, "RarityBox");
     Place(rarity, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(104.0f, 30.0f));
     eng::ui::Image& rarityImage = rarity.AddComponent<eng::ui::Image>();
     rarityImage.SetBox(ButtonBox(kWhite, 15.0f));
@@ -429,7 +423,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::ui::Text& level = PaperLabel(header, "", 24.0f);
     Place(level.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(112.0f, 0.0f), Vec2(92.0f, 32.0f));
     screen.levelText = &level;
-    eng::Object& stars = Child(header, "Stars");
+    eng::Object& stars = Node(header, "Stars");
     Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(206.0f, 0.0f), Vec2(6 * 22.0f, 22.0f));
     Stars(stars, 6, 20.0f, screen.abilityStarArray, screen.abilityStarBackArray);
     // Equip, or the tick of the equipped item, at the header's right.
@@ -437,11 +431,11 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
     screen.equipButton = &equip;
     screen.equipText = equip.GetObject().GetComponentInChildren<eng::ui::Text>();
-    eng::Object& tick = Child(header, "EquippedTick");
+    eng::Object& tick = Node(header, "EquippedTick");
     Place(tick, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-150.0f, 0.0f), Vec2(34.0f));
     Icon(tick, "check.svg");
     screen.equippedTick = &tick;
-    eng::Object& lockedVariant = Child(header, "VariationLocked");
+    eng::Object& lockedVariant = Node(header, "VariationLocked");
     Place(lockedVariant, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 40.0f));
     eng::ui::Image& lockIcon = Icon(lockedVariant, "lock.svg");
     Place(lockIcon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
@@ -458,7 +452,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         eng::ui::Text& label = PaperLabel(row, "", 22.0f);
         Place(label.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(38.0f, 0.0f), Vec2(170.0f, 30.0f));
         ability.abilityName = &label;
-        eng::Object& bar = Child(row, "Bar");
+        eng::Object& bar = Node(row, "Bar");
         auto& barRect = *bar.GetComponent<eng::ui::RectTransform>();
         barRect.anchorMin = Vec2(0.0f, 0.5f);
         barRect.anchorMax = Vec2(1.0f, 0.5f);
@@ -475,7 +469,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 
     // The progress area: one of its holders shows.
     eng::Object& progress = PlaceRow(card, "Progress", 212.0f, 36.0f, 18.0f);
-    eng::Object& frame = Child(progress, "TokenFrame");
+    eng::Object& frame = Node(progress, "TokenFrame");
     Place(frame, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
     eng::ui::Image& frameImage = frame.AddComponent<eng::ui::Image>();
     frameImage.SetBox(ButtonBox(kCommon, 10.0f));
@@ -486,7 +480,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.itemIcon = &token;
 
     const auto holderRow = [&](const char* holderName) -> eng::Object& {
-        eng::Object& o = Child(progress, holderName);
+        eng::Object& o = Node(progress, holderName);
         Stretch(o, Vec4(46.0f, 0.0f, 0.0f, 0.0f));
         return o;
     };
@@ -527,7 +521,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.noUpgradesHolder = &noUpgrades;
 
     // The bottom row: the gold upgrade with its price, and PLAY.
-    eng::Object& bottom = Child(panel, "Bottom");
+    eng::Object& bottom = Node(panel, "Bottom");
     auto& bottomRect = *bottom.GetComponent<eng::ui::RectTransform>();
     bottomRect.anchorMin = Vec2(0.0f, 1.0f);
     bottomRect.anchorMax = Vec2(1.0f, 1.0f);
@@ -557,7 +551,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Stretch(priceText.GetObject(), Vec4(40.0f, 0.0f, 4.0f, 0.0f));
     screen.upgradeButtonText = &priceText;
     screen.upgradeButton = &upgrade;
-    eng::Object& shine = Child(upgrade.GetObject(), "Shine");
+    eng::Object& shine = Node(upgrade.GetObject(), "Shine");
     // A soft light over the top of the face: the coins cover the price.
     Place(shine, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kOutline + 3.0f), Vec2(150.0f, 8.0f));
     eng::ui::BoxStyle glow;
@@ -582,9 +576,9 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::Object& lessons = popups ? *popups : panel;
     const auto lesson = [&](const char* lessonName, const char* field, eng::Rgba8 colour, float anchorX,
                             const char* text) -> std::pair<eng::Object*, eng::ui::Button*> {
-        eng::Object& shown = Child(lessons, lessonName);
+        eng::Object& shown = Node(lessons, lessonName);
         Stretch(shown);
-        eng::Object& row = Child(shown, "Row");
+        eng::Object& row = Node(shown, "Row");
         auto& rowRect = *row.GetComponent<eng::ui::RectTransform>();
         rowRect.anchorMin = Vec2(anchorX, 1.0f);
         rowRect.anchorMax = Vec2(anchorX + 0.5f, 1.0f);
@@ -594,7 +588,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         rowRect.anchoredPosition = Vec2(anchorX == 0.0f ? 4.0f : -4.0f, -kMargin);
         eng::ui::Button& button = BigButton(row, field, colour, anchorX == 0.0f ? "" : "PLAY", "", 46.0f);
         Stretch(button.GetObject());
-        eng::Object& hint = Child(row, "Hint");
+        eng::Object& hint = Node(row, "Hint");
         Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -10.0f), Vec2(250.0f, 44.0f));
         eng::ui::Text& label = Label(hint, text, 30.0f);
         label.color = kPay;
@@ -616,7 +610,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Stretch(lessonCost.GetObject(), Vec4(40.0f, 0.0f, 4.0f, 0.0f));
     screen.tutorialUpgradeCostText = &lessonCost;
     // The board's stars, where the card shows them.
-    eng::Object& lessonStars = Child(*upgradeLesson, "Stars");
+    eng::Object& lessonStars = Node(*upgradeLesson, "Stars");
     Place(lessonStars, Vec2(0.0f, 1.0f), Vec2(0.0f, 0.5f),
           Vec2(kMargin + 18.0f + 206.0f, -(kMargin + kButtonHeight + 12.0f + kCardHeight - 12.0f - 20.0f)),
           Vec2(6 * 22.0f, 22.0f));
@@ -661,10 +655,10 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 
 ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
     layer.GetScene().CreateObject("SpriteManager").AddComponent<SpriteManager>();
-    eng::Object& holder = Child(layer, "ItemUpgradePanel");
+    eng::Object& holder = Node(layer, "ItemUpgradePanel");
     Stretch(holder);
     ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
-    eng::Object& panel = Child(holder, "Banner");
+    eng::Object& panel = Node(holder, "Banner");
     Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
     eng::ui::Image& face = panel.AddComponent<eng::ui::Image>();
     face.SetBox(ButtonBox(kPay, 22.0f));

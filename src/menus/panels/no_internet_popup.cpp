@@ -10,19 +10,9 @@ namespace fq {
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 void SetButton(const eng::Ref<eng::ui::Button>& button, bool active) {
     if (eng::ui::Button* b = button.Get())
         b->GetObject().SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& label, const char* text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
 }
 
 eng::Routine ShowCloseLater(eng::Ref<NoInternetPopup> ref) {

@@ -24,21 +24,6 @@ using namespace eng::ui::theme;
 using eng::Vec2;
 using eng::Vec4;
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
-// A square close button whose cross fills its face.
-eng::ui::Button& CloseButton(eng::Object& parent) {
-    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
-    if (eng::Object* content = button.GetObject().Find("Content"))
-        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
-            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
-    return button;
-}
-
 // Fills its bar again and again while it shows: the wait for a video.
 class LoadingSweep final : public eng::Behaviour {
 public:
@@ -82,7 +67,7 @@ eng::ui::Image& CardIcon(eng::Object& card, const char* svg) {
 } // namespace
 
 RateMePanel& BuildRateMePanel(eng::Object& layer, eng::Object& overlays, MenuWorld& world) {
-    eng::Object& holder = Child(layer, "RateMePanel");
+    eng::Object& holder = Node(layer, "RateMePanel");
     Stretch(holder);
     RateMePanel& panel = holder.AddComponent<RateMePanel>();
     panel.world = &world;
@@ -90,7 +75,7 @@ RateMePanel& BuildRateMePanel(eng::Object& layer, eng::Object& overlays, MenuWor
     face.SetActive(false);
     panel.Panel = eng::Ref<eng::Object>(face);
 
-    eng::Object& sheet = Child(overlays, "ReviewSheet");
+    eng::Object& sheet = Node(overlays, "ReviewSheet");
     Stretch(sheet);
     sheet.AddComponent<ReviewSheet>(*panel.reviewManager);
     return panel;
@@ -117,7 +102,7 @@ UpdateAvailablePanel& BuildUpdateAvailablePanel(eng::Object& popups, MenuWorld& 
 }
 
 NoInternetPopup& BuildNoInternetPopup(eng::Object& popups, MenuWorld& world) {
-    eng::Object& holder = Child(popups, "NoInternetPopup");
+    eng::Object& holder = Node(popups, "NoInternetPopup");
     Stretch(holder);
     NoInternetPopup& popup = holder.AddComponent<NoInternetPopup>();
     popup.world = &world;
@@ -126,7 +111,7 @@ NoInternetPopup& BuildNoInternetPopup(eng::Object& popups, MenuWorld& world) {
     eng::Object& card = DimmedCard(screen, Vec2(440.0f, 420.0f));
     CardIcon(card, "wifi_off.svg");
     eng::ui::Text& text = CardText(card, "No internet found, try again.", 32.0f, 136.0f, 96.0f);
-    eng::Object& loading = Child(card, "Loading");
+    eng::Object& loading = Node(card, "Loading");
     Place(loading, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 236.0f), Vec2(200.0f, 40.0f));
     eng::ui::Image& sweep = ProgressBar(loading, kVideo, 0.0f);
     Stretch(*sweep.GetObject().Parent());

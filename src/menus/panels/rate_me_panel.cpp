@@ -11,11 +11,6 @@ namespace fq {
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 eng::Routine RequestReviewObj(eng::Ref<RateMePanel> ref, std::shared_ptr<ReviewOperation> request) {
     while (!request->isDone)
         co_await eng::NextFrame{};

@@ -25,11 +25,6 @@ namespace {
 
 constexpr float kPulseScale = 1.5f;
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 // Two beats of the handle, each half a second: up to 1.5 and back.
 eng::Routine PulseHandle(eng::Ref<MenuAgeVerification> ref) {
     for (int beat = 0; beat < 2; ++beat) {

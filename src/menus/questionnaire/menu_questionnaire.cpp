@@ -29,11 +29,6 @@ eng::Ref<MenuQuestionnaire>& Published() {
     return instance;
 }
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first =
         std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });

@@ -34,21 +34,6 @@ constexpr float kOptionHeight = 70.0f;
 constexpr eng::Rgba8 kRowSelected = eng::PackRgba(0xe4, 0xf6, 0xff);
 constexpr eng::Rgba8 kRowUnselected = eng::PackRgba(0xff, 0xff, 0xff);
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
-// A square close button whose cross fills its face.
-eng::ui::Button& CloseButton(eng::Object& parent) {
-    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
-    if (eng::Object* content = button.GetObject().Find("Content"))
-        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
-            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
-    return button;
-}
-
 eng::ui::Image& Veil(eng::Object& o) {
     eng::ui::Image& dim = o.AddComponent<eng::ui::Image>();
     dim.color = (kInk & 0x00FFFFFFu) | 0xC8000000u;
@@ -61,14 +46,14 @@ eng::ui::Text& Caption(eng::ui::Button& button) {
 
 QuestionnaireOption& OptionRow(eng::Object& list, int index) {
     const std::string name = "option" + std::to_string(index);
-    eng::Object& row = Child(list, name.c_str());
+    eng::Object& row = Node(list, name.c_str());
     Place(row, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth - 40.0f, kOptionHeight));
     eng::ui::Image& face = row.AddComponent<eng::ui::Image>();
     face.SetBox(ButtonBox(kWhite, 14.0f));
     face.color = kRowUnselected;
     eng::ui::Button& button = row.AddComponent<eng::ui::Button>();
     button.fieldName = "questionnaireOption";
-    eng::Object& box = Child(row, "Box");
+    eng::Object& box = Node(row, "Box");
     Place(box, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(14.0f, 0.0f), Vec2(42.0f));
     box.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kWhite, 10.0f));
     eng::ui::Image& tick = Icon(box, "check.svg");
@@ -95,7 +80,7 @@ QuestionnaireOption& OptionRow(eng::Object& list, int index) {
 } // namespace
 
 MenuQuestionnaire& BuildMenuQuestionnaire(eng::Object& overlays, MenuWorld& world) {
-    eng::Object& holder = Child(overlays, "MenuQuestionnaire");
+    eng::Object& holder = Node(overlays, "MenuQuestionnaire");
     Stretch(holder);
     MenuQuestionnaire& questionnaire = holder.AddComponent<MenuQuestionnaire>();
     questionnaire.world = &world;
@@ -113,7 +98,7 @@ MenuQuestionnaire& BuildMenuQuestionnaire(eng::Object& overlays, MenuWorld& worl
     fit.fitWidth = false;
     fit.fitHeight = true;
 
-    eng::Object& titleRow = Child(card, "Title");
+    eng::Object& titleRow = Node(card, "Title");
     Place(titleRow, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth - 40.0f, 104.0f));
     eng::ui::Image& globe = Icon(titleRow, "globe.svg");
     globe.preserveAspect = true;
@@ -130,7 +115,7 @@ MenuQuestionnaire& BuildMenuQuestionnaire(eng::Object& overlays, MenuWorld& worl
     for (int i = 0; i < 5; ++i)
         questionnaire.options[static_cast<size_t>(i)] = OptionRow(card, i);
 
-    eng::Object& countdown = Child(card, "Countdown");
+    eng::Object& countdown = Node(card, "Countdown");
     Place(countdown, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth - 40.0f, 40.0f));
     eng::ui::Text& timer = Label(countdown, "30 seconds remaining", 24.0f, Surface::Paper);
     timer.color = eng::PackRgba(104, 104, 104);
@@ -153,7 +138,7 @@ MenuQuestionnaire& BuildMenuQuestionnaire(eng::Object& overlays, MenuWorld& worl
 
 MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& world) {
     eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
-    eng::Object& holder = Child(layer, "MenuAgeVerification");
+    eng::Object& holder = Node(layer, "MenuAgeVerification");
     Stretch(holder);
     MenuAgeVerification& gate = holder.AddComponent<MenuAgeVerification>();
     gate.world = &world;
@@ -180,16 +165,16 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     slider.minValue = 0.0f;
     slider.maxValue = 1.0f;
 
-    eng::Object& invalidOk = Child(card, "invalidOkButton");
+    eng::Object& invalidOk = Node(card, "invalidOkButton");
     Place(invalidOk, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 340.0f), Vec2(280.0f, 84.0f));
     invalidOk.AddComponent<eng::ui::Image>().SetBox(ButtonBox(eng::PackRgba(0xb8, 0xbc, 0xd6)));
-    eng::Object& invalidContent = Child(invalidOk, "Content");
+    eng::Object& invalidContent = Node(invalidOk, "Content");
     Stretch(invalidContent, Vec4(kOutline, kOutline, kOutline, kOutline + kLip));
     Stretch(Label(invalidContent, "OK", 40.0f).GetObject());
     eng::ui::Button& ok = BigButton(card, "okButton", kGo, "OK", "", 40.0f);
     Place(ok.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 340.0f), Vec2(280.0f, 84.0f));
 
-    eng::Object& links = Child(card, "Links");
+    eng::Object& links = Node(card, "Links");
     Place(links, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kCardWidth - 40.0f, 64.0f));
     auto& row = links.AddComponent<eng::ui::RowLayout>();
     row.align = eng::ui::LayoutAlign::Center;

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/core/rewarded_video.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/menu_death_new.h"
 #include "menus/questionnaire/menu_questionnaire.h"
@@ -36,11 +37,6 @@ namespace {
 
 constexpr int kReviveTutorial = static_cast<int>(OnboardingTutorialStage::ReviveTutorial);
 constexpr int kForcePlay = static_cast<int>(OnboardingTutorialStage::ForcePlay);
-
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
 
 void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
     if (eng::ui::Button* b = button.Get())
@@ -293,22 +289,8 @@ void MenuResurrection::ButtonVideoOnClick() {
     StartRoutine(ReviveRoutine(this));
     if (world->analytics)
         world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "Revive");
-    eng::Ref<MenuResurrection> self(*this);
-    if (ShowQuestionnaireInsteadOfVideo([self] {
-            if (MenuResurrection* menu = self.Get())
-                menu->VideoWatched();
-        }))
-        return;
-    world->adverts->Rewarded().Show(
-        "Revive",
-        [self] {
-            if (MenuResurrection* menu = self.Get())
-                menu->VideoWatched();
-        },
-        [self] {
-            if (MenuResurrection* menu = self.Get())
-                menu->NoVidAvailable();
-        });
+    ShowRewardedVideo(*world->adverts, *this, "Revive", &MenuResurrection::VideoWatched,
+                      &MenuResurrection::NoVidAvailable);
 }
 
 void MenuResurrection::VideoWatched() {

@@ -20,12 +20,6 @@ namespace {
 using namespace eng::ui::theme;
 using eng::Vec2;
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 // A gold button with the price after a gem: its label is the price.
 eng::ui::Button& GemButton(eng::Object& parent, const char* field, const char* title, float width,
                            eng::Ref<eng::ui::Text>& price) {
@@ -50,7 +44,7 @@ MenuResurrection& BuildMenuResurrection(eng::Object& layer, MenuWorld& world) {
     dim.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA0);
 
     // Everything but the skip scales in together.
-    eng::Object& contents = Child(panel, "scaleParent");
+    eng::Object& contents = Node(panel, "scaleParent");
     Place(contents, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -30.0f), Vec2(460.0f, 560.0f));
     menu.scaleParent = contents;
 
@@ -61,7 +55,7 @@ MenuResurrection& BuildMenuResurrection(eng::Object& layer, MenuWorld& world) {
     Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(440.0f, 470.0f));
 
     // The countdown: the seconds left over a draining bar.
-    eng::Object& countdown = Child(card, "countdown");
+    eng::Object& countdown = Node(card, "countdown");
     Place(countdown, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 18.0f), Vec2(380.0f, 150.0f));
     menu.countdown = countdown;
     eng::ui::Text& seconds = Label(countdown, "5<size=60%>s", 96.0f);
@@ -84,7 +78,7 @@ MenuResurrection& BuildMenuResurrection(eng::Object& layer, MenuWorld& world) {
     menu.getGemsButton = getGems;
 
     // The ways to revive: gems beside a video, gems alone, or the lesson's free revive.
-    eng::Object& choices = Child(card, "Choices");
+    eng::Object& choices = Node(card, "Choices");
     Place(choices, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -120.0f), Vec2(400.0f, 96.0f));
     eng::ui::Button& gemsSmall = GemButton(choices, "gemsReviveButton", "5", 190.0f, menu.gemsCostTextFront);
     Place(gemsSmall.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f), Vec2(190.0f, 96.0f));
@@ -105,7 +99,7 @@ MenuResurrection& BuildMenuResurrection(eng::Object& layer, MenuWorld& world) {
     menu.tapToSkipButton = skip;
 
     // The developer's readouts of where the runner died.
-    eng::Object& testing = Child(panel, "testingBox");
+    eng::Object& testing = Node(panel, "testingBox");
     Place(testing, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(8.0f, 84.0f), Vec2(170.0f, 200.0f));
     testing.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
     eng::Ref<eng::ui::Text>* readouts[] = {&menu.segmentName, &menu.previousSegmentName, &menu.tileName,

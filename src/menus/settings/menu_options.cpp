@@ -45,11 +45,6 @@ void SetLabel(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
         t->SetText(text);
 }
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 // A toggle's caption, with its button green while on and grey while off.
 void SetToggle(const eng::Ref<eng::ui::Text>& label, bool on) {
     eng::ui::Text* text = label.Get();

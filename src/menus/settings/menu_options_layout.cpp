@@ -33,21 +33,6 @@ constexpr float kToggleWidth = 132.0f; // its button
 constexpr float kTitleHeight = 110.0f;
 constexpr float kFooterHeight = 70.0f;
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
-// A square close button whose cross fills its face.
-eng::ui::Button& CloseButton(eng::Object& parent) {
-    eng::ui::Button& button = IconButton(parent, "closeButton", kWarn, "close.svg", "");
-    if (eng::Object* content = button.GetObject().Find("Content"))
-        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
-            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
-    return button;
-}
-
 // A paper card whose height follows its rows.
 eng::Object& SectionCard(eng::Object& list, const char* name) {
     eng::Object& card = Card(list);
@@ -66,7 +51,7 @@ eng::Object& SectionCard(eng::Object& list, const char* name) {
 // A section's heading over the world, between the cards.
 eng::Object& Heading(eng::Object& list, const char* name, const std::string& text,
                      eng::ui::Text** label = nullptr) {
-    eng::Object& o = Child(list, name);
+    eng::Object& o = Node(list, name);
     Place(o, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 44.0f));
     eng::ui::Text& t = Label(o, text, 30.0f, Surface::World, eng::ui::HAlign::Left);
     t.settings.autoShrink = true;
@@ -78,7 +63,7 @@ eng::Object& Heading(eng::Object& list, const char* name, const std::string& tex
 }
 
 eng::Object& Row(eng::Object& card, const char* name) {
-    eng::Object& row = Child(card, name);
+    eng::Object& row = Node(card, name);
     Place(row, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth - 36.0f, kRowHeight));
     return row;
 }
@@ -133,7 +118,7 @@ eng::Object& Blocker(eng::Object& parent, const char* name) {
 
 MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWorld& world) {
     eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
-    eng::Object& holder = Child(layer, "MenuOptions");
+    eng::Object& holder = Node(layer, "MenuOptions");
     Stretch(holder);
     MenuOptions& menu = holder.AddComponent<MenuOptions>();
     menu.world = &world;
@@ -151,7 +136,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     eng::Object& safe = Panel(panel, "Safe");
     menu.adHolder = eng::Ref<eng::ui::RectTransform>(*safe.GetComponent<eng::ui::RectTransform>());
 
-    eng::Object& title = Child(safe, "Title");
+    eng::Object& title = Node(safe, "Title");
     Place(title, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 10.0f), Vec2(kWidth, kTitleHeight - 20.0f));
     eng::ui::Image& gear = Icon(title, "gear.svg");
     gear.preserveAspect = true;
@@ -211,10 +196,10 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
 
     // The testers' cheat box.
     eng::Object& cheats = SectionCard(content, "CheatBox");
-    eng::Object& cheatTitle = Child(cheats, "CheatTitle");
+    eng::Object& cheatTitle = Node(cheats, "CheatTitle");
     Place(cheatTitle, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth - 36.0f, 40.0f));
     Stretch(Label(cheatTitle, "Cheats", 28.0f, Surface::Paper).GetObject());
-    eng::Object& xpRow = Child(cheats, "XpRow");
+    eng::Object& xpRow = Node(cheats, "XpRow");
     Place(xpRow, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth - 36.0f, 72.0f));
     auto& xpLayout = xpRow.AddComponent<eng::ui::RowLayout>();
     xpLayout.spacing = 10.0f;
@@ -232,7 +217,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     eng::ui::Button& god = ActionButton(cheats, "godModeButton", kVideo, "Turn God Mode ON");
 
     // The footer: the version line over the developer-mode button, which shows nothing itself.
-    eng::Object& footer = Child(safe, "Footer");
+    eng::Object& footer = Node(safe, "Footer");
     Place(footer, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -6.0f), Vec2(kWidth, kFooterHeight - 10.0f));
     eng::ui::Text& footerText = Label(footer, "", 20.0f);
     footerText.settings.wrap = true;
@@ -247,7 +232,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     developer.sinkDistance = 0.0f;
 
     // The frame-rate readout of developer mode, over everything.
-    eng::Object& fps = Child(overlays, "FpsCounter");
+    eng::Object& fps = Node(overlays, "FpsCounter");
     Place(fps, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(8.0f, -8.0f), Vec2(140.0f, 30.0f));
     eng::ui::Text& fpsText = Label(fps, "", 20.0f, Surface::World, eng::ui::HAlign::Left);
     fpsText.raycastTarget = false;

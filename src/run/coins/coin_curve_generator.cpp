@@ -4,6 +4,7 @@
 #include "run/coins/game_coin_manager.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
+#include "run/track/track_geometry.h"
 #include "services/platform/wf_firebase.h"
 #include "services/utility/wf_utility.h"
 #include "state/game_data.h"
@@ -78,18 +79,8 @@ eng::Vec3 CoinCurveGenerator::ForwardVector(stCell& cell) {
         stCell* previous = cell.Previous();
         direction = previous ? previous->CellDirection : enCellDir::None;
     }
-    switch (direction) {
-    case enCellDir::North:
-        return {0.0f, 0.0f, 1.0f};
-    case enCellDir::East:
-        return {1.0f, 0.0f, 0.0f};
-    case enCellDir::West:
-        return {-1.0f, 0.0f, 0.0f};
-    case enCellDir::South:
-        return {0.0f, 0.0f, -1.0f};
-    default:
-        return {0.0f, 0.0f, 1.0f};
-    }
+    // A junction with nothing before it runs north.
+    return IsTravelDirection(direction) ? DirectionVector(direction) : eng::Vec3(0.0f, 0.0f, 1.0f);
 }
 
 void CoinCurveGenerator::GenerateCurve(eng::Vec3 position, float length, stCell& cell, GameCoinManager& pool,

@@ -35,11 +35,6 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-void SetActive(const eng::Ref<eng::Object>& object, bool active) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(active);
-}
-
 template <class T> void SetActive(const eng::Ref<T>& behaviour, bool active) {
     if (T* b = behaviour.Get())
         b->GetObject().SetActive(active);

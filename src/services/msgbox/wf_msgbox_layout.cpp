@@ -103,12 +103,6 @@ private:
     float canvasHeight_ = 0.0f;
 };
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 eng::ui::ColumnLayout& Column(eng::Object& o, Vec4 padding, float spacing) {
     auto& column = o.AddComponent<eng::ui::ColumnLayout>();
     column.padding = padding;
@@ -133,7 +127,7 @@ WFMsgBox& BuildMsgBox(eng::Object& canvasRoot, const MsgBoxLayoutSettings& setti
     eng::ui::Canvas* canvas = canvasRoot.GetComponentInParent<eng::ui::Canvas>();
     eng::ui::UiResources* resources = canvas ? &canvas->Resources() : nullptr;
 
-    eng::Object& holder = Child(canvasRoot, "WFMsgBox");
+    eng::Object& holder = Node(canvasRoot, "WFMsgBox");
     Stretch(holder);
     WFMsgBox& box = holder.AddComponent<WFMsgBox>();
 
@@ -155,11 +149,11 @@ WFMsgBox& BuildMsgBox(eng::Object& canvasRoot, const MsgBoxLayoutSettings& setti
     backgroundClose.sinkDistance = 0.0f;
 
     // Header, body card and reward card, one above the other, centred in the screen.
-    eng::Object& stack = Child(panel, "Stack");
+    eng::Object& stack = Node(panel, "Stack");
     Place(stack, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -24.0f), Vec2(settings.cardWidth, 100.0f));
     Column(stack, Vec4(0.0f), 10.0f);
 
-    eng::Object& header = Child(stack, "Header");
+    eng::Object& header = Node(stack, "Header");
     Place(header, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(settings.cardWidth, kHeaderHeight));
     eng::ui::Image& headerIcon = Icon(header, "");
     headerIcon.preserveAspect = true;
@@ -187,7 +181,7 @@ WFMsgBox& BuildMsgBox(eng::Object& canvasRoot, const MsgBoxLayoutSettings& setti
     fit.canvas = canvas;
     fit.width = settings.cardWidth - 60.0f;
     fit.referenceHeight = canvas ? canvas->Settings().referenceSize.y : 960.0f;
-    eng::Object& buttons = Child(body, "Buttons");
+    eng::Object& buttons = Node(body, "Buttons");
     Place(buttons, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(settings.cardWidth - 60.0f, kButtonHeight));
     auto& row = buttons.AddComponent<eng::ui::RowLayout>();
     row.align = eng::ui::LayoutAlign::Center;
@@ -201,7 +195,7 @@ WFMsgBox& BuildMsgBox(eng::Object& canvasRoot, const MsgBoxLayoutSettings& setti
     eng::Object& reward = Card(stack);
     reward.SetName("Reward");
     Place(reward, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(settings.cardWidth, 450.0f));
-    eng::Object& burst = Child(reward, "Starburst");
+    eng::Object& burst = Node(reward, "Starburst");
     Place(burst, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 146.0f), Vec2(280.0f));
     eng::ui::Image& rays = burst.AddComponent<eng::ui::Image>();
     rays.raycastTarget = false;

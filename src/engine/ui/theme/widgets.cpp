@@ -121,6 +121,12 @@ Object& Panel(Object& parent, const char* name) {
     return Child(parent, name);
 }
 
+Object& Node(Object& parent, const char* name) {
+    Object& o = parent.GetScene().CreateObject(name, &parent);
+    o.AddComponent<RectTransform>();
+    return o;
+}
+
 Text& Label(Object& parent, const std::string& text, float size, Surface surface, HAlign align) {
     Object& o = Child(parent, "Label");
     Text& t = o.AddComponent<Text>();
@@ -191,6 +197,14 @@ Button& IconButton(Object& parent, const char* fieldName, Rgba8 color, const std
     lr.pivot = Vec2(0.5f, 1.0f);
     lr.sizeDelta = Vec2(-8.0f, 22.0f);
     lr.anchoredPosition = Vec2(0.0f, -3.0f);
+    return button;
+}
+
+Button& CloseButton(Object& parent, const char* fieldName) {
+    Button& button = IconButton(parent, fieldName, kWarn, "close.svg", "");
+    if (Object* content = button.GetObject().Find("Content"))
+        if (auto* icon = content->GetComponentInChildren<Image>(true))
+            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
     return button;
 }
 

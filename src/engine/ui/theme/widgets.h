@@ -48,6 +48,8 @@ RectTransform& Stretch(Object& object, Vec4 insets = Vec4(0.0f));
 
 // A new child with a rectangle stretched over the parent.
 Object& Panel(Object& parent, const char* name);
+// A new child with a rectangle of its own, for the caller to place.
+Object& Node(Object& parent, const char* name);
 Text& Label(Object& parent, const std::string& text, float size, Surface surface = Surface::World,
             HAlign align = HAlign::Center);
 Image& Icon(Object& parent, const std::string& svg);
@@ -58,6 +60,8 @@ Button& BigButton(Object& parent, const char* fieldName, Rgba8 color, const std:
 // A square button: an icon above a small label.
 Button& IconButton(Object& parent, const char* fieldName, Rgba8 color, const std::string& icon,
                    const std::string& label);
+// A square red button whose cross fills its face.
+Button& CloseButton(Object& parent, const char* fieldName = "closeButton");
 // A dark pill with an icon at its left end and a number.
 Object& Pill(Object& parent, const std::string& icon, const std::string& text);
 // A rounded track with a fill of `color`; returns the fill, whose fillAmount sets the share.

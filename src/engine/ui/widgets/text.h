@@ -3,6 +3,7 @@
 // atlas at the pixel size it appears at, with an optional ink outline and a shadow of that
 // outline below it. Not a touch target by default.
 
+#include "engine/core/handle.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -42,5 +43,11 @@ private:
     TextSettings laidSettings_;
     bool dirty_ = true;
 };
+
+// Sets the text of the label a reference names; nothing when it is gone.
+inline void SetText(const Ref<Text>& label, std::string text) {
+    if (Text* t = label.Get())
+        t->SetText(std::move(text));
+}
 
 } // namespace eng::ui
