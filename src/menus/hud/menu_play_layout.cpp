@@ -184,7 +184,7 @@ BuyWindow MakeBuyWindow(eng::Object& parent, const char* name, const std::string
     eng::ui::Button& buy = BigButton(card, buyField, kPay, "2,000", "coin.svg", 36.0f);
     At(buy.GetObject(), kBottom, kBottom, Vec2(0.0f, 28.0f), Vec2(300.0f, 84.0f));
     w.cost = buy.GetObject().GetComponentInChildren<eng::ui::Text>();
-    eng::ui::Button& close = IconButton(card, closeField, kWarn, "hud_close.svg", "");
+    eng::ui::Button& close = CloseButton(card, closeField);
     At(close.GetObject(), kTopRight, Vec2(0.5f), Vec2(-6.0f, -6.0f), Vec2(64.0f));
     w.window = &window;
     w.buy = &buy;
