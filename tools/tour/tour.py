@@ -9,7 +9,9 @@ import json, os, subprocess, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEVELS = os.path.join(ROOT, "content", "levels")
-SKIP_TUTORIAL = {"CompletedTutorial": 1, "OnboardingStage": 10}
+# An onboarded player whose run count brings no boss: each stop starts its run from the hub's Play.
+SKIP_TUTORIAL = {"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1}
+HUB_PLAY = ["until MenuMain2New 10", "step 4", "tap playButton"]
 
 
 # Run tiles without obstacles, for a track on which only the feature under test happens.
@@ -59,6 +61,8 @@ def play(build, out, name, commands, levels=None, prefs=SKIP_TUTORIAL, seed=1):
             json.dump(prefs, f)
         args += ["--prefs", prefs_file]
     lines = []
+    if prefs and prefs.get("OnboardingStage") == 14:
+        commands = HUB_PLAY + list(commands)
     for c in commands:
         if c.startswith("shot "):
             c = "shot " + os.path.join(out, name + "-" + c[5:] + ".png")
@@ -92,6 +96,9 @@ class Session:
             args += ["--prefs", prefs_file]
         self.err = open(os.path.join(out, name + ".log"), "w")
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err, text=True)
+        if prefs and prefs.get("OnboardingStage") == 14:
+            for command in HUB_PLAY:
+                self.send(command)
 
     def send(self, command):
         if command.startswith("shot "):
@@ -226,7 +233,33 @@ def stop_wrap(build, out):
     s.close()
 
 
+def llama_on_warm_up(tiles):
+    """The first warm-up tile offers a llama rocket in the left lane."""
+    for tile in tiles:
+        if tile["Name"] == "Warm Up 1":
+            tile["Powerups"] = [{"type": "LlamaRocket", "chance": "100", "location": "-1.50,0.50,18.00",
+                                 "UseGlobalChance": "False"}]
+
+
+def stop_llama(build, out):
+    """A llama rocket taken from the left lane: the ride, its coin stream, and the landing."""
+    s = Session(build, out, "llama", level_dir(out, "llama", ["ALL-WARM-UP"], tiles_edit=llama_on_warm_up))
+    s.send("step 2")
+    s.reach("Warm Up 1", 20)
+    s.send("swipe left")
+    s.step_until(lambda r: r.get("playerState") == "PinataRocket", 6, 0.05)
+    s.note("riding")
+    for i in range(4):
+        s.send(f"shot {i}-ride")
+        s.send("step 1.5")
+    s.step_until(lambda r: r.get("playerState") != "PinataRocket", 30, 0.2)
+    s.note("landed")
+    s.send("shot 9-landed")
+    s.close()
+
+
 STOPS = {
+    "llama": stop_llama,
     "wrap": stop_wrap,
     "corner": stop_corner_east,
     "tutorial": stop_tutorial,
@@ -241,7 +274,7 @@ STOPS = {
         remote={"PortalTimer": "3", "StartingEnvironment": "W"}),
     "boss": lambda b, o: stop_timed(b, o, "boss", [], [
         (None, 12.0, None, "1-boss-drops"), (None, 2.0, None, "2-boss")],
-        prefs={"CompletedTutorial": 1, "OnboardingStage": 14, "NumberOfRuns": 0}),
+        prefs={"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 0}),
     "glide": lambda b, o: stop_timed(b, o, "glide", [], [
         ("Forest Mega Ramp", 0.5, None, "1-ramp"), ("Forest Flight", 1.0, None, "2-flying")],
         remote={"StartingEnvironment": "W"}),
