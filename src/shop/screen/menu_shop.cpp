@@ -1,0 +1,335 @@
+#include "shop/screen/menu_shop.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
+#include "menus/death/menu_death_new.h"
+#include "menus/questionnaire/menu_questionnaire.h"
+#include "services/audio/game_audio_controller.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/platform/wf_admob.h"
+#include "services/platform/wf_firebase.h"
+#include "state/game_constants.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/save_data.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace fq {
+
+namespace {
+
+MenuShop* instance = nullptr;
+
+void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
+    if (eng::Object* o = object.Get())
+        o->SetActive(shown);
+}
+
+template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
+    if (T* w = widget.Get())
+        w->GetObject().SetActive(shown);
+}
+
+void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
+    if (eng::ui::Text* t = label.Get())
+        t->SetText(text);
+}
+
+bool VideoReady(const MenuWorld* world) {
+    return world && world->adverts && world->adverts->Rewarded().IsReady();
+}
+
+void LogEvent(const MenuWorld* world, const std::string& name, const std::string& param,
+              const std::string& value) {
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent(name, param, value);
+}
+
+} // namespace
+
+MenuShop* MenuShop::Instance() {
+    return instance;
+}
+
+void MenuShop::Awake() {
+    IMenu::Awake();
+    instance = this;
+    // The special offers wait for the first completed fetch of the remote values.
+    if (world && world->remote)
+        subscriptions_.push_back(
+            world->remote->Reloaded().Subscribe([] { EnableSpecialOfferChecks = true; }));
+}
+
+void MenuShop::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+eng::DateTime MenuShop::Now() const {
+    return GetEngine().GetClock().Now();
+}
+
+eng::Random& MenuShop::Random() const {
+    return world && world->random ? *world->random : GetEngine().random;
+}
+
+void MenuShop::Bind(const eng::Ref<eng::ui::Button>& button, std::function<void()> handler) {
+    if (eng::ui::Button* b = button.Get())
+        subscriptions_.push_back(b->onClick.Subscribe(std::move(handler)));
+}
+
+void MenuShop::Start() {
+    Bind(restorePurchaseButton, [this] { RestorePurchaseOnClick(); });
+    Bind(backButton, [this] { BackButtonOnClick(); });
+    Bind(freeCrateButton, [this] { FreeCrateOnClick(); });
+    Bind(freeVideoCrateButton, [this] { FreeCrateOnClick(); });
+    Bind(epicCrateButton, [this] { EpicCrateOnClick(); });
+    Bind(legendaryCrateButton, [this] { LegendaryCrateOnClick(); });
+    Bind(freeCoinsButton, [this] { FreeCoinsOnClick(); });
+    Bind(freeCoinsContinueButton, [this] { FreeCoinsCloseOnClick(); });
+    Bind(freeCoinsDoubleUpButton, [this] { FreeCoinsDoubleUpOnClick(); });
+    Bind(freeCrateInfoButton, [this] { FreeCrateInfoOnClick(); });
+    Bind(epicCrateInfoButton, [this] { EpicCrateInfoOnClick(); });
+    Bind(legendaryCrateInfoButton, [this] { LegendaryCrateInfoOnClick(); });
+    // The coin and gem packs are set up here once the store wrapper is part of the program.
+    OnStartPowerups();
+    OnStartDailyDeals();
+    OnStartSpecialOffers();
+    SetShown(freeCoinsPanel, false);
+}
+
+void MenuShop::Show(bool /*animate*/) {
+    IMenu::Show(true);
+    // The store entries refresh their prices here once the store wrapper is part of the program.
+    switch (shopNavigation) {
+    case ShopNavigation::GEMS:
+        if (auto* header = IAPGemsHeader.Get())
+            SnapTo(*header);
+        break;
+    case ShopNavigation::COINS:
+        if (auto* header = IAPCoinsHeader.Get())
+            SnapTo(*header);
+        break;
+    case ShopNavigation::NEITHER:
+        if (!hasViewedMenu) {
+            hasViewedMenu = true;
+            InAppsOnClick();
+        }
+        break;
+    }
+    shopNavigation = ShopNavigation::NEITHER;
+    if (world && world->analytics)
+        world->analytics->Analytics().LogPageView("Shop_Menu");
+
+    SetShown(freeCrateButton, false);
+    SetShown(freeVideoCrateButton, false);
+    if (SaveData::SupplyDropRareFreeStockpile() > 0)
+        SetShown(freeCrateButton, true);
+    else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(world))
+        SetShown(freeVideoCrateButton, true);
+
+    if (world && world->remote) {
+        SetText(epicCrateCostText, std::to_string(world->remote->EpicChestGemCost()));
+        SetText(legendaryCrateCostText, std::to_string(world->remote->LegendaryChestGemCost()));
+    }
+    eng::Log::Info("MenuShop:: HasSeenNewSpecialOffers = true");
+    SaveData::SetHasSeenNewSpecialOffers(true);
+    SetShown(freeCoinsButton, VideoReady(world));
+    StartRoutine(SecondUpdate(this));
+
+    OnShowPowerups();
+    OnShowDailyDeals();
+    OnShowSpecialOffers();
+}
+
+void MenuShop::Hide() {
+    IMenu::Hide();
+    OnHideDailyDeals();
+}
+
+void MenuShop::OnUpdate() {
+    IMenu::OnUpdate();
+}
+
+void MenuShop::OnBackButtonPressed() {
+    BackButtonOnClick();
+}
+
+void MenuShop::BackButtonOnClick() {
+    // The crate info window of the supply-drop hub is closed here first once the supply drops are
+    // part of the program.
+    if (eng::Object* panel = freeCoinsPanel.Get(); panel && panel->ActiveSelf())
+        return;
+    GameAudioController::PlayMenuBack();
+    if (world && world->manager)
+        world->manager->PopMenu();
+}
+
+void MenuShop::CoinsOnClick(const std::string& screenFrom) {
+    InAppFrom = screenFrom;
+    InAppsOnClick();
+    if (auto* header = IAPCoinsHeader.Get())
+        SnapTo(*header);
+}
+
+void MenuShop::GemsOnClick(const std::string& screenFrom) {
+    InAppFrom = screenFrom;
+    InAppsOnClick();
+    if (auto* header = IAPGemsHeader.Get())
+        SnapTo(*header);
+}
+
+void MenuShop::InAppsOnClick() {
+    if (auto* scroll = InAppScrollArea.Get())
+        scroll->SetOffset(eng::Vec2(0.0f));
+}
+
+void MenuShop::SnapTo(const eng::ui::RectTransform& target) {
+    // The layout of a screen that has just come up is only known after its next frame.
+    StartRoutine(
+        SnapAfterLayout(this, eng::Ref<eng::ui::RectTransform>(const_cast<eng::ui::RectTransform&>(target))));
+}
+
+eng::Routine MenuShop::SnapAfterLayout(MenuShop* self, eng::Ref<eng::ui::RectTransform> target) {
+    co_await eng::NextFrame{};
+    eng::ui::ScrollView* scroll = self->InAppScrollArea.Get();
+    eng::ui::RectTransform* content = self->IAPScrollContentRect.Get();
+    eng::ui::RectTransform* to = target.Get();
+    if (!scroll || !content || !to)
+        co_return;
+    // The target's top meets the top of the scrolled area.
+    const float offset = to->LayoutRect().min.y - content->LayoutRect().min.y;
+    scroll->StopMovement();
+    scroll->SetOffset(eng::Vec2(0.0f, std::clamp(offset, 0.0f, scroll->MaxOffset().y)));
+}
+
+void MenuShop::RestorePurchaseOnClick() {
+    if (alreadyRestored) {
+        WFMsgBox::Show("Restore Purchases", "Purchases already restored");
+        return;
+    }
+    // The restore runs through the store wrapper once it is part of the program.
+}
+
+void MenuShop::FreeCrateOnClick() {
+    // The free and video rare crates open through the supply-drop hub once it is part of the
+    // program; until then both stockpiles read as empty here.
+    WFMsgBox::Show("Error", "An error occurred opening the free supply drop. Please try again later");
+    SetShown(freeCrateButton, false);
+    SetShown(freeVideoCrateButton, false);
+}
+
+void MenuShop::EpicCrateOnClick() {
+    const int price = world && world->remote ? world->remote->EpicChestGemCost() : 50;
+    NMenuManager* manager = world ? world->manager : nullptr;
+    if (!manager || !manager->CanAfford(false, price, true))
+        return;
+    SaveData::SetGems(SaveData::Gems() - price);
+    manager->DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_ShopMenu");
+}
+
+void MenuShop::LegendaryCrateOnClick() {
+    const int price = world && world->remote ? world->remote->LegendaryChestGemCost() : 200;
+    NMenuManager* manager = world ? world->manager : nullptr;
+    if (!manager || !manager->CanAfford(false, price, true))
+        return;
+    SaveData::SetGems(SaveData::Gems() - price);
+    manager->DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Legendary, "Legend_ShopMenu");
+}
+
+// The crate info windows belong to the supply-drop hub and open from here once it is part of
+// the program.
+void MenuShop::FreeCrateInfoOnClick() {}
+void MenuShop::EpicCrateInfoOnClick() {}
+void MenuShop::LegendaryCrateInfoOnClick() {}
+
+void MenuShop::FreeCoinsOnClick() {
+    LogEvent(world, "VideoWatched", "Slot", "IAPCoin");
+    if (ShowQuestionnaireInsteadOfVideo([this] { FreeCoinsOnWatched(); }))
+        return;
+    if (world && world->adverts)
+        world->adverts->Rewarded().Show(
+            "IAPCoin", [this] { FreeCoinsOnWatched(); }, [] {});
+}
+
+void MenuShop::FreeCoinsOnWatched() {
+    SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
+    SetShown(freeCoinsPanel, true);
+    SetShown(freeCoinsDoubleUpButton, VideoReady(world));
+    SetShown(bonusClaimedObject, false);
+    SaveData::AddCoins(500);
+}
+
+void MenuShop::FreeCoinsDoubleUpOnClick() {
+    LogEvent(world, "VideoWatched", "Slot", "IAPCoinDoubleUp");
+    if (ShowQuestionnaireInsteadOfVideo([this] { FreeCoinsDoubleUpOnWatched(); }))
+        return;
+    if (world && world->adverts)
+        world->adverts->Rewarded().Show(
+            "IAPCoinDoubleUp", [this] { FreeCoinsDoubleUpOnWatched(); }, [] {});
+}
+
+void MenuShop::FreeCoinsDoubleUpOnWatched() {
+    SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
+    SetShown(bonusClaimedObject, true);
+    SetShown(freeCoinsDoubleUpButton, false);
+    SaveData::AddCoins(500);
+}
+
+void MenuShop::FreeCoinsCloseOnClick() {
+    SetShown(freeCoinsPanel, false);
+}
+
+bool MenuShop::ShouldShowBanner(std::string& text) const {
+    if (!SaveData::ClaimedDailyDealFree()) {
+        eng::Log::Info("MenuShop:: ShouldShowBanner: !SaveData.ClaimedDailyDealFree");
+        text = "Free Gift";
+        return true;
+    }
+    if (!SaveData::HasSeenNewSpecialOffers()) {
+        eng::Log::Info("MenuShop:: ShouldShowBanner: !SaveData.HasSeenNewSpecialOffers");
+        text = "New Offers";
+        return true;
+    }
+    eng::Log::Info("MenuShop:: ShouldShowBanner: FALSE");
+    text.clear();
+    return false;
+}
+
+std::string MenuShop::CrateTimerText(eng::TimeSpan countdown) {
+    if (countdown.TotalHours() < 1.0)
+        return fmt::format("Refresh In:\n{}m {}s", countdown.Minutes(), countdown.Seconds());
+    return fmt::format("Refresh In:\n{}h {}m", countdown.Hours(), countdown.Minutes());
+}
+
+void MenuShop::RefreshShopBanners() {
+    NMenuManager* manager = world ? world->manager : nullptr;
+    if (!manager)
+        return;
+    // The hub redraws its shop button's banner at its own show.
+    if (MenuDeathNew* death = ScreenOf(manager->menuDeathNew))
+        death->UpdateShopButtonBanner();
+}
+
+eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
+    while (self->IsPanelShowing()) {
+        // The rare crate's countdown comes from the supply-drop hub once it is part of the
+        // program; its buttons show by the stockpiles alone until then.
+        if (SaveData::SupplyDropRareFreeStockpile() > 0)
+            SetShown(self->freeCrateButton, true);
+        else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(self->world))
+            SetShown(self->freeVideoCrateButton, true);
+        co_await eng::WaitSeconds{GameConstants::WaitOneSecond};
+    }
+}
+
+} // namespace fq
