@@ -16,6 +16,8 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/wf_iap.h"
 #include "state/game_constants.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
@@ -74,6 +76,10 @@ void MenuShop::OnDestroy() {
         instance = nullptr;
 }
 
+bool MenuShop::HasStore() const {
+    return world && world->storeReady;
+}
+
 eng::DateTime MenuShop::Now() const {
     return GetEngine().GetClock().Now();
 }
@@ -88,6 +94,10 @@ void MenuShop::Bind(const eng::Ref<eng::ui::Button>& button, std::function<void(
 }
 
 void MenuShop::Start() {
+    // The special offers wait for the first completed fetch of the remote values.
+    if (world && world->remote)
+        subscriptions_.push_back(
+            world->remote->Reloaded().Subscribe([] { EnableSpecialOfferChecks = true; }));
     Bind(restorePurchaseButton, [this] { RestorePurchaseOnClick(); });
     Bind(backButton, [this] { BackButtonOnClick(); });
     Bind(freeCrateButton, [this] { FreeCrateOnClick(); });
@@ -100,7 +110,17 @@ void MenuShop::Start() {
     Bind(freeCrateInfoButton, [this] { FreeCrateInfoOnClick(); });
     Bind(epicCrateInfoButton, [this] { EpicCrateInfoOnClick(); });
     Bind(legendaryCrateInfoButton, [this] { LegendaryCrateInfoOnClick(); });
-    // The coin and gem packs are set up here once the store wrapper is part of the program.
+    // A program without a store (no readiness to ask) shows no store entries.
+    if (!HasStore()) {
+    } else if (BillingInstance::IsInitialized()) {
+        SetUpIAPData();
+    } else {
+        const eng::Ref<MenuShop> self(*this);
+        BillingInstance::OnPurchasesSetUp([self] {
+            if (MenuShop* shop = self.Get())
+                shop->SetUpIAPData();
+        });
+    }
     OnStartPowerups();
     OnStartDailyDeals();
     OnStartSpecialOffers();
@@ -109,7 +129,13 @@ void MenuShop::Start() {
 
 void MenuShop::Show(bool /*animate*/) {
     IMenu::Show(true);
-    // The store entries refresh their prices here once the store wrapper is part of the program.
+    // The store's prices may have arrived since the last show.
+    for (InAppItem& item : InAppItems) {
+        if (item.IsSetUp())
+            item.SetPriceAndDescription();
+        else
+            item.SetIapData();
+    }
     switch (shopNavigation) {
     case ShopNavigation::GEMS:
         if (auto* header = IAPGemsHeader.Get())
@@ -217,7 +243,24 @@ void MenuShop::RestorePurchaseOnClick() {
         WFMsgBox::Show("Restore Purchases", "Purchases already restored");
         return;
     }
-    // The restore runs through the store wrapper once it is part of the program.
+    if (!HasStore()) {
+        WFMsgBox::Show("Restore Purchases", "Restore failed. Please try again later.");
+        return;
+    }
+    NMenuManager* manager = world ? world->manager : nullptr;
+    if (manager)
+        SetShown(manager->iapBlocker, true);
+    const eng::Ref<MenuShop> self(*this);
+    BillingInstance::RestorePurchases([self](bool success) {
+        WFMsgBox::Show("Restore Purchases",
+                       success ? "Restore successful!" : "Restore failed. Please try again later.");
+        MenuShop* shop = self.Get();
+        if (!shop)
+            return;
+        shop->alreadyRestored = success;
+        if (NMenuManager* menus = shop->world ? shop->world->manager : nullptr)
+            SetShown(menus->iapBlocker, false);
+    });
 }
 
 void MenuShop::FreeCrateOnClick() {
@@ -287,6 +330,54 @@ void MenuShop::FreeCoinsDoubleUpOnWatched() {
 
 void MenuShop::FreeCoinsCloseOnClick() {
     SetShown(freeCoinsPanel, false);
+}
+
+void MenuShop::SetUpIAPData() {
+    for (InAppItem& item : InAppItems)
+        item.SetIapData();
+}
+
+WFIAP* MenuShop::ProductForStoreId(const std::string& storeId) {
+    for (WFIAP* product : BillingInstance::products)
+        if (product && product->androidSKU == storeId)
+            return product;
+    return nullptr;
+}
+
+void MenuShop::InAppItem::SetIapData() {
+    WFIAP* found = nullptr;
+    for (WFIAP* product : BillingInstance::products)
+        if (product && product->iapType == type) {
+            found = product;
+            break;
+        }
+    if (!found) {
+        if (!BillingInstance::products.empty())
+            eng::Log::Info("Cannot find IAP type {} in products list, hiding IAP item from store",
+                           static_cast<int>(type));
+        SetShown(iapHolder, false);
+        return;
+    }
+    iapData = found;
+    SetShown(iapHolder, true);
+    if (eng::ui::Button* button = buyButton.Get()) {
+        subscription_ = {};
+        subscription_ = button->onClick.Subscribe([this] { BuyButtonOnClick(); });
+    }
+    SetPriceAndDescription();
+    isSetUp_ = true;
+}
+
+void MenuShop::InAppItem::SetPriceAndDescription() {
+    if (!iapData)
+        return;
+    SetText(priceText, iapData->price.empty() ? "Unavailable" : iapData->price);
+    SetText(nameText, iapData->displayName);
+}
+
+void MenuShop::InAppItem::BuyButtonOnClick() {
+    if (iapData)
+        BillingInstance::RequestPurchase(*iapData);
 }
 
 bool MenuShop::ShouldShowBanner(std::string& text) const {

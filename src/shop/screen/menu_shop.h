@@ -13,6 +13,7 @@
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
 #include "shop/screen/special_offer_data.h"
+#include "shop/store/iap_type.h"
 #include "state/items/item_definition.h"
 
 #include <array>
@@ -33,6 +34,7 @@ namespace fq {
 class CharacterRecord;
 class HoverboardRecord;
 class ItemDataBase;
+class WFIAP;
 class WeaponRecord;
 
 class MenuShop final : public IMenu {
@@ -138,6 +140,7 @@ public:
             stickerLabelText;
         eng::Ref<eng::ui::Image> consumableOneIcon, consumableTwoIcon;
         eng::Ref<eng::ui::Button> purchaseButton;
+        WFIAP* iapData = nullptr;
         const SpecialOfferData::Data* offerData = nullptr;
 
         void Setup(MenuShop& shop, const SpecialOfferData::Data& offer);
@@ -158,6 +161,7 @@ public:
         std::vector<eng::Ref<eng::Object>> starsBack, starsFront;
         eng::Ref<eng::Object> itemAlreadyUnlockedHolder;
         eng::Ref<eng::ui::Button> purchaseButton;
+        WFIAP* iapData = nullptr;
         const SpecialOfferData::Data* offerData = nullptr;
         CharacterRecord* charData = nullptr;
         HoverboardRecord* boardData = nullptr;
@@ -175,10 +179,30 @@ public:
         eng::Subscription subscription_;
     };
 
+    // --- the store's coin and gem packs ---
+    class InAppItem {
+    public:
+        IAPType type = IAPType::HandfulCoins;
+        eng::Ref<eng::Object> iapHolder;
+        eng::Ref<eng::ui::Text> nameText, priceText;
+        eng::Ref<eng::ui::Button> buyButton;
+        WFIAP* iapData = nullptr;
+        bool IsSetUp() const { return isSetUp_; }
+
+        void SetIapData();
+        void SetPriceAndDescription();
+        void BuyButtonOnClick();
+
+    private:
+        bool isSetUp_ = false;
+        eng::Subscription subscription_;
+    };
+
     // The screen while it lives (the hub and the end-of-run screens read its banner).
     static MenuShop* Instance();
 
     // --- set with the scene ---
+    std::vector<InAppItem> InAppItems;
     eng::Ref<eng::ui::Button> restorePurchaseButton, backButton;
     eng::Ref<eng::ui::Button> freeCrateButton, freeVideoCrateButton;
     eng::Ref<eng::ui::Button> epicCrateButton, legendaryCrateButton;
@@ -256,6 +280,9 @@ public:
     void FreeCoinsDoubleUpOnClick();
     void FreeCoinsCloseOnClick();
     bool ShouldShowBanner(std::string& text) const;
+    void SetUpIAPData();
+    // The store's product that sells a special offer, by its store id; null when it has none.
+    static WFIAP* ProductForStoreId(const std::string& storeId);
     // "Refresh In:" and the time left, hours and minutes from an hour on.
     static std::string CrateTimerText(eng::TimeSpan countdown);
 
@@ -303,6 +330,8 @@ public:
     static int UpgradeLevel(ItemType type);
     static void SetUpgradeLevel(ItemType type, int level);
 
+    // Whether the program has a store to sell through (the store wrapper is connected).
+    bool HasStore() const;
     eng::DateTime Now() const;
     eng::Random& Random() const;
 

@@ -18,6 +18,7 @@
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/special_offer_data.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace fq {
@@ -339,6 +340,42 @@ eng::Object& CrateTile(eng::Object& row, const char* name, const char* icon, con
     return tile;
 }
 
+// A grid of store packs under a header.
+void StorePacks(eng::Object& list, const char* name, MenuShop& shop, std::initializer_list<IAPType> types,
+                const char* const* icons) {
+    eng::Object& grid = Child(list, name);
+    Place(grid, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 100.0f));
+    auto& layout = grid.AddComponent<eng::ui::GridLayout>();
+    layout.cellSize = Vec2(160.0f, 200.0f);
+    layout.cellSpacing = Vec2(14.0f, 14.0f);
+    layout.columns = 3;
+    auto& fit = grid.AddComponent<eng::ui::ContentSizeFit>();
+    fit.fitWidth = false;
+    fit.fitHeight = true;
+    int i = 0;
+    for (IAPType type : types) {
+        MenuShop::InAppItem item;
+        item.type = type;
+        eng::Object& tile = Card(grid);
+        tile.SetName(std::string(name) + std::to_string(i));
+        item.iapHolder = &tile;
+        PutIcon(tile, icons[i], Vec2(0.5f, 0.0f), Vec2(0.0f, 52.0f),
+                84.0f - 6.0f * static_cast<float>(3 - i));
+        eng::ui::Text& title = Text(tile, "", 22.0f, Surface::Paper);
+        Put(title, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 96.0f), Vec2(148.0f, 30.0f));
+        item.nameText = &title;
+        eng::ui::Text* price = nullptr;
+        eng::ui::Button& buy = PriceButton(tile, "iapBuyButton", kGo, "", &price, 24.0f);
+        Place(buy.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(144.0f, 58.0f));
+        item.buyButton = &buy;
+        item.priceText = price;
+        // Hidden until the store lists its product.
+        tile.SetActive(false);
+        shop.InAppItems.push_back(std::move(item));
+        ++i;
+    }
+}
+
 eng::Object& Row(eng::Object& card, const char* name, float spacing) {
     eng::Object& row = Child(card, name);
     Stretch(row, Vec4(10.0f, 12.0f, 10.0f, 12.0f));
@@ -520,7 +557,11 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     // The store: coins, gems, free coins and the restore.
     eng::Object& coinsHeader = Heading(content, "CoinsHeader", "coin.svg", "Coins");
     shop.IAPCoinsHeader = coinsHeader.GetComponent<eng::ui::RectTransform>();
-    eng::Object& coins = ListCard(content, "CoinPacks", 110.0f);
+    static const char* const coinIcons[] = {"coin.svg", "coin_pouch.svg", "coin_bag.svg", "coin_crate.svg"};
+    StorePacks(content, "CoinPacks", shop,
+               {IAPType::HandfulCoins, IAPType::PouchCoins, IAPType::BagCoins, IAPType::CrateCoins},
+               coinIcons);
+    eng::Object& coins = ListCard(content, "FreeCoins", 110.0f);
     PutIcon(coins, "video.svg", Vec2(0.0f, 0.5f), Vec2(56.0f, 0.0f), 64.0f);
     Put(Text(coins, "Watch a video", 22.0f, Surface::Paper, eng::ui::HAlign::Left), Vec2(0.0f, 0.5f),
         Vec2(0.0f, 0.5f), Vec2(100.0f, -18.0f), Vec2(210.0f, 30.0f));
@@ -531,7 +572,9 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     shop.freeCoinsButton = &freeCoins;
     eng::Object& gemsHeader = Heading(content, "GemsHeader", "gem.svg", "Gems");
     shop.IAPGemsHeader = gemsHeader.GetComponent<eng::ui::RectTransform>();
-    // The coin and gem packs of the store join these headers with the store wrapper.
+    static const char* const gemIcons[] = {"gem_pouch.svg", "gem_bag.svg", "gem_crate.svg"};
+    StorePacks(content, "GemPacks", shop, {IAPType::PouchGems, IAPType::BagGems, IAPType::CrateGems},
+               gemIcons);
     eng::Object& restoreCard = ListCard(content, "Restore", 100.0f);
     eng::ui::Button& restore =
         BigButton(restoreCard, "restorePurchaseButton", kNavigate, "Restore Purchases", "restore.svg", 28.0f);

@@ -11,6 +11,8 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "shop/screen/menu_shop.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/wf_iap.h"
 #include "state/game_constants.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
@@ -86,7 +88,7 @@ std::string MenuShop::StickerText(SpecialOfferLabel label) {
 
 void MenuShop::ConsumablePack::Setup(MenuShop& shop, const SpecialOfferData::Data& offer) {
     offerData = &offer;
-    // The pack's store product is looked up here once the store wrapper is part of the program.
+    iapData = ProductForStoreId(offer.iapID);
     SetText(packNameText, offer.packName);
     SetText(consumableOneAmountText, fmt::format("x{}", offer.gemsAmount));
     SetSvg(consumableOneIcon, shop.gemSprite);
@@ -100,13 +102,14 @@ void MenuShop::ConsumablePack::Setup(MenuShop& shop, const SpecialOfferData::Dat
 }
 
 void MenuShop::ConsumablePack::SetPriceText() {
-    // The store's localised price shows here once the store wrapper is part of the program.
-    SetText(priceText, "Unknown");
+    SetText(priceText, iapData ? iapData->price : "Unknown");
 }
 
 void MenuShop::ConsumablePack::PurchaseSpecialOffer() {
-    // The purchase goes to the store wrapper once it is part of the program.
-    eng::Log::Error("SpecialOffers: Something has gone wrong");
+    if (iapData)
+        BillingInstance::RequestPurchase(*iapData);
+    else
+        eng::Log::Error("SpecialOffers: Something has gone wrong");
 }
 
 ItemDataBase* MenuShop::UnlockPack::Item() const {
@@ -119,6 +122,7 @@ ItemDataBase* MenuShop::UnlockPack::Item() const {
 
 void MenuShop::UnlockPack::Setup(MenuShop& shop, const SpecialOfferData::Data& offer) {
     offerData = &offer;
+    iapData = ProductForStoreId(offer.iapID);
     charData = nullptr;
     boardData = nullptr;
     weaponData = nullptr;
@@ -149,8 +153,7 @@ void MenuShop::UnlockPack::Setup(MenuShop& shop, const SpecialOfferData::Data& o
 }
 
 void MenuShop::UnlockPack::SetPriceText() {
-    // The store's localised price shows here once the store wrapper is part of the program.
-    SetText(priceText, "Unknown");
+    SetText(priceText, iapData ? iapData->price : "Unknown");
     if (!offerData || offerData->unlockType == SpecialOfferUnlockType::None)
         return;
     if (ItemDataBase* item = Item()) {
@@ -163,8 +166,10 @@ void MenuShop::UnlockPack::SetPriceText() {
 }
 
 void MenuShop::UnlockPack::PurchaseSpecialOffer() {
-    // The purchase goes to the store wrapper once it is part of the program.
-    eng::Log::Error("SpecialOffers: Something has gone wrong");
+    if (iapData)
+        BillingInstance::RequestPurchase(*iapData);
+    else
+        eng::Log::Error("SpecialOffers: Something has gone wrong");
 }
 
 void MenuShop::UnlockPack::SetAbilityStars(int currentStars, int maxStars) {
