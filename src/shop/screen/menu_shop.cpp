@@ -136,6 +136,11 @@ void MenuShop::Show(bool /*animate*/) {
         else
             item.SetIapData();
     }
+    // The gem packs' header shows with its packs (a program without a store has none).
+    bool gemPacks = false;
+    for (const InAppItem& item : InAppItems)
+        gemPacks = gemPacks || (IsGemPack(item.type) && item.IsSetUp());
+    SetShown(IAPGemsHeader, gemPacks);
     switch (shopNavigation) {
     case ShopNavigation::GEMS:
         if (auto* header = IAPGemsHeader.Get())

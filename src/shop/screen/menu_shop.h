@@ -236,6 +236,7 @@ public:
     eng::Ref<eng::Object> specialOfferLargeUnlockHolder, specialOfferLargeConsumableHolder,
         specialOfferSmallConsumableHolder;
     eng::Ref<eng::ui::Text> unlockPackTimerText, largeConsumablePackTimerText;
+    eng::Ref<eng::Object> specialOfferHeading; // shown with any of the packs
     UnlockPack itemUnlockPack;
     ConsumablePack largeConsumablePack, smallConsumablePackOne, smallConsumablePackTwo;
     std::string gemSprite = "gem.svg", epicCrateSprite = "crate_epic.svg",
@@ -342,6 +343,7 @@ private:
     void FreeCoinsOnWatched();
     void FreeCoinsDoubleUpOnWatched();
     void RefreshShopBanners();
+    void UpdateOfferHeading();
     static eng::Routine SecondUpdate(MenuShop* self);
     static eng::Routine SnapAfterLayout(MenuShop* self, eng::Ref<eng::ui::RectTransform> target);
     static eng::Routine DealCountdown(MenuShop* self);

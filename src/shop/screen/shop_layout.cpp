@@ -152,9 +152,11 @@ void Amount(eng::Object& parent, Vec2 at, float size, eng::Ref<eng::ui::Image>& 
 
 void BuildConsumablePack(eng::Object& card, MenuShop::ConsumablePack& pack, const char* button, float width,
                          bool large, eng::Ref<eng::ui::Text>* timer) {
+    // Large: the pack's picture at the left, the amounts beside it. Small: the picture above the
+    // amounts, both centred.
     eng::ui::Image& art =
-        PutIcon(card, "offer_pack.svg", Vec2(0.0f, 0.0f),
-                Vec2(large ? 76.0f : width * 0.5f, large ? 96.0f : 84.0f), large ? 110.0f : 74.0f);
+        large ? PutIcon(card, "offer_pack.svg", Vec2(0.0f, 0.0f), Vec2(80.0f, 100.0f), 116.0f)
+              : PutIcon(card, "offer_pack.svg", Vec2(0.0f, 0.0f), Vec2(width * 0.5f, 76.0f), 60.0f);
     art.raycastTarget = false;
     eng::ui::Text& name = Text(card, "", large ? 34.0f : 24.0f, Surface::Paper);
     if (large)
@@ -162,13 +164,11 @@ void BuildConsumablePack(eng::Object& card, MenuShop::ConsumablePack& pack, cons
     else
         Put(name, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 10.0f), Vec2(width - 70.0f, 34.0f));
     pack.packNameText = &name;
-    const float row = large ? 110.0f : 150.0f;
-    const float spread = large ? 90.0f : width * 0.25f;
-    const float x0 = large ? 200.0f : width * 0.5f - spread * 0.5f;
-    Amount(card, Vec2(x0, row - 30.0f), large ? 58.0f : 46.0f, pack.consumableOneIcon,
-           pack.consumableOneAmountText, "gem.svg");
-    Amount(card, Vec2(x0 + spread, row - 30.0f), large ? 58.0f : 46.0f, pack.consumableTwoIcon,
-           pack.consumableTwoAmountText, "crate_epic.svg");
+    const float size = large ? 58.0f : 40.0f;
+    const Vec2 one = large ? Vec2(200.0f, 80.0f) : Vec2(width * 0.32f, 130.0f);
+    const Vec2 two = large ? Vec2(290.0f, 80.0f) : Vec2(width * 0.68f, 130.0f);
+    Amount(card, one, size, pack.consumableOneIcon, pack.consumableOneAmountText, "gem.svg");
+    Amount(card, two, size, pack.consumableTwoIcon, pack.consumableTwoAmountText, "crate_epic.svg");
     pack.stickerLabelText = &Sticker(card, Vec2(-24.0f, 20.0f));
     eng::ui::Text* price = nullptr;
     eng::ui::Button& buy = PriceButton(card, button, kGo, "", &price, large ? 30.0f : 24.0f);
@@ -233,7 +233,12 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     eng::Object& band = Child(root, "Frame");
     Place(band, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f), Vec2(140.0f, 104.0f));
     eng::ui::Image& frame = band.AddComponent<eng::ui::Image>();
-    frame.SetBox(SlotBox(14.0f));
+    // A white face, so that the tint is the rarity's own colour.
+    eng::ui::BoxStyle face;
+    face.radius = 14.0f;
+    face.outline = 3.0f;
+    face.outlineColor = kInk;
+    frame.SetBox(face);
     frame.color = kCommon;
     frame.raycastTarget = false;
     card.cardImage = &frame;
@@ -315,8 +320,8 @@ eng::ui::Button& BuildConsumable(eng::Object& row, const char* field, const char
     Put(Text(tile, name, 20.0f, Surface::Paper), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 90.0f),
         Vec2(146.0f, 26.0f));
     if (count) {
-        eng::ui::Text& c = Text(tile, "", 18.0f, Surface::World, eng::ui::HAlign::Right);
-        Put(c, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(40.0f, 62.0f), Vec2(70.0f, 28.0f));
+        eng::ui::Text& c = Text(tile, "", 16.0f, Surface::World, eng::ui::HAlign::Left);
+        Put(c, Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(34.0f, 4.0f), Vec2(44.0f, 34.0f));
         *count = &c;
     }
     eng::ui::Text* price = nullptr;
@@ -335,6 +340,9 @@ eng::Object& CrateTile(eng::Object& row, const char* name, const char* icon, con
     Put(Text(tile, title, 22.0f, Surface::Paper), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 108.0f),
         Vec2(150.0f, 28.0f));
     eng::ui::Button& i = IconButton(tile, info, kNavigate, "info.svg", "");
+    if (eng::Object* face = i.GetObject().Find("Content"))
+        if (auto* picture = face->GetComponentInChildren<eng::ui::Image>(true))
+            Stretch(picture->GetObject(), Vec4(7.0f));
     Place(i.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(48.0f));
     infoButton = &i;
     return tile;
@@ -437,8 +445,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     }
 
     // Special offers.
-    eng::Object& offersHeading = Heading(content, "OffersHeader", "offer_pack.svg", "Special Offers");
-    (void)offersHeading;
+    shop.specialOfferHeading = &Heading(content, "OffersHeader", "offer_pack.svg", "Special Offers");
     eng::Object& unlock = ListCard(content, "UnlockPack", 200.0f);
     BuildUnlockPack(unlock, shop.itemUnlockPack, shop.unlockPackTimerText);
     shop.specialOfferLargeUnlockHolder = &unlock;

@@ -181,6 +181,16 @@ void MenuShop::UnlockPack::SetAbilityStars(int currentStars, int maxStars) {
 
 // --- the rotation ---
 
+void MenuShop::UpdateOfferHeading() {
+    auto on = [](const eng::Ref<eng::Object>& area) {
+        const eng::Object* o = area.Get();
+        return o && o->ActiveSelf();
+    };
+    SetShown(specialOfferHeading, on(specialOfferLargeUnlockHolder) ||
+                                      on(specialOfferLargeConsumableHolder) ||
+                                      on(specialOfferSmallConsumableHolder));
+}
+
 void MenuShop::OnStartSpecialOffers() {
     SetShown(specialOfferLargeUnlockHolder, false);
     SetShown(specialOfferLargeConsumableHolder, false);
@@ -192,12 +202,19 @@ void MenuShop::OnStartSpecialOffers() {
     bind(largeConsumablePack.purchaseButton, [this] { largeConsumablePack.PurchaseSpecialOffer(); });
     bind(smallConsumablePackOne.purchaseButton, [this] { smallConsumablePackOne.PurchaseSpecialOffer(); });
     bind(smallConsumablePackTwo.purchaseButton, [this] { smallConsumablePackTwo.PurchaseSpecialOffer(); });
+    UpdateOfferHeading();
     StartRoutine(EnablingWait(this));
 }
 
 eng::Routine MenuShop::EnablingWait(MenuShop* self) {
-    while (!EnableSpecialOfferChecks)
+    // A fetch that completed before the shop existed counts as well.
+    if (self->world && self->world->remote && self->world->remote->HasFetched())
+        EnableSpecialOfferChecks = true;
+    while (!EnableSpecialOfferChecks) {
         co_await eng::WaitSeconds{GameConstants::WaitThreeSeconds};
+        if (self->world && self->world->remote && self->world->remote->HasFetched())
+            EnableSpecialOfferChecks = true;
+    }
     eng::Log::Info("SpecialOffers: Setting up");
     self->CheckSpecialOfferRefresh(true);
     self->canShowSpecialOffers = true;
@@ -209,9 +226,11 @@ void MenuShop::OnShowSpecialOffers() {
         SetShown(specialOfferLargeUnlockHolder, false);
         SetShown(specialOfferLargeConsumableHolder, false);
         SetShown(specialOfferSmallConsumableHolder, false);
+        UpdateOfferHeading();
         return;
     }
     CheckSpecialOfferRefresh(false);
+    UpdateOfferHeading();
     auto showing = [](const eng::Ref<eng::Object>& area) {
         const eng::Object* o = area.Get();
         return o && o->ActiveSelf();
@@ -305,6 +324,7 @@ void MenuShop::CheckSpecialOfferRefresh(bool forceSetup) {
         smallConsumablePackTwo.Setup(*this, table->GetRandomForConfigId(today[2], Random()));
         SetShown(specialOfferSmallConsumableHolder, true);
     }
+    UpdateOfferHeading();
 }
 
 void MenuShop::CreateSpecialOfferUnlockData() {
@@ -374,6 +394,7 @@ void MenuShop::UseDefaultPack() {
         return;
     SetShown(specialOfferLargeConsumableHolder, true);
     largeConsumablePack.Setup(*this, table->GetRandomForConfigId(DefaultSpecialOfferPackID, Random()));
+    UpdateOfferHeading();
 }
 
 void MenuShop::RedeemSpecialOfferPurchase(const std::string& iapID) {
