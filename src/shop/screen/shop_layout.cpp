@@ -162,7 +162,8 @@ void BuildConsumablePack(eng::Object& card, MenuShop::ConsumablePack& pack, cons
     if (large)
         Put(name, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(150.0f, 16.0f), Vec2(250.0f, 40.0f));
     else
-        Put(name, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 10.0f), Vec2(width - 70.0f, 34.0f));
+        // Clear of the sticker on the right.
+        Put(name, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(14.0f, 12.0f), Vec2(width - 84.0f, 34.0f));
     pack.packNameText = &name;
     const float size = large ? 58.0f : 40.0f;
     const Vec2 one = large ? Vec2(200.0f, 80.0f) : Vec2(width * 0.32f, 130.0f);

@@ -3,7 +3,11 @@
 // and consumables, and the banner the hub reads.
 #include "engine/core/random.h"
 #include "engine/ui/widgets/image.h"
+#include "platform/local_store.h"
 #include "shop/screen/special_offer_data.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/iap_data.h"
+#include "shop/store/wf_iap.h"
 #include "shop_fixture.h"
 
 #include <set>
@@ -408,6 +412,91 @@ TEST_F(ShopScreenTest, TheFreeGiftPaysOnceAndSaysSo) {
     SaveData::SetHasSeenNewSpecialOffers(false);
     EXPECT_TRUE(shop->ShouldShowBanner(banner));
     EXPECT_EQ(banner, "New Offers");
+}
+
+// --- the store's packs ---
+
+struct ShopStoreTest : ShopScreenTest {
+    LocalStore local;
+
+    void SetUp() override {
+        ShopScreenTest::SetUp();
+        local.SetAnswer(StoreAnswer::Buy);
+        BillingServices services;
+        services.engine = &engine;
+        services.store = &local;
+        services.game = &game;
+        services.menus = [this] { return manager; };
+        BillingInstance::Connect(services);
+        IAPGrantServices grants;
+        grants.game = &game;
+        grants.characters = characters.get();
+        grants.hoverboards = hoverboards.get();
+        grants.weapons = weapons.get();
+        grants.manager = manager;
+        IAPData::Connect(grants);
+        world.storeReady = [] { return BillingInstance::IsInitialized(); };
+    }
+    void TearDown() override {
+        BillingInstance::Disconnect();
+        IAPData::Connect({});
+        ShopScreenTest::TearDown();
+    }
+    void StoreStep() {
+        local.Tick();
+        Frame();
+    }
+    MenuShop::InAppItem* Entry(IAPType type) {
+        for (MenuShop::InAppItem& item : shop->InAppItems)
+            if (item.type == type)
+                return &item;
+        return nullptr;
+    }
+};
+
+TEST_F(ShopStoreTest, PacksAppearWhenTheStoreIsReadyAndSellThroughIt) {
+    Build();
+    MenuShop::InAppItem* coins = Entry(IAPType::PouchCoins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(coins->IsSetUp()) << "no entry before the store answers";
+    EXPECT_FALSE(Showing(coins->iapHolder));
+
+    BillingInstance::Create();
+    StoreStep();
+    ASSERT_TRUE(BillingInstance::IsInitialized());
+    ASSERT_TRUE(coins->IsSetUp());
+    EXPECT_TRUE(Showing(coins->iapHolder));
+    EXPECT_EQ(TextOf(coins->nameText), "17,500 Coins");
+    EXPECT_NE(TextOf(coins->priceText), "Buy") << "the store's price replaces the placeholder";
+    for (const MenuShop::InAppItem& item : shop->InAppItems)
+        EXPECT_TRUE(item.IsSetUp()) << static_cast<int>(item.type);
+    Open();
+    EXPECT_TRUE(Showing(shop->IAPGemsHeader));
+
+    SaveData::SetCoins(0);
+    Press(coins->buyButton);
+    for (int i = 0; i < 5; ++i)
+        StoreStep();
+    EXPECT_EQ(SaveData::Coins(), 17500);
+
+    // The large pack sells its offer's product, and the grant's redemption pays the offer.
+    MenuShop::EnableSpecialOfferChecks = true;
+    shop->CheckSpecialOfferRefresh(true);
+    ASSERT_NE(shop->largeConsumablePack.offerData, nullptr);
+    ASSERT_NE(shop->largeConsumablePack.iapData, nullptr);
+    EXPECT_EQ(shop->largeConsumablePack.iapData->androidSKU, shop->largeConsumablePack.offerData->iapID);
+    EXPECT_NE(TextOf(shop->largeConsumablePack.priceText), "Unknown");
+}
+
+TEST_F(ShopStoreTest, ARestoreSaysWhatHappenedAndIsNotRepeatedAfterSuccess) {
+    Build();
+    shop->RestorePurchaseOnClick(); // before the store is ready: it fails and may be tried again
+    EXPECT_FALSE(shop->alreadyRestored);
+    BillingInstance::Create();
+    StoreStep();
+    shop->RestorePurchaseOnClick();
+    EXPECT_TRUE(shop->alreadyRestored);
+    EXPECT_FALSE(Showing(manager->iapBlocker));
 }
 
 // --- power-ups ---
