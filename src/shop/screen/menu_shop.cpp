@@ -269,8 +269,16 @@ void MenuShop::RestorePurchaseOnClick() {
 }
 
 void MenuShop::FreeCrateOnClick() {
-    // The free and video rare crates open through the supply-drop hub once it is part of the
-    // program; until then both stockpiles read as empty here.
+    if (SaveData::SupplyDropRareFreeStockpile() > 0) {
+        // The free rare crate opens through the supply-drop hub's RareFreeOpenOnClick, which
+        // arrives with the supply drops.
+        return;
+    }
+    if (SaveData::SupplyDropRareVideoStockpile() > 0) {
+        // The video rare crate opens through the supply-drop hub's RareVideoOpenOnClick, which
+        // arrives with the supply drops.
+        return;
+    }
     WFMsgBox::Show("Error", "An error occurred opening the free supply drop. Please try again later");
     SetShown(freeCrateButton, false);
     SetShown(freeVideoCrateButton, false);

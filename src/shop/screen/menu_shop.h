@@ -71,6 +71,7 @@ public:
         std::vector<eng::Ref<eng::Object>> starsBack, starsFront;
         eng::Ref<eng::Object> lockedOverlay;
         eng::Ref<eng::Object> cardUpgradeReadyObject;
+        eng::Ref<eng::Object> soldOutMark; // in the buy button's place once sold out
         eng::Ref<eng::ui::Button> buyButton;
         eng::Ref<eng::ui::Image> itemIcon, cardImage, itemProgressFill;
         int LevelDealUnlocks = 0;

@@ -261,6 +261,7 @@ void MenuShop::DealCard::SetGreyed(bool greyed) {
 
 void MenuShop::DealCard::UpdateData(int amountPurchased) {
     soldOut_ = amountPurchased >= kDealPurchasesPerDay;
+    SetShown(soldOutMark, soldOut_);
     if (soldOut_) {
         SetGreyed(true);
         SetShown(buyButton, false);

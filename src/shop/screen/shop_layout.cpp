@@ -198,11 +198,11 @@ void BuildUnlockPack(eng::Object& card, MenuShop::UnlockPack& pack, eng::Ref<eng
     eng::ui::Text& name = Text(card, "", 32.0f, Surface::Paper);
     Put(name, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(180.0f, 16.0f), Vec2(220.0f, 40.0f));
     pack.packNameText = &name;
-    Amount(card, Vec2(210.0f, 86.0f), 48.0f, pack.consumableOneImage, pack.consumableOneAmountText,
+    Amount(card, Vec2(210.0f, 68.0f), 44.0f, pack.consumableOneImage, pack.consumableOneAmountText,
            "character.svg");
-    Amount(card, Vec2(290.0f, 86.0f), 48.0f, pack.consumableTwoImage, pack.consumableTwoAmountText,
+    Amount(card, Vec2(290.0f, 68.0f), 44.0f, pack.consumableTwoImage, pack.consumableTwoAmountText,
            "gem.svg");
-    Amount(card, Vec2(370.0f, 86.0f), 48.0f, pack.consumableThreeImage, pack.consumableThreeAmountText,
+    Amount(card, Vec2(370.0f, 68.0f), 44.0f, pack.consumableThreeImage, pack.consumableThreeAmountText,
            "crate_epic.svg");
     pack.stickerLabelText = &Sticker(card, Vec2(-24.0f, 20.0f));
     eng::ui::Text* price = nullptr;
@@ -252,9 +252,6 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     Put(level, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(6.0f, 4.0f), Vec2(70.0f, 26.0f));
     card.itemLevelText = &level;
     Stars(band, 6, 14.0f, Vec2(0.0f, 84.0f), card.starsBack, card.starsFront);
-    eng::Object& ready = Badge(band, "!");
-    ready.SetActive(false);
-    card.cardUpgradeReadyObject = &ready;
 
     eng::ui::Text& name = Text(root, "", 20.0f, Surface::Paper);
     Put(name, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 114.0f), Vec2(140.0f, 26.0f));
@@ -267,12 +264,22 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     eng::ui::Text& progress = Text(bar, "", 16.0f, Surface::World);
     Stretch(progress.GetObject());
     card.itemProgressText = &progress;
+    // Enough tokens for the next level: a mark at the bar's end.
+    eng::Object& ready = Badge(bar, "!");
+    Place(ready, Vec2(1.0f, 0.5f), Vec2(0.5f), Vec2(-4.0f, 0.0f), Vec2(30.0f));
+    ready.SetActive(false);
+    card.cardUpgradeReadyObject = &ready;
 
     eng::ui::Text* cost = nullptr;
     eng::ui::Button& buy = PriceButton(root, "dealBuyButton", kPay, "gem.svg", &cost, 26.0f);
     Place(buy.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(136.0f, 56.0f));
     card.buyButton = &buy;
     card.costText = cost;
+    eng::Object& soldOut = Child(root, "SoldOut");
+    Place(soldOut, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(136.0f, 56.0f));
+    Stretch(Text(soldOut, "Sold Out", 26.0f, Surface::Paper).GetObject());
+    soldOut.SetActive(false);
+    card.soldOutMark = &soldOut;
 
     // A Locked card: a veil over the whole card, which also takes its touches.
     eng::Object& veil = Child(root, "Locked");
