@@ -36,6 +36,8 @@
 #include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "shop/screen/menu_shop.h"
+#include "shop/screen/shop_layout.h"
 
 namespace fq {
 
@@ -90,6 +92,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
+    manager.menuShop = &BuildMenuShop(*layers.screens, world);
     return manager;
 }
 

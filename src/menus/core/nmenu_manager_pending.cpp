@@ -30,10 +30,6 @@ void NMenuManager::DisplayNotEnoughGemsMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
     MenuNotImplemented();
 }

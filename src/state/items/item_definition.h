@@ -1,6 +1,8 @@
 #pragma once
 // The fixed description of one catalogue item, as its catalogue's table gives it.
 
+#include "state/items/iap_type.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -10,23 +12,6 @@
 namespace fq {
 
 enum class Rarity : int { NONE = 0, COMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4 };
-
-// The store products that unlock an item early; the store's catalogue numbers every product,
-// these are the ones the item tables name. -1 is none.
-enum class IAPType : int {
-    None = -1,
-    ManEarlyUnlock = 10,
-    GirlEarlyUnlock = 11,
-    ChickenEarlyUnlock = 12,
-    TankEarlyUnlock = 13,
-    PufferGirlEarlyUnlock = 14,
-    RedRobotManEarlyUnlock = 15,
-    ManMilitiaEarlyUnlock = 16,
-    GirlPinkHairEarlyUnlock = 17,
-    BearOnesieEarlyUnlock = 18,
-    RobotManEarlyUnlock = 19,
-    PsychoBearEarlyUnlock = 20,
-};
 
 // From this level on an item is never offered by level.
 inline constexpr int kNeverByLevel = 10000;

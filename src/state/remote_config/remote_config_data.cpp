@@ -151,6 +151,10 @@ std::unordered_map<std::string, WFRemoteConfigData::DefaultValue> WFRemoteConfig
     return out;
 }
 
+bool WFRemoteConfigData::HasFetched() const {
+    return source_ != nullptr && source_->HasFetched();
+}
+
 void WFRemoteConfigData::ReloadData() {
     missionXPRewards_.reset();
     supplyDropCost_.reset();

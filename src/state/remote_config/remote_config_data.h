@@ -38,6 +38,8 @@ public:
     WFRemoteConfigData& operator=(const WFRemoteConfigData&) = delete;
 
     void SetSource(const RemoteConfigSource* source) { source_ = source; }
+    // Whether fetched values have been activated in this process.
+    bool HasFetched() const;
 
     // What the service wrapper registers: key index to key text, key text to default.
     const std::map<int, std::string>& ConfigKeys() const { return configKeys_; }
