@@ -41,11 +41,6 @@ template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
         w->GetObject().SetActive(shown);
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 bool VideoReady(const MenuWorld* world) {
     return world && world->adverts && world->adverts->Rewarded().IsReady();
 }

@@ -46,11 +46,6 @@ template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
         w->GetObject().SetActive(shown);
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 // A colour as the greyed look shows it: its brightness, a little faded.
 eng::Rgba8 Greyed(eng::Rgba8 c) {
     const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF, a = (c >> 24) & 0xFF;

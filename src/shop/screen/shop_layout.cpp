@@ -36,12 +36,6 @@ constexpr float kWidth = 508.0f;
 constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 
-eng::Object& Child(eng::Object& parent, const char* name) {
-    eng::Object& o = parent.GetScene().CreateObject(name, &parent);
-    o.AddComponent<eng::ui::RectTransform>();
-    return o;
-}
-
 eng::ui::Text& Text(eng::Object& parent, const std::string& text, float size, Surface surface,
                     eng::ui::HAlign align = eng::ui::HAlign::Center) {
     eng::ui::Text& label = Label(parent, text, size, surface, align);
@@ -73,7 +67,7 @@ eng::Object& ListCard(eng::Object& list, const char* name, float height) {
 // A section's title over the world, with an icon and an optional text at its right end.
 eng::Object& Heading(eng::Object& list, const char* name, const std::string& icon, const std::string& title,
                      eng::ui::Text** right = nullptr) {
-    eng::Object& o = Child(list, name);
+    eng::Object& o = Node(list, name);
     Place(o, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 50.0f));
     PutIcon(o, icon, Vec2(0.0f, 0.5f), Vec2(22.0f, 0.0f), 42.0f);
     eng::ui::Text& t = Text(o, title, 34.0f, Surface::World, eng::ui::HAlign::Left);
@@ -89,7 +83,7 @@ eng::Object& Heading(eng::Object& list, const char* name, const std::string& ico
 // A row of stars, the grey outlines behind the gold ones.
 void Stars(eng::Object& parent, int count, float size, Vec2 at, std::vector<eng::Ref<eng::Object>>& back,
            std::vector<eng::Ref<eng::Object>>& front) {
-    eng::Object& row = Child(parent, "Stars");
+    eng::Object& row = Node(parent, "Stars");
     const float width = count * size + (count - 1) * 2.0f;
     Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), at, Vec2(width, size));
     for (int i = 0; i < count; ++i) {
@@ -120,7 +114,7 @@ eng::ui::Button& PriceButton(eng::Object& parent, const char* field, eng::Rgba8 
 
 // A sticker in a corner: a red disc with a short text.
 eng::ui::Text& Sticker(eng::Object& parent, Vec2 at) {
-    eng::Object& o = Child(parent, "Sticker");
+    eng::Object& o = Node(parent, "Sticker");
     Place(o, Vec2(1.0f, 0.0f), Vec2(0.5f), at, Vec2(78.0f, 78.0f));
     eng::ui::Image& disc = o.AddComponent<eng::ui::Image>();
     eng::ui::BoxStyle b;
@@ -210,7 +204,7 @@ void BuildUnlockPack(eng::Object& card, MenuShop::UnlockPack& pack, eng::Ref<eng
     Place(buy.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-16.0f, -16.0f), Vec2(150.0f, 68.0f));
     pack.purchaseButton = &buy;
     pack.priceText = price;
-    eng::Object& owned = Child(card, "AlreadyUnlocked");
+    eng::Object& owned = Node(card, "AlreadyUnlocked");
     Place(owned, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-16.0f, -16.0f), Vec2(150.0f, 68.0f));
     PutIcon(owned, "check.svg", Vec2(0.0f, 0.5f), Vec2(24.0f, 0.0f), 40.0f);
     Put(Text(owned, "Owned", 28.0f, Surface::Paper), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(48.0f, 0.0f),
@@ -231,7 +225,7 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     card.cardRarity = rarity;
     card.LevelDealUnlocks = levelToUnlock;
     // The frame's band takes the colour of the rarity on sale.
-    eng::Object& band = Child(root, "Frame");
+    eng::Object& band = Node(root, "Frame");
     Place(band, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f), Vec2(140.0f, 104.0f));
     eng::ui::Image& frame = band.AddComponent<eng::ui::Image>();
     // A white face, so that the tint is the rarity's own colour.
@@ -256,7 +250,7 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     eng::ui::Text& name = Text(root, "", 20.0f, Surface::Paper);
     Put(name, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 114.0f), Vec2(140.0f, 26.0f));
     card.itemNameText = &name;
-    eng::Object& bar = Child(root, "Progress");
+    eng::Object& bar = Node(root, "Progress");
     Place(bar, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 142.0f), Vec2(136.0f, 24.0f));
     eng::ui::Image& fill = ProgressBar(bar, kGo, 0.0f);
     Stretch(fill.GetObject().Parent() ? *fill.GetObject().Parent() : fill.GetObject());
@@ -275,14 +269,14 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     Place(buy.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(136.0f, 56.0f));
     card.buyButton = &buy;
     card.costText = cost;
-    eng::Object& soldOut = Child(root, "SoldOut");
+    eng::Object& soldOut = Node(root, "SoldOut");
     Place(soldOut, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(136.0f, 56.0f));
     Stretch(Text(soldOut, "Sold Out", 26.0f, Surface::Paper).GetObject());
     soldOut.SetActive(false);
     card.soldOutMark = &soldOut;
 
     // A Locked card: a veil over the whole card, which also takes its touches.
-    eng::Object& veil = Child(root, "Locked");
+    eng::Object& veil = Node(root, "Locked");
     Stretch(veil);
     eng::ui::Image& dim = veil.AddComponent<eng::ui::Image>();
     dim.SetBox(CardBox());
@@ -298,12 +292,12 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
 void BuildPowerup(eng::Object& card, MenuShop::ShopPowerup& entry, MenuShop::ItemType type, const char* icon,
                   const char* name, float top) {
     entry.itemType = type;
-    eng::Object& row = Child(card, name);
+    eng::Object& row = Node(card, name);
     Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(kWidth - 28.0f, 76.0f));
     PutIcon(row, icon, Vec2(0.0f, 0.5f), Vec2(32.0f, 0.0f), 56.0f);
     Put(Text(row, name, 26.0f, Surface::Paper, eng::ui::HAlign::Left), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f),
         Vec2(70.0f, 6.0f), Vec2(220.0f, 32.0f));
-    eng::Object& bar = Child(row, "LevelBar");
+    eng::Object& bar = Node(row, "LevelBar");
     Place(bar, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(70.0f, 42.0f), Vec2(230.0f, 24.0f));
     eng::ui::Image& fill = ProgressBar(bar, kXp, 0.0f);
     if (eng::Object* track = fill.GetObject().Parent())
@@ -322,7 +316,7 @@ void BuildPowerup(eng::Object& card, MenuShop::ShopPowerup& entry, MenuShop::Ite
 // One consumable: icon, owned count, price button.
 eng::ui::Button& BuildConsumable(eng::Object& row, const char* field, const char* icon, const char* name,
                                  eng::Ref<eng::ui::Text>* count, eng::Ref<eng::ui::Text>& cost) {
-    eng::Object& tile = Child(row, name);
+    eng::Object& tile = Node(row, name);
     Place(tile, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(150.0f, 190.0f));
     PutIcon(tile, icon, Vec2(0.5f, 0.0f), Vec2(0.0f, 48.0f), 76.0f);
     Put(Text(tile, name, 20.0f, Surface::Paper), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 90.0f),
@@ -342,7 +336,7 @@ eng::ui::Button& BuildConsumable(eng::Object& row, const char* field, const char
 // A supply crate tile: the crate, its name, an info button and what opens it.
 eng::Object& CrateTile(eng::Object& row, const char* name, const char* icon, const char* title,
                        const char* info, eng::Ref<eng::ui::Button>& infoButton) {
-    eng::Object& tile = Child(row, name);
+    eng::Object& tile = Node(row, name);
     Place(tile, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(156.0f, 210.0f));
     PutIcon(tile, icon, Vec2(0.5f, 0.0f), Vec2(0.0f, 56.0f), 96.0f);
     Put(Text(tile, title, 22.0f, Surface::Paper), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 108.0f),
@@ -359,7 +353,7 @@ eng::Object& CrateTile(eng::Object& row, const char* name, const char* icon, con
 // A grid of store packs under a header.
 void StorePacks(eng::Object& list, const char* name, MenuShop& shop, std::initializer_list<IAPType> types,
                 const char* const* icons) {
-    eng::Object& grid = Child(list, name);
+    eng::Object& grid = Node(list, name);
     Place(grid, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 100.0f));
     auto& layout = grid.AddComponent<eng::ui::GridLayout>();
     layout.cellSize = Vec2(160.0f, 200.0f);
@@ -393,7 +387,7 @@ void StorePacks(eng::Object& list, const char* name, MenuShop& shop, std::initia
 }
 
 eng::Object& Row(eng::Object& card, const char* name, float spacing) {
-    eng::Object& row = Child(card, name);
+    eng::Object& row = Node(card, name);
     Stretch(row, Vec4(10.0f, 12.0f, 10.0f, 12.0f));
     auto& layout = row.AddComponent<eng::ui::RowLayout>();
     layout.spacing = spacing;
@@ -428,7 +422,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     shop.adHolder = eng::Ref<eng::ui::RectTransform>(*safe.GetComponent<eng::ui::RectTransform>());
 
     // The title with the way back.
-    eng::Object& title = Child(safe, "Title");
+    eng::Object& title = Node(safe, "Title");
     Place(title, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kTopBar + 6.0f),
           Vec2(kWidth, kHeader - 12.0f));
     eng::ui::Button& back = IconButton(title, "backButton", kNavigate, "back.svg", "");
@@ -461,7 +455,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     BuildConsumablePack(large, shop.largeConsumablePack, "largePackButton", kWidth, true,
                         &shop.largeConsumablePackTimerText);
     shop.specialOfferLargeConsumableHolder = &large;
-    eng::Object& smalls = Child(content, "SmallPacks");
+    eng::Object& smalls = Node(content, "SmallPacks");
     Place(smalls, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 250.0f));
     auto& smallRow = smalls.AddComponent<eng::ui::RowLayout>();
     smallRow.spacing = 12.0f;
@@ -493,7 +487,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     eng::ui::Button& again = BigButton(gift, "freeDealVideoButton", kVideo, "Again", "video.svg", 28.0f);
     Place(again.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-16.0f, 0.0f), Vec2(150.0f, 76.0f));
     shop.freeDealVideoButton = &again;
-    eng::Object& claimed = Child(gift, "Claimed");
+    eng::Object& claimed = Node(gift, "Claimed");
     Place(claimed, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-16.0f, 0.0f), Vec2(150.0f, 76.0f));
     PutIcon(claimed, "check.svg", Vec2(0.0f, 0.5f), Vec2(26.0f, 0.0f), 44.0f);
     Put(Text(claimed, "Claimed", 26.0f, Surface::Paper), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
@@ -501,7 +495,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     claimed.SetActive(false);
     shop.freeDealClaimedOverlay = &claimed;
 
-    eng::Object& deals = Child(content, "DealCards");
+    eng::Object& deals = Node(content, "DealCards");
     Place(deals, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 100.0f));
     auto& grid = deals.AddComponent<eng::ui::GridLayout>();
     grid.cellSize = Vec2(160.0f, 248.0f);
@@ -609,7 +603,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
         BigButton(coinsCard, "freeCoinsDoubleUpButton", kVideo, "+500 More", "video.svg", 28.0f);
     Place(doubleUp.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f), Vec2(300.0f, 70.0f));
     shop.freeCoinsDoubleUpButton = &doubleUp;
-    eng::Object& bonus = Child(coinsCard, "BonusClaimed");
+    eng::Object& bonus = Node(coinsCard, "BonusClaimed");
     Place(bonus, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f), Vec2(300.0f, 70.0f));
     PutIcon(bonus, "check.svg", Vec2(0.0f, 0.5f), Vec2(40.0f, 0.0f), 44.0f);
     Put(Text(bonus, "Bonus Claimed", 28.0f, Surface::Paper), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),

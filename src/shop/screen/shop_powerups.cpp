@@ -17,11 +17,6 @@ namespace fq {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 const char* AnalyticsName(MenuShop::ItemType type) {
     switch (type) {
     case MenuShop::ItemType::DoubleJump:

@@ -38,11 +38,6 @@ template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
         w->GetObject().SetActive(shown);
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& text) {
-    if (eng::ui::Text* t = label.Get())
-        t->SetText(text);
-}
-
 void SetSvg(const eng::Ref<eng::ui::Image>& image, const std::string& svg) {
     if (eng::ui::Image* i = image.Get())
         i->SetSvg(svg);
