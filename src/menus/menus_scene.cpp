@@ -36,6 +36,12 @@
 #include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "shop/supply/menu_mystery_box.h"
+#include "shop/supply/menu_supply_drop_new.h"
+#include "shop/supply/mystery_box_layout.h"
+#include "shop/supply/supply_drop_new_layout.h"
+#include "shop/supply/supply_drop_row_layout.h"
+#include "shop/supply/supply_drop_row_manager.h"
 
 namespace fq {
 
@@ -77,7 +83,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     firstRun.startTileFirstOpen = hub.startTile;
     firstRun.eventSystem = manager.eventSystem;
     manager.menuMain = firstRun;
-    manager.menuDeathNew = BuildMenuDeathNew(*layers.screens, world);
+    MenuDeathNew& endOfRun = BuildMenuDeathNew(*layers.screens, world);
+    manager.menuDeathNew = endOfRun;
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
@@ -90,6 +97,12 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
+    manager.menuSupplyDropNew = BuildMenuSupplyDropNew(*layers.popups, world);
+    manager.menuMysteryBox = BuildMenuMysteryBox(*layers.screens, world);
+    SupplyDropRowManager& crateRow =
+        BuildSupplyDropRow(scene, world, hub.supplyDropRowHolder.Get(), endOfRun.supplyDropRowHolder.Get());
+    hub.supplyDropManager = crateRow;
+    endOfRun.supplyDropManager = crateRow;
     return manager;
 }
 

@@ -34,14 +34,6 @@ void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::str
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplaySupplyDropMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
                                                 const std::string& /*reason*/) {
     MenuNotImplemented();
@@ -68,10 +60,6 @@ void NMenuManager::DisplayLevelUpPanelMenu() {
 }
 
 void NMenuManager::DisplayLevelRewardsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayMysteryBoxMenu() {
     MenuNotImplemented();
 }
 
