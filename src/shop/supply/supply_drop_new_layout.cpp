@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
@@ -148,9 +149,11 @@ void BuildQueueWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
     Picture(glow, "crate_epic.svg", kCentre, Vec2(0.0f), 210.0f);
     eng::Object& waiting = Child(card, "queuedCrates");
     Place(waiting, kTop, kTop, Vec2(0.0f, 316.0f), Vec2(5 * 44.0f, 40.0f));
+    eng::ui::RowLayout& line = waiting.AddComponent<eng::ui::RowLayout>();
+    line.align = eng::ui::LayoutAlign::Center;
+    line.spacing = 4.0f;
     for (int i = 0; i < 5; ++i) {
-        eng::ui::Image& crate =
-            Picture(waiting, "crate_epic.svg", kLeft, Vec2(44.0f * static_cast<float>(i), 0.0f), 40.0f);
+        eng::ui::Image& crate = Picture(waiting, "crate_epic.svg", kLeft, Vec2(0.0f), 40.0f);
         hub.queuedCrateImages.emplace_back(crate.GetObject());
     }
 
@@ -183,9 +186,9 @@ void BuildQueueWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
         LabelOf(button).settings.autoShrink = true;
         return std::ref(button);
     };
-    eng::ui::Button& begin = half("queueBeginUnlockButton", kGo, "Unlock", "", true);
+    eng::ui::Button& begin = half("queueBeginUnlockButton", kGo, "Unlock", "", false);
     hub.queueBeginUnlockButton = begin;
-    eng::ui::Text& already = PaperLabel(buttons, "Another crate is unlocking", 22.0f, Vec2(1.0f, 1.0f),
+    eng::ui::Text& already = PaperLabel(buttons, "Another crate is unlocking", 24.0f, Vec2(0.0f, 1.0f),
                                         Vec2(0.0f, -10.0f), Vec2(220.0f, 70.0f));
     hub.queueAlreadyUnlockingObject = already.GetObject();
     eng::ui::Button& video = half("queueSkipVideoButton", kVideo, "-30m", "video.svg", false);

@@ -4,9 +4,8 @@
 #include "shop/supply/menu_mystery_box.h"
 #include "state/remote_config/remote_config_data.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace fq {
@@ -76,9 +75,12 @@ TEST(MysteryBoxTest, ThePrizeListShowsEachKindsShareOfAllBoxes) {
         Type type;
         const char* text;
     } cases[] = {
-        {tables.rarity[0], &tables.common, Type::Coins, "33%"},  {tables.rarity[0], &tables.common, Type::Keys, "5.28%"},
-        {tables.rarity[0], &tables.common, Type::XP, "17.82%"},  {tables.rarity[0], &tables.common, Type::Gems, "9.9%"},
-        {tables.rarity[1], &tables.rare, Type::Coins, "6.62%"},  {tables.rarity[2], &tables.epic, Type::XP, "4.5%"},
+        {tables.rarity[0], &tables.common, Type::Coins, "33%"},
+        {tables.rarity[0], &tables.common, Type::Keys, "5.28%"},
+        {tables.rarity[0], &tables.common, Type::XP, "17.82%"},
+        {tables.rarity[0], &tables.common, Type::Gems, "9.9%"},
+        {tables.rarity[1], &tables.rare, Type::Coins, "6.62%"},
+        {tables.rarity[2], &tables.epic, Type::XP, "4.5%"},
         {tables.rarity[0], &tables.common, Type::EpicChest, "0%"},
     };
     for (const Case& c : cases)

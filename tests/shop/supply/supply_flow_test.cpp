@@ -95,7 +95,8 @@ TEST_F(SupplyAppTest, CollectedCratesTakeTheFirstFreeSlotsAndAFullRowTakesNoMore
     SaveData::SetLootCrates(7);
     SaveData::SetLootCrates(8);
     EXPECT_EQ(Slots(), std::vector<S>(5, S::Waiting));
-    EXPECT_EQ(SaveData::CurrentLootCrateStatuses(), std::vector<S>(5, S::Waiting)) << "the statuses are saved";
+    EXPECT_EQ(SaveData::CurrentLootCrateStatuses(), std::vector<S>(5, S::Waiting))
+        << "the statuses are saved";
     // The hub's row draws the waiting crates with their unlock time.
     EXPECT_TRUE(Shown(Row().supplyDropItems[4].crateObject));
     EXPECT_EQ(TextOf(Row().supplyDropItems[4].tapUnlockTimerText), "3H 00M");
