@@ -74,6 +74,22 @@ eng::Image Starburst(int size) {
     return image;
 }
 
+// A soft white glow, brightest in the middle.
+eng::Image SoftGlow(int size) {
+    eng::Image image(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(fade * fade * 150.0f);
+        }
+    return image;
+}
+
 eng::ui::Image& Backdrop(eng::Object& panel, eng::Object& layer, eng::Image image) {
     eng::ui::Image& picture = panel.AddComponent<eng::ui::Image>();
     if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
@@ -89,9 +105,7 @@ void BuildStage(eng::Object& panel, eng::Object& layer, MenuMysteryBox& box) {
 
     eng::Object& glow = Child(stage, "glowObject");
     Place(glow, kCentre, kCentre, Vec2(0.0f, 40.0f), Vec2(420.0f));
-    eng::ui::Image& glowImage = glow.AddComponent<eng::ui::Image>();
-    glowImage.SetBox(ButtonBox(eng::PackRgba(0xff, 0xff, 0xff, 0x30), 210.0f));
-    glowImage.raycastTarget = false;
+    Backdrop(glow, layer, SoftGlow(128));
     box.glowObject = glow;
 
     eng::Object& burst = Child(stage, "burstObject");
@@ -105,7 +119,7 @@ void BuildStage(eng::Object& panel, eng::Object& layer, MenuMysteryBox& box) {
     Picture(body, "mystery_box.svg", Vec2(0.0f), Vec2(280.0f));
     box.boxObject = body;
     eng::Object& lid = Child(stage, "lidObject");
-    Place(lid, kCentre, kCentre, Vec2(0.0f, -58.0f), Vec2(290.0f, 145.0f));
+    Place(lid, kCentre, kCentre, Vec2(0.0f, -4.0f), Vec2(290.0f, 145.0f));
     Picture(lid, "mystery_box_lid.svg", Vec2(0.0f), Vec2(290.0f, 145.0f));
     box.lidObject = lid;
 
@@ -182,7 +196,7 @@ void BuildPrizeList(eng::Object& panel, MenuMysteryBox& box) {
                 {{Type::Coins, "Coins"},
                  {Type::Keys, "Keys"},
                  {Type::XP, "XP"},
-                 {Type::LegendaryChest, "Legendary Crate"}});
+                 {Type::LegendaryChest, "Legendary"}});
     eng::Object& jackpot = Child(card, "Jackpot");
     Place(jackpot, kTop, kTop, Vec2(0.0f, y), Vec2(kWidth - 56.0f, 44.0f));
     jackpot.AddComponent<eng::ui::Image>().SetBox(PillBox(44.0f));
@@ -240,11 +254,11 @@ MenuMysteryBox& BuildMenuMysteryBox(eng::Object& layer, MenuWorld& world) {
     box.tapToContinueButton = tap;
 
     eng::ui::Text& rarity = Label(after, "COMMON", 34.0f);
-    Place(rarity.GetObject(), kCentre, kCentre, Vec2(0.0f, kStageY + 200.0f), Vec2(400.0f, 44.0f));
+    Place(rarity.GetObject(), kCentre, kCentre, Vec2(0.0f, kStageY + 236.0f), Vec2(400.0f, 44.0f));
     box.rewardRarityText = rarity;
     eng::ui::Text& amount = Label(after, "0 Coins", 56.0f);
     amount.settings.autoShrink = true;
-    Place(amount.GetObject(), kCentre, kCentre, Vec2(0.0f, kStageY + 256.0f), Vec2(480.0f, 70.0f));
+    Place(amount.GetObject(), kCentre, kCentre, Vec2(0.0f, kStageY + 292.0f), Vec2(480.0f, 70.0f));
     box.rewardAmountText = amount;
 
     eng::ui::Button& bonus = BigButton(after, "bonusButton", kVideo, "Double Up Now!", "video.svg", 34.0f);

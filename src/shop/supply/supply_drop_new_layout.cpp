@@ -245,7 +245,7 @@ void BuildInfoWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
     dim.color = kDim;
     hub.infoWindow = window;
     eng::Object& card = Card(window);
-    Place(card, kCentre, kCentre, Vec2(0.0f, 30.0f), Vec2(kWidth, 520.0f));
+    Place(card, kCentre, kCentre, Vec2(0.0f, 30.0f), Vec2(kWidth, 560.0f));
     hub.infoWindowTitleText =
         PaperLabel(card, "Rare Crate", 40.0f, kTop, Vec2(0.0f, 18.0f), Vec2(340.0f, 50.0f));
     hub.closeInfoWindow = CloseButton(card, "closeInfoWindow");

@@ -78,12 +78,12 @@ SupplyDropRowManager::SupplyDropItem BuildSlot(eng::Object& holder, int index) {
     eng::Object& crate = Child(slot, "crateObject");
     Stretch(crate);
     Face(crate, "Face", kNavigate);
-    SlotPicture(crate, "crate_epic.svg", Vec4(10.0f, 6.0f, 10.0f, 30.0f));
+    SlotPicture(crate, "crate_epic.svg", Vec4(12.0f, 18.0f, 12.0f, 28.0f));
     view.crateObject = crate;
 
     eng::Object& rarity = Child(slot, "rarityLabel");
-    Place(rarity, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(64.0f, 22.0f));
-    rarity.AddComponent<eng::ui::Image>().SetBox(PillBox(22.0f));
+    Place(rarity, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 5.0f), Vec2(60.0f, 20.0f));
+    rarity.AddComponent<eng::ui::Image>().SetBox(PillBox(20.0f));
     eng::ui::Text& rarityText = Label(rarity, "Epic", 15.0f);
     rarityText.color = kPay;
     Stretch(rarityText.GetObject());
@@ -101,7 +101,7 @@ SupplyDropRowManager::SupplyDropItem BuildSlot(eng::Object& holder, int index) {
     if (eng::ui::Text* t = view.speedUpTimerText.Get())
         t->settings.vAlign = eng::ui::VAlign::Bottom;
     eng::Object& gems = Pill(speed, "gem.svg", "1");
-    Place(gems, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(70.0f, 26.0f));
+    Place(gems, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f), Vec2(70.0f, 24.0f));
     view.speedUpGemsText = *gems.GetComponentInChildren<eng::ui::Text>(true);
     view.speedUpObject = speed;
     view.unlockNowObject = unlock;
@@ -109,10 +109,11 @@ SupplyDropRowManager::SupplyDropItem BuildSlot(eng::Object& holder, int index) {
     eng::Object& open = Child(slot, "openObject");
     Stretch(open);
     Face(open, "Face", kGo);
-    SlotPicture(open, "crate_epic.svg", Vec4(10.0f, 6.0f, 10.0f, 30.0f));
+    SlotPicture(open, "crate_epic.svg", Vec4(12.0f, 18.0f, 12.0f, 28.0f));
     SlotLabel(open, "Open", 22.0f, Vec4(4.0f, 0.0f, 4.0f, 10.0f)).settings.vAlign = eng::ui::VAlign::Bottom;
     Badge(open, "!");
     view.openObject = open;
+    rarity.SetAsLastSibling(); // over the crate's face, whichever it is
 
     open.SetActive(false);
     speed.SetActive(false);
