@@ -262,6 +262,7 @@ void MenuSupplyDropNew::Show(bool animate) {
         SetShown(tutorialStepThree, false);
         SetShown(queueButtonsHolder, false);
         SetShown(queueCountdownHolder, false);
+        SetShown(closeQueueWindow, false); // the lesson is left only by opening the crate
         if (SaveData::LootCrates() <= 0)
             SaveData::SetLootCrates(1);
         lootCrateStatus = LootCrateStatus::Waiting;
@@ -280,6 +281,7 @@ void MenuSupplyDropNew::Show(bool animate) {
     } else {
         SetShown(queueButtonsHolder, true);
         SetShown(queueCountdownHolder, true);
+        SetShown(closeQueueWindow, true);
         SetShown(tutorialHolder, false);
     }
 

@@ -30,11 +30,13 @@ struct SupplyAppTest : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
     std::string extraPrefs;
+    int stage = 14; // onboarded
 
     void Start() {
-        const std::string prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1,
-                                      "CompletedSupplyDropTutorial": 1)" +
-                                  extraPrefs + "}";
+        const std::string prefs =
+            R"({"CompletedTutorial": 1, "FirstPlay": 1, "NumberOfRuns": 2, "OnboardingStage": )" +
+            std::to_string(stage) + (stage == 14 ? R"(, "CompletedSupplyDropTutorial": 1)" : "") +
+            extraPrefs + "}";
         std::ofstream(folder.path / "prefs.json") << prefs;
         AppOptions options;
         options.dataDir = (folder.path / "data").string();
@@ -52,7 +54,9 @@ struct SupplyAppTest : ::testing::Test {
             app->Frame(kFrame);
         ASSERT_TRUE(Scene());
         Step(4.0f); // the loading overlay
-        ASSERT_TRUE(Main().IsPanelShowing());
+        if (stage == 14) {
+            ASSERT_TRUE(Main().IsPanelShowing());
+        }
     }
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds; t += kFrame)
@@ -202,6 +206,26 @@ TEST_F(SupplyAppTest, TheFreeStockpileFillsOnAFreshInstallAndRefillsAfterItsHour
     Menus().ClearToMainMenu(true, false);
     Menus().DisplaySupplyDropMenu();
     EXPECT_EQ(SaveData::SupplyDropRareFreeStockpile(), 1);
+}
+
+TEST_F(SupplyAppTest, TheOnboardingsCrateLessonUnlocksInThreeSecondsAndCannotBeLeftUntilOpened) {
+    stage = 9;
+    Start();
+    ASSERT_TRUE(Crates().IsPanelShowing()) << "the first-run menu sends the player to the crate";
+    EXPECT_EQ(SaveData::LootCrates(), 1) << "a player without a crate is given one";
+    EXPECT_EQ(Slots()[0], S::Waiting);
+    EXPECT_TRUE(Shown(Crates().tutorialStepOne));
+    Crates().OnBackButtonPressed();
+    EXPECT_TRUE(Crates().IsPanelShowing());
+    Crates().tutorialStartUnlockButton->Click();
+    EXPECT_TRUE(Shown(Crates().tutorialStepTwo));
+    Step(3.2f);
+    ASSERT_TRUE(Shown(Crates().tutorialOpenButton));
+    Crates().tutorialOpenButton->Click();
+    EXPECT_TRUE(SaveData::CompletedSupplyDropTutorial());
+    EXPECT_EQ(Slots()[0], S::None);
+    EXPECT_EQ(SaveData::LootCrates(), 0);
+    EXPECT_FALSE(Crates().IsPanelShowing());
 }
 
 TEST_F(SupplyAppTest, TheMysteryBoxPaysItsPrizeOnceAndABonusMultipliesIt) {
