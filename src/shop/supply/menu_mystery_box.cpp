@@ -273,6 +273,9 @@ void MenuMysteryBox::Show(bool animate) {
 }
 
 void MenuMysteryBox::Hide() {
+    // Leaving in the middle of the presentation brings the music back up as its end would.
+    if (opening_ && IsRoutineRunning(opening_))
+        GameAudioController::SetVolume(0.5f);
     StopAllRoutines();
     idle_ = {};
     opening_ = {};
