@@ -38,6 +38,12 @@
 #include "run/run_world.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/shop_layout.h"
+#include "shop/supply/menu_mystery_box.h"
+#include "shop/supply/menu_supply_drop_new.h"
+#include "shop/supply/mystery_box_layout.h"
+#include "shop/supply/supply_drop_new_layout.h"
+#include "shop/supply/supply_drop_row_layout.h"
+#include "shop/supply/supply_drop_row_manager.h"
 
 namespace fq {
 
@@ -79,7 +85,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     firstRun.startTileFirstOpen = hub.startTile;
     firstRun.eventSystem = manager.eventSystem;
     manager.menuMain = firstRun;
-    manager.menuDeathNew = BuildMenuDeathNew(*layers.screens, world);
+    MenuDeathNew& endOfRun = BuildMenuDeathNew(*layers.screens, world);
+    manager.menuDeathNew = endOfRun;
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
@@ -93,6 +100,12 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     manager.menuShop = &BuildMenuShop(*layers.screens, world);
+    manager.menuSupplyDropNew = BuildMenuSupplyDropNew(*layers.popups, world);
+    manager.menuMysteryBox = BuildMenuMysteryBox(*layers.screens, world);
+    SupplyDropRowManager& crateRow =
+        BuildSupplyDropRow(scene, world, hub.supplyDropRowHolder.Get(), endOfRun.supplyDropRowHolder.Get());
+    hub.supplyDropManager = crateRow;
+    endOfRun.supplyDropManager = crateRow;
     return manager;
 }
 

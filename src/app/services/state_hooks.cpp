@@ -4,6 +4,8 @@
 #include "player/runner/game_player.h"
 #include "run/run_world.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/supply/menu_supply_drop_new.h"
+#include "shop/supply/supply_drop_row_manager.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
 #include "state/items/parachute_data.h"
@@ -39,7 +41,14 @@ void AppSaveDataHooks::LogEvent(std::string_view name, std::string_view paramete
 }
 
 float AppSaveDataHooks::QueueMaxWaitMinutes() {
+    if (const MenuSupplyDropNew* hub = MenuSupplyDropNew::Instance())
+        return hub->QueueMaxWaitMinutes();
     return static_cast<float>(remote_.SupplyDropMaxMinutesToOpen());
+}
+
+void AppSaveDataHooks::SupplyDropCollected() {
+    if (SupplyDropRowManager* row = SupplyDropRowManager::Instance())
+        row->SupplyDropCollected();
 }
 
 int AppSaveDataHooks::CatalogueSize(ItemCatalogue catalogue) {

@@ -50,6 +50,8 @@ public:
     void LogEarnCurrency(std::string_view currency, int amount) override;
     void LogEvent(std::string_view name, std::string_view parameter, int value) override;
     float QueueMaxWaitMinutes() override;
+    // A crate collected on a run takes the first free slot of the crate row.
+    void SupplyDropCollected() override;
     int CatalogueSize(ItemCatalogue catalogue) override;
     // Ammunition arriving in an empty stock reloads the runner's gun.
     void ReloadGun() override;

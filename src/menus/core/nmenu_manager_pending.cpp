@@ -30,14 +30,6 @@ void NMenuManager::DisplayNotEnoughGemsMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplaySupplyDropMenu(LootCrateStatus /*status*/, int /*dataIndex*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplaySupplyDropMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
                                                 const std::string& /*reason*/) {
     MenuNotImplemented();
@@ -64,10 +56,6 @@ void NMenuManager::DisplayLevelUpPanelMenu() {
 }
 
 void NMenuManager::DisplayLevelRewardsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayMysteryBoxMenu() {
     MenuNotImplemented();
 }
 

@@ -76,11 +76,12 @@ eng::ui::Text& CardRow(eng::Object& card, const char* name, const std::string& i
 // The score's title and its large gold figures.
 eng::ui::Text& ScoreFigures(eng::Object& parent, float top) {
     eng::ui::Text& title = Label(parent, "Score", 40.0f);
-    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(300.0f, 48.0f));
-    eng::ui::Text& score = Label(parent, "0", 112.0f);
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(300.0f, 44.0f));
+    eng::ui::Text& score = Label(parent, "0", 100.0f);
     score.color = kPay;
-    Place(score.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top + 44.0f),
-          Vec2(kWidth, 124.0f));
+    score.settings.autoShrink = true;
+    Place(score.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top + 38.0f),
+          Vec2(kWidth, 112.0f));
     return score;
 }
 
@@ -208,12 +209,12 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     eng::Object& body = Node(panel, "Body");
     Stretch(body, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
     eng::Object& column = Node(body, "Column");
-    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 658.0f));
+    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 720.0f));
 
     menu.scoreValue = ScoreFigures(column, 0.0f);
 
     eng::Object& totals = Card(column);
-    Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kWidth, 226.0f));
+    Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 154.0f), Vec2(kWidth, 226.0f));
     menu.bestValue = CardRow(totals, "Best", "trophy.svg", "Best", 14.0f);
     menu.coinsValue = CardRow(totals, "Coins", "coin.svg", "Coins", 64.0f);
     menu.xpGainedText = CardRow(totals, "XP", "star.svg", "XP", 114.0f);
@@ -227,12 +228,12 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.levelFill = ProgressBar(bar, kXp, 0.0f);
 
     // The character's details, and in the crate lesson the way to the crates over them.
-    ItemDetails& details = DetailsCard(column, world, 420.0f);
+    ItemDetails& details = DetailsCard(column, world, 392.0f);
     menu.characterDetails = details;
     if (auto* picture = details.GetObject().GetComponentInChildren<eng::ui::RawImage>(true))
         menu.charCamManager = CharacterCamera(layer.GetScene(), *picture);
     eng::Object& lesson = Node(column, "supplyDropTutorial");
-    Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 420.0f), Vec2(kWidth, 128.0f));
+    Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 392.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());
     eng::ui::Text& hint = Label(lesson, "Your crate is waiting!", 28.0f, Surface::Paper);
     Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f),
@@ -244,9 +245,14 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.supplyDropTutorial = lesson;
     lesson.SetActive(false);
 
+    // The crate row's place; its slots are the row's own.
+    eng::Object& crateRow = Node(column, "supplyDropRowHolder");
+    Place(crateRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 532.0f), Vec2(kWidth + 10.0f, 84.0f));
+    menu.supplyDropRowHolder = crateRow;
+
     // The two videos.
     eng::Object& promo = Node(column, "promoArea");
-    Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 566.0f), Vec2(kWidth, 92.0f));
+    Place(promo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 628.0f), Vec2(kWidth, 92.0f));
     eng::ui::Button& coins =
         BigButton(promo, "doubleCoinsButton", kVideo, "Double coins", "video.svg", 26.0f);
     Place(coins.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(0.0f), Vec2(240.0f, 92.0f));

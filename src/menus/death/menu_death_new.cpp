@@ -25,6 +25,7 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/supply/supply_drop_row_manager.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/save_data.h"
@@ -105,7 +106,8 @@ void MenuDeathNew::Show(bool animate) {
     StartRoutine(ShowSequence(this, animate));
     SetShown(testingBox, game && game->DeveloperModeEnabled);
     UpdateShopButtonBanner();
-    // The crate row is told that it shows once the crate slots are part of the program.
+    if (SupplyDropRowManager* row = supplyDropManager.Get())
+        row->OnShow();
 }
 
 void MenuDeathNew::UpdateShopButtonBanner() {
@@ -232,7 +234,8 @@ eng::Routine MenuDeathNew::TallyScores(MenuDeathNew* self, int score, int coins,
 }
 
 void MenuDeathNew::Hide() {
-    // The crate row is told that it hides once the crate slots are part of the program.
+    if (SupplyDropRowManager* row = supplyDropManager.Get())
+        row->OnHide();
     if (RenderTexCamManager* camera = charCamManager.Get())
         camera->Disable();
     hidden = true;

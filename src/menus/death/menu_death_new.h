@@ -24,6 +24,7 @@ namespace fq {
 
 class ItemDetails;
 class RenderTexCamManager;
+class SupplyDropRowManager;
 
 class MenuDeathNew final : public IMenu {
 public:
@@ -48,6 +49,9 @@ public:
     eng::Ref<eng::Object> promoArea;
     eng::Ref<ItemDetails> characterDetails;
     eng::Ref<RenderTexCamManager> charCamManager; // draws the character into the details' picture
+    // The crate row, and where its slots are laid out on this screen.
+    eng::Ref<SupplyDropRowManager> supplyDropManager;
+    eng::Ref<eng::Object> supplyDropRowHolder;
     // The best score and the player's level under the tally.
     eng::Ref<eng::ui::Text> bestValue, levelText;
     eng::Ref<eng::ui::Image> levelFill;

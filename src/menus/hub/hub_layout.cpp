@@ -31,6 +31,9 @@ constexpr float kTopRow = 86.0f; // below the top bar
 constexpr float kNavHeight = 100.0f;
 constexpr float kNavGap = 12.0f;
 constexpr float kPlayWidth = 300.0f, kPlayHeight = 100.0f;
+// The crate row above PLAY, and the room it takes from what stands above it.
+constexpr float kCrateRowWidth = 440.0f, kCrateRowHeight = 84.0f, kCrateRowGap = 12.0f;
+constexpr float kCrateRowRoom = kCrateRowHeight + kCrateRowGap;
 
 const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kBottom(0.5f, 1.0f), kCentre(0.5f, 0.5f);
 
@@ -167,7 +170,14 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     Place(videoMark.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 6.0f), Vec2(34.0f));
     hub.freeVideoCrateOpenButton = videoCrate;
     videoCrate.GetObject().SetActive(false);
-    // The free crate's countdown label arrives with the supply drops, whose timer it shows.
+    // The next free crate's countdown, on a pill under the crate's place.
+    eng::Object& freeTimer = Pill(items, "hud_timer.svg", "");
+    Place(freeTimer, kTopLeft, kTopLeft, Vec2(kMargin, kTopRow + kSideButton + kSideGap + kSideButton + 2.0f),
+          Vec2(kSideButton, 24.0f));
+    if (eng::ui::Text* text = freeTimer.GetComponentInChildren<eng::ui::Text>(true)) {
+        text->settings.autoShrink = true;
+        hub.freeCrateTimerText = text;
+    }
 
     // Right: the video gifts, the events and the seasonal event.
     hub.videoRewardButton = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 1);
@@ -182,12 +192,14 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     // The trial character's offer, beside where the trial character sits.
     eng::ui::Button& trial = BigButton(items, "trialCharacterButton", kVideo, "Try me!", "video.svg", 24.0f);
     Place(trial.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f),
-          Vec2(-kMargin, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f)), Vec2(150.0f, 56.0f));
+          Vec2(-kMargin, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f + kCrateRowRoom)),
+          Vec2(150.0f, 56.0f));
     hub.trialCharacterButton = trial;
     trial.GetObject().SetActive(false);
     eng::ui::Image& tapper = Icon(items, "hub_hand.svg");
     Place(tapper.GetObject(), Vec2(1.0f, 1.0f), Vec2(0.5f, 0.0f),
-          Vec2(-kMargin - 75.0f, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f) + 8.0f),
+          Vec2(-kMargin - 75.0f,
+               -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f + kCrateRowRoom) + 8.0f),
           Vec2(56.0f));
     hub.trialTutorialTapper = tapper.GetObject();
     tapper.GetObject().SetActive(false);
@@ -197,6 +209,13 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     Place(play.GetObject(), kBottom, kBottom, Vec2(0.0f, -(kMargin + kNavHeight + kNavGap + 8.0f)),
           Vec2(kPlayWidth, kPlayHeight));
     hub.playButton = play;
+
+    // The crate row's place; its slots are the row's own.
+    eng::Object& crateRow = Node(items, "supplyDropRowHolder");
+    Place(crateRow, kBottom, kBottom,
+          Vec2(0.0f, -(kMargin + kNavHeight + kNavGap + 8.0f + kPlayHeight + kCrateRowGap)),
+          Vec2(kCrateRowWidth, kCrateRowHeight));
+    hub.supplyDropRowHolder = crateRow;
 
     const float navWidth = (540.0f - 2.0f * kMargin - 2.0f * kNavGap) / 3.0f;
     auto nav = [&](const char* field, eng::Rgba8 color, const char* icon, const char* label, int column) {
@@ -259,12 +278,12 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     eng::ui::Button* crateHint = nullptr;
     hub.supplyDropTutorial =
         Hint(panel, "SupplyDropTutorial", "supplyDropTutorialButton", "A free crate is waiting for you!",
-             "Open it", crateHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f));
+             "Open it", crateHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.supplyDropTutorialButton = *crateHint;
     eng::ui::Button* eventsHint = nullptr;
     hub.eventOnboardingTutorial =
         Hint(panel, "EventOnboardingTutorial", "eventOnboardingButton", "Race other players in live events!",
-             "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f));
+             "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.eventOnboardingButton = *eventsHint;
 
     // The event invitation, in place of the usual buttons.

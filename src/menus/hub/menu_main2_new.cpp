@@ -28,6 +28,8 @@
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/supply/menu_supply_drop_new.h"
+#include "shop/supply/supply_drop_row_manager.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
 #include "state/items/weapon_data.h"
@@ -108,8 +110,11 @@ eng::Routine IdleAfter(MenuMain2New* hub, float waitTime, int animIndex) {
 
 eng::Routine SecondUpdate(MenuMain2New* hub) {
     while (hub->IsPanelShowing()) {
-        // The free crate's countdown comes from the supply-drop hub, which is not yet part of
-        // the program; the buttons follow the saved stock.
+        // The free crate's countdown is the supply-drop hub's.
+        if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance()) {
+            hub->freeCrateTimespan = crates->GetRareCrateCountdown();
+            SetText(hub->freeCrateTimerText, FreeCrateTimerText(hub->freeCrateTimespan));
+        }
         if (SaveData::SupplyDropRareFreeStockpile() > 0) {
             SetShown(hub->freeCrateOpenButton, true);
             SetShown(hub->freeVideoCrateOpenButton, false);
@@ -118,6 +123,14 @@ eng::Routine SecondUpdate(MenuMain2New* hub) {
             SetShown(hub->freeCrateOpenButton, false);
             SetShown(hub->freeVideoCrateOpenButton, true);
         }
+        // The countdown stands in the crate's place while no crate can be claimed.
+        if (eng::ui::Text* timer = hub->freeCrateTimerText.Get())
+            if (eng::Object* pill = timer->GetObject().Parent()) {
+                const eng::ui::Button* free = hub->freeCrateOpenButton.Get();
+                const eng::ui::Button* video = hub->freeVideoCrateOpenButton.Get();
+                pill->SetActive(!(free && free->GetObject().ActiveSelf()) &&
+                                !(video && video->GetObject().ActiveSelf()));
+            }
         co_await eng::WaitSeconds{1.0f};
     }
 }
@@ -251,7 +264,9 @@ void MenuMain2New::Show(bool animate) {
             world->xp->XPUpdated().Subscribe([this](int, const std::string&, std::optional<eng::Vec3>,
                                                     std::optional<int>) { UpdateXPData(); }));
     destroyCharacter = true;
-    // The crate slot row and the challenge panel arrive with the supply drops and the challenges.
+    if (SupplyDropRowManager* row = supplyDropManager.Get())
+        row->OnShow();
+    // The challenge panel arrives with the challenges.
     if (game)
         game->ChallengeRewardReadyToCollect = false;
     showBanner = !(remote && remote->HideMainMenuBanner());
@@ -378,7 +393,8 @@ void MenuMain2New::Show(bool animate) {
 }
 
 void MenuMain2New::Hide() {
-    // The crate slot row hides with the supply drops, which are not yet part of the program.
+    if (SupplyDropRowManager* row = supplyDropManager.Get())
+        row->OnHide();
     IMenu::Hide();
     if (destroyCharacter) {
         createdCharacter = false;
@@ -514,9 +530,8 @@ void MenuMain2New::ClaimFreeCrateOnClick() {
                        WFMsgBoxType::OK);
         return;
     }
-    // Opening the crate is the supply-drop hub's, which is not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance())
+        crates->RareFreeOpenOnClick();
 }
 
 void MenuMain2New::ClaimFreeVideoCrateOnClick() {
@@ -526,9 +541,8 @@ void MenuMain2New::ClaimFreeVideoCrateOnClick() {
                        WFMsgBoxType::OK);
         return;
     }
-    // Opening the crate is the supply-drop hub's, which is not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance())
+        crates->RareVideoOpenOnClick();
 }
 
 void MenuMain2New::FreeGiftOnClick() {

@@ -28,6 +28,8 @@ class Text;
 
 namespace fq {
 
+class SupplyDropRowManager;
+
 class MenuMain2New final : public IMenu {
 public:
     // --- buttons, set with the scene ---
@@ -46,6 +48,9 @@ public:
 
     // --- other references ---
     eng::Ref<eng::Animator> playerAnims, trialCharAnims;
+    // The crate row, and where its slots are laid out on the hub.
+    eng::Ref<SupplyDropRowManager> supplyDropManager;
+    eng::Ref<eng::Object> supplyDropRowHolder;
     eng::Ref<eng::ui::Image> fadePanel, xpSlider, legendaryCrateSlider, eventLobbyInviteCountdownSlider;
     eng::Ref<eng::ui::Text> legendaryChestSliderText, xpLevelText, coinsText, gemsText, eventTokensText,
         freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText;
