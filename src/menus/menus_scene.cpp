@@ -34,6 +34,10 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/inbox/inbox_layout.h"
+#include "progression/inbox/menu_inbox.h"
+#include "progression/seasonal/menu_seasonal_events.h"
+#include "progression/seasonal/seasonal_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -68,6 +72,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
         manager.systemControl = world.run->controller;
 
     BuildMenuTopBar(*layers.topBar, world);
+    BuildSeasonalEventManager(scene, world);
     // The screens' builders, each under its layer, with the manager's reference to it.
     BuildMenuOverlays(*layers.overlays, manager, world);
     manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
@@ -90,6 +95,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
+    manager.seasonalEventsMenu = BuildMenuSeasonalEvents(*layers.popups, world);
+    manager.inboxMenu = BuildMenuInbox(*layers.popups, world);
     return manager;
 }
 

@@ -132,12 +132,4 @@ void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayInboxMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplaySeasonalEventsMenu() {
-    MenuNotImplemented();
-}
-
 } // namespace fq

@@ -21,6 +21,8 @@
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
+#include "progression/inbox/inbox_data.h"
+#include "progression/seasonal/seasonal_event_manager.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -174,7 +176,7 @@ void MenuMain2New::Start() {
 
     subscriptions_.push_back(SaveData::CurrencyUpdated().Subscribe([this] { UpdateCurrency(); }));
     UpdateCurrency();
-    // The inbox's badges follow the inbox, which arrives with its own screen.
+    subscriptions_.push_back(InboxData::inboxUpdated().Subscribe([this] { UpdateInboxStuff(); }));
     if (NMenuManager* manager = Manager())
         subscriptions_.push_back(
             manager->onIdleStateEntered.Subscribe([this](eng::Animator* a) { SetNewIdleAnim(a); }));
@@ -280,6 +282,7 @@ void MenuMain2New::Show(bool animate) {
     }
 
     UpdateSeasonalEventsObject();
+    InboxData::CheckMail();
     // The video gift's icon is set up by the video gifts, which arrive with their own panel.
     // The badge on the item screens' button: something the player owns can be upgraded now.
     {
@@ -305,6 +308,7 @@ void MenuMain2New::Show(bool animate) {
     UpdateXPData();
     UpdateCurrency();
     SetShown(hamburglerPanel, false);
+    UpdateInboxStuff();
 
     // Both video gifts need a video; the XP gift also needs today's XP videos not used up.
     const bool videos = !(remote && remote->HideMainMenuVideoButtons()) && VideoReady();
@@ -614,8 +618,33 @@ void MenuMain2New::UpdateXPData() {
 }
 
 void MenuMain2New::UpdateSeasonalEventsObject() {
-    // The seasonal events and their timer arrive with their own screen; until then none is active.
-    SetShown(seasonalEventButton, false);
+    if (!SeasonalEventManager::IsEventActive) {
+        SetShown(seasonalEventButton, false);
+        return;
+    }
+    SetShown(seasonalEventButton, true);
+    if (eng::ui::Button* button = seasonalEventButton.Get()) {
+        if (auto* label = button->GetObject().GetComponentInChildren<eng::ui::Text>(true))
+            label->SetText(SeasonalTimerText(SeasonalEventManager::TimeUntilEventEnd));
+        if (eng::Object* content = button->GetObject().Find("Content"))
+            if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true)) {
+                const int event = SaveData::SeasonalEventIndex();
+                icon->SetSvg(event == 1   ? "seasonal_banana.svg"
+                             : event == 2 ? "seasonal_fish.svg"
+                                          : "seasonal_tomato.svg");
+            }
+    }
+}
+
+void MenuMain2New::UpdateInboxStuff() {
+    const int unclaimed = InboxData::UnclaimedCount();
+    const std::string count = eng::culture::FormatThousands(unclaimed);
+    for (const eng::Ref<eng::Object>* dot : {&inboxNotifDot, &hamburglerNotificationDot}) {
+        SetShown(*dot, unclaimed > 0);
+        if (eng::Object* o = dot->Get())
+            if (auto* label = o->GetComponentInChildren<eng::ui::Text>(true))
+                label->SetText(count);
+    }
 }
 
 bool MenuMain2New::CheckShowEventHubTutorial() {

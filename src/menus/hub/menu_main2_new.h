@@ -103,6 +103,8 @@ public:
     void UpdateCurrency();
     void UpdateXPData();
     void UpdateSeasonalEventsObject();
+    // The inbox badges: the number of messages not yet claimed.
+    void UpdateInboxStuff();
     bool CheckShowEventHubTutorial();
     bool CanShowTrailCharacter();
     bool CanShowTrial();
