@@ -34,6 +34,8 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/gifts/gifts_layout.h"
+#include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_layout.h"
 #include "progression/inbox/menu_inbox.h"
 #include "progression/seasonal/menu_seasonal_events.h"
@@ -97,6 +99,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     manager.seasonalEventsMenu = BuildMenuSeasonalEvents(*layers.popups, world);
     manager.inboxMenu = BuildMenuInbox(*layers.popups, world);
+    hub.videoRewardManager = BuildVideoRewardDecider(*layers.popups, world);
     return manager;
 }
 

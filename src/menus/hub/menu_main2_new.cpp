@@ -21,6 +21,7 @@
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
+#include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_data.h"
 #include "progression/seasonal/seasonal_event_manager.h"
 #include "run/controller/cs_hobbin.h"
@@ -283,7 +284,10 @@ void MenuMain2New::Show(bool animate) {
 
     UpdateSeasonalEventsObject();
     InboxData::CheckMail();
-    // The video gift's icon is set up by the video gifts, which arrive with their own panel.
+    if (VideoRewardDecider* gifts = videoRewardManager.Get())
+        if (eng::ui::Button* gift = videoRewardButton.Get())
+            if (eng::Object* content = gift->GetObject().Find("Content"))
+                gifts->SetUpGift(content->GetComponentInChildren<eng::ui::Image>(true));
     // The badge on the item screens' button: something the player owns can be upgraded now.
     {
         NMenuManager* manager = Manager();
@@ -541,15 +545,20 @@ void MenuMain2New::ClaimFreeVideoCrateOnClick() {
 }
 
 void MenuMain2New::FreeGiftOnClick() {
-    // The gift panels are the video gifts', which are not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    if (VideoRewardDecider* gifts = videoRewardManager.Get())
+        gifts->GetRewardOnClick();
 }
 
 void MenuMain2New::XpGiftOnClick() {
-    // The gift panels are the video gifts', which are not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    VideoRewardDecider* gifts = videoRewardManager.Get();
+    if (!gifts)
+        return;
+    eng::Ref<MenuMain2New> self(*this);
+    gifts->GetXpGiftOnClick([self] {
+        MenuMain2New* hub = self.Get();
+        if (VideoRewardDecider* decider = hub ? hub->videoRewardManager.Get() : nullptr)
+            SetShown(hub->xpRewardButton, decider->CanGetXpReward());
+    });
 }
 
 void MenuMain2New::TrialCharacterOnClick() {

@@ -28,6 +28,8 @@ class Text;
 
 namespace fq {
 
+class VideoRewardDecider;
+
 class MenuMain2New final : public IMenu {
 public:
     // --- buttons, set with the scene ---
@@ -49,6 +51,8 @@ public:
     eng::Ref<eng::ui::Image> fadePanel, xpSlider, legendaryCrateSlider, eventLobbyInviteCountdownSlider;
     eng::Ref<eng::ui::Text> legendaryChestSliderText, xpLevelText, coinsText, gemsText, eventTokensText,
         freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText;
+
+    eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
 
     // --- state ---
     eng::TimeSpan freeCrateTimespan;
