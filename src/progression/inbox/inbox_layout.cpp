@@ -69,7 +69,7 @@ InboxItem& MakeRow(eng::Object& list) {
     InboxItem& item = row.AddComponent<InboxItem>();
 
     eng::ui::Button& open = BigButton(row, "openMailButton", kWhite, "", "", 24.0f);
-    Stretch(open.GetObject(), Vec4(0.0f, 0.0f, 86.0f, 0.0f));
+    Stretch(open.GetObject(), Vec4(0.0f, 0.0f, 76.0f, 0.0f));
     item.openMailButton = open;
     eng::Object& face = open.GetObject();
 
@@ -93,11 +93,12 @@ InboxItem& MakeRow(eng::Object& list) {
     eng::ui::Text& date = PaperText(face, "", 20.0f, eng::ui::HAlign::Left);
     date.color = Shade(kInk, 1.5f);
     date.settings.wrap = false;
-    Place(date.GetObject(), kBottom, kBottom, Vec2(40.0f, -6.0f), Vec2(kRowWidth - 86.0f - 80.0f, 28.0f));
+    Place(date.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(86.0f, -6.0f),
+          Vec2(kRowWidth - 86.0f - 100.0f, 28.0f));
     item.dateText = date;
 
-    eng::ui::Button& remove = SquareButton(row, "deleteButton", kWarn, "close.svg", 16.0f);
-    Place(remove.GetObject(), kRight, kRight, Vec2(0.0f), Vec2(76.0f));
+    eng::ui::Button& remove = SquareButton(row, "deleteButton", kWarn, "close.svg", 14.0f);
+    Place(remove.GetObject(), kRight, kRight, Vec2(0.0f), Vec2(64.0f));
     item.deleteButton = remove;
     return item;
 }
@@ -238,7 +239,11 @@ MenuInbox& BuildMenuInbox(eng::Object& layer, MenuWorld& world) {
 
     eng::Object& main = Child(panel, "Window");
     Place(main, kTop, kTop, Vec2(0.0f), Vec2(kCardWidth, 100.0f));
-    Stretch(main, Vec4(15.0f, 84.0f, 15.0f, 18.0f));
+    // As tall as the screen allows, as wide as the card on wide screens too.
+    eng::ui::RectTransform& window = Stretch(main, Vec4(0.0f, 84.0f, 0.0f, 18.0f));
+    window.anchorMin.x = window.anchorMax.x = 0.5f;
+    window.sizeDelta.x = kCardWidth;
+    window.anchoredPosition.x = 0.0f;
     eng::Object& card = Card(main);
     Stretch(card);
     BuildList(card, menu);

@@ -276,7 +276,11 @@ MenuSeasonalEvents& BuildMenuSeasonalEvents(eng::Object& layer, MenuWorld& world
     // Under the top bar, clear of the screen's bottom edge.
     eng::Object& main = Child(panel, "mainWindow");
     Place(main, kTop, kTop, Vec2(0.0f), Vec2(kCardWidth, 100.0f));
-    Stretch(main, Vec4(15.0f, 84.0f, 15.0f, 18.0f));
+    // As tall as the screen allows, as wide as the card on wide screens too.
+    eng::ui::RectTransform& window = Stretch(main, Vec4(0.0f, 84.0f, 0.0f, 18.0f));
+    window.anchorMin.x = window.anchorMax.x = 0.5f;
+    window.sizeDelta.x = kCardWidth;
+    window.anchoredPosition.x = 0.0f;
     menu.mainWindow = main;
     eng::Object& card = Card(main);
     Stretch(card);
