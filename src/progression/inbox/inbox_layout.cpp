@@ -202,6 +202,12 @@ void BuildOpenMessage(eng::Object& card, MenuInbox& menu) {
     Stretch(collectedText.GetObject(), Vec4(70.0f, 0.0f, 0.0f, 0.0f));
     menu.openItemCollected = collected;
 
+    eng::ui::Text& unavailable = PaperText(open, "This reward is no longer available.", 28.0f);
+    unavailable.settings.wrap = true;
+    unavailable.color = Shade(kInk, 1.5f);
+    Place(unavailable.GetObject(), kBottom, kBottom, Vec2(-50.0f, -24.0f), Vec2(330.0f, 88.0f));
+    menu.unavailableText = unavailable.GetObject();
+
     eng::ui::Button& claim = BigButton(open, "claimOpenedItemButton", kGo, "CLAIM", "", 36.0f);
     Place(claim.GetObject(), kBottom, kBottom, Vec2(-50.0f, -24.0f), Vec2(280.0f, 88.0f));
     menu.claimOpenedItemButton = claim;

@@ -215,6 +215,9 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     }
     // A reward that cannot be paid (an unknown item, a negative amount) offers no claim.
     const bool claimable = InboxData::CanClaim(*message, Payees());
+    SetShown(unavailableText, !message->claimed && !claimable);
+    if (!claimable)
+        SetShown(openMailRewardsHolder, false);
     SetShown(openItemCollected, message->claimed);
     SetShown(claimOpenedItemButton, !message->claimed && claimable && !invite);
     SetShown(acceptOpenedItemButton, !message->claimed && invite);

@@ -48,7 +48,7 @@ private:
 class MenuInbox final : public IMenu {
 public:
     eng::Ref<eng::Object> inboxList, openMailItem, openItemAmountHolder, openItemCollected, headerEvent,
-        headerGift, headerLevelUp, openMailRewardsHolder, emptyText;
+        headerGift, headerLevelUp, openMailRewardsHolder, emptyText, unavailableText;
     eng::Ref<eng::ui::Button> closeButton, backgroundCloseButton, claimOpenedItemButton,
         acceptOpenedItemButton, deleteOpenedItemButton;
     eng::Ref<eng::ui::Text> openedItemTitleText, openedItemDateText, openedItemBodyText,
