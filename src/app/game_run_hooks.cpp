@@ -6,6 +6,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/panels/rate_me_panel.h"
 #include "platform/native_utilities.h"
+#include "progression/seasonal/seasonal_event_manager.h"
 
 namespace fq {
 
@@ -123,6 +124,23 @@ void GameRunHooks::ForceHideLevelUpNotification() {
 void GameRunHooks::MenuLateUpdate() {
     if (NMenuManager* menus = menus_.Get())
         menus->OnUpdate();
+}
+
+bool GameRunHooks::IsSeasonalEventActive() {
+    return SeasonalEventManager::IsEventActive && SeasonalEventManager::Instance();
+}
+
+void GameRunHooks::CollectedSeasonalToken() {
+    if (SeasonalEventManager* seasonal = SeasonalEventManager::Instance())
+        seasonal->CollectedToken();
+}
+
+bool GameRunHooks::SeasonalLevelledUpThisRun() {
+    return SeasonalEventManager::hasLevelledUpThisRun;
+}
+
+void GameRunHooks::SetSeasonalLevelledUpThisRun(bool value) {
+    SeasonalEventManager::hasLevelledUpThisRun = value;
 }
 
 void GameRunHooks::Vibrate(float seconds, int strength) {

@@ -68,6 +68,12 @@ public:
     void HideBossFightUI(bool onlyHideBossUI) override;
     // --- end of the run HUD.
 
+    // --- The seasonal event.
+    bool IsSeasonalEventActive() override;
+    void CollectedSeasonalToken() override;
+    bool SeasonalLevelledUpThisRun() override;
+    void SetSeasonalLevelledUpThisRun(bool value) override;
+
     void Vibrate(float seconds, int strength) override;
     void TryGetRateFlow() override;
     bool IsRateFlowReady() override;

@@ -34,6 +34,12 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/gifts/gifts_layout.h"
+#include "progression/gifts/video_reward_decider.h"
+#include "progression/inbox/inbox_layout.h"
+#include "progression/inbox/menu_inbox.h"
+#include "progression/seasonal/menu_seasonal_events.h"
+#include "progression/seasonal/seasonal_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "shop/screen/menu_shop.h"
@@ -76,6 +82,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
         manager.systemControl = world.run->controller;
 
     BuildMenuTopBar(*layers.topBar, world);
+    BuildSeasonalEventManager(scene, world);
     // The screens' builders, each under its layer, with the manager's reference to it.
     BuildMenuOverlays(*layers.overlays, manager, world);
     manager.menuPlay = eng::Ref<MenuPlay>(BuildMenuPlay(*layers.screens, world));
@@ -106,6 +113,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
         BuildSupplyDropRow(scene, world, hub.supplyDropRowHolder.Get(), endOfRun.supplyDropRowHolder.Get());
     hub.supplyDropManager = crateRow;
     endOfRun.supplyDropManager = crateRow;
+    manager.seasonalEventsMenu = BuildMenuSeasonalEvents(*layers.popups, world);
+    manager.inboxMenu = BuildMenuInbox(*layers.popups, world);
+    hub.videoRewardManager = BuildVideoRewardDecider(*layers.popups, world);
     return manager;
 }
 

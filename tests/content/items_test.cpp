@@ -71,7 +71,8 @@ TEST(Items, IndexNamesAFileForEverySlotAndCatalogueId) {
         {"equipment", {"helmet", "jetpack", "llamaRocket", "shield"}},
         {"powerups",
          {"magnet", "jetPack", "llamaRocket", "xpToken", "ammoCrate", "lootCrate", "legendaryLootCrate",
-          "gun", "nitroPrefab", "doubleCoins", "shield", "redExoToken", "scoreDoubler", "eventToken"}},
+          "gun", "nitroPrefab", "doubleCoins", "shield", "redExoToken", "scoreDoubler", "eventToken",
+          "eventTokenBanana", "eventTokenFish", "eventTokenTomato"}},
         {"coin", {"coin"}},
     };
     std::set<std::string> files;

@@ -150,6 +150,44 @@ Mesh EventToken() {
     return m;
 }
 
+// The seasonal events' tokens: a coin of the event's colour with its fruit or fish on both faces.
+std::vector<Vec2> Arc(Vec2 centre, float r, float from, float to, int steps) {
+    std::vector<Vec2> out;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (from + (to - from) * i / steps) * eng::kPi / 180.0f;
+        out.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return out;
+}
+
+Mesh BananaToken() {
+    // A crescent: the outer arc along the bottom, the inner one back along the top.
+    std::vector<Vec2> banana = Arc({0, 0.05f}, 0.17f, 200.0f, 340.0f, 10);
+    for (const Vec2& v : Arc({0, 0.12f}, 0.14f, 330.0f, 210.0f, 10))
+        banana.push_back(v);
+    return Token(Color::Hex(0x5fd038), Color::Hex(0x2f6a2a), banana, Color::Hex(0xffe040));
+}
+
+Mesh FishToken() {
+    // The body's oval from the tail round the head, then the forked tail.
+    std::vector<Vec2> fish = Arc({-0.03f, 0}, 0.12f, 30.0f, 330.0f, 14);
+    for (Vec2& v : fish)
+        v.y *= 0.6f;
+    fish.push_back({0.17f, -0.08f});
+    fish.push_back({0.14f, 0.0f});
+    fish.push_back({0.17f, 0.08f});
+    return Token(Color::Hex(0x3fe0ff), Color::Hex(0x2f7ad0), fish, Color::Hex(0xff9a30));
+}
+
+Mesh TomatoToken() {
+    Mesh m = Token(Color::Hex(0xb02030), Color::Hex(0xffd0c4), Polygon(14, 0.15f, 0.0f, {0, -0.02f}),
+                   Color::Hex(0xef3b4f));
+    for (float side : {1.0f, -1.0f})
+        m.Add(Decal(Star(5, 0.08f, 0.035f, 90.0f), 0.03f, Color::Hex(0x5fd038), {0, 0.11f, side * 0.06f},
+                    {0, 0, side}));
+    return m;
+}
+
 Mesh Jet() {
     Mesh m;
     m.Add(JetpackMesh(), Vec3{0, 0.05f, 0.1f}, eng::EulerDegrees(0, 180, 0), Vec3{1.3f});
@@ -221,6 +259,9 @@ std::vector<ItemRecipe> PickupRecipes() {
     add("redExoToken", "red_exo_token", ExoToken);
     add("scoreDoubler", "score_doubler", ScoreDoubler);
     add("eventToken", "event_token", EventToken);
+    add("eventTokenBanana", "event_token_banana", BananaToken);
+    add("eventTokenFish", "event_token_fish", FishToken);
+    add("eventTokenTomato", "event_token_tomato", TomatoToken);
     out.push_back({"coin", "coin", "coin.glb", [] {
                        ModelBuilder b;
                        const int root = b.Node("Coin");

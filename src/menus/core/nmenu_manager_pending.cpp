@@ -116,12 +116,4 @@ void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayInboxMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplaySeasonalEventsMenu() {
-    MenuNotImplemented();
-}
-
 } // namespace fq

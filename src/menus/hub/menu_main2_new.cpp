@@ -21,6 +21,9 @@
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
+#include "progression/gifts/video_reward_decider.h"
+#include "progression/inbox/inbox_data.h"
+#include "progression/seasonal/seasonal_event_manager.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -182,7 +185,7 @@ void MenuMain2New::Start() {
 
     subscriptions_.push_back(SaveData::CurrencyUpdated().Subscribe([this] { UpdateCurrency(); }));
     UpdateCurrency();
-    // The inbox's badges follow the inbox, which arrives with its own screen.
+    subscriptions_.push_back(InboxData::inboxUpdated().Subscribe([this] { UpdateInboxStuff(); }));
     if (NMenuManager* manager = Manager())
         subscriptions_.push_back(
             manager->onIdleStateEntered.Subscribe([this](eng::Animator* a) { SetNewIdleAnim(a); }));
@@ -290,7 +293,11 @@ void MenuMain2New::Show(bool animate) {
     }
 
     UpdateSeasonalEventsObject();
-    // The video gift's icon is set up by the video gifts, which arrive with their own panel.
+    InboxData::CheckMail();
+    if (VideoRewardDecider* gifts = videoRewardManager.Get())
+        if (eng::ui::Button* gift = videoRewardButton.Get())
+            if (eng::Object* content = gift->GetObject().Find("Content"))
+                gifts->SetUpGift(content->GetComponentInChildren<eng::ui::Image>(true));
     // The badge on the item screens' button: something the player owns can be upgraded now.
     {
         NMenuManager* manager = Manager();
@@ -315,6 +322,7 @@ void MenuMain2New::Show(bool animate) {
     UpdateXPData();
     UpdateCurrency();
     SetShown(hamburglerPanel, false);
+    UpdateInboxStuff();
 
     // Both video gifts need a video; the XP gift also needs today's XP videos not used up.
     const bool videos = !(remote && remote->HideMainMenuVideoButtons()) && VideoReady();
@@ -546,15 +554,20 @@ void MenuMain2New::ClaimFreeVideoCrateOnClick() {
 }
 
 void MenuMain2New::FreeGiftOnClick() {
-    // The gift panels are the video gifts', which are not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    if (VideoRewardDecider* gifts = videoRewardManager.Get())
+        gifts->GetRewardOnClick();
 }
 
 void MenuMain2New::XpGiftOnClick() {
-    // The gift panels are the video gifts', which are not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    VideoRewardDecider* gifts = videoRewardManager.Get();
+    if (!gifts)
+        return;
+    eng::Ref<MenuMain2New> self(*this);
+    gifts->GetXpGiftOnClick([self] {
+        MenuMain2New* hub = self.Get();
+        if (VideoRewardDecider* decider = hub ? hub->videoRewardManager.Get() : nullptr)
+            SetShown(hub->xpRewardButton, decider->CanGetXpReward());
+    });
 }
 
 void MenuMain2New::TrialCharacterOnClick() {
@@ -623,8 +636,33 @@ void MenuMain2New::UpdateXPData() {
 }
 
 void MenuMain2New::UpdateSeasonalEventsObject() {
-    // The seasonal events and their timer arrive with their own screen; until then none is active.
-    SetShown(seasonalEventButton, false);
+    if (!SeasonalEventManager::IsEventActive) {
+        SetShown(seasonalEventButton, false);
+        return;
+    }
+    SetShown(seasonalEventButton, true);
+    if (eng::ui::Button* button = seasonalEventButton.Get()) {
+        if (auto* label = button->GetObject().GetComponentInChildren<eng::ui::Text>(true))
+            label->SetText(SeasonalTimerText(SeasonalEventManager::TimeUntilEventEnd));
+        if (eng::Object* content = button->GetObject().Find("Content"))
+            if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true)) {
+                const int event = SaveData::SeasonalEventIndex();
+                icon->SetSvg(event == 1   ? "seasonal_banana.svg"
+                             : event == 2 ? "seasonal_fish.svg"
+                                          : "seasonal_tomato.svg");
+            }
+    }
+}
+
+void MenuMain2New::UpdateInboxStuff() {
+    const int unclaimed = InboxData::UnclaimedCount();
+    const std::string count = eng::culture::FormatThousands(unclaimed);
+    for (const eng::Ref<eng::Object>* dot : {&inboxNotifDot, &hamburglerNotificationDot}) {
+        SetShown(*dot, unclaimed > 0);
+        if (eng::Object* o = dot->Get())
+            if (auto* label = o->GetComponentInChildren<eng::ui::Text>(true))
+                label->SetText(count);
+    }
 }
 
 bool MenuMain2New::CheckShowEventHubTutorial() {

@@ -29,6 +29,7 @@ class Text;
 namespace fq {
 
 class SupplyDropRowManager;
+class VideoRewardDecider;
 
 class MenuMain2New final : public IMenu {
 public:
@@ -54,6 +55,8 @@ public:
     eng::Ref<eng::ui::Image> fadePanel, xpSlider, legendaryCrateSlider, eventLobbyInviteCountdownSlider;
     eng::Ref<eng::ui::Text> legendaryChestSliderText, xpLevelText, coinsText, gemsText, eventTokensText,
         freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText;
+
+    eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
 
     // --- state ---
     eng::TimeSpan freeCrateTimespan;
@@ -108,6 +111,8 @@ public:
     void UpdateCurrency();
     void UpdateXPData();
     void UpdateSeasonalEventsObject();
+    // The inbox badges: the number of messages not yet claimed.
+    void UpdateInboxStuff();
     bool CheckShowEventHubTutorial();
     bool CanShowTrailCharacter();
     bool CanShowTrial();

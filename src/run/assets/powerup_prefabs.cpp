@@ -5,6 +5,7 @@
 #include "run/assets/asset_index.h"
 #include "run/run_world.h"
 #include "services/pools/wf_pooling_manager.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 
@@ -34,6 +35,9 @@ const ModelSlot kSlots[] = {
     {"redExoToken", &PowerupPrefabs::redExoToken},
     {"scoreDoubler", &PowerupPrefabs::scoreDoubler},
     {"eventToken", &PowerupPrefabs::eventToken},
+    {"eventTokenBanana", &PowerupPrefabs::eventTokenBanana},
+    {"eventTokenFish", &PowerupPrefabs::eventTokenFish},
+    {"eventTokenTomato", &PowerupPrefabs::eventTokenTomato},
 };
 
 } // namespace
@@ -100,8 +104,15 @@ AssetReference PowerupPrefabs::GetPowerupGameObject(PowerUpType type) {
         return redExoToken;
     case PowerUpType::ScoreDoubler:
         return scoreDoubler;
-    case PowerUpType::EventToken:
-        return eventToken;
+    case PowerUpType::EventToken: {
+        // The running seasonal event's token.
+        const int event = SaveData::SeasonalEventIndex();
+        const AssetReference& own = event == 1   ? eventTokenBanana
+                                    : event == 2 ? eventTokenFish
+                                    : event == 3 ? eventTokenTomato
+                                                 : eventToken;
+        return own ? own : eventToken;
+    }
     case PowerUpType::LegendaryLootCrate:
         return legendaryLootCrate;
     case PowerUpType::Random:

@@ -21,6 +21,8 @@ public:
 
     AssetReference magnet, jetPack, llamaRocket, xpToken, ammoCrate, lootCrate, legendaryLootCrate, gun,
         nitroPrefab, doubleCoins, shield, redExoToken, scoreDoubler, eventToken;
+    // The seasonal events' own tokens (banana, fish, tomato); the plain one when absent.
+    AssetReference eventTokenBanana, eventTokenFish, eventTokenTomato;
 
     // Types a random pick never yields (`Random` itself never comes out either).
     std::vector<PowerUpType> excludeTheseFromRandomSpawn{

@@ -1,0 +1,339 @@
+#include "progression/inbox/menu_inbox.h"
+
+#include "engine/core/culture.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/items/sprite_manager.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/platform/wf_firebase.h"
+#include "state/game_data.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/items/parachute_data.h"
+#include "state/items/weapon_data.h"
+#include "state/save_data.h"
+
+namespace fq {
+
+namespace {
+
+void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
+    if (eng::Object* o = object.Get())
+        o->SetActive(shown);
+}
+
+void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
+    if (eng::ui::Button* b = button.Get())
+        b->GetObject().SetActive(shown);
+}
+
+// Texts from the backend are shown as they are, never read as markup.
+void SetLiteral(const eng::Ref<eng::ui::Text>& label, std::string text) {
+    if (eng::ui::Text* t = label.Get())
+        t->SetLiteral(std::move(text));
+}
+
+// The picture of an item reward: the item kind's own icon.
+std::string ItemIcon(RewardType type) {
+    switch (type) {
+    case RewardType::Characters:
+        return "character.svg";
+    case RewardType::Guns:
+        return "gun.svg";
+    case RewardType::Hoverboards:
+        return "board.svg";
+    case RewardType::Parachutes:
+        return "parachute.svg";
+    default:
+        return "chest.svg";
+    }
+}
+
+} // namespace
+
+// --- the row ---
+
+void InboxItem::Start() {
+    if (eng::ui::Button* b = openMailButton.Get())
+        subscriptions_.push_back(b->onClick.Subscribe([this] { OpenOnClick(); }));
+    if (eng::ui::Button* b = deleteButton.Get())
+        subscriptions_.push_back(b->onClick.Subscribe([this] { DeleteOnClick(); }));
+}
+
+void InboxItem::SetUp(int index, const InboxData::Data& message, std::function<void(InboxItem&)> callback) {
+    itemIndex = index;
+    openItemCallback = std::move(callback);
+    SetShown(readHolder, message.claimed);
+    SetShown(unreadHolder, !message.claimed);
+    SetLiteral(titleText, message.title);
+    SetLiteral(dateText, message.mailDate);
+    GetObject().SetActive(true);
+}
+
+void InboxItem::OpenOnClick() {
+    if (openItemCallback && itemIndex >= 0)
+        openItemCallback(*this);
+}
+
+void InboxItem::DeleteOnClick() {
+    if (inbox && itemIndex >= 0)
+        inbox->AskAndDelete(itemIndex, {});
+}
+
+void InboxItem::DeleteItem() {
+    if (itemIndex >= 0)
+        InboxData::Remove(static_cast<size_t>(itemIndex));
+    itemIndex = -1;
+    GetObject().SetActive(false);
+}
+
+// --- the screen ---
+
+void MenuInbox::Start() {
+    auto bind = [this](const eng::Ref<eng::ui::Button>& button, void (MenuInbox::*handler)()) {
+        if (eng::ui::Button* b = button.Get())
+            subscriptions_.push_back(b->onClick.Subscribe([this, handler] { (this->*handler)(); }));
+    };
+    bind(closeButton, &MenuInbox::OnBackButtonPressed);
+    bind(backgroundCloseButton, &MenuInbox::OnBackButtonPressed);
+    bind(claimOpenedItemButton, &MenuInbox::ClaimItemOnClick);
+    bind(acceptOpenedItemButton, &MenuInbox::ClaimItemOnClick);
+    bind(deleteOpenedItemButton, &MenuInbox::DeleteItemOnClick);
+    if (makeRow)
+        for (int i = 0; i < 5; ++i) {
+            InboxItem& row = makeRow();
+            row.inbox = this;
+            row.GetObject().SetActive(false);
+            itemsList.emplace_back(row);
+        }
+    subscriptions_.push_back(InboxData::inboxUpdated().Subscribe([this] {
+        if (IsPanelShowing())
+            RefreshRows();
+    }));
+}
+
+InboxPayees MenuInbox::Payees() const {
+    InboxPayees payees;
+    if (world) {
+        payees.characters = world->characters;
+        payees.weapons = world->weapons;
+        payees.hoverboards = world->hoverboards;
+        payees.parachutes = world->parachutes;
+        payees.xp = world->xp;
+    }
+    return payees;
+}
+
+void MenuInbox::RefreshRows() {
+    const std::vector<InboxData::Data>& messages = InboxData::InboxSaveData();
+    while (itemsList.size() < messages.size() && makeRow) {
+        InboxItem& row = makeRow();
+        row.inbox = this;
+        itemsList.emplace_back(row);
+    }
+    for (size_t i = 0; i < itemsList.size(); ++i) {
+        InboxItem* row = itemsList[i].Get();
+        if (!row)
+            continue;
+        if (i < messages.size())
+            row->SetUp(static_cast<int>(i), messages[i], [this](InboxItem& r) { OpenItemOnClick(r); });
+        else {
+            row->itemIndex = -1;
+            row->GetObject().SetActive(false);
+        }
+    }
+    SetShown(emptyText, messages.empty());
+}
+
+void MenuInbox::Show(bool animate) {
+    InboxData::CheckMail();
+    SetShown(inboxList, true);
+    SetShown(openMailItem, false);
+    openedItemData = -1;
+    RefreshRows();
+    const std::string& id = SaveData::VelmontUserId();
+    if (eng::ui::Text* t = userIDText.Get())
+        t->SetLiteral("User ID:  " + (id.empty() ? std::string("NULL") : id));
+    eng::Log::Info("Server User ID:  " + (id.empty() ? std::string("NULL") : id));
+    IMenu::Show(animate);
+    if (world && world->analytics)
+        world->analytics->Analytics().LogPageView("Inbox_Menu");
+}
+
+void MenuInbox::Hide() {
+    InboxData::SaveData();
+    IMenu::Hide();
+}
+
+void MenuInbox::ApplicationPaused(bool paused) {
+    if (paused)
+        InboxData::SaveData();
+}
+
+void MenuInbox::OnBackButtonPressed() {
+    if (eng::Object* open = openMailItem.Get(); open && open->ActiveSelf()) {
+        CloseOpenedItemOnClick();
+        return;
+    }
+    if (world && world->manager)
+        world->manager->PopMenu();
+}
+
+void MenuInbox::OpenItemOnClick(InboxItem& row) {
+    const InboxData::Data* message = InboxData::At(static_cast<size_t>(row.itemIndex));
+    if (!message)
+        return;
+    openedItem = eng::Ref<InboxItem>(row);
+    openedItemData = row.itemIndex;
+    SetLiteral(openedItemTitleText, message->title);
+    SetLiteral(openedItemDateText, message->mailDate);
+    SetLiteral(openedItemBodyText, message->subText);
+    SetLiteral(openedItemQuantityText, "x" + eng::culture::FormatThousands(message->rewardAmount));
+    SetShown(openItemAmountHolder, true);
+    SetShown(openMailRewardsHolder, true);
+    SetShown(headerEvent, false);
+    SetShown(headerGift, false);
+    SetShown(headerLevelUp, false);
+    const bool invite = message->type == InboxItemType::EventInvite;
+    switch (message->type) {
+    case InboxItemType::DailyReward:
+    case InboxItemType::ServerReward:
+        SetShown(headerGift, true);
+        break;
+    case InboxItemType::EventInvite:
+        SetShown(openMailRewardsHolder, false);
+        SetShown(headerEvent, true);
+        break;
+    case InboxItemType::LevelUp:
+        SetShown(headerLevelUp, true);
+        break;
+    }
+    // A reward that cannot be paid (an unknown item, a negative amount) offers no claim.
+    const bool claimable = InboxData::CanClaim(*message, Payees());
+    SetShown(unavailableText, !message->claimed && !claimable);
+    if (!claimable)
+        SetShown(openMailRewardsHolder, false);
+    SetShown(openItemCollected, message->claimed);
+    SetShown(claimOpenedItemButton, !message->claimed && claimable && !invite);
+    SetShown(acceptOpenedItemButton, !message->claimed && invite);
+
+    if (eng::ui::Image* icon = openedItemIcon.Get()) {
+        switch (message->rewardType) {
+        case RewardType::Characters:
+        case RewardType::Guns:
+        case RewardType::Hoverboards:
+        case RewardType::Parachutes: {
+            std::string picture = ItemIcon(message->rewardType);
+            if (message->rewardType == RewardType::Characters)
+                if (const SpriteManager* sprites = SpriteManager::Manager()) {
+                    const std::string own = sprites->GetCharSprite(message->rewardAmount);
+                    if (!own.empty())
+                        picture = own;
+                }
+            icon->SetSvg(picture);
+            SetShown(openItemAmountHolder, false);
+            break;
+        }
+        case RewardType::Coins:
+            icon->SetSvg(coinSprite);
+            break;
+        case RewardType::Gems:
+            icon->SetSvg(gemSprite);
+            break;
+        case RewardType::XP:
+            icon->SetSvg(xpSprite);
+            break;
+        case RewardType::Tokens:
+            icon->SetSvg(eventTokenSprite);
+            break;
+        }
+    }
+    SetShown(inboxList, false);
+    SetShown(openMailItem, true);
+}
+
+void MenuInbox::ClaimItemOnClick() {
+    const InboxData::Data* message =
+        openedItemData >= 0 ? InboxData::At(static_cast<size_t>(openedItemData)) : nullptr;
+    if (!message || message->claimed)
+        return;
+    const bool invite = message->type == InboxItemType::EventInvite;
+    if (!InboxData::Claim(static_cast<size_t>(openedItemData), Payees()))
+        return;
+    SetShown(openItemCollected, true);
+    SetShown(claimOpenedItemButton, false);
+    SetShown(acceptOpenedItemButton, false);
+    InboxData::inboxUpdated().Raise();
+    if (invite && world && world->manager) {
+        if (world->game)
+            world->game->EventType = GameData::EventTypeEnum::SkyDiving;
+        world->manager->ClearToMainMenu(false, false);
+        world->manager->DisplayEventsLobby();
+    }
+}
+
+void MenuInbox::CloseOpenedItemOnClick() {
+    if (openedItemData >= 0)
+        if (InboxData::Data* message = InboxData::At(static_cast<size_t>(openedItemData));
+            message && message->type == InboxItemType::EventInvite && !message->claimed) {
+            message->claimed = true;
+            InboxData::SaveData();
+            InboxData::inboxUpdated().Raise();
+        }
+    openedItemData = -1;
+    openedItem = {};
+    SetShown(inboxList, true);
+    SetShown(openMailItem, false);
+    RefreshRows();
+}
+
+void MenuInbox::DeleteItemOnClick() {
+    if (openedItemData < 0)
+        return;
+    eng::Ref<MenuInbox> self(*this);
+    AskAndDelete(openedItemData, [self] {
+        if (MenuInbox* menu = self.Get()) {
+            menu->openedItemData = -1;
+            menu->CloseOpenedItemOnClick();
+        }
+    });
+}
+
+void MenuInbox::AskAndDelete(int index, std::function<void()> done) {
+    const InboxData::Data* message = InboxData::At(static_cast<size_t>(index));
+    if (!message)
+        return;
+    eng::Ref<MenuInbox> self(*this);
+    auto remove = [self, index, done] {
+        MenuInbox* menu = self.Get();
+        if (!menu)
+            return;
+        InboxItem* row = nullptr;
+        for (const eng::Ref<InboxItem>& r : menu->itemsList)
+            if (InboxItem* item = r.Get(); item && item->itemIndex == index)
+                row = item;
+        if (row)
+            row->DeleteItem();
+        else
+            InboxData::Remove(static_cast<size_t>(index));
+        menu->RefreshRows();
+        if (done)
+            done();
+    };
+    if (message->claimed) {
+        remove();
+        return;
+    }
+    WFMsgBox::Show("Delete Reward?", "Are you sure you want to delete this unclaimed reward?",
+                   WFMsgBoxType::YES_NO, [remove](WFMsgBoxResponse response) {
+                       if (response == WFMsgBoxResponse::YES)
+                           remove();
+                   });
+}
+
+} // namespace fq

@@ -1,0 +1,127 @@
+// The hub's video gifts in the whole game, headless: the rotation from two keys to doubled coins,
+// a failed video that pays nothing, and an XP gift paid twice with its double-up.
+#include "app/application.h"
+#include "app/game_probe.h"
+#include "app/services/game_services.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
+#include "platform/temp_folder.h"
+#include "progression/gifts/video_reward_decider.h"
+#include "state/save_data.h"
+#include "state/xp/xp_data.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct VideoGiftsTest : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override {
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 7;
+        options.assetRoot = FQ_ASSETS_DIR;
+        std::string error;
+        MenuMain::ShownMenuBefore = false;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        SaveData::SetPlayedBefore(true);
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetOnboardingStageInt(14);
+        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
+            app->Frame(kFrame);
+        ASSERT_NE(NMenuManager::Manager(), nullptr);
+        Step(4.0f);
+        ASSERT_NE(Gifts(), nullptr);
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            app->Frame(kFrame);
+    }
+    VideoRewardDecider* Gifts() { return NMenuManager::Manager()->menuMain2New->videoRewardManager.Get(); }
+    static bool Shown(const eng::Ref<eng::ui::Button>& b) { return b && b->GetObject().ActiveInHierarchy(); }
+    // A video from pressing to its reward.
+    void Watch(const eng::Ref<eng::ui::Button>& button) {
+        ASSERT_TRUE(Shown(button));
+        button->Click();
+        Step(5.0f);
+    }
+};
+
+TEST_F(VideoGiftsTest, TheRotationGivesKeysThenCoinsThatAVideoDoubles) {
+    app->Probe().service("rewarded", "earn");
+    MenuMain2New& hub = *NMenuManager::Manager()->menuMain2New.Get();
+    const int keys = SaveData::DailyTaskKeys();
+    Watch(hub.videoRewardButton);
+    EXPECT_EQ(SaveData::DailyTaskKeys(), keys + 2);
+    EXPECT_EQ(Gifts()->rewardAmountText->Value(), "2 Keys");
+    EXPECT_FALSE(Shown(Gifts()->rewardBonusButton)) << "keys are not doubled";
+    Gifts()->rewardContinueButton->Click();
+    Step(0.5f);
+    EXPECT_EQ(SaveData::VideoRewardCurrentIndex(), 1);
+    EXPECT_FALSE(Gifts()->rewardPanel->ActiveSelf());
+
+    const int coins = SaveData::Coins();
+    const int paid = SaveData::GameOpens() == 1 ? 500 : 250;
+    Watch(hub.videoRewardButton);
+    EXPECT_EQ(SaveData::Coins(), coins + paid);
+    Watch(Gifts()->rewardBonusButton);
+    EXPECT_EQ(SaveData::Coins(), coins + 2 * paid);
+    EXPECT_TRUE(Gifts()->rewardBonusTextObject->ActiveSelf());
+    EXPECT_FALSE(Shown(Gifts()->rewardBonusButton)) << "doubled once only";
+    Gifts()->rewardContinueButton->Click();
+    EXPECT_EQ(SaveData::VideoRewardCurrentIndex(), 2);
+}
+
+TEST_F(VideoGiftsTest, AFailedVideoPaysNothingAndKeepsTheRotation) {
+    app->Probe().service("rewarded", "fail");
+    MenuMain2New& hub = *NMenuManager::Manager()->menuMain2New.Get();
+    const int keys = SaveData::DailyTaskKeys();
+    const int watched = SaveData::RewardedAdvertsWatched();
+    Watch(hub.videoRewardButton);
+    EXPECT_EQ(SaveData::DailyTaskKeys(), keys);
+    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), watched);
+    EXPECT_FALSE(Gifts()->rewardPanel->ActiveSelf());
+    EXPECT_FALSE(Gifts()->IsActive);
+    EXPECT_EQ(SaveData::VideoRewardCurrentIndex(), 0);
+}
+
+TEST_F(VideoGiftsTest, AnXpGiftCountsTowardsTheDailyLimitAndItsDoubleUpPaysTheSameAgain) {
+    app->Probe().service("rewarded", "earn");
+    MenuMain2New& hub = *NMenuManager::Manager()->menuMain2New.Get();
+    XPData& xp = app->Services().XP();
+    int gained = 0;
+    eng::Subscription listener =
+        xp.XPUpdated().Subscribe([&gained](int amount, const std::string&, auto, auto) { gained += amount; });
+    Watch(hub.xpRewardButton);
+    const int reward = Gifts()->roundedXpReward;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(reward % 100, 0);
+    EXPECT_EQ(gained, reward);
+    EXPECT_EQ(SaveData::XpVideosWatchedToday(), 1);
+    Gifts()->xpPanelClaimButton->Click();
+    Step(2.0f);
+    Watch(Gifts()->xpPanelDoubleUpButton);
+    EXPECT_EQ(gained, 2 * reward);
+    EXPECT_EQ(SaveData::XpVideosWatchedToday(), 1) << "the double-up is not another gift";
+    Gifts()->xpPanelClaimButton->Click();
+    Step(2.0f);
+    EXPECT_TRUE(Shown(Gifts()->xpPanelContinueGreenButton));
+    EXPECT_FALSE(Shown(Gifts()->xpPanelDoubleUpButton));
+    Gifts()->xpPanelContinueGreenButton->Click();
+    EXPECT_FALSE(Gifts()->rewardPanel->ActiveSelf());
+}
+
+} // namespace
+} // namespace fq

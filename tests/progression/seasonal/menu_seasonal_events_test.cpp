@@ -1,0 +1,119 @@
+// The seasonal event's screen in the whole game, headless: the rows by state, the claim window's
+// double-up (paid once more, or a message when the video fails), and the screen closing when the
+// last event ends while it shows.
+#include "app/application.h"
+#include "app/game_probe.h"
+#include "engine/core/clock.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/hub/menu_main.h"
+#include "platform/temp_folder.h"
+#include "progression/seasonal/menu_seasonal_events.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "state/save_data.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct SeasonalScreenTest : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override {
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 7;
+        options.assetRoot = FQ_ASSETS_DIR;
+        std::string error;
+        MenuMain::ShownMenuBefore = false;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        SaveData::SetPlayedBefore(true);
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetOnboardingStageInt(14);
+        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
+            app->Frame(kFrame);
+        ASSERT_NE(NMenuManager::Manager(), nullptr);
+        Step(4.0f);
+        ASSERT_TRUE(SeasonalEventManager::IsEventActive);
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            app->Frame(kFrame);
+    }
+    MenuSeasonalEvents& Screen() { return *NMenuManager::Manager()->seasonalEventsMenu.Get(); }
+    SeasonalEventLevelItem& Row(size_t i) { return *Screen().levelItemsList.at(i).Get(); }
+    static bool Shown(const eng::Ref<eng::Object>& o) { return o && o->ActiveSelf(); }
+    static bool Shown(const eng::Ref<eng::ui::Button>& b) { return b && b->GetObject().ActiveSelf(); }
+    void Open() {
+        NMenuManager::Manager()->DisplaySeasonalEventsMenu();
+        Step(0.5f);
+        ASSERT_TRUE(Screen().IsPanelShowing());
+    }
+};
+
+TEST_F(SeasonalScreenTest, RowsShowClaimedReachedCurrentAndLaterLevels) {
+    SaveData::SetSeasonalEventLevel(3);
+    SeasonalEventManager::Instance()->levels[0].SetCollectedReward(true);
+    SeasonalEventManager::Instance()->levels[1].SetCollectedReward(true);
+    Open();
+    ASSERT_GE(Screen().levelItemsList.size(), 5u);
+    for (size_t i : {0u, 1u}) {
+        EXPECT_TRUE(Shown(Row(i).claimedHolder)) << i;
+        EXPECT_FALSE(Shown(Row(i).claimButton)) << i;
+    }
+    EXPECT_TRUE(Shown(Row(2).claimButton));
+    EXPECT_FALSE(Shown(Row(2).progressHolder));
+    EXPECT_TRUE(Shown(Row(3).progressHolder));
+    EXPECT_FALSE(Shown(Row(3).notStartedHolder));
+    for (size_t i = 4; i < Screen().levelItemsList.size(); ++i)
+        EXPECT_TRUE(Shown(Row(i).notStartedHolder)) << i;
+}
+
+TEST_F(SeasonalScreenTest, TheDoubleUpPaysTheLevelAgainOnceAndAFailedVideoSaysSo) {
+    SaveData::SetSeasonalEventLevel(1);
+    const int coins = SaveData::Coins();
+    Open();
+    Row(0).claimButton->Click();
+    const int paid = SaveData::Coins() - coins;
+    EXPECT_GT(paid, 0);
+    ASSERT_TRUE(Shown(Screen().claimWindow));
+    EXPECT_TRUE(Shown(Row(0).claimedHolder));
+
+    app->Probe().service("rewarded", "fail");
+    Screen().claimPanelDoubleUpButton->Click();
+    Step(5.0f);
+    EXPECT_EQ(SaveData::Coins(), coins + paid);
+    EXPECT_TRUE(WFMsgBox::IsShowingDialog());
+    EXPECT_TRUE(Shown(Screen().claimPanelDoubleUpButton)) << "another try is offered";
+
+    app->Probe().service("rewarded", "earn");
+    Screen().ClaimPanelDoubleRewardsOnClick();
+    Step(5.0f);
+    EXPECT_EQ(SaveData::Coins(), coins + 2 * paid);
+    EXPECT_FALSE(Shown(Screen().claimPanelDoubleUpButton));
+    Screen().OnBackButtonPressed();
+    EXPECT_FALSE(Shown(Screen().claimWindow)) << "the back key closes the claim window first";
+    EXPECT_TRUE(Screen().IsPanelShowing());
+}
+
+TEST_F(SeasonalScreenTest, TheLastEventEndingClosesTheScreen) {
+    Open();
+    SaveData::SetSeasonalEventIndex(3);
+    SaveData::SetSeasonalEventEndDate(eng::DateTime::Min());
+    Step(1.5f);
+    EXPECT_EQ(SaveData::SeasonalEventIndex(), 4);
+    EXPECT_FALSE(SeasonalEventManager::IsEventActive);
+    EXPECT_FALSE(Screen().IsPanelShowing());
+    EXPECT_EQ(NMenuManager::Manager()->ScreenNames(), std::vector<std::string>{"MenuMain2New"});
+}
+
+} // namespace
+} // namespace fq
