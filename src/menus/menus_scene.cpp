@@ -34,6 +34,11 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/tasks/menu_career_hub.h"
+#include "progression/tasks/menu_challenges.h"
+#include "progression/tasks/menu_collections.h"
+#include "progression/tasks/menu_daily_tasks.h"
+#include "progression/tasks/tasks_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -66,6 +71,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     world.manager = &manager;
     if (world.run)
         manager.systemControl = world.run->controller;
+    BuildDailyTasksManager(scene, world);
 
     BuildMenuTopBar(*layers.topBar, world);
     // The screens' builders, each under its layer, with the manager's reference to it.
@@ -90,6 +96,10 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
+    manager.menuDailyTasks = &BuildMenuDailyTasks(*layers.screens, world);
+    manager.menuChallenges = &BuildMenuChallenges(*layers.screens, world);
+    manager.menuCareer = &BuildMenuCareerHub(*layers.screens, world);
+    manager.menuCollections = &BuildMenuCollections(*layers.screens, world);
     return manager;
 }
 

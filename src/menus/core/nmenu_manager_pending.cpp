@@ -59,10 +59,6 @@ void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayDailyTasksMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayLevelUpPanelMenu() {
     MenuNotImplemented();
 }
@@ -76,18 +72,6 @@ void NMenuManager::DisplayMysteryBoxMenu() {
 }
 
 void NMenuManager::DisplayHighscorePanelMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCareerHubMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayChallengesMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCollectionsMenu() {
     MenuNotImplemented();
 }
 

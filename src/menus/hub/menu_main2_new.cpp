@@ -21,6 +21,8 @@
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
+#include "progression/tasks/challenge_manager.h"
+#include "progression/tasks/menu_daily_tasks.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -256,9 +258,10 @@ void MenuMain2New::Show(bool animate) {
             world->xp->XPUpdated().Subscribe([this](int, const std::string&, std::optional<eng::Vec3>,
                                                     std::optional<int>) { UpdateXPData(); }));
     destroyCharacter = true;
-    // The crate slot row and the challenge panel arrive with the supply drops and the challenges.
+    // The crate slot row arrives with the supply drops.
     if (game)
         game->ChallengeRewardReadyToCollect = false;
+    ChallengeManager::Instance().UpdatePanelData();
     showBanner = !(remote && remote->HideMainMenuBanner());
     CreateCharacterOnBus(false);
 
@@ -297,8 +300,7 @@ void MenuMain2New::Show(bool animate) {
     SetShown(legendaryCrateOpenButton, keys >= keysNeeded);
 
     ShowFreeCrateButtons(true);
-    // Challenges ready to collect join the keys here once the challenges are part of the program.
-    SetShown(careerExclamation, keys >= keysNeeded);
+    SetShown(careerExclamation, keys >= keysNeeded || ChallengeManager::Instance().ChallengeReadyToCollect());
 
     // The shop's banner arrives with the shop.
     SetShown(shopButtonBanner, false);
@@ -507,9 +509,9 @@ void MenuMain2New::SupplyDropTutorialOnClick() {
 }
 
 void MenuMain2New::ClaimLegendaryCrateOnClick() {
-    // The claim is the daily-task screen's, which is not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    NMenuManager* manager = Manager();
+    if (MenuDailyTasks* tasks = manager ? ScreenOf(manager->menuDailyTasks) : nullptr)
+        tasks->ClaimLegendaryCrateOnClick();
 }
 
 void MenuMain2New::ClaimFreeCrateOnClick() {
