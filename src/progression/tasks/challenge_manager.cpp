@@ -1,5 +1,6 @@
 #include "progression/tasks/challenge_manager.h"
 
+#include "menus/items/sprite_manager.h"
 #include "progression/tasks/challenge_panel.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
@@ -92,6 +93,9 @@ void Challenge::SetProgress(int value) {
 std::string Challenge::Icon() const {
     switch (mainType) {
     case ChallengeMainType::Character:
+        if (SpriteManager* sprites = SpriteManager::Manager())
+            if (std::string own = sprites->GetCharSprite(mainTypeIndex); !own.empty())
+                return own;
         return "character.svg";
     case ChallengeMainType::Gun:
         return "gun.svg";

@@ -100,7 +100,7 @@ Section BuildSection(eng::Object& list, const char* name, const std::string& tit
     auto& layout = grid.AddComponent<eng::ui::GridLayout>();
     layout.cellSize = kTile;
     layout.cellSpacing = Vec2(12.0f);
-    layout.columns = 0;
+    layout.columns = 3;
     auto& fit = grid.AddComponent<eng::ui::ContentSizeFit>();
     fit.fitHeight = true;
     s.grid = &grid;

@@ -59,7 +59,7 @@ std::string MenuCareerHub::RewardIcon(LevelRewardType type) {
     case LevelRewardType::EpicCrate:
         return "crate_epic.svg";
     case LevelRewardType::LegendaryCrate:
-        return "hub_crate.svg";
+        return "crate_legendary.svg";
     case LevelRewardType::Coins:
         return "coin.svg";
     case LevelRewardType::Gems:
