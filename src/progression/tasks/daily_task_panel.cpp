@@ -29,17 +29,16 @@ void DailyTaskPanel::OnDestroy() {
 }
 
 std::string DailyTaskPanel::TaskTab::GetSpriteForRewardType(DailyTaskRewardType type) {
-    static const DailyTaskPanel defaults;
-    const DailyTaskPanel& from = gLastPanel ? *gLastPanel : defaults;
+    const DailyTaskPanel* from = gLastPanel;
     switch (type) {
     case DailyTaskRewardType::Keys:
-        return from.keySprite;
+        return from ? from->keySprite : "hub_key.svg";
     case DailyTaskRewardType::RareLootCrate:
-        return from.rareSupplyDropSprite;
+        return from ? from->rareSupplyDropSprite : "crate_rare.svg";
     case DailyTaskRewardType::EpicLootCrate:
-        return from.epicSupplyDropSprite;
+        return from ? from->epicSupplyDropSprite : "crate_epic.svg";
     default:
-        return from.xpSprite;
+        return from ? from->xpSprite : "xp.svg";
     }
 }
 

@@ -147,7 +147,7 @@ MenuDailyTasks& BuildMenuDailyTasks(eng::Object& layer, MenuWorld& world) {
     menu.legendaryCrateSlider = &keysFill;
     menu.legendaryCrateProgressText = keysText;
     eng::ui::Button& claim =
-        BigButton(progress, "claimLegendaryCrateButton", kGo, "Open", "hub_crate.svg", 26.0f);
+        BigButton(progress, "claimLegendaryCrateButton", kGo, "Open", "crate_legendary.svg", 26.0f);
     Place(claim.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(140.0f, 52.0f));
     menu.claimLegendaryCrateButton = &claim;
 
