@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The daily tasks in the real game with a moved calendar: the hub opens the day's tasks, a run
-# completes one of them, which pays its key and is still counted after a restart; the keys buy
+# completes one of them, which pays its key and is still counted after a restart, as are the
+# coins counted after it, saved as the game quits; the keys buy
 # the legendary crate; past midnight, and separately on the same day of the next month, the day
 # check draws a fresh set.
 set -euo pipefail
@@ -16,7 +17,7 @@ record() { # type, variant, progress, reward one
 cat >"$work/prefs.json" <<JSON
 {"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "DailyTaskKeys": 49,
  "DailyTaskLastOpen": "05/03/2026 10:30:00",
- "DailyTaskOne": "$(record RunDistance 3 4950 XP)", "DailyTaskTwo": "$(record JumpTimes 3 0 XP)",
+ "DailyTaskOne": "$(record RunDistance 3 4950 XP)", "DailyTaskTwo": "$(record CollectCoins 3 0 XP)",
  "DailyTaskThree": "$(record Slide 1 0 XP)", "DailyTaskFour": "$(record DestroyRobots 4 0 RareLootCrate)",
  "DailyTaskFive": "$(record SpendCoins 2 0 XP)"}
 JSON
@@ -37,6 +38,8 @@ grep -q 'RunDistance.*Progress\\":\\"5000\\".*HasRewarded\\":\\"True' <<<"$prefs
 grep -q '"DailyTaskKeys":50' <<<"$prefs" || fail "the task paid no key: $prefs"
 grep -q '"Missions","params":{"Completed":1}' <<<"$(line 10)" || fail "no completion event: $(line 10)"
 grep -q '"menu_mission_complete"' <<<"$(line 10)" || fail "no completion sound: $(line 10)"
+# The coins of the run after that completion were held in memory until the game quit.
+savedCoins="$(grep -o 'CollectCoins\\",\\"TaskIndex\\":\\"3\\",\\"Progress\\":\\"[0-9]*' <<<"$prefs" | grep -o '[0-9]*$')"
 
 # After a restart the same day the task is still counted; the keys buy the legendary crate.
 replies="$(printf 'until MenuMain2New 10\nstep 6\ntap legendaryCrateButton\nstep 1\nstate\ntap claimLegendaryCrateButton\nstep 1\nprefs\nquit\n' |
@@ -44,6 +47,9 @@ replies="$(printf 'until MenuMain2New 10\nstep 6\ntap legendaryCrateButton\nstep
 tasks="$(line 5)"
 grep -q '"Run 5000 metres","5000/5000"' <<<"$tasks" || fail "the completed task was not kept: $tasks"
 grep -q '"50/50"' <<<"$tasks" || fail "the keys were not kept: $tasks"
+coins="$(grep -o '"Collect 1000 coins","[0-9]*/1000"' <<<"$tasks" | grep -o '[0-9]*/' | tr -d /)"
+[ -n "$coins" ] && [ "$coins" -gt "${savedCoins:-0}" ] ||
+    fail "the coins counted after the last save were lost on quitting: ${savedCoins:-none} saved, ${coins:-none} shown"
 grep -q '"claimLegendaryCrateButton"' <<<"$tasks" || fail "a full set of keys offers no crate: $tasks"
 prefs="$(line 8)"
 grep -q '"DailyTaskKeys":0' <<<"$prefs" || fail "the crate did not take the keys: $prefs"
