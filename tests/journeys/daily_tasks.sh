@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The daily tasks in the real game with a moved calendar: the hub opens the day's tasks, a run
 # completes one of them, which pays its key and is still counted after a restart, as are the
-# coins counted after it, saved as the game quits; the keys buy
-# the legendary crate; past midnight, and separately on the same day of the next month, the day
-# check draws a fresh set.
+# coins counted after it, saved as the game quits; the keys buy the legendary crate; past
+# midnight, and separately on the same day of the next month, the day check draws a fresh set.
 set -euo pipefail
 driver="$1"
 work="$(mktemp -d)"
