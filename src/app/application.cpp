@@ -192,6 +192,10 @@ void Application::Quit() {
     if (quitting_)
         return;
     quitting_ = true;
+    // Leaving is the last loss of focus: what the scenes keep in memory (the day's task
+    // progress) is saved before the store goes to disk.
+    if (engine_)
+        engine_->ReportFocus(false);
     Flush();
 }
 

@@ -1,6 +1,7 @@
 #include "app/game_run_hooks.h"
 
 #include "app/services/game_services.h"
+#include "app/services/state_hooks.h"
 #include "engine/core/log.h"
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
@@ -141,6 +142,18 @@ bool GameRunHooks::SeasonalLevelledUpThisRun() {
 
 void GameRunHooks::SetSeasonalLevelledUpThisRun(bool value) {
     SeasonalEventManager::hasLevelledUpThisRun = value;
+}
+
+void GameRunHooks::AddDailyTaskProgress(DailyTaskType type, int amount) {
+    ReportDailyTaskProgress(type, amount);
+}
+
+void GameRunHooks::ResetOneRunTasks() {
+    ResetOneRunDailyTasks();
+}
+
+void GameRunHooks::AddChallengeProgress(ChallengeTypes type, float amount) {
+    ReportChallengeProgress(type, amount);
 }
 
 void GameRunHooks::Vibrate(float seconds, int strength) {

@@ -35,6 +35,11 @@ public:
     void ForceHideLevelUpNotification() override;
     void MenuLateUpdate() override;
 
+    // --- Progression.
+    void AddDailyTaskProgress(DailyTaskType type, int amount) override;
+    void ResetOneRunTasks() override;
+    void AddChallengeProgress(ChallengeTypes type, float amount) override;
+
     // --- The run HUD (game_run_hooks_hud.cpp).
     void UpdateCoinDisplay() override;
     void OnHideStartingConsumables() override;

@@ -40,6 +40,11 @@
 #include "progression/inbox/menu_inbox.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "progression/seasonal/seasonal_layout.h"
+#include "progression/tasks/menu_career_hub.h"
+#include "progression/tasks/menu_challenges.h"
+#include "progression/tasks/menu_collections.h"
+#include "progression/tasks/menu_daily_tasks.h"
+#include "progression/tasks/tasks_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "shop/screen/menu_shop.h"
@@ -80,6 +85,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     world.manager = &manager;
     if (world.run)
         manager.systemControl = world.run->controller;
+    BuildDailyTasksManager(scene, world);
 
     BuildMenuTopBar(*layers.topBar, world);
     BuildSeasonalEventManager(scene, world);
@@ -116,6 +122,10 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.seasonalEventsMenu = BuildMenuSeasonalEvents(*layers.popups, world);
     manager.inboxMenu = BuildMenuInbox(*layers.popups, world);
     hub.videoRewardManager = BuildVideoRewardDecider(*layers.popups, world);
+    manager.menuDailyTasks = &BuildMenuDailyTasks(*layers.screens, world);
+    manager.menuChallenges = &BuildMenuChallenges(*layers.screens, world);
+    manager.menuCareer = &BuildMenuCareerHub(*layers.screens, world);
+    manager.menuCollections = &BuildMenuCollections(*layers.screens, world);
     return manager;
 }
 

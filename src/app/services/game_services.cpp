@@ -115,7 +115,10 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     catalogues_ = std::make_unique<Catalogues>();
     itemHooks_ = std::make_unique<ItemHooks>();
     itemHooks_->analytics = analyticsSink_.get();
+    progressHooks_ = std::make_unique<AppProgressHooks>();
+    itemHooks_->progress = progressHooks_.get();
     xpHooks_ = std::make_unique<XPHooks>();
+    xpHooks_->progress = progressHooks_.get();
     saveHooks_ = std::make_unique<AppSaveDataHooks>(*firebase_, *remoteConfig_, *catalogues_);
     SaveData::SetHooks(saveHooks_.get());
     characters_ = std::make_unique<CharacterData>(*itemHooks_);

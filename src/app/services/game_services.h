@@ -28,6 +28,7 @@ struct XPHooks;
 class XPBarHooks;
 class AgeVerification;
 class AppGameDataHooks;
+class AppProgressHooks;
 struct RunWorld;
 class AppSaveDataHooks;
 class AttributionInstance;
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<WFFirebaseInterface> firebase_;
     std::unique_ptr<FirebaseAnalyticsSink> analyticsSink_;
     std::unique_ptr<Catalogues> catalogues_;
+    std::unique_ptr<AppProgressHooks> progressHooks_;
     std::unique_ptr<ItemHooks> itemHooks_;
     std::unique_ptr<XPHooks> xpHooks_;
     std::unique_ptr<WFRemoteConfigData> remoteConfig_;

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "player/runner/game_player.h"
+#include "progression/tasks/challenge_manager.h"
+#include "progression/tasks/daily_tasks_manager.h"
 #include "run/run_world.h"
 #include "services/platform/wf_firebase.h"
 #include "shop/supply/menu_supply_drop_new.h"
@@ -19,6 +21,24 @@ namespace {
 // The red exo character's id in the character catalogue.
 constexpr int kRedExoId = 5;
 } // namespace
+
+bool DailyTasksExist() {
+    return DailyTasksManager::Manager() != nullptr;
+}
+
+void ReportDailyTaskProgress(DailyTaskType type, int amount) {
+    if (DailyTasksManager* tasks = DailyTasksManager::Manager())
+        tasks->AddProgress(type, amount);
+}
+
+void ReportChallengeProgress(ChallengeTypes type, float amount) {
+    ChallengeManager::Instance().AddProgressToAwards(type, amount);
+}
+
+void ResetOneRunDailyTasks() {
+    if (DailyTasksManager* tasks = DailyTasksManager::Manager())
+        tasks->ResetOneRunTasks();
+}
 
 void FirebaseAnalyticsSink::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
     std::vector<WFAnalyticsParameter> converted;

@@ -1,11 +1,12 @@
 #pragma once
 // The state layer's hooks as the app connects them today: analytics through the service
 // wrapper, the catalogues' sizes, the device's memory and screen, and XP. What only the sound
-// bank, the daily tasks, the challenges, the menus, the runner or the run HUD can answer keeps
-// the hooks' own do-nothing forms until those exist.
+// bank, the menus, the runner or the run HUD can answer keeps the hooks' own do-nothing forms
+// until those exist.
 
 #include "state/analytics_sink.h"
 #include "state/game_data.h"
+#include "state/progress_hooks.h"
 #include "state/save_data_hooks.h"
 
 namespace eng {
@@ -22,6 +23,25 @@ class WeaponData;
 class WFFirebaseInterface;
 class WFRemoteConfigData;
 class XPData;
+
+// Progress of play into the daily tasks of the main scene (while its manager exists) and the
+// challenge chains. Every layer's hooks report through these.
+bool DailyTasksExist();
+void ReportDailyTaskProgress(DailyTaskType type, int amount);
+void ReportChallengeProgress(ChallengeTypes type, float amount);
+// The run's start and end: one-run tasks short of their goal start again.
+void ResetOneRunDailyTasks();
+
+class AppProgressHooks final : public ProgressHooks {
+public:
+    bool HasDailyTasks() const override { return DailyTasksExist(); }
+    void AddDailyTaskProgress(DailyTaskType type, int amount) override {
+        ReportDailyTaskProgress(type, amount);
+    }
+    void AddChallengeProgress(ChallengeTypes type, float amount) override {
+        ReportChallengeProgress(type, amount);
+    }
+};
 
 // Item and progress analytics into the service wrapper's queue.
 class FirebaseAnalyticsSink final : public AnalyticsSink {
@@ -53,6 +73,12 @@ public:
     // A crate collected on a run takes the first free slot of the crate row.
     void SupplyDropCollected() override;
     int CatalogueSize(ItemCatalogue catalogue) override;
+    void AddDailyTaskProgress(DailyTaskType type, int amount) override {
+        ReportDailyTaskProgress(type, amount);
+    }
+    void AddChallengeProgress(ChallengeTypes type, float amount) override {
+        ReportChallengeProgress(type, amount);
+    }
     // Ammunition arriving in an empty stock reloads the runner's gun.
     void ReloadGun() override;
     void SetRun(RunWorld* run) { run_ = run; }
@@ -74,6 +100,13 @@ public:
     void SetRun(RunWorld* run) { run_ = run; }
 
     void AddXP(int amount, std::string_view reason) override;
+    void AddDailyTaskProgress(DailyTaskType type, int amount) override {
+        ReportDailyTaskProgress(type, amount);
+    }
+    bool HasDailyTasks() override { return DailyTasksExist(); }
+    void AddChallengeProgress(ChallengeTypes type, float amount) override {
+        ReportChallengeProgress(type, amount);
+    }
     bool IsRedExoLocked() override;
     int DeviceMemoryMb() override { return memoryMb_; }
     float ScreenHeight() override;

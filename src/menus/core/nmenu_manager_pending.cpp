@@ -47,10 +47,6 @@ void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayDailyTasksMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayLevelUpPanelMenu() {
     MenuNotImplemented();
 }
@@ -60,18 +56,6 @@ void NMenuManager::DisplayLevelRewardsMenu() {
 }
 
 void NMenuManager::DisplayHighscorePanelMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCareerHubMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayChallengesMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCollectionsMenu() {
     MenuNotImplemented();
 }
 

@@ -20,6 +20,7 @@
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
+#include "run/run_hooks.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/msgbox/wf_msgbox.h"
@@ -28,6 +29,7 @@
 #include "shop/supply/supply_drop_row_manager.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
+#include "state/progress_kinds.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
@@ -135,7 +137,8 @@ eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {
     if (!game->HasSeenDeathScreenThisRun) {
         game->ClaimedDoubleCoinsThisRun = false;
         game->ClaimedDoubleXpThisRun = false;
-        // The run-count daily task is counted here once the daily tasks are part of the program.
+        if (self->world->run && self->world->run->hooks)
+            self->world->run->hooks->AddDailyTaskProgress(DailyTaskType::RunTimes, 1);
         if (self->world->analytics)
             self->world->analytics->Analytics().LogPageView("Death_Menu");
     }

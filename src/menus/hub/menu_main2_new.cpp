@@ -24,6 +24,8 @@
 #include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_data.h"
 #include "progression/seasonal/seasonal_event_manager.h"
+#include "progression/tasks/challenge_manager.h"
+#include "progression/tasks/menu_daily_tasks.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -269,9 +271,9 @@ void MenuMain2New::Show(bool animate) {
     destroyCharacter = true;
     if (SupplyDropRowManager* row = supplyDropManager.Get())
         row->OnShow();
-    // The challenge panel arrives with the challenges.
     if (game)
         game->ChallengeRewardReadyToCollect = false;
+    ChallengeManager::Instance().UpdatePanelData();
     showBanner = !(remote && remote->HideMainMenuBanner());
     CreateCharacterOnBus(false);
 
@@ -314,8 +316,7 @@ void MenuMain2New::Show(bool animate) {
     SetShown(legendaryCrateOpenButton, keys >= keysNeeded);
 
     ShowFreeCrateButtons(true);
-    // Challenges ready to collect join the keys here once the challenges are part of the program.
-    SetShown(careerExclamation, keys >= keysNeeded);
+    SetShown(careerExclamation, keys >= keysNeeded || ChallengeManager::Instance().ChallengeReadyToCollect());
 
     // The shop's banner arrives with the shop.
     SetShown(shopButtonBanner, false);
@@ -526,9 +527,9 @@ void MenuMain2New::SupplyDropTutorialOnClick() {
 }
 
 void MenuMain2New::ClaimLegendaryCrateOnClick() {
-    // The claim is the daily-task screen's, which is not yet part of the program.
-    if (NMenuManager* manager = Manager())
-        manager->MenuNotImplemented();
+    NMenuManager* manager = Manager();
+    if (MenuDailyTasks* tasks = manager ? ScreenOf(manager->menuDailyTasks) : nullptr)
+        tasks->ClaimLegendaryCrateOnClick();
 }
 
 void MenuMain2New::ClaimFreeCrateOnClick() {

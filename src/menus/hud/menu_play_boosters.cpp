@@ -5,6 +5,7 @@
 #include "engine/core/culture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
@@ -12,6 +13,7 @@
 #include "menus/hud/menu_play.h"
 #include "player/boost/superboost_clouds.h"
 #include "player/combat/boss_fight_manager.h"
+#include "progression/tasks/daily_tasks_manager.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/audio_manager.h"
@@ -227,8 +229,22 @@ void MenuPlay::ShowClosestMissionPopup(bool close) {
         StartRoutine(HideClosestMissionPopup());
         return;
     }
-    // The closest daily task comes from the daily tasks, which arrive with the progression
-    // screens; until then there is no task in progress and the popup stays hidden.
+    DailyTasksManager* tasks = DailyTasksManager::Manager();
+    DailyTask* task = tasks ? tasks->GetClosestTask() : nullptr;
+    if (task == nullptr)
+        return;
+    const int goal = task->Goal();
+    SetText(closestMissionCompletion, fmt::format("{}/{}", task->Progress(), goal));
+    if (eng::ui::Text* name = closestMissionName.Get())
+        name->SetLiteral(task->taskDescription);
+    if (eng::ui::Slider* bar = closestMissionSlider.Get())
+        bar->SetValue(goal > 0 ? static_cast<float>(task->Progress()) / static_cast<float>(goal) : 0.0f,
+                      false);
+    if (eng::Object* popup = closestMissionPopup.Get()) {
+        popup->SetActive(true);
+        popup->SetLocalScale(eng::Vec3(0.0f));
+        hud::TweenScale(*popup, 0.5f, eng::Vec3(1.0f));
+    }
 }
 
 eng::Routine MenuPlay::HideClosestMissionPopup() {

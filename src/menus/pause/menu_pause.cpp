@@ -9,6 +9,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/runner/game_player.h"
+#include "progression/tasks/daily_task_panel.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/audio_manager.h"
@@ -50,7 +51,11 @@ void MenuPause::Show(bool /*animate*/) {
         audio->PauseAll();
     if (world && world->run && world->run->controller)
         world->run->controller->PauseObstacleAudio(true);
-    // The day's tasks arrive with the daily tasks.
+    if (DailyTaskPanel* tasks = dailyTaskPanel.Get()) {
+        tasks->UpdateTabs();
+        if (eng::Object* list = tasks->panel.Get())
+            list->SetActive(true);
+    }
     if (eng::ui::Button* b = homeButton.Get())
         b->GetObject().SetActive(SaveData::CompletedTutorial() && SaveData::CompletedSupplyDropTutorial());
     if (world && world->analytics)
@@ -58,6 +63,9 @@ void MenuPause::Show(bool /*animate*/) {
 }
 
 void MenuPause::Hide() {
+    if (DailyTaskPanel* tasks = dailyTaskPanel.Get())
+        if (eng::Object* list = tasks->panel.Get())
+            list->SetActive(false);
     IMenu::Hide();
 }
 

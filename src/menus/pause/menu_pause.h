@@ -17,6 +17,8 @@ class Button;
 
 namespace fq {
 
+class DailyTaskPanel;
+
 class MenuPause final : public IMenu {
 public:
     // Seconds the menu takes to leave before its finishing step.
@@ -25,8 +27,8 @@ public:
     bool animating = false;
     eng::Ref<eng::ui::Button> resumeButton;
     eng::Ref<eng::ui::Button> homeButton;
-    eng::Ref<eng::Object> card; // eases in as the menu shows
-    // The day's tasks arrive with the daily tasks; the panel is not part of this screen yet.
+    eng::Ref<eng::Object> card;              // eases in as the menu shows
+    eng::Ref<DailyTaskPanel> dailyTaskPanel; // the day's tasks
 
     void Start() override;
     void Show(bool animate) override;

@@ -3,18 +3,28 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image/sprite_atlas.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/pause/menu_pause.h"
+#include "progression/tasks/daily_task_panel.h"
+#include "progression/tasks/tasks_layout.h"
 
 namespace fq {
 
 using namespace eng::ui::theme;
 using eng::Vec2;
+using eng::Vec4;
+
+namespace {
+constexpr float kCardHeight = 132.0f; // the buttons' card at the foot
+} // namespace
 
 MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
     // The holder stays active so that the screen's routines run while its panel is hidden.
@@ -29,19 +39,33 @@ MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
     eng::ui::Image& dim = panel.AddComponent<eng::ui::Image>();
     dim.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA8);
 
-    eng::ui::Text& title = Label(panel, "Paused", 84.0f);
-    Place(title.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -250.0f), Vec2(460.0f, 110.0f));
+    // The title at the top, the day's tasks below it, the way out at the foot.
+    eng::ui::Text& title = Label(panel, "Paused", 72.0f);
+    title.settings.wrap = false;
+    title.settings.autoShrink = true;
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 76.0f), Vec2(460.0f, 90.0f));
+
+    eng::ui::ScrollView& list = List(panel);
+    Stretch(list.GetObject(), Vec4(0.0f, 176.0f, 0.0f, kCardHeight + 28.0f));
+    eng::Object& content = list.content.Get()->GetObject();
+    if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {
+        column->stretchWidth = false;
+        column->padding = Vec4(0.0f, 4.0f, 0.0f, 12.0f);
+    }
+    menu.dailyTaskPanel = &BuildDailyTaskPanel(content, 480.0f);
 
     eng::Object& card = Card(panel);
-    Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(400.0f, 300.0f));
+    Place(card, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(480.0f, kCardHeight));
     menu.card = card;
 
-    eng::ui::Button& resume = BigButton(card, "resumeButton", kGo, "RESUME", "", 48.0f);
-    Place(resume.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 34.0f), Vec2(320.0f, 104.0f));
+    eng::ui::Button& resume = BigButton(card, "resumeButton", kGo, "RESUME", "", 40.0f);
+    Place(resume.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-20.0f, 0.0f), Vec2(230.0f, 92.0f));
     menu.resumeButton = resume;
 
-    eng::ui::Button& home = BigButton(card, "homeButton", kNavigate, "Main Menu", "back.svg", 34.0f);
-    Place(home.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -34.0f), Vec2(320.0f, 84.0f));
+    eng::ui::Button& home = BigButton(card, "homeButton", kNavigate, "Main Menu", "back.svg", 28.0f);
+    Place(home.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(20.0f, 0.0f), Vec2(190.0f, 92.0f));
+    if (auto* caption = home.GetObject().GetComponentInChildren<eng::ui::Text>(true))
+        caption->settings.autoShrink = true;
     menu.homeButton = home;
 
     panel.SetActive(false);

@@ -309,8 +309,10 @@ void GamePlayer::SendToDeathMenu() {
         for (SupplyDropCrateRarity rarity :
              {SupplyDropCrateRarity::Rare, SupplyDropCrateRarity::Epic, SupplyDropCrateRarity::Legendary}) {
             while (SaveData::UnopenedCrateCount(rarity) > 0) {
-                hooks.StackSupplyDropOpeningMenu(rarity, SaveData::UnopenedCrateGetValue(rarity, 0), false);
+                // Counted before the stacking: an opener that puts the crate back on the list
+                // (none to open it with) must not keep this loop going.
                 const int before = SaveData::UnopenedCrateCount(rarity);
+                hooks.StackSupplyDropOpeningMenu(rarity, SaveData::UnopenedCrateGetValue(rarity, 0), false);
                 SaveData::RemoveUnopenedCrate(rarity);
                 if (SaveData::UnopenedCrateCount(rarity) >= before)
                     break; // the list did not shrink; never loop on it

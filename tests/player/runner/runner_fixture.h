@@ -44,9 +44,12 @@ public:
     void ShowMenuTopOfStack() override { ++shown; }
     void Vibrate(float, int) override { ++vibrations; }
     void ShowGliderDisplay() override { ++gliderMeters; }
-    void StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string&, bool) override {
+    void StackSupplyDropOpeningMenu(SupplyDropCrateRarity rarity, const std::string& reason, bool) override {
         crates.push_back(rarity);
+        if (cratesWait) // no opening screen: the crate goes back on the list
+            SaveData::AddUnopenedCrates(rarity, reason);
     }
+    bool cratesWait = false;
 
     int prompts = 0, shown = 0, vibrations = 0, gliderMeters = 0;
     std::vector<RunScreen> stacked;

@@ -277,6 +277,15 @@ TEST_F(RunnerFixture, WaitingCratesOpenOneScreenEachLegendaryFirst) {
     EXPECT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Rare), 0);
 }
 
+TEST_F(RunnerFixture, CratesThatGoBackOnTheListStayOwedWithoutHangingTheEnd) {
+    StartRun();
+    hooks.cratesWait = true;
+    SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Rare, "a");
+    player->SendToDeathMenu();
+    EXPECT_EQ(hooks.crates, std::vector<SupplyDropCrateRarity>{SupplyDropCrateRarity::Rare});
+    EXPECT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Rare), 1);
+}
+
 TEST_F(RunnerFixture, TheStateReportNamesTheRunnersPlace) {
     EXPECT_TRUE(RunStateReport(world).is_object());
     AddCell(enCellDir::North, enCellType::Run, "Crossing A");
