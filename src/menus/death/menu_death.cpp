@@ -21,6 +21,7 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/screen/menu_shop.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/save_data.h"
@@ -150,9 +151,7 @@ void MenuDeath::SetUpCharacter() {
 }
 
 void MenuDeath::UpdateShopButtonBanner() {
-    // The shop's special offers decide the banner; until the shop is part of the program there is
-    // no offer to announce.
-    SetShown(shopButtonBanner, false);
+    MenuShop::ShowBanner(world, shopButtonBanner, shopButtonBannerText);
 }
 
 eng::Vec2 MenuDeath::CentreOf(const eng::Ref<eng::ui::Button>& button) const {

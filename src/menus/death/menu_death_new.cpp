@@ -26,6 +26,7 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/screen/menu_shop.h"
 #include "shop/supply/supply_drop_row_manager.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
@@ -113,9 +114,7 @@ void MenuDeathNew::Show(bool animate) {
 }
 
 void MenuDeathNew::UpdateShopButtonBanner() {
-    // The shop's special offers decide the banner; until the shop is part of the program there is
-    // no offer to announce.
-    SetShown(shopButtonBanner, false);
+    MenuShop::ShowBanner(world, shopButtonBanner, shopButtonBannerText);
 }
 
 eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {

@@ -189,16 +189,17 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.seasonalEventButton = seasonal;
     seasonal.GetObject().SetActive(false);
 
-    // The trial character's offer, beside where the trial character sits.
+    // The trial character's offer, at the trial character's feet, clear of the right-hand column.
+    constexpr float kTrialRight = kMargin + kSideButton + kSideGap;
     eng::ui::Button& trial = BigButton(items, "trialCharacterButton", kVideo, "Try me!", "video.svg", 24.0f);
     Place(trial.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f),
-          Vec2(-kMargin, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f + kCrateRowRoom)),
+          Vec2(-kTrialRight, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f + kCrateRowRoom)),
           Vec2(150.0f, 56.0f));
     hub.trialCharacterButton = trial;
     trial.GetObject().SetActive(false);
     eng::ui::Image& tapper = Icon(items, "hub_hand.svg");
     Place(tapper.GetObject(), Vec2(1.0f, 1.0f), Vec2(0.5f, 0.0f),
-          Vec2(-kMargin - 75.0f,
+          Vec2(-kTrialRight - 75.0f,
                -(kMargin + kNavHeight + kNavGap + kPlayHeight + 24.0f + kCrateRowRoom) + 8.0f),
           Vec2(56.0f));
     hub.trialTutorialTapper = tapper.GetObject();
@@ -241,9 +242,10 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     characterBadge.SetActive(false);
     eng::ui::Button& shop = nav("shopButton", kPay, "shop.svg", "Shop", 1);
     hub.shopButton = shop;
-    eng::Object& shopBanner = Pill(shop.GetObject(), "coin.svg", "");
-    Place(shopBanner, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, 6.0f), Vec2(navWidth, 36.0f));
+    eng::Object& shopBanner = Pill(shop.GetObject(), "hub_gift.svg", "");
+    Place(shopBanner, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(navWidth, 34.0f));
     hub.shopButtonBanner = shopBanner;
+    hub.shopButtonBannerText = *shopBanner.GetComponentInChildren<eng::ui::Text>(true);
     shopBanner.SetActive(false);
     eng::ui::Button& career = nav("careerButton", kNavigate, "trophy.svg", "Career", 2);
     hub.careerButton = career;

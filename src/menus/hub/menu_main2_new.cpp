@@ -33,6 +33,7 @@
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/screen/menu_shop.h"
 #include "shop/supply/menu_supply_drop_new.h"
 #include "shop/supply/supply_drop_row_manager.h"
 #include "state/items/character_data.h"
@@ -318,8 +319,7 @@ void MenuMain2New::Show(bool animate) {
     ShowFreeCrateButtons(true);
     SetShown(careerExclamation, keys >= keysNeeded || ChallengeManager::Instance().ChallengeReadyToCollect());
 
-    // The shop's banner arrives with the shop.
-    SetShown(shopButtonBanner, false);
+    UpdateShopButtonBanner();
     UpdateXPData();
     UpdateCurrency();
     SetShown(hamburglerPanel, false);
@@ -653,6 +653,10 @@ void MenuMain2New::UpdateSeasonalEventsObject() {
                                           : "seasonal_tomato.svg");
             }
     }
+}
+
+void MenuMain2New::UpdateShopButtonBanner() {
+    MenuShop::ShowBanner(world, shopButtonBanner, shopButtonBannerText);
 }
 
 void MenuMain2New::UpdateInboxStuff() {

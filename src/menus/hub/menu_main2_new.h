@@ -54,7 +54,7 @@ public:
     eng::Ref<eng::Object> supplyDropRowHolder;
     eng::Ref<eng::ui::Image> fadePanel, xpSlider, legendaryCrateSlider, eventLobbyInviteCountdownSlider;
     eng::Ref<eng::ui::Text> legendaryChestSliderText, xpLevelText, coinsText, gemsText, eventTokensText,
-        freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText;
+        freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText, shopButtonBannerText;
 
     eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
 
@@ -113,6 +113,8 @@ public:
     void UpdateSeasonalEventsObject();
     // The inbox badges: the number of messages not yet claimed.
     void UpdateInboxStuff();
+    // The banner over the shop button, as the shop reports it.
+    void UpdateShopButtonBanner();
     bool CheckShowEventHubTutorial();
     bool CanShowTrailCharacter();
     bool CanShowTrial();

@@ -10,7 +10,9 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/hub/menu_main2_new.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/msgbox/wf_msgbox.h"
@@ -18,6 +20,7 @@
 #include "services/platform/wf_firebase.h"
 #include "shop/store/billing_instance.h"
 #include "shop/store/wf_iap.h"
+#include "shop/supply/menu_supply_drop_new.h"
 #include "state/game_constants.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
@@ -191,8 +194,8 @@ void MenuShop::OnBackButtonPressed() {
 }
 
 void MenuShop::BackButtonOnClick() {
-    // The crate info window of the supply-drop hub is closed here first once the supply drops are
-    // part of the program.
+    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance(); crates && crates->InfoWindowIsOpen(true))
+        return;
     if (eng::Object* panel = freeCoinsPanel.Get(); panel && panel->ActiveSelf())
         return;
     GameAudioController::PlayMenuBack();
@@ -264,14 +267,13 @@ void MenuShop::RestorePurchaseOnClick() {
 }
 
 void MenuShop::FreeCrateOnClick() {
-    if (SaveData::SupplyDropRareFreeStockpile() > 0) {
-        // The free rare crate opens through the supply-drop hub's RareFreeOpenOnClick, which
-        // arrives with the supply drops.
+    MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance();
+    if (crates && SaveData::SupplyDropRareFreeStockpile() > 0) {
+        crates->RareFreeOpenOnClick();
         return;
     }
-    if (SaveData::SupplyDropRareVideoStockpile() > 0) {
-        // The video rare crate opens through the supply-drop hub's RareVideoOpenOnClick, which
-        // arrives with the supply drops.
+    if (crates && SaveData::SupplyDropRareVideoStockpile() > 0) {
+        crates->RareVideoOpenOnClick();
         return;
     }
     WFMsgBox::Show("Error", "An error occurred opening the free supply drop. Please try again later");
@@ -297,11 +299,24 @@ void MenuShop::LegendaryCrateOnClick() {
     manager->DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Legendary, "Legend_ShopMenu");
 }
 
-// The crate info windows belong to the supply-drop hub and open from here once it is part of
-// the program.
-void MenuShop::FreeCrateInfoOnClick() {}
-void MenuShop::EpicCrateInfoOnClick() {}
-void MenuShop::LegendaryCrateInfoOnClick() {}
+namespace {
+
+void OpenCrateInfo(SupplyDropCrateRarity rarity) {
+    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance())
+        crates->OpenInfoWindowOnClick(rarity);
+}
+
+} // namespace
+
+void MenuShop::FreeCrateInfoOnClick() {
+    OpenCrateInfo(SupplyDropCrateRarity::Rare);
+}
+void MenuShop::EpicCrateInfoOnClick() {
+    OpenCrateInfo(SupplyDropCrateRarity::Epic);
+}
+void MenuShop::LegendaryCrateInfoOnClick() {
+    OpenCrateInfo(SupplyDropCrateRarity::Legendary);
+}
 
 void MenuShop::FreeCoinsOnClick() {
     LogEvent(world, "VideoWatched", "Slot", "IAPCoin");
@@ -410,19 +425,31 @@ std::string MenuShop::CrateTimerText(eng::TimeSpan countdown) {
     return fmt::format("Refresh In:\n{}h {}m", countdown.Hours(), countdown.Minutes());
 }
 
+void MenuShop::ShowBanner(MenuWorld* world, const eng::Ref<eng::Object>& banner,
+                          const eng::Ref<eng::ui::Text>& text) {
+    std::string said;
+    const MenuShop* shop = world && world->manager ? ScreenOf(world->manager->menuShop) : nullptr;
+    const bool shown = shop && shop->ShouldShowBanner(said);
+    SetText(text, said);
+    SetShown(banner, shown);
+}
+
 void MenuShop::RefreshShopBanners() {
     NMenuManager* manager = world ? world->manager : nullptr;
     if (!manager)
         return;
-    // The hub redraws its shop button's banner at its own show.
+    if (MenuMain2New* hub = ScreenOf(manager->menuMain2New))
+        hub->UpdateShopButtonBanner();
     if (MenuDeathNew* death = ScreenOf(manager->menuDeathNew))
         death->UpdateShopButtonBanner();
 }
 
 eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
     while (self->IsPanelShowing()) {
-        // The rare crate's countdown comes from the supply-drop hub once it is part of the
-        // program; its buttons show by the stockpiles alone until then.
+        if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance()) {
+            self->freeCrateTimespan = crates->GetRareCrateCountdown();
+            SetText(self->freeCrateTimerText, CrateTimerText(self->freeCrateTimespan));
+        }
         if (SaveData::SupplyDropRareFreeStockpile() > 0)
             SetShown(self->freeCrateButton, true);
         else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(self->world))

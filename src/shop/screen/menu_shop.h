@@ -282,6 +282,9 @@ public:
     void FreeCoinsDoubleUpOnClick();
     void FreeCoinsCloseOnClick();
     bool ShouldShowBanner(std::string& text) const;
+    // Shows a shop button's banner with the shop's text exactly when the shop reports one.
+    static void ShowBanner(MenuWorld* world, const eng::Ref<eng::Object>& banner,
+                           const eng::Ref<eng::ui::Text>& text);
     void SetUpIAPData();
     // The store's product that sells a special offer, by its store id; null when it has none.
     static WFIAP* ProductForStoreId(const std::string& storeId);
