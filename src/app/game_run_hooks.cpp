@@ -6,6 +6,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/panels/rate_me_panel.h"
 #include "platform/native_utilities.h"
+#include "shop/store/billing_instance.h"
 
 namespace fq {
 
@@ -127,6 +128,10 @@ void GameRunHooks::MenuLateUpdate() {
 
 void GameRunHooks::Vibrate(float seconds, int strength) {
     services_.Native().Vibrate(seconds, strength);
+}
+
+void GameRunHooks::CreateStore() {
+    BillingInstance::Create();
 }
 
 void GameRunHooks::TryGetRateFlow() {

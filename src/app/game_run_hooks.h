@@ -69,6 +69,7 @@ public:
     // --- end of the run HUD.
 
     void Vibrate(float seconds, int strength) override;
+    void CreateStore() override;
     void TryGetRateFlow() override;
     bool IsRateFlowReady() override;
 

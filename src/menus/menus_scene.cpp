@@ -36,6 +36,8 @@
 #include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "shop/store/menu_not_enough_currency.h"
+#include "shop/store/not_enough_layout.h"
 
 namespace fq {
 
@@ -81,6 +83,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
+    manager.menuNotEnoughCoins = BuildMenuNotEnoughCoins(*layers.popups, world);
+    manager.menuNotEnoughGems = BuildMenuNotEnoughGems(*layers.popups, world);
     manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
     manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
     manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);

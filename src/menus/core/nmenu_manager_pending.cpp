@@ -14,22 +14,6 @@ namespace fq {
 
 // --- screens of later parts ---
 
-void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughCoinsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughGemsMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayShopMenu(ShopNavigation /*navigation*/, const std::string& /*screenFrom*/) {
     MenuNotImplemented();
 }

@@ -40,13 +40,17 @@ void BillingInstance::Disconnect() {
     storeExtensionProvider = nullptr;
 }
 
+bool BillingInstance::Connected() {
+    return Services().engine != nullptr;
+}
+
 BillingInstance& BillingInstance::Instance() {
     if (_instance == nullptr) {
         eng::Engine* engine = Services().engine;
         if (engine == nullptr)
             throw std::logic_error("BillingInstance used before it was connected");
+        // The persistent scene survives every scene load.
         eng::Object& object = engine->Scenes().Persistent().CreateObject("BillingManager");
-        engine->Scenes().DontDestroyOnLoad(object);
         _instance = &object.AddComponent<BillingInstance>();
     }
     return *_instance;
