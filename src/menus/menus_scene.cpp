@@ -34,6 +34,8 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/trial/menu_trial.h"
+#include "progression/trial/trial_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "shop/store/menu_not_enough_currency.h"
@@ -85,6 +87,8 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
     manager.menuNotEnoughCoins = BuildMenuNotEnoughCoins(*layers.popups, world);
     manager.menuNotEnoughGems = BuildMenuNotEnoughGems(*layers.popups, world);
+    manager.trialCharacterMenu = BuildMenuTrialCharacter(*layers.popups, world);
+    manager.trialCompleteMenu = BuildMenuTrialComplete(*layers.screens, world);
     manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
     manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
     manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);

@@ -112,10 +112,6 @@ void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /
     eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
 }
 
-void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayInboxMenu() {
     MenuNotImplemented();
 }

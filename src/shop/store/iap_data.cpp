@@ -95,6 +95,9 @@ void GrantTrialBundle() {
         if (menus != nullptr) {
             menus->ClearToMainMenu(false, false);
             menus->StackNextItemUnlockedMenu(true);
+            // With no popup to show, the hub comes back rather than an empty screen.
+            if (menus->ScreenNames().empty())
+                menus->ClearToMainMenu(true, false);
         }
     } else {
         ClearUnlockQueue();
