@@ -26,7 +26,7 @@ void StoreSheet::Awake() {
     card.AddComponent<eng::ui::CanvasGroup>();
     tween_ = &card.AddComponent<eng::ui::PanelTween>();
 
-    eng::ui::Text& heading = Label(card, "Test purchase", 40.0f, Surface::Paper);
+    eng::ui::Text& heading = Label(card, "Confirm purchase", 40.0f, Surface::Paper);
     Place(heading.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 20.0f), Vec2(460.0f, 50.0f));
     eng::ui::Text& note = Label(card, "Test purchase: no money is charged", 24.0f, Surface::Paper);
     note.settings.autoShrink = true;
