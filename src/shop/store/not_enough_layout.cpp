@@ -66,7 +66,7 @@ void Build(MenuNotEnoughCurrency& menu, eng::Object& holder, MenuWorld& world, c
     panel.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0xB0);
 
     eng::Object& body = Child(panel, "ScaleParent");
-    Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(kCardWidth, 690.0f));
+    Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(kCardWidth, 650.0f));
     menu.ScaleParent = body;
     eng::Object& card = Card(body);
     Stretch(card);
