@@ -72,7 +72,8 @@ void BillingInstance::InitializePurchasing() {
 }
 
 bool BillingInstance::IsInitialized() {
-    return Instance().IIsInitialized();
+    // Without a store connected (a program that has none) nothing is ever initialised.
+    return Connected() && Instance().IIsInitialized();
 }
 
 void BillingInstance::OnPurchasesSetUp(std::function<void()> action) {
@@ -80,10 +81,20 @@ void BillingInstance::OnPurchasesSetUp(std::function<void()> action) {
 }
 
 void BillingInstance::RequestPurchase(WFIAP& product) {
+    if (!Connected()) {
+        eng::Log::Info("WFBillingManager:: BuyProductID FAIL. Not initialized.");
+        return;
+    }
     Instance().IRequestPurchase(product);
 }
 
 void BillingInstance::RestorePurchases(std::function<void(bool)> action) {
+    if (!Connected()) {
+        eng::Log::Info("WFBillingManager:: RestorePurchases FAIL. Not initialized.");
+        if (action)
+            action(false);
+        return;
+    }
     Instance().IRestorePurchases(std::move(action));
 }
 
