@@ -8,6 +8,7 @@
 #include "menus/panels/rate_me_panel.h"
 #include "platform/native_utilities.h"
 #include "progression/seasonal/seasonal_event_manager.h"
+#include "shop/store/billing_instance.h"
 
 namespace fq {
 
@@ -158,6 +159,10 @@ void GameRunHooks::AddChallengeProgress(ChallengeTypes type, float amount) {
 
 void GameRunHooks::Vibrate(float seconds, int strength) {
     services_.Native().Vibrate(seconds, strength);
+}
+
+void GameRunHooks::CreateStore() {
+    BillingInstance::Create();
 }
 
 void GameRunHooks::TryGetRateFlow() {

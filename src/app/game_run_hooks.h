@@ -80,6 +80,7 @@ public:
     void SetSeasonalLevelledUpThisRun(bool value) override;
 
     void Vibrate(float seconds, int strength) override;
+    void CreateStore() override;
     void TryGetRateFlow() override;
     bool IsRateFlowReady() override;
 

@@ -43,6 +43,8 @@
 #include "services/preloader/load_game.h"
 #include "services/preloader/preloader_screen.h"
 #include "services/ui/menu_sounds.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/iap_data.h"
 #include "state/items/item_hooks.h"
 #include "state/items/unlock_screens.h"
 #include "state/remote_config/remote_config_data.h"
@@ -306,7 +308,22 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     world->quit = [&app] { app.Quit(); };
     world->createAdverts = [&services] { services.CreateAdMob(); };
     world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
+    world->storeReady = [] { return BillingInstance::IsInitialized(); };
     NMenuManager& manager = BuildMenus(scene, *world);
+    // The store wrapper outlives the scene; it reaches the menus of whichever scene is built.
+    BillingServices billing;
+    billing.engine = &scene.GetEngine();
+    billing.store = &services.Store();
+    billing.game = &services.Game();
+    billing.reachable = [&app] { return app.Http().NetworkEnabled(); };
+    billing.menus = [] { return NMenuManager::Manager(); };
+    BillingInstance::Connect(std::move(billing));
+    IAPGrantServices grants;
+    grants.game = &services.Game();
+    grants.characters = &services.Characters();
+    grants.hoverboards = &services.Hoverboards();
+    grants.weapons = &services.Weapons();
+    IAPData::Connect(grants);
     holder = std::move(world);
     if (auto* hooks = dynamic_cast<GameRunHooks*>(run.World().hooks)) {
         hooks->SetMenus(&manager);

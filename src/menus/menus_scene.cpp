@@ -45,10 +45,14 @@
 #include "progression/tasks/menu_collections.h"
 #include "progression/tasks/menu_daily_tasks.h"
 #include "progression/tasks/tasks_layout.h"
+#include "progression/trial/menu_trial.h"
+#include "progression/trial/trial_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/shop_layout.h"
+#include "shop/store/menu_not_enough_currency.h"
+#include "shop/store/not_enough_layout.h"
 #include "shop/supply/menu_mystery_box.h"
 #include "shop/supply/menu_supply_drop_new.h"
 #include "shop/supply/mystery_box_layout.h"
@@ -103,6 +107,10 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.deathMenu = BuildMenuDeath(*layers.screens, world);
     manager.menuPause = BuildMenuPause(*layers.popups, world);
     manager.menuResurrection = BuildMenuResurrection(*layers.popups, world);
+    manager.menuNotEnoughCoins = BuildMenuNotEnoughCoins(*layers.popups, world);
+    manager.menuNotEnoughGems = BuildMenuNotEnoughGems(*layers.popups, world);
+    manager.trialCharacterMenu = BuildMenuTrialCharacter(*layers.popups, world);
+    manager.trialCompleteMenu = BuildMenuTrialComplete(*layers.screens, world);
     manager.menuSettings = BuildMenuOptions(*layers.screens, *layers.overlays, world);
     manager.ageVerificationMenu = BuildMenuAgeVerification(*layers.screens, world);
     manager.rateMePanel = BuildRateMePanel(*layers.popups, *layers.overlays, world);

@@ -65,8 +65,8 @@ void StoreConfiguration::AddProduct(std::string id, StoreProductType type,
 
 namespace {
 
-LocalStorePrice Pounds(double amount) {
-    return LocalStorePrice{amount, fmt::format("\u00a3{:.2f}", amount)};
+LocalStorePrice Pounds(double amount, std::string title) {
+    return LocalStorePrice{amount, fmt::format("\u00a3{:.2f}", amount), std::move(title)};
 }
 
 } // namespace
@@ -74,29 +74,35 @@ LocalStorePrice Pounds(double amount) {
 const LocalStorePrice* LocalStore::PriceFor(const std::string& storeId) {
     static const std::map<std::string, LocalStorePrice> prices = [] {
         std::map<std::string, LocalStorePrice> p;
-        p["fennoquaycoin1"] = Pounds(0.99);
-        p["fennoquaycoin2"] = Pounds(4.99);
-        p["fennoquaycoin3"] = Pounds(9.99);
-        p["fennoquaycoin4"] = Pounds(19.99);
-        p["fennoquaygem1"] = Pounds(0.99);
-        p["fennoquaygem2"] = Pounds(3.99);
-        p["fennoquaygem3"] = Pounds(8.99);
-        for (const char* who : {"chad", "laura", "chicken", "armstrong", "tracy", "merc", "ram", "neon",
-                                "claire", "exo", "scratch"})
-            p[fmt::format("fqy.{}", who)] = Pounds(2.99);
+        p["fennoquaycoin1"] = Pounds(0.99, "3,000 Coins");
+        p["fennoquaycoin2"] = Pounds(4.99, "17,500 Coins");
+        p["fennoquaycoin3"] = Pounds(9.99, "75,000 Coins");
+        p["fennoquaycoin4"] = Pounds(19.99, "200,000 Coins");
+        p["fennoquaygem1"] = Pounds(0.99, "100 Gems");
+        p["fennoquaygem2"] = Pounds(3.99, "450 Gems");
+        p["fennoquaygem3"] = Pounds(8.99, "1,200 Gems");
+        const std::pair<const char*, const char*> unlocks[] = {
+            {"chad", "Chad"},           {"laura", "Laura"},
+            {"chicken", "Chick-Hen"},   {"armstrong", "Armstrong"},
+            {"tracy", "Tracy"},         {"merc", "Deadsnooker"},
+            {"ram", "Ram-Doh"},         {"neon", "Neon"},
+            {"claire", "Claire Baire"}, {"exo", "Exo"},
+            {"scratch", "Scratch"}};
+        for (const auto& [id, who] : unlocks)
+            p[fmt::format("fqy.{}", id)] = Pounds(2.99, fmt::format("{} Unlock", who));
         constexpr double kTier[] = {0.99, 1.99, 2.99, 4.99, 9.99, 19.99};
         for (int tier = 1; tier <= 6; ++tier)
             for (int multi = 2; multi <= 5; ++multi)
-                p[fmt::format("fqy.tier{}.multi{}", tier, multi)] = Pounds(kTier[tier - 1]);
+                p[fmt::format("fqy.tier{}.multi{}", tier, multi)] = Pounds(kTier[tier - 1], "Special Offer");
         for (const char* stem :
              {"gun3",  "hb3",   "hb4",   "chicken", "gun5",   "hb5",    "armstrong", "gun6",  "hb6",
               "tracy", "gun7",  "hb7",   "ramdoh",  "gun8",   "hb8",    "gun9",      "hb9",   "neon",
               "gun10", "hb10",  "gun11", "hb11",    "claire", "gun12",  "hb12",      "gun13", "hb13",
               "exo",   "gun14", "hb14",  "gun15",   "hb15",   "scratch"}) {
-            p[fmt::format("fqy.{}.a", stem)] = Pounds(1.99);
-            p[fmt::format("fqy.{}.b", stem)] = Pounds(3.99);
+            p[fmt::format("fqy.{}.a", stem)] = Pounds(1.99, "Item Pack");
+            p[fmt::format("fqy.{}.b", stem)] = Pounds(3.99, "Item Pack Deluxe");
         }
-        p["fqy.trialbundle1"] = Pounds(4.99);
+        p["fqy.trialbundle1"] = Pounds(4.99, "Armstrong Bundle");
         // The pre-registration reward ("fennoquaychicken") is given, never sold.
         return p;
     }();
@@ -212,7 +218,9 @@ std::optional<LocalStore::Sheet> LocalStore::SheetShowing() const {
     const StoreProduct* product = WithID(purchase_->productId);
     if (product == nullptr)
         return std::nullopt;
-    return Sheet{product->definitionId, product->storeSpecificId, product->localizedPriceString};
+    return Sheet{product->definitionId,
+                 product->localizedTitle.empty() ? product->storeSpecificId : product->localizedTitle,
+                 product->localizedPriceString};
 }
 
 void LocalStore::SheetBuy() {
@@ -303,6 +311,7 @@ void LocalStore::Tick() {
             if (price != nullptr) {
                 product.localizedPrice = price->amount;
                 product.localizedPriceString = price->text;
+                product.localizedTitle = price->title;
             }
             if (const auto receipt = receipts_.find(product.storeSpecificId); receipt != receipts_.end()) {
                 product.hasReceipt = true;

@@ -77,6 +77,7 @@ struct StoreProduct {
     std::string localizedPriceString; // with the currency symbol
     double localizedPrice = 0.0;
     std::string isoCurrencyCode = "GBP";
+    std::string localizedTitle;
     bool hasReceipt = false;
     std::string transactionId; // of the receipt, when there is one
 };
@@ -111,7 +112,8 @@ public:
 // as unavailable.
 struct LocalStorePrice {
     double amount = 0.0;
-    std::string text; // localised, with the symbol
+    std::string text;  // localised, with the symbol
+    std::string title; // the product's name in the store
 };
 
 struct LocalStoreSettings {
@@ -143,7 +145,7 @@ public:
     // The confirmation sheet: what it shows, and its two buttons.
     struct Sheet {
         std::string productId;
-        std::string title; // the product's store id
+        std::string title; // the product's name in the store
         std::string price;
     };
     std::optional<Sheet> SheetShowing() const;

@@ -24,10 +24,12 @@
 #include "platform/local_consent.h"
 #include "platform/local_game_services.h"
 #include "platform/local_remote_values.h"
+#include "platform/local_store.h"
 #include "platform/main_thread_queue.h"
 #include "platform/native_utilities.h"
 #include "platform/process_launcher.h"
 #include "platform/remote_crash_logger.h"
+#include "platform/store_sheet.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/platform/ad_mediation.h"
 #include "services/platform/attribution_instance.h"
@@ -37,6 +39,8 @@
 #include "services/platform/wf_consent_management.h"
 #include "services/platform/wf_firebase.h"
 #include "services/platform/wf_game_services.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/iap_data.h"
 #include "state/game_constants.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
@@ -163,6 +167,11 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
     gameServices_->Create(fq::Achievements(), fq::Leaderboards());
     achievements_ = std::make_unique<AchievementManager>(*gameServices_);
 
+    // The store: it sells without charging, and keeps its receipts beside the save.
+    LocalStoreSettings store;
+    store.file = dataFolder_ / "store.json";
+    localStore_ = std::make_unique<LocalStore>(std::move(store));
+
     // The device's small services and the attribution tracker.
     launcher_ = settings.launcher ? std::move(settings.launcher) : std::make_unique<SystemProcessLauncher>();
     NativeSettings native;
@@ -204,6 +213,8 @@ void GameServices::SetXPBar(XPBarHooks* bar) {
 
 GameServices::~GameServices() {
     links_.reset();
+    BillingInstance::Disconnect();
+    IAPData::Connect({});
     SaveData::SetHooks(nullptr);
     SaveData::SetSecretStore(nullptr);
     SaveData::SetClock(nullptr);
@@ -226,6 +237,9 @@ void GameServices::BuildCards() {
         if (eng::Object* o = ref.Get())
             o->SetActive(on);
     });
+    eng::Object& store = persistent.CreateObject("StoreSheet", &root);
+    store.AddComponent<eng::ui::RectTransform>().Stretch();
+    store.AddComponent<StoreSheet>(*localStore_);
     eng::Object& consent = persistent.CreateObject("ConsentCard", &root);
     consent.AddComponent<eng::ui::RectTransform>().Stretch();
     consent.AddComponent<ConsentCard>(*localConsent_);
@@ -238,6 +252,22 @@ void GameServices::Tick(float realSeconds) {
     admob_->SetOnline(http_.NetworkEnabled());
     admob_->Tick(realSeconds);
     localGameServices_->Tick();
+    localStore_->Tick();
+    HoldTimeForStore();
+}
+
+void GameServices::HoldTimeForStore() {
+    // As the store's own purchase screen would, the sheet stops the game until it is answered.
+    if (localStore_->SheetShowing()) {
+        if (!timeHeldForStore_) {
+            heldTimeScale_ = engine_.time.timeScale;
+            timeHeldForStore_ = true;
+        }
+        engine_.time.timeScale = 0.0f;
+    } else if (timeHeldForStore_) {
+        engine_.time.timeScale = heldTimeScale_;
+        timeHeldForStore_ = false;
+    }
 }
 
 void GameServices::AttachRun(RunWorld* run) {
@@ -297,6 +327,13 @@ void GameServices::ConnectProbe(GameProbe& probe) {
             if (!ParseInterstitialAnswer(text, answer))
                 return false;
             localAdverts_->SetInterstitialAnswer(answer);
+            return true;
+        }
+        if (service == "store") {
+            StoreAnswer answer;
+            if (!ParseStoreAnswer(text, answer))
+                return false;
+            localStore_->SetAnswer(answer);
             return true;
         }
         if (service == "consent") {

@@ -43,6 +43,7 @@ class LocalAttribution;
 class LocalConsent;
 class LocalGameServices;
 class LocalRemoteValues;
+class LocalStore;
 class MediationPartner;
 class MainThreadQueue;
 class NativeUtilities;
@@ -111,6 +112,8 @@ public:
     AgeVerification& Age() { return *age_; }
     WFAdMobInterface& Adverts() { return *admob_; }
     LocalAdverts& AdvertNetwork() { return *localAdverts_; }
+    // The platform's store as it runs here; its receipts live in the data folder.
+    LocalStore& Store() { return *localStore_; }
     WFGameServicesLocal& GameServicesWrapper() { return *gameServices_; }
     LocalGameServices& GameServicesPlatform() { return *localGameServices_; }
     AchievementManager& Achievements() { return *achievements_; }
@@ -124,6 +127,7 @@ public:
 
 private:
     void BuildCards();
+    void HoldTimeForStore();
 
     eng::Engine& engine_;
     eng::KeyValueStore& prefs_;
@@ -161,6 +165,10 @@ private:
     std::unique_ptr<WFAdMobInterface> admob_;
     std::vector<std::unique_ptr<MediationPartner>> mediation_;
     std::unique_ptr<LocalGameServices> localGameServices_;
+    std::unique_ptr<LocalStore> localStore_;
+    // Game time stands still while the store's sheet is up; the scale it had is put back after.
+    bool timeHeldForStore_ = false;
+    float heldTimeScale_ = 1.0f;
     std::unique_ptr<WFGameServicesLocal> gameServices_;
     std::unique_ptr<AchievementManager> achievements_;
     std::unique_ptr<ProcessLauncher> launcher_;

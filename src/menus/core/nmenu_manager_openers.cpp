@@ -53,14 +53,6 @@ void NMenuManager::DisplaySettingsMenu() {
         MenuNotImplemented();
 }
 
-void NMenuManager::HideNotEnoughCoinsMenu() {
-    PopMenu(true, false);
-}
-
-void NMenuManager::HideNotEnoughGemsMenu() {
-    PopMenu(true, false);
-}
-
 void NMenuManager::DisplayPauseMenu() {
     // Pause never stacks above a popup, the revive prompt or a message.
     if (Showing(AsMenu(menuNotEnoughGems)) || Showing(AsMenu(menuNotEnoughCoins)) ||

@@ -14,22 +14,6 @@ namespace fq {
 
 // --- screens of later parts ---
 
-void NMenuManager::DisplayNotEnoughCoinsMenu(int /*coinsNeeded*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughCoinsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughGemsMenu(int /*gemsNeeded*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayNotEnoughGemsMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
                                                 const std::string& /*reason*/) {
     MenuNotImplemented();
@@ -94,10 +78,6 @@ void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool 
 void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
     // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
     eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
-}
-
-void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {
-    MenuNotImplemented();
 }
 
 } // namespace fq

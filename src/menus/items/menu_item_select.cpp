@@ -24,6 +24,7 @@
 #include "services/platform/attribution_instance.h"
 #include "services/platform/wf_firebase.h"
 #include "services/ui/menu_sounds.h"
+#include "shop/store/billing_instance.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
 #include "state/items/item_ids.h"
@@ -693,9 +694,14 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
         SetShown(variationLockedObject, true);
     } else {
         const int buyType = world && world->remote ? world->remote->InstaBuyButtonType() : 3;
-        // Types 3 and 4 show the item's store price; the store's products arrive with the store,
-        // so there is no price to show and the button stays hidden, as for any other type.
-        if (buyType == 2)
+        // Types 3 and 4 show the item's store price; without a store product (the store not up
+        // yet) there is no price to show and the button stays hidden.
+        const WFIAP* product = BillingInstance::FindProduct(item->Def().iapType);
+        if (buyType == 4 && product)
+            SetText(equipText, product->priceNoSymbol);
+        else if (buyType == 3 && product)
+            SetText(equipText, product->price);
+        else if (buyType == 2)
             SetText(equipText, "BUY");
         else
             SetShown(equipButton, false);
@@ -914,9 +920,11 @@ void MenuItemSelect::EquipButtonOnClick() {
             SaveData::SetCharacterSelected(item->ItemId());
             break;
         }
+    } else if (currentSelectType_ == ItemSelectType::Characters) {
+        // A locked character is bought from the store; its grant unlocks and equips it.
+        if (WFIAP* product = BillingInstance::FindProduct(item->Def().iapType))
+            BillingInstance::RequestPurchase(*product);
     }
-    // A locked character's store purchase arrives with the store; until then the press only
-    // refreshes the panel.
     SetEquipText(0);
 }
 

@@ -24,6 +24,7 @@
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
 #include "services/tweens/wf_ienum_utility.h"
+#include "shop/store/menu_not_enough_currency.h"
 #include "state/game_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
@@ -273,7 +274,10 @@ eng::Routine MenuResurrection::PurchaseRoutine(MenuResurrection* self) {
     self->showing = false;
     if (self->world && self->world->game)
         self->world->game->BoughtResurrectionsThisRun += 1;
-    // The not-enough-gems popup's own flag arrives with that popup.
+    // A gems popup opened from the prompt closes at its next check.
+    if (NMenuManager* manager = NMenuManager::Manager())
+        if (MenuNotEnoughGems* popup = manager->menuNotEnoughGems.Get())
+            popup->GotEnoughGems = true;
     if (self->world && self->world->analytics)
         self->world->analytics->Analytics().LogEvent("Revive", "Revive", "Gem");
     self->Revive();

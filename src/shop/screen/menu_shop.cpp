@@ -420,6 +420,8 @@ bool MenuShop::ShouldShowBanner(std::string& text) const {
 }
 
 std::string MenuShop::CrateTimerText(eng::TimeSpan countdown) {
+    // With a full stockpile the refill is due already: the countdown stands at zero.
+    countdown = std::max(countdown, eng::TimeSpan{});
     if (countdown.TotalHours() < 1.0)
         return fmt::format("Refresh In:\n{}m {}s", countdown.Minutes(), countdown.Seconds());
     return fmt::format("Refresh In:\n{}h {}m", countdown.Hours(), countdown.Minutes());

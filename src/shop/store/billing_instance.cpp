@@ -40,13 +40,17 @@ void BillingInstance::Disconnect() {
     storeExtensionProvider = nullptr;
 }
 
+bool BillingInstance::Connected() {
+    return Services().engine != nullptr;
+}
+
 BillingInstance& BillingInstance::Instance() {
     if (_instance == nullptr) {
         eng::Engine* engine = Services().engine;
         if (engine == nullptr)
             throw std::logic_error("BillingInstance used before it was connected");
+        // The persistent scene survives every scene load.
         eng::Object& object = engine->Scenes().Persistent().CreateObject("BillingManager");
-        engine->Scenes().DontDestroyOnLoad(object);
         _instance = &object.AddComponent<BillingInstance>();
     }
     return *_instance;
@@ -68,7 +72,8 @@ void BillingInstance::InitializePurchasing() {
 }
 
 bool BillingInstance::IsInitialized() {
-    return Instance().IIsInitialized();
+    // Without a store connected (a program that has none) nothing is ever initialised.
+    return Connected() && Instance().IIsInitialized();
 }
 
 void BillingInstance::OnPurchasesSetUp(std::function<void()> action) {
@@ -76,10 +81,20 @@ void BillingInstance::OnPurchasesSetUp(std::function<void()> action) {
 }
 
 void BillingInstance::RequestPurchase(WFIAP& product) {
+    if (!Connected()) {
+        eng::Log::Info("WFBillingManager:: BuyProductID FAIL. Not initialized.");
+        return;
+    }
     Instance().IRequestPurchase(product);
 }
 
 void BillingInstance::RestorePurchases(std::function<void(bool)> action) {
+    if (!Connected()) {
+        eng::Log::Info("WFBillingManager:: RestorePurchases FAIL. Not initialized.");
+        if (action)
+            action(false);
+        return;
+    }
     Instance().IRestorePurchases(std::move(action));
 }
 

@@ -48,6 +48,8 @@ public:
     // Forgets the connection and the single instance, and empties the lists (the program's end,
     // tests).
     static void Disconnect();
+    // Whether Connect has given the wrapper its engine (screens built without it sell nothing).
+    static bool Connected();
 
     static BillingInstance& Instance();
     static void Create();

@@ -1,7 +1,10 @@
 #include "shop/store/iap_data.h"
 
+#include "engine/core/log.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/menu_item_select.h"
+#include "shop/screen/menu_shop.h"
+#include "shop/screen/menu_shop.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
@@ -69,10 +72,13 @@ void GrantEarlyUnlock(int characterId) {
             items->PostPurchaseSet();
 }
 
-void GrantSpecialOffer(const std::string& /*storeId*/) {
+// The special-offer table decides what the product holds; the shop screen pays it out.
+void GrantSpecialOffer(const std::string& storeId) {
     SaveData::SetIapPurchased(true);
-    // The special offer's contents are paid by the shop screen's redemption, which arrives with
-    // the shop screen (MenuShop::RedeemSpecialOfferPurchase).
+    if (MenuShop* shop = MenuShop::Instance())
+        shop->RedeemSpecialOfferPurchase(storeId);
+    else
+        eng::Log::Error("IAPData:: no shop screen to redeem " + storeId);
 }
 
 void GrantTrialBundle() {
@@ -95,6 +101,9 @@ void GrantTrialBundle() {
         if (menus != nullptr) {
             menus->ClearToMainMenu(false, false);
             menus->StackNextItemUnlockedMenu(true);
+            // With no popup to show, the hub comes back rather than an empty screen.
+            if (menus->ScreenNames().empty())
+                menus->ClearToMainMenu(true, false);
         }
     } else {
         ClearUnlockQueue();

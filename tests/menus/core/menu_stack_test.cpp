@@ -226,7 +226,7 @@ TEST_F(MenusCoreTest, CanAffordReadsTheRightBalanceAndSaysWhyItFails) {
         {false, 10, true, false, true, "<none>"},
         {false, 41, true, false, false, "NOT ENOUGH GEMS"}, // no store: the plain box
         {true, 101, false, true, false, "NOT ENOUGH COINS"},
-        {true, 101, true, true, false, "UNDER CONSTRUCTION"}, // the not-enough popup's opener
+        {true, 101, true, true, false, "<none>"}, // the not-enough popup opens instead
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
@@ -236,6 +236,7 @@ TEST_F(MenusCoreTest, CanAffordReadsTheRightBalanceAndSaysWhyItFails) {
         Frame();
         EXPECT_EQ(OpenTitle(), c.box);
     }
+    EXPECT_EQ(manager->ScreenNames().back(), "MenuNotEnoughCoins");
     EXPECT_EQ(SaveData::Coins(), 100); // nothing is spent
     EXPECT_EQ(SaveData::Gems(), 40);
 }

@@ -21,6 +21,7 @@
 #include "player/runner/game_player.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/gdpr_consent.h"
+#include "shop/store/menu_not_enough_currency.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -199,14 +200,13 @@ TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
     EXPECT_TRUE(Shown(Prompt().getGemsButton));
     Press(Prompt().getGemsButton);
     Step(0.5f);
-    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    ASSERT_EQ(Top(), "MenuNotEnoughGems") << "with the store up, the gems popup offers its packs";
     const float counted = Prompt().timeInCountdown;
     Step(6.0f);
-    EXPECT_EQ(Top(), "MenuResurrection") << "the countdown is frozen under the message";
-    EXPECT_FLOAT_EQ(Prompt().timeInCountdown, counted);
-    ASSERT_TRUE(Answer("okButton"));
-    Answer("okButton")->Click();
-    EXPECT_TRUE(StepUntil("MenuDeathNew", 6.0f));
+    EXPECT_EQ(Top(), "MenuNotEnoughGems");
+    EXPECT_FLOAT_EQ(Prompt().timeInCountdown, counted) << "the countdown is frozen under the popup";
+    NMenuManager::Manager()->menuNotEnoughGems->CloseOnClick();
+    EXPECT_TRUE(StepUntil("MenuDeathNew", 8.0f));
     EXPECT_EQ(SaveData::Gems(), 2);
 }
 

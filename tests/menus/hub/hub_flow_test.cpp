@@ -162,7 +162,7 @@ TEST_F(HubAppTest, TheUpgradeBadgeShowsExactlyWhenAnOwnedItemsUpgradeIsAffordabl
     EXPECT_FALSE(badge());
 }
 
-TEST_F(HubAppTest, PlayAtTheTrialsRunCountStartsARunWhileTheTrialOfferIsNotThere) {
+TEST_F(HubAppTest, PlayAtTheTrialsRunCountOffersTheTrialAndDecliningItStartsTheRun) {
     Start(true);
     WFAdMobInterface& adverts = app->Services().Adverts();
     for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
@@ -171,10 +171,13 @@ TEST_F(HubAppTest, PlayAtTheTrialsRunCountStartsARunWhileTheTrialOfferIsNotThere
     SaveData::SetNumberOfRuns(12);
     Step(3.5f);
     ASSERT_TRUE(Hub().CanShowTrailCharacter()) << "every other condition of the offer holds";
-    ASSERT_EQ(AsMenu(Manager().trialCharacterMenu), nullptr);
 
     const int started = SaveData::RunsStarted();
     Hub().playButton->Click();
+    Step(0.5f);
+    ASSERT_EQ(Manager().ScreenNames().back(), "MenuTrialCharacter");
+    EXPECT_EQ(SaveData::RunsStarted(), started) << "the offer stands in for the run";
+    Manager().Top()->OnBackButtonPressed();
     Step(3.5f);
     EXPECT_FALSE(WFMsgBox::IsShowingDialog());
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);

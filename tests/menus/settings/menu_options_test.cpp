@@ -197,7 +197,7 @@ TEST_F(MenuOptionsTest, TheFooterReportsEachServiceAndTheNetwork) {
     MenuOptions& menu = Open();
     const std::string online = TextOf(menu.footerText);
     EXPECT_NE(online.find("Fernquill v"), std::string::npos) << online;
-    EXPECT_NE(online.find("Ads   [IA/BNI/GAIC/FI/"), std::string::npos) << online;
+    EXPECT_NE(online.find("Ads   [IA/BI/GAIC/FI/"), std::string::npos) << online; // the store is up
     app->Http().SetNetworkEnabled(false);
     menu.Show(true);
     EXPECT_NE(TextOf(menu.footerText).find("[NIA/"), std::string::npos);

@@ -86,6 +86,7 @@ TEST(ShopRules, OffersRefreshAtFiveAndDealsComparWholeDates) {
     EXPECT_EQ(MenuShop::CrateTimerText(eng::TimeSpan::FromMinutes(125)), "Refresh In:\n2h 5m");
     EXPECT_EQ(MenuShop::CrateTimerText(eng::TimeSpan::FromSeconds(59 * 60 + 59)), "Refresh In:\n59m 59s");
     EXPECT_EQ(MenuShop::CrateTimerText(eng::TimeSpan::FromHours(26)), "Refresh In:\n2h 0m");
+    EXPECT_EQ(MenuShop::CrateTimerText(eng::TimeSpan::FromSeconds(-450)), "Refresh In:\n0m 0s");
 }
 
 TEST(ShopRules, FreeGiftCycleAndDealPrices) {
