@@ -36,6 +36,8 @@
 #include "menus/settings/menu_options_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "shop/crates/menu_supply_drop_opening.h"
+#include "shop/crates/supply_drop_opening_layout.h"
 
 namespace fq {
 
@@ -89,6 +91,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.noInternetRewardedPopup = BuildNoInternetPopup(*layers.popups, world);
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
+    manager.menuSupplyDropOpening = &BuildMenuSupplyDropOpening(*layers.popups, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     return manager;
 }
