@@ -499,8 +499,13 @@ void MenuSupplyDropOpening::CloseOnClick() {
     }
     manager->PopMenu(false, false);
     if (!manager->itemsUnlockedQueue.empty()) {
+        // The popup closes onto the top of the stack, which follows on from there; where no popup
+        // took the top (none can show the item), the steps below go on at once.
+        const size_t depth = manager->MenuStack.size();
+        const IMenu* before = manager->Top();
         manager->StackNextItemUnlockedMenu(true);
-        return;
+        if (manager->MenuStack.size() != depth || manager->Top() != before)
+            return;
     }
     if (!openingQueue.empty()) {
         if (manager->Top() == this)
