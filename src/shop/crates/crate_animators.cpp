@@ -179,7 +179,7 @@ void LootCrateAnimator::Update() {
         float g = 0.6f + 0.12f * static_cast<float>(hits_);
         if (exploded_) {
             const float s = explodeT_ - kSwellSeconds;
-            g = s < 0.12f ? 1.0f + s * 20.0f : std::max(0.0f, 3.4f - (s - 0.12f) * 6.0f);
+            g = s < 0.08f ? 1.0f + s * 6.0f : std::max(0.0f, 1.5f - (s - 0.08f) * 8.0f);
         }
         glow->SetLocalScale(eng::Vec3(g));
     }

@@ -114,6 +114,10 @@ void MenuSupplyDropOpening::OnDestroy() {
         if (eng::Renderer* renderer = GetEngine().GetRenderer())
             renderer->DestroyTexture(myRenderTex);
     myRenderTex = 0;
+    if (eng::Renderer* renderer = GetEngine().GetRenderer())
+        for (eng::TextureId texture : stageTextures)
+            renderer->DestroyTexture(texture);
+    stageTextures.clear();
 }
 
 void MenuSupplyDropOpening::Start() {
@@ -396,7 +400,7 @@ eng::Routine MenuSupplyDropOpening::CrateSmashingComplete(MenuSupplyDropOpening*
         if (eng::ui::Image* flash = self->burstFlash.Get()) {
             const float a = burst ? std::clamp(1.0f - (t - 0.14f) / 0.45f, 0.0f, 1.0f) : 0.0f;
             flash->GetObject().SetActive(a > 0.0f);
-            flash->color = eng::PackRgba(0xff, 0xff, 0xff, static_cast<uint8_t>(a * 220.0f));
+            flash->color = eng::PackRgba(0xff, 0xff, 0xff, static_cast<uint8_t>(a * 150.0f));
         }
         if (!starburstSound && t > 0.25f) {
             starburstSound = true;

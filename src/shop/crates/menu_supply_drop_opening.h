@@ -85,6 +85,8 @@ public:
     eng::Ref<eng::ui::Image> burstFlash;
     // The crate's burst of sparks and debris.
     eng::Ref<eng::ParticleSystem> crateBurstParticles;
+    // The particles' pictures, given back to the renderer with the screen.
+    std::vector<eng::TextureId> stageTextures;
 
     void SetCrateToOpen(SupplyDropCrateRarity _crateRarity, const std::string& _reason);
     void Show(bool animate) override;

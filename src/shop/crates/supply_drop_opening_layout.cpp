@@ -45,7 +45,7 @@ constexpr float kViewAspect = 0.8f; // width over height of the crate's picture
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
-constexpr eng::Rgba8 kGeneric = eng::PackRgba(0xff, 0xb8, 0x20);
+constexpr eng::Rgba8 kGeneric = eng::PackRgba(0xff, 0xf8, 0xec); // paper: coins, gems, boosts
 constexpr eng::Rgba8 kCardBack = eng::PackRgba(0x25, 0x4f, 0xc8);
 
 eng::Object& Child(eng::Object& parent, const char* name) {
@@ -104,7 +104,8 @@ void Backdrop(eng::Object& panel, eng::ui::UiResources* resources) {
         rays.SetSprite(resources->Sprites().Add(RaysBackdrop(135, 240, 0.42f)));
 }
 
-// A burst of particles that plays once when asked.
+// A burst of particles that plays once when asked. They stay opaque and shrink away: drawn into
+// the crate's clear picture, a see-through particle would come out dark.
 eng::ParticleSettings OneShot(int count, float life, float speed, float size, Vec4 from, Vec4 to) {
     eng::ParticleSettings s;
     s.duration = 1.0f;
@@ -118,10 +119,33 @@ eng::ParticleSettings OneShot(int count, float life, float speed, float size, Ve
     s.speedMax = speed;
     s.sizeMin = size * 0.6f;
     s.sizeMax = size;
-    s.sizeOverLife = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+    s.sizeOverLife = {{0.0f, 1.0f}, {0.7f, 0.8f}, {1.0f, 0.0f}};
     s.colorOverLife = {{0.0f, from}, {1.0f, to}};
     s.maxParticles = count * 2;
     return s;
+}
+
+// A round soft dot (`hardness` 0 soft .. 1 a crisp disc) or a four-pointed glint, white: the
+// particles tint it over their lives.
+eng::Image ParticleTexels(int size, float hardness, bool glint) {
+    eng::Image image(size, size);
+    const float half = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = std::abs((x + 0.5f - half) / half), dy = std::abs((y + 0.5f - half) / half);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            float a;
+            if (glint) {
+                const float cross = std::clamp(1.0f - (dx * dy) * 30.0f - d * 0.9f, 0.0f, 1.0f);
+                a = std::max(cross, std::clamp(1.0f - d * 2.5f, 0.0f, 1.0f));
+            } else {
+                a = std::clamp((1.0f - d) / std::max(0.05f, 1.0f - hardness), 0.0f, 1.0f);
+            }
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 0xFF;
+            p[3] = static_cast<uint8_t>(a * 255.0f);
+        }
+    return image;
 }
 
 eng::ParticleSystem& Particles(eng::Object& stage, const char* name, Vec3 at,
@@ -164,32 +188,42 @@ void BuildStage(eng::Scene& scene, MenuSupplyDropOpening& screen) {
 
     // Hit sparks, the landing's dust, and the burst of splinters and sparks.
     eng::ParticleSettings sparks =
-        OneShot(26, 0.45f, 6.0f, 0.12f, Vec4(1.0f, 0.97f, 0.7f, 1.0f), Vec4(1.0f, 0.6f, 0.15f, 0.0f));
+        OneShot(26, 0.45f, 6.0f, 0.22f, Vec4(1.0f, 0.97f, 0.7f, 1.0f), Vec4(1.0f, 0.7f, 0.2f, 1.0f));
     sparks.coneAngle = 80.0f;
     sparks.direction = Vec3(0.0f, 0.6f, -1.0f);
     sparks.gravity = Vec3(0.0f, -9.0f, 0.0f);
     screen.crateHitParticles = &Particles(stage, "CrateHitSparks", Vec3(0.0f, 0.7f, -0.55f), sparks);
 
     eng::ParticleSettings dust =
-        OneShot(30, 0.7f, 2.4f, 0.42f, Vec4(1.0f, 0.96f, 0.9f, 0.75f), Vec4(0.85f, 0.85f, 1.0f, 0.0f));
+        OneShot(30, 0.7f, 2.4f, 0.42f, Vec4(1.0f, 0.98f, 0.94f, 1.0f), Vec4(0.9f, 0.92f, 1.0f, 1.0f));
     dust.coneAngle = 88.0f;
     dust.direction = Vec3(0.0f, 0.15f, 0.0f);
-    dust.sizeOverLife = {{0.0f, 0.5f}, {1.0f, 1.6f}};
+    dust.sizeOverLife = {{0.0f, 0.6f}, {0.5f, 1.3f}, {1.0f, 0.0f}};
     screen.crateFallParticles = &Particles(stage, "CrateLandingDust", Vec3(0.0f, 0.08f, 0.0f), dust);
 
     eng::ParticleSettings burst =
-        OneShot(70, 1.1f, 9.0f, 0.2f, Vec4(1.0f, 1.0f, 0.85f, 1.0f), Vec4(1.0f, 0.55f, 0.1f, 0.0f));
+        OneShot(70, 1.1f, 9.0f, 0.24f, Vec4(1.0f, 1.0f, 0.85f, 1.0f), Vec4(1.0f, 0.62f, 0.12f, 1.0f));
     burst.coneAngle = 180.0f;
     burst.gravity = Vec3(0.0f, -7.0f, 0.0f);
     screen.crateBurstParticles = &Particles(stage, "CrateBurst", Vec3(0.0f, 0.6f, 0.0f), burst);
+
+    if (eng::Renderer* renderer = scene.GetEngine().GetRenderer()) {
+        const eng::TextureId glint = renderer->CreateTexture(ParticleTexels(32, 0.0f, true));
+        const eng::TextureId soft = renderer->CreateTexture(ParticleTexels(32, 0.85f, false));
+        const eng::TextureId dot = renderer->CreateTexture(ParticleTexels(32, 0.9f, false));
+        screen.stageTextures = {glint, soft, dot};
+        screen.crateHitParticles->Settings().material.texture = glint;
+        screen.crateFallParticles->Settings().material.texture = soft;
+        screen.crateBurstParticles->Settings().material.texture = dot;
+    }
 
     screen.rareCrateMaterial = Finish(Vec3(0.02f, 0.05f, 0.12f));
     screen.epicCrateMaterial = Finish(Vec3(0.09f, 0.03f, 0.14f));
     screen.legendaryCrateMaterial = Finish(Vec3(0.16f, 0.1f, 0.0f));
 
     eng::Object& cameraObject = scene.CreateObject("SupplyCrateCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 2.2f, -5.4f));
-    cameraObject.SetLocalEulerAngles(Vec3(13.0f, 0.0f, 0.0f));
+    cameraObject.SetLocalPosition(Vec3(0.0f, 2.5f, -5.6f));
+    cameraObject.SetLocalEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
     eng::CameraSettings settings;
     settings.fieldOfView = 34.0f;
     settings.nearClip = 0.3f;
@@ -243,7 +277,7 @@ SupplyDropGridCard* MakeGridCard(eng::Object& parent) {
     card.cardBackground = &face;
 
     eng::ui::Image& picture = Icon(root, "coin.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f), Vec2(84.0f));
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 44.0f), Vec2(84.0f));
     picture.preserveAspect = true;
     card.rewardImage = &picture;
 
@@ -258,11 +292,11 @@ SupplyDropGridCard* MakeGridCard(eng::Object& parent) {
     card.rewardNameText = &name;
 
     eng::ui::Text& amount = FitLabel(root, "", 40.0f);
-    Place(amount.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -14.0f), Vec2(136.0f, 50.0f));
+    Place(amount.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -26.0f), Vec2(136.0f, 50.0f));
     card.rewardAmountText = &amount;
 
     eng::Object& marker = UpgradeMarker(root, 110.0f);
-    Place(marker, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 0.0f), Vec2(118.0f, 34.0f));
+    Place(marker, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -4.0f), Vec2(118.0f, 34.0f));
     card.rewardUpgradeReady = &marker;
     root.SetActive(false);
     return &card;
@@ -390,7 +424,7 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
     reveal.rewardLevelText = &level;
 
     eng::Object& marker = UpgradeMarker(face, 150.0f);
-    Place(marker, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -76.0f), Vec2(150.0f, 40.0f));
+    Place(marker, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -86.0f), Vec2(150.0f, 40.0f));
     reveal.rewardUpgradeReady = &marker;
 
     // The cards still to come: a small stack with their count.

@@ -10,6 +10,7 @@
 #include "platform/temp_folder.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/menu_supply_drop_opening.h"
+#include "state/items/hoverboard_data.h"
 #include "state/save_data.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,32 @@ TEST_F(CrateOpeningAppTest, ACrateCutShortByClosingTheGameIsOwedAndPaysExactlyOn
         app.reset();
         std::filesystem::remove_all(folder.path / "data");
     }
+}
+
+} // namespace
+} // namespace fq
+
+namespace fq {
+namespace {
+
+TEST_F(CrateOpeningAppTest, TheOnboardingCrateIsRiggedAndItsCloseGoesToTheBoards) {
+    Start();
+    SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::Death2CrateTutorial);
+    HoverboardData::Data* board = app->Services().Hoverboards().GetDataForID(0);
+    ASSERT_NE(board, nullptr);
+    const int coins = SaveData::Coins(), tokens = board->Tokens(), boosts = SaveData::SuperBoost();
+    Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_Tutorial");
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::RiggedCrate);
+    Smash();
+    EXPECT_EQ(SaveData::Coins(), coins) << "nothing is paid before the reveal ends";
+    RevealAll();
+    EXPECT_EQ(SaveData::Coins(), coins + 3200);
+    EXPECT_EQ(board->Tokens(), tokens + 20);
+    EXPECT_EQ(SaveData::SuperBoost(), boosts + 1);
+    // The boards' screen takes the lesson on from there.
+    EXPECT_GE(SaveData::OnboardingStageInt(),
+              static_cast<int>(OnboardingTutorialStage::DirectToHoverboardSelect));
+    EXPECT_EQ(Manager().ScreenNames().back(), "MenuItemSelect");
 }
 
 } // namespace
