@@ -179,7 +179,7 @@ void LootCrateAnimator::Update() {
         float g = 0.6f + 0.12f * static_cast<float>(hits_);
         if (exploded_) {
             const float s = explodeT_ - kSwellSeconds;
-            g = s < 0.08f ? 1.0f + s * 6.0f : std::max(0.0f, 1.5f - (s - 0.08f) * 8.0f);
+            g = std::max(0.0f, 1.0f - s * 12.0f); // the light leaves with the lid: the burst takes over
         }
         glow->SetLocalScale(eng::Vec3(g));
     }

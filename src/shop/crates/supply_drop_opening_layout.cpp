@@ -40,7 +40,7 @@ using eng::Vec4;
 
 // The crate's stage stands far below the track and away from the item screen's stage.
 constexpr Vec3 kStage{0.0f, -800.0f, 60.0f};
-constexpr float kViewAspect = 0.8f; // width over height of the crate's picture
+constexpr float kViewAspect = 1.0f; // width over height of the crate's picture
 
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
@@ -202,7 +202,7 @@ void BuildStage(eng::Scene& scene, MenuSupplyDropOpening& screen) {
     screen.crateFallParticles = &Particles(stage, "CrateLandingDust", Vec3(0.0f, 0.08f, 0.0f), dust);
 
     eng::ParticleSettings burst =
-        OneShot(70, 1.1f, 9.0f, 0.24f, Vec4(1.0f, 1.0f, 0.85f, 1.0f), Vec4(1.0f, 0.62f, 0.12f, 1.0f));
+        OneShot(44, 0.9f, 8.0f, 0.14f, Vec4(1.0f, 0.95f, 0.55f, 1.0f), Vec4(1.0f, 0.5f, 0.1f, 1.0f));
     burst.coneAngle = 180.0f;
     burst.gravity = Vec3(0.0f, -7.0f, 0.0f);
     screen.crateBurstParticles = &Particles(stage, "CrateBurst", Vec3(0.0f, 0.6f, 0.0f), burst);
@@ -214,7 +214,8 @@ void BuildStage(eng::Scene& scene, MenuSupplyDropOpening& screen) {
         screen.stageTextures = {glint, soft, dot};
         screen.crateHitParticles->Settings().material.texture = glint;
         screen.crateFallParticles->Settings().material.texture = soft;
-        screen.crateBurstParticles->Settings().material.texture = dot;
+        screen.crateBurstParticles->Settings().material.texture = glint;
+        (void)dot;
     }
 
     screen.rareCrateMaterial = Finish(Vec3(0.02f, 0.05f, 0.12f));
@@ -414,8 +415,8 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
     Stretch(progress.GetObject(), Vec4(0.0f, 0.0f, 0.0f, 4.0f));
     reveal.rewardLevelProgressText = &progress;
     reveal.rewardLevelProgressSlider = &bar;
-    eng::Object& levelStar = Child(face, "LevelStar");
-    Place(levelStar, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(-118.0f, -14.0f), Vec2(56.0f));
+    eng::Object& levelStar = Child(bar, "LevelStar"); // goes with the bar
+    Place(levelStar, Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(-8.0f, -4.0f), Vec2(56.0f));
     eng::ui::Image& star = levelStar.AddComponent<eng::ui::Image>();
     star.SetSvg("level.svg");
     star.raycastTarget = false;
@@ -497,7 +498,8 @@ MenuSupplyDropOpening& BuildMenuSupplyDropOpening(eng::Object& layer, MenuWorld&
 
     // The crate's picture, kept at its own shape in the middle; pressing it is a hit.
     eng::Object& view = Child(smash, "CrateView");
-    Place(view, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 30.0f), Vec2(520.0f, 520.0f / kViewAspect));
+    Place(view, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 30.0f),
+          Vec2(760.0f, 760.0f / kViewAspect)); // wider than a narrow screen: the pieces fly off its sides
     eng::ui::RawImage& picture = view.AddComponent<eng::ui::RawImage>();
     picture.raycastTarget = false;
     screen.smashStageRenderImage = &picture;
@@ -517,7 +519,7 @@ MenuSupplyDropOpening& BuildMenuSupplyDropOpening(eng::Object& layer, MenuWorld&
     screen.crateNameText = &name;
     screen.smashStageDelayedEnableItems.emplace_back(name.GetObject());
     eng::Object& tell = Child(smash, "Hint");
-    Place(tell, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -170.0f), Vec2(420.0f, 110.0f));
+    Place(tell, Vec2(0.5f), Vec2(0.5f, 0.0f), Vec2(0.0f, 250.0f), Vec2(420.0f, 110.0f));
     eng::ui::Text& hint = FitLabel(tell, "Tap the crate to smash it!", 32.0f);
     Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(420.0f, 46.0f));
     eng::Object& pips = Child(tell, "HitPips");
