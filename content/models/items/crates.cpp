@@ -45,15 +45,15 @@ Mesh WallFrame(const CrateLook& look, float w, float h) {
     Mesh m;
     // Posts at both sides, rails at top and bottom, and a diagonal brace.
     for (float x : {-1.0f, 1.0f})
-        m.Add(kit::RoundedBox({0.1f, h, kWall}, 0.025f, look.frame, 2),
+        m.Add(kit::RoundedBox({0.1f, h, kWall}, 0.025f, look.frame, 1),
               Vec3{x * (w * 0.5f - 0.05f), 0, 0.01f});
     for (float y : {-1.0f, 1.0f})
-        m.Add(kit::RoundedBox({w, 0.09f, kWall}, 0.025f, look.frame, 2),
+        m.Add(kit::RoundedBox({w, 0.09f, kWall}, 0.025f, look.frame, 1),
               Vec3{0, y * (h * 0.5f - 0.045f), 0.01f});
     // Rivets on the corners.
     for (float x : {-1.0f, 1.0f})
         for (float y : {-1.0f, 1.0f})
-            m.Add(kit::Sphere(0.022f, look.metal, 3, 8),
+            m.Add(kit::Sphere(0.022f, look.metal, 3, 6),
                   Vec3{x * (w * 0.5f - 0.05f), y * (h * 0.5f - 0.045f), 0.06f});
     return m;
 }
