@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/raw_image.h"
@@ -319,6 +320,13 @@ void MenuSupplyDropOpening::SetCrateMaterial(const eng::MaterialParams& _materia
 void MenuSupplyDropOpening::UpdateHitPips() {
     for (size_t i = 0; i < hitPips.size(); ++i)
         SetShown(hitPips[i], static_cast<int>(i) < currentHitsToOpen);
+    // The row is laid out for four; fewer shift to stay in the middle.
+    if (eng::ui::RectTransform* row =
+            hitPipRow ? hitPipRow->GetComponent<eng::ui::RectTransform>() : nullptr) {
+        const int shown = std::clamp(currentHitsToOpen, 0, static_cast<int>(hitPips.size()));
+        const float shift = (static_cast<float>(hitPips.size()) - static_cast<float>(shown)) * 26.0f;
+        row->anchoredPosition.x = shift;
+    }
 }
 
 eng::Routine MenuSupplyDropOpening::DelayedEnable(MenuSupplyDropOpening* self) {

@@ -82,6 +82,7 @@ public:
     // What the screen shows of the crate: its name, the hits left, a white flash at the burst.
     eng::Ref<eng::ui::Text> crateNameText;
     std::vector<eng::Ref<eng::Object>> hitPips;
+    eng::Ref<eng::Object> hitPipRow; // the pips stay centred whatever their count
     eng::Ref<eng::ui::Image> burstFlash;
     // The crate's burst of sparks and debris.
     eng::Ref<eng::ParticleSystem> crateBurstParticles;

@@ -45,7 +45,7 @@ constexpr float kViewAspect = 1.0f; // width over height of the crate's picture
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
-constexpr eng::Rgba8 kGeneric = eng::PackRgba(0xff, 0xf8, 0xec); // paper: coins, gems, boosts
+constexpr eng::Rgba8 kGeneric = eng::PackRgba(0xff, 0xb8, 0x20); // gold: coins, gems, boosts
 constexpr eng::Rgba8 kCardBack = eng::PackRgba(0x25, 0x4f, 0xc8);
 
 eng::Object& Child(eng::Object& parent, const char* name) {
@@ -277,8 +277,13 @@ SupplyDropGridCard* MakeGridCard(eng::Object& parent) {
     face.raycastTarget = false;
     card.cardBackground = &face;
 
+    eng::Object& window = Child(root, "Window");
+    Place(window, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 42.0f), Vec2(118.0f, 92.0f));
+    eng::ui::Image& paper = window.AddComponent<eng::ui::Image>();
+    paper.SetBox(CardBox(12.0f));
+    paper.raycastTarget = false;
     eng::ui::Image& picture = Icon(root, "coin.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 44.0f), Vec2(84.0f));
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 48.0f), Vec2(80.0f));
     picture.preserveAspect = true;
     card.rewardImage = &picture;
 
@@ -524,12 +529,13 @@ MenuSupplyDropOpening& BuildMenuSupplyDropOpening(eng::Object& layer, MenuWorld&
     Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(420.0f, 46.0f));
     eng::Object& pips = Child(tell, "HitPips");
     Place(pips, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(4 * 52.0f, 44.0f));
+    screen.hitPipRow = &pips;
     for (int i = 0; i < 4; ++i) {
         eng::Object& slot = Slot(pips);
         Place(slot, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(i * 52.0f + 4.0f, 0.0f), Vec2(44.0f));
         eng::ui::Image& mark = Icon(slot, "hand.svg");
         Place(mark.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(34.0f));
-        screen.hitPips.emplace_back(mark.GetObject());
+        screen.hitPips.emplace_back(slot); // one per hit still needed
     }
     screen.smashStageDelayedEnableItems.emplace_back(tell);
 
