@@ -278,12 +278,12 @@ SupplyDropGridCard* MakeGridCard(eng::Object& parent) {
     card.cardBackground = &face;
 
     eng::Object& window = Child(root, "Window");
-    Place(window, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 42.0f), Vec2(118.0f, 92.0f));
+    Place(window, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 42.0f), Vec2(118.0f, 80.0f));
     eng::ui::Image& paper = window.AddComponent<eng::ui::Image>();
     paper.SetBox(CardBox(12.0f));
     paper.raycastTarget = false;
     eng::ui::Image& picture = Icon(root, "coin.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 48.0f), Vec2(80.0f));
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 48.0f), Vec2(68.0f));
     picture.preserveAspect = true;
     card.rewardImage = &picture;
 
@@ -298,7 +298,7 @@ SupplyDropGridCard* MakeGridCard(eng::Object& parent) {
     card.rewardNameText = &name;
 
     eng::ui::Text& amount = FitLabel(root, "", 40.0f);
-    Place(amount.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -26.0f), Vec2(136.0f, 50.0f));
+    Place(amount.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(136.0f, 44.0f));
     card.rewardAmountText = &amount;
 
     eng::Object& marker = UpgradeMarker(root, 110.0f);
@@ -468,6 +468,7 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
     eng::Object& cards = Child(grid, "Cards");
     Place(cards, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -20.0f), Vec2(500.0f, 640.0f));
     reveal.makeGridCard = &MakeGridCard;
+    reveal.gridSpacing = 26.0f; // room for the upgrade marker on a card's lower edge
     reveal.gridCardTemplate = MakeGridCard(cards);
     eng::ui::Button& done = BigButton(grid, "gridContinueButton", kGo, "Continue", "", 44.0f);
     Place(done.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -48.0f), Vec2(340.0f, 100.0f));
