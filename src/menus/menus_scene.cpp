@@ -49,6 +49,8 @@
 #include "progression/trial/trial_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "shop/crates/menu_supply_drop_opening.h"
+#include "shop/crates/supply_drop_opening_layout.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/shop_layout.h"
 #include "shop/store/menu_not_enough_currency.h"
@@ -119,6 +121,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.noInternetRewardedPopup = BuildNoInternetPopup(*layers.popups, world);
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
+    manager.menuSupplyDropOpening = &BuildMenuSupplyDropOpening(*layers.popups, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
     manager.menuShop = &BuildMenuShop(*layers.screens, world);
     manager.menuSupplyDropNew = BuildMenuSupplyDropNew(*layers.popups, world);

@@ -74,6 +74,7 @@ TEST(Items, IndexNamesAFileForEverySlotAndCatalogueId) {
           "gun", "nitroPrefab", "doubleCoins", "shield", "redExoToken", "scoreDoubler", "eventToken",
           "eventTokenBanana", "eventTokenFish", "eventTokenTomato"}},
         {"coin", {"coin"}},
+        {"crates", {"rare", "epic", "legendary"}},
     };
     std::set<std::string> files;
     for (const auto& [group, keys] : wanted) {
@@ -93,8 +94,9 @@ TEST(Items, IndexNamesAFileForEverySlotAndCatalogueId) {
 
 TEST(Items, EveryModelKeepsItsBudgetAndHasSoundTriangles) {
     const std::map<std::string, size_t> budget{
-        {"hoverboards", 1500}, {"guns", 1500},      {"projectiles", 600}, {"parachutes", 2200},
-        {"gliders", 1600},     {"equipment", 1600}, {"powerups", 1000},   {"coin", 199},
+        {"hoverboards", 1500}, {"guns", 1500},    {"projectiles", 600},
+        {"parachutes", 2200},  {"gliders", 1600}, {"equipment", 1600},
+        {"powerups", 1000},    {"coin", 199},     {"crates", 6500},
     };
     for (const items::ItemRecipe& r : items::ItemRecipes()) {
         SCOPED_TRACE(r.file);

@@ -52,7 +52,7 @@ coins="$(grep -o '"Collect 1000 coins","[0-9]*/1000"' <<<"$tasks" | grep -o '[0-
 grep -q '"claimLegendaryCrateButton"' <<<"$tasks" || fail "a full set of keys offers no crate: $tasks"
 prefs="$(line 8)"
 grep -q '"DailyTaskKeys":0' <<<"$prefs" || fail "the crate did not take the keys: $prefs"
-grep -q '"UnopenedLegendaryCratesStrings":"Legend_Keys"' <<<"$prefs" || fail "the crate is not owed: $prefs"
+grep -q '"QueuedLegendaryCrates":1' <<<"$prefs" || fail "the crate is not owed until it is opened: $prefs"
 
 # Past midnight, with the tasks on screen, the day check draws five fresh ones within 10 seconds.
 replies="$(printf 'until MenuMain2New 10\nstep 6\ntap legendaryCrateButton\nstep 1\nclock 21600\nstep 11\nstate\nprefs\nquit\n' |

@@ -12,6 +12,7 @@ std::vector<ItemRecipe> ParachuteRecipes();
 std::vector<ItemRecipe> GliderRecipes();
 std::vector<ItemRecipe> GearRecipes();   // helmet, jetpack, llama rocket, shield bubble
 std::vector<ItemRecipe> PickupRecipes(); // the power-up pick-ups and the coin
+std::vector<ItemRecipe> CrateRecipes();  // the supply crates the opening screen smashes
 
 // Meshes the pick-ups share with the equipment and the guns.
 Mesh MagnetMesh();                         // a horseshoe magnet, poles down, about 0.3 m wide

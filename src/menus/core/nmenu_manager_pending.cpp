@@ -14,23 +14,6 @@ namespace fq {
 
 // --- screens of later parts ---
 
-void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
-                                                const std::string& /*reason*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::StackSupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity, const std::string& reason,
-                                              bool /*andShow*/) {
-    // The end of a run takes each crate off the waiting list as it stacks its opening; with no
-    // opening screen the crate goes back on the list, to be opened once there is one.
-    SaveData::AddUnopenedCrates(crateRarity, reason);
-    eng::Log::Info("NMenuManager:: no crate opening screen; the crate waits");
-}
-
-void NMenuManager::DisplayNextSupplyDropOpeningMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayLevelUpPanelMenu() {
     MenuNotImplemented();
 }

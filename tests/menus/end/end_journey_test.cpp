@@ -206,7 +206,10 @@ TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
     EXPECT_EQ(Top(), "MenuNotEnoughGems");
     EXPECT_FLOAT_EQ(Prompt().timeInCountdown, counted) << "the countdown is frozen under the popup";
     NMenuManager::Manager()->menuNotEnoughGems->CloseOnClick();
-    EXPECT_TRUE(StepUntil("MenuDeathNew", 8.0f));
+    // The run ends: the end-of-run screen, under the openings of any crates the run picked up.
+    for (float t = 0.0f; t < 8.0f && !OnStack("MenuDeathNew"); t += kFrame)
+        app->Frame(kFrame);
+    EXPECT_TRUE(OnStack("MenuDeathNew")) << Top();
     EXPECT_EQ(SaveData::Gems(), 2);
 }
 

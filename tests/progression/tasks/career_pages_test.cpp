@@ -121,7 +121,8 @@ TEST_F(CareerPagesTest, TheCrateIsClaimedOnlyWithAFullSetOfKeys) {
     EXPECT_TRUE(tasks.claimLegendaryCrateButton->GetObject().ActiveSelf());
     Press(tasks.claimLegendaryCrateButton);
     EXPECT_EQ(SaveData::DailyTaskKeys(), 70);
-    EXPECT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Legendary), 1);
+    EXPECT_EQ(SaveData::QueuedLegendaryCrates(), 1) << "the crate is owed until its rewards are paid";
+    EXPECT_EQ(menus->Top()->ScreenName(), "MenuSupplyDropOpening");
 }
 
 TEST_F(CareerPagesTest, TheCollectionsCountWhatIsOwnedAndFold) {

@@ -193,7 +193,11 @@ TEST_F(SupplyAppTest, TheFreeStockpileFillsOnAFreshInstallAndRefillsAfterItsHour
     EXPECT_TRUE(Shown(Crates().rareFreeCrateButton));
     EXPECT_EQ(TextOf(Crates().epicCrateButtonText), "50");
     EXPECT_EQ(TextOf(Crates().legendaryCrateButtonText), "200");
+    // Each claim opens its crate over the hub; the second is claimed once the first is shut.
     Crates().rareFreeCrateButton->Click();
+    EXPECT_EQ(SaveData::SupplyDropRareFreeStockpile(), 1);
+    Menus().ClearToMainMenu(true, false);
+    Menus().DisplaySupplyDropMenu();
     Crates().rareFreeCrateButton->Click();
     EXPECT_EQ(SaveData::SupplyDropRareFreeStockpile(), 0);
     EXPECT_EQ(SaveData::SupplyDropLastGiftedRareFree(), Now());

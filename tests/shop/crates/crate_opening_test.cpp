@@ -1,0 +1,192 @@
+// The crate opening in the whole game, headless: two stacked crates open last-pushed first, each
+// with its own roll; a crate whose smash or reveal is cut short by closing the game is owed at
+// the next start and pays exactly once; the continue button pressed twice pays once.
+#include "app/application.h"
+#include "app/services/game_services.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/core/nmenu_manager.h"
+#include "platform/temp_folder.h"
+#include "shop/crates/card_reveal_manager.h"
+#include "shop/crates/menu_supply_drop_opening.h"
+#include "state/items/hoverboard_data.h"
+#include "state/save_data.h"
+
+#include <gtest/gtest.h>
+
+namespace fq {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct CrateOpeningAppTest : ::testing::Test {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
+
+    void Start() {
+        app.reset();
+        AppOptions options;
+        options.dataDir = (folder.path / "data").string();
+        options.display = Display::None;
+        options.silent = true;
+        options.seed = 11;
+        options.assetRoot = FQ_ASSETS_DIR;
+        std::string error;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        SaveData::SetPlayedBefore(true);
+        SaveData::SetCompletedTutorial(true);
+        SaveData::SetOnboardingStageInt(14);
+        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
+            app->Frame(kFrame);
+        ASSERT_NE(NMenuManager::Manager(), nullptr);
+        Step(3.5f); // the loading overlay
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            app->Frame(kFrame);
+    }
+    NMenuManager& Manager() { return *NMenuManager::Manager(); }
+    MenuSupplyDropOpening& Opening() { return *ScreenOf(Manager().menuSupplyDropOpening); }
+    CardRevealManager& Reveal() { return *CardRevealManager::Instance; }
+    static bool Shown(const eng::Ref<eng::ui::Button>& b) { return b && b->GetObject().ActiveInHierarchy(); }
+
+    // Hits the crate until it bursts, then waits for the reveal.
+    void Smash() {
+        Step(1.2f); // the crate drops in
+        for (int i = 0; i < 4 && Opening().currentHitsToOpen > 0; ++i) {
+            ASSERT_TRUE(Shown(Opening().smashStageSmashButton));
+            Opening().smashStageSmashButton->Click();
+            Step(0.15f);
+        }
+        Step(1.3f);
+        ASSERT_TRUE(Reveal().Showing());
+    }
+    // Opens every card one by one, then presses continue on the grid.
+    void RevealAll(int extraContinuePresses = 0) {
+        for (int guard = 0; guard < 20 && !Shown(Reveal().gridContinueButton); ++guard) {
+            if (Shown(Reveal().cardContinueButton))
+                Reveal().cardContinueButton->Click();
+            Step(2.6f);
+        }
+        ASSERT_TRUE(Shown(Reveal().gridContinueButton));
+        Reveal().gridContinueButton->Click();
+        for (int i = 0; i < extraContinuePresses; ++i)
+            Reveal().gridContinueButton->Click();
+        Step(0.2f);
+    }
+    static int Paid(const std::vector<RewardCard>& cards, SupplyDropRewardType type) {
+        int sum = 0;
+        for (const RewardCard& c : cards)
+            if (c.rewardType == type)
+                sum += c.rewardAmount;
+        return sum;
+    }
+};
+
+TEST_F(CrateOpeningAppTest, StackedCratesOpenLastFirstEachWithItsOwnRollAndPayOnce) {
+    Start();
+    const int coins = SaveData::Coins();
+    Manager().StackSupplyDropOpeningMenu(SupplyDropCrateRarity::Rare, "Rare_TaskReward", false);
+    Manager().StackSupplyDropOpeningMenu(SupplyDropCrateRarity::Legendary, "DefeatedBoss", false);
+    EXPECT_EQ(SaveData::QueuedRareCrates(), 1);
+    EXPECT_EQ(SaveData::QueuedLegendaryCrates(), 1);
+    Manager().ShowMenuTopOfStack();
+
+    EXPECT_EQ(Opening().crateRarity, SupplyDropCrateRarity::Legendary) << "the crate pushed last opens first";
+    EXPECT_EQ(Opening().currentHitsToOpen, 4);
+    Smash();
+    const std::vector<RewardCard> legendary = Opening().rewardsList;
+    RevealAll(1); // continue pressed twice in one frame
+    EXPECT_EQ(SaveData::Coins(), coins + Paid(legendary, SupplyDropRewardType::Coins));
+    EXPECT_EQ(SaveData::QueuedLegendaryCrates(), 0);
+
+    // Closing shows the screen again for the rare crate, with a roll of its own.
+    ASSERT_EQ(Manager().Top(), &Opening());
+    EXPECT_EQ(Opening().crateRarity, SupplyDropCrateRarity::Rare);
+    EXPECT_EQ(Opening().currentHitsToOpen, 2);
+    Smash();
+    const std::vector<RewardCard> rare = Opening().rewardsList;
+    RevealAll();
+    EXPECT_EQ(SaveData::Coins(),
+              coins + Paid(legendary, SupplyDropRewardType::Coins) + Paid(rare, SupplyDropRewardType::Coins));
+    EXPECT_EQ(SaveData::QueuedRareCrates(), 0);
+    EXPECT_NE(Manager().Top(), &Opening());
+}
+
+TEST_F(CrateOpeningAppTest, ACrateCutShortByClosingTheGameIsOwedAndPaysExactlyOnce) {
+    // Closed mid-smash, then mid-reveal: each time the crate is still owed, nothing was paid.
+    for (bool inReveal : {false, true}) {
+        SCOPED_TRACE(inReveal ? "closed during the reveal" : "closed during the smash");
+        Start();
+        const int coins = SaveData::Coins();
+        const int gems = SaveData::Gems();
+        Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_Gems");
+        Step(1.2f);
+        Opening().smashStageSmashButton->Click();
+        if (inReveal)
+            Smash();
+        app.reset(); // the game closes
+
+        Start();
+        EXPECT_EQ(SaveData::Coins(), coins);
+        EXPECT_EQ(SaveData::Gems(), gems);
+        ASSERT_EQ(SaveData::QueuedEpicCrates(), 1) << "the crate is still owed";
+        ASSERT_EQ(Opening().openingQueue.size(), 1u);
+        EXPECT_EQ(Opening().openingQueue.back().reason, "EpicGameClosed");
+
+        // It opens with the next crate asked for, after it.
+        Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Rare, "Rare_Free");
+        EXPECT_EQ(Opening().crateRarity, SupplyDropCrateRarity::Rare);
+        Smash();
+        const int rareCoins = Paid(Opening().rewardsList, SupplyDropRewardType::Coins);
+        RevealAll();
+        ASSERT_EQ(Manager().Top(), &Opening());
+        EXPECT_EQ(Opening().crateRarity, SupplyDropCrateRarity::Epic);
+        Smash();
+        const int epicCoins = Paid(Opening().rewardsList, SupplyDropRewardType::Coins);
+        RevealAll();
+        EXPECT_EQ(SaveData::Coins(), coins + rareCoins + epicCoins);
+        EXPECT_EQ(SaveData::QueuedEpicCrates(), 0);
+        EXPECT_EQ(SaveData::QueuedRareCrates(), 0);
+
+        // Paid once: a start after that owes nothing.
+        app.reset();
+        Start();
+        EXPECT_EQ(SaveData::Coins(), coins + rareCoins + epicCoins);
+        EXPECT_EQ(SaveData::QueuedEpicCrates(), 0);
+        EXPECT_TRUE(Opening().openingQueue.empty());
+        app.reset();
+        std::filesystem::remove_all(folder.path / "data");
+    }
+}
+
+} // namespace
+} // namespace fq
+
+namespace fq {
+namespace {
+
+TEST_F(CrateOpeningAppTest, TheOnboardingCrateIsRiggedAndItsCloseGoesToTheBoards) {
+    Start();
+    SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::Death2CrateTutorial);
+    HoverboardData::Data* board = app->Services().Hoverboards().GetDataForID(0);
+    ASSERT_NE(board, nullptr);
+    const int coins = SaveData::Coins(), tokens = board->Tokens(), boosts = SaveData::SuperBoost();
+    Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_Tutorial");
+    EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::RiggedCrate);
+    Smash();
+    EXPECT_EQ(SaveData::Coins(), coins) << "nothing is paid before the reveal ends";
+    RevealAll();
+    EXPECT_EQ(SaveData::Coins(), coins + 3200);
+    EXPECT_EQ(board->Tokens(), tokens + 20);
+    EXPECT_EQ(SaveData::SuperBoost(), boosts + 1);
+    // The boards' screen takes the lesson on from there.
+    EXPECT_GE(SaveData::OnboardingStageInt(),
+              static_cast<int>(OnboardingTutorialStage::DirectToHoverboardSelect));
+    EXPECT_EQ(Manager().ScreenNames().back(), "MenuItemSelect");
+}
+
+} // namespace
+} // namespace fq
