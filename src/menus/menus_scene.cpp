@@ -34,6 +34,13 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "progression/rewards/in_game_notification_manager.h"
+#include "progression/rewards/menu_highscore_panel.h"
+#include "progression/rewards/menu_item_unlocked.h"
+#include "progression/rewards/menu_level_rewards.h"
+#include "progression/rewards/menu_level_up_panel.h"
+#include "progression/rewards/menu_weapon_onboarding_choice.h"
+#include "progression/rewards/rewards_layout.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -90,6 +97,16 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
+    manager.menuLevelUpPanel = BuildMenuLevelUpPanel(*layers.popups, world);
+    manager.menuLevelRewards = BuildMenuLevelRewards(*layers.screens, world);
+    manager.menuCharacterUnlocked = BuildMenuCharacterUnlocked(*layers.popups, world);
+    manager.menuHoverboardUnlocked = BuildMenuHoverboardUnlocked(*layers.popups, world);
+    manager.menuParachuteUnlocked = BuildMenuParachuteUnlocked(*layers.popups, world);
+    manager.menuWeaponUnlocked = BuildMenuWeaponUnlocked(*layers.popups, world);
+    manager.weaponOnboardingChoiceMenu = BuildMenuWeaponOnboardingChoice(*layers.screens, world);
+    manager.menuHighscorePanel = BuildMenuHighscorePanel(*layers.popups, world);
+    manager.inGameNotifManager = BuildInGameNotificationManager(*layers.overlays, world);
+    manager.notificationManager = BuildNotificationManager(*layers.overlays);
     return manager;
 }
 

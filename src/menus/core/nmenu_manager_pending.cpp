@@ -63,19 +63,7 @@ void NMenuManager::DisplayDailyTasksMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayLevelUpPanelMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayLevelRewardsMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayMysteryBoxMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayHighscorePanelMenu() {
     MenuNotImplemented();
 }
 
@@ -105,27 +93,6 @@ void NMenuManager::DisplayEventsShop() {
 
 void NMenuManager::DisplayEventsCompleteMenu() {
     MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
-    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
-    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
 }
 
 void NMenuManager::DisplayTrialCharacterMenu(bool /*fromPlayButton*/) {

@@ -1,0 +1,15 @@
+#pragma once
+// Points a preview camera at the model copy it draws so that the whole model fills the picture,
+// whatever its size: a gun, a board, a character or a canopy.
+
+#include "engine/core/math.h"
+
+namespace fq {
+
+class RenderTexCamManager;
+
+// `viewDirection` is the direction the camera looks along (from the camera to the model);
+// `fill` is the share of the picture the model's sphere spans (0..1).
+void FramePreview(RenderTexCamManager& preview, eng::Vec3 viewDirection, float fill = 0.9f);
+
+} // namespace fq
