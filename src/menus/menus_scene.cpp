@@ -97,7 +97,7 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     BuildMenuQuestionnaire(*layers.overlays, world);
     manager.menuItemSelect = &BuildMenuItemSelect(*layers.screens, world);
     manager.itemUpgradePanel = &BuildItemUpgradePanel(*layers.overlays);
-    manager.menuLevelUpPanel = BuildMenuLevelUpPanel(*layers.popups, world);
+    manager.menuLevelUpPanel = BuildMenuLevelUpPanel(*layers.screens, world);
     manager.menuLevelRewards = BuildMenuLevelRewards(*layers.screens, world);
     manager.menuCharacterUnlocked = BuildMenuCharacterUnlocked(*layers.popups, world);
     manager.menuHoverboardUnlocked = BuildMenuHoverboardUnlocked(*layers.popups, world);

@@ -5,7 +5,9 @@ time the saved stage moves on. Fails unless the stage reached is at least the on
 
     onboarding.py DRIVER EXPECTED_STAGE [--no-restarts] [--expect-screens A,B] [--verbose]
 """
+import atexit
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -42,9 +44,9 @@ PRESSES = {
 
 class Game:
     def __init__(self, data):
-        self.log = open(data + ".log", "a")
+        # The game's log is not kept: the error lines come through the driver's events.
         self.proc = subprocess.Popen([DRIVER, "--data-dir", data, "--seed", "5"], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1)
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
     def cmd(self, line):
         self.proc.stdin.write(line + "\n")
@@ -58,7 +60,6 @@ class Game:
         self.cmd("quit")
         self.proc.stdin.close()
         self.proc.wait(timeout=60)
-        self.log.close()
 
 
 def stage_of(game):
@@ -94,6 +95,7 @@ def act(game, state):
 
 def main():
     work = tempfile.mkdtemp(prefix="onboarding-")
+    atexit.register(shutil.rmtree, work, True)
     data = work + "/data"
     restarts = 0
     restarted = set()

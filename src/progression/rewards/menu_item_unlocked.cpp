@@ -221,6 +221,15 @@ ItemDataBase* MenuParachuteUnlocked::Item() const {
     return unlockedParachute;
 }
 
+eng::Vec3 MenuHoverboardUnlocked::PreviewView() const {
+    // From the front and above, a little to the side: the deck shows as well as the nose.
+    return eng::Vec3(0.55f, -0.7f, 1.0f);
+}
+
+eng::Vec3 MenuWeaponUnlocked::PreviewView() const {
+    return eng::Vec3(1.0f, -0.35f, 0.25f); // side-on
+}
+
 eng::Quat MenuParachuteUnlocked::PreviewRotation() const {
     return eng::EulerDegrees(0.0f, 180.0f, 0.0f);
 }

@@ -65,6 +65,8 @@ protected:
     // Where the copy stands; the default place unless a kind says otherwise.
     virtual eng::Vec3 PreviewPosition() const { return eng::Vec3(0.0f); }
     virtual eng::Quat PreviewRotation() const { return eng::Quat(1, 0, 0, 0); }
+    // The direction the preview camera looks along, at the model.
+    virtual eng::Vec3 PreviewView() const { return eng::Vec3(0.0f, -0.3f, 1.0f); }
     // Step 7 of the reveal: the kinds that end the reveal differently return true.
     virtual bool FinishRevealEarly() { return false; }
 
@@ -98,6 +100,7 @@ public:
 protected:
     const char* PageView() const override { return "Hoverboard_Unlocked_Menu"; }
     void StartPreview() override;
+    eng::Vec3 PreviewView() const override;
 };
 
 class MenuParachuteUnlocked final : public ItemUnlockedPopup {
@@ -129,6 +132,7 @@ public:
 protected:
     const char* PageView() const override { return "Weapon_Unlocked_Menu"; }
     void StartPreview() override;
+    eng::Vec3 PreviewView() const override;
     bool FinishRevealEarly() override;
 };
 

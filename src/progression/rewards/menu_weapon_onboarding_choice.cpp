@@ -42,7 +42,7 @@ void ShowGun(MenuWorld* world, const eng::Ref<RenderTexCamManager>& picture, Wea
         const eng::Vec3 centre = renderer->WorldBounds().Center() - holder->Position();
         copy->SetLocalPosition(eng::Vec3(-centre.x, -centre.y, -centre.z));
     }
-    FramePreview(*camera, eng::Vec3(1.0f, -0.35f, 0.25f), 0.95f);
+    FramePreview(*camera, eng::Vec3(1.0f, -0.35f, 0.25f), 1.5f);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void FramePreview(RenderTexCamManager& preview, eng::Vec3 viewDirection, float f
     const eng::Vec3 half = (high - low) * 0.5f;
     const float radius = std::max(0.05f, std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z));
     const float halfAngle = camera->Settings().fieldOfView * 0.5f * 3.14159265f / 180.0f;
-    const float distance = radius / std::sin(halfAngle) / std::clamp(fill, 0.1f, 1.0f);
+    const float distance = radius / std::sin(halfAngle) / std::clamp(fill, 0.1f, 2.0f);
     const float length = std::sqrt(viewDirection.x * viewDirection.x + viewDirection.y * viewDirection.y +
                                    viewDirection.z * viewDirection.z);
     const eng::Vec3 forward = length > 0.0f ? viewDirection * (1.0f / length) : eng::Vec3(0.0f, 0.0f, 1.0f);

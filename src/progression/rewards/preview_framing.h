@@ -9,7 +9,8 @@ namespace fq {
 class RenderTexCamManager;
 
 // `viewDirection` is the direction the camera looks along (from the camera to the model);
-// `fill` is the share of the picture the model's sphere spans (0..1).
+// `fill` is how much of the picture's height the model's sphere spans (above 1 for a long model
+// in a wide picture, whose sphere may pass the top and bottom).
 void FramePreview(RenderTexCamManager& preview, eng::Vec3 viewDirection, float fill = 0.9f);
 
 } // namespace fq

@@ -39,7 +39,7 @@ using eng::Vec2;
 using eng::Vec3;
 using eng::Vec4;
 
-constexpr eng::Rgba8 kStarBack = eng::PackRgba(0x3a, 0x46, 0x8a);
+constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 constexpr eng::Rgba8 kStarEmpty = eng::PackRgba(0x1b, 0x23, 0x50, 0x90);
 constexpr float kPreviewAspect = 1.0f;
 constexpr int kMaxStars = 6;
@@ -312,7 +312,7 @@ InGameNotificationManager& BuildInGameNotificationManager(eng::Object& layer, Me
     eng::Object& boxCard = Card(box);
     Stretch(boxCard);
     eng::ui::Text& heading = Label(boxCard, "LEVEL UP!", 36.0f, Surface::Paper, eng::ui::HAlign::Left);
-    Place(heading.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(120.0f, 18.0f), Vec2(300.0f, 46.0f));
+    Place(heading.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(136.0f, 18.0f), Vec2(280.0f, 46.0f));
     eng::Object& star = Child(boxCard, "LevelStar");
     Place(star, Vec2(0.0f), Vec2(0.0f), Vec2(18.0f, 10.0f), Vec2(90.0f));
     Stretch(Icon(star, "level.svg").GetObject());
@@ -392,7 +392,7 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
 
     // The three rewards on a card.
     eng::Object& card = Card(panel);
-    Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 510.0f), Vec2(480.0f, 210.0f));
+    Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 500.0f), Vec2(480.0f, 210.0f));
     eng::ui::Text& caption = Label(card, "Rewards", 30.0f, Surface::Paper);
     Place(caption.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 10.0f), Vec2(300.0f, 36.0f));
     eng::Object& row = Child(card, "Rewards");
@@ -406,7 +406,7 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
     // The offer, and the way out below it.
     eng::ui::Button& doubleUp =
         BigButton(panel, "coinsDoubleUpButton", kVideo, "Double coins", "video.svg", 36.0f);
-    Place(doubleUp.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -150.0f), Vec2(340.0f, 92.0f));
+    Place(doubleUp.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -126.0f), Vec2(340.0f, 92.0f));
     screen.coinsDoubleUpButton = doubleUp;
     eng::ui::Text& doubled = Label(panel, "Coins doubled!", 40.0f);
     doubled.color = kPay;
@@ -436,7 +436,7 @@ MenuLevelRewards& BuildMenuLevelRewards(eng::Object& layer, MenuWorld& world) {
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
     Rays(panel, resources, 0.2f);
-    Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f);
+    Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f, 360.0f);
 
     struct Entry {
         const char* name;
@@ -608,9 +608,11 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     eng::Object& podium = Child(trophyRoom, "trophyPodiumIcon");
     Place(podium, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, 10.0f), Vec2(240.0f, 70.0f));
     eng::ui::Image& podiumImage = podium.AddComponent<eng::ui::Image>();
-    podiumImage.SetBox(ButtonBox(kWhite, 14.0f));
+    podiumImage.SetBox(ButtonBox(kPay, 14.0f));
     podiumImage.raycastTarget = false;
     screen.trophyPodiumIcon = podiumImage;
+    eng::ui::Text& best = Label(podium, "BEST", 34.0f);
+    Stretch(best.GetObject(), Vec4(0.0f, 0.0f, 0.0f, 8.0f));
     eng::ui::Image& trophy = Icon(trophyRoom, "trophy.svg");
     trophy.preserveAspect = true;
     Place(trophy.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -20.0f), Vec2(220.0f));
