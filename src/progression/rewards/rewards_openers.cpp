@@ -14,6 +14,8 @@
 #include "state/items/weapon_data.h"
 #include "state/xp/xp_data.h"
 
+#include <fmt/format.h>
+
 namespace fq {
 
 void NMenuManager::DisplayLevelUpPanelMenu() {
@@ -83,46 +85,52 @@ void NMenuManager::ShowUnlockedNow(ItemMenuType type, int itemId, bool hidePlayB
 
 void NMenuManager::StackNextItemUnlockedMenu(bool andShow) {
     // An empty queue stacks nothing (a grant may ask after unlocking only items already owned).
+    // An entry whose popup or catalogue the scene lacks waits in the queue; one naming no item of its
+    // catalogue is dropped.
     while (!itemsUnlockedQueue.empty()) {
         const ItemUnlockMenuData entry = itemsUnlockedQueue.front();
-        IMenu* popup = nullptr;
+        ItemUnlockedPopup* popup = nullptr;
         switch (entry.menuType) {
         case ItemMenuType::Parachute:
-            if (MenuParachuteUnlocked* p = ScreenOf(menuParachuteUnlocked)) {
+            if (MenuParachuteUnlocked* p = ScreenOf(menuParachuteUnlocked); p && world_.parachutes) {
                 p->SetParachuteData(
                     world_.parachutes ? world_.parachutes->GetDataForID(entry.itemID) : nullptr, true);
-                popup = p->Item() ? p : nullptr;
+                popup = p;
             }
             break;
         case ItemMenuType::Hoverboard:
-            if (MenuHoverboardUnlocked* p = ScreenOf(menuHoverboardUnlocked)) {
+            if (MenuHoverboardUnlocked* p = ScreenOf(menuHoverboardUnlocked); p && world_.hoverboards) {
                 p->SetHoverboardData(
                     world_.hoverboards ? world_.hoverboards->GetDataForID(entry.itemID) : nullptr, true);
-                popup = p->Item() ? p : nullptr;
+                popup = p;
             }
             break;
         case ItemMenuType::Character:
-            if (MenuCharacterUnlocked* p = ScreenOf(menuCharacterUnlocked)) {
+            if (MenuCharacterUnlocked* p = ScreenOf(menuCharacterUnlocked); p && world_.characters) {
                 p->SetCharacterData(
                     world_.characters ? world_.characters->GetDataForID(entry.itemID) : nullptr, true);
-                popup = p->Item() ? p : nullptr;
+                popup = p;
             }
             break;
         default:
-            if (MenuWeaponUnlocked* p = ScreenOf(menuWeaponUnlocked)) {
+            if (MenuWeaponUnlocked* p = ScreenOf(menuWeaponUnlocked); p && world_.weapons) {
                 p->unlockedWeapon = world_.weapons ? world_.weapons->GetDataForID(entry.itemID) : nullptr;
                 p->hidePlayButton = true;
-                popup = p->Item() ? p : nullptr;
+                popup = p;
             }
             break;
         }
+        if (!popup) {
+            eng::Log::Info(fmt::format("NMenuManager:: {} unlocked item(s) wait for their popups",
+                                       itemsUnlockedQueue.size()));
+            return;
+        }
         itemsUnlockedQueue.pop_front();
-        if (popup) {
+        if (popup->Item()) {
             StackMenu(popup, andShow);
             return;
         }
-        // An entry naming no item of its catalogue, or a kind without its popup, shows nothing.
-        eng::Log::Warning("NMenuManager:: an unlocked item has no popup to show it; skipped");
+        eng::Log::Warning("NMenuManager:: an unlocked item is not in its catalogue; its popup is skipped");
     }
 }
 
