@@ -206,6 +206,9 @@ void MenuLevelUpPanel::DoubleUpWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     SetShown(coinsDoubleUpButton, false);
     SetShown(coinsDoubledText, true);
+    // The offer is taken: the plain way on replaces its "no thanks".
+    SetShown(continueTextHolder, false);
+    SetShown(continueButtonObject, true);
     const int coins = CoinsIn(*latestLevelReward);
     SaveData::AddCoins(coins);
     if (world && world->analytics)
