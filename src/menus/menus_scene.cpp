@@ -38,6 +38,13 @@
 #include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_layout.h"
 #include "progression/inbox/menu_inbox.h"
+#include "progression/rewards/in_game_notification_manager.h"
+#include "progression/rewards/menu_highscore_panel.h"
+#include "progression/rewards/menu_item_unlocked.h"
+#include "progression/rewards/menu_level_rewards.h"
+#include "progression/rewards/menu_level_up_panel.h"
+#include "progression/rewards/menu_weapon_onboarding_choice.h"
+#include "progression/rewards/rewards_layout.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "progression/seasonal/seasonal_layout.h"
 #include "progression/tasks/menu_career_hub.h"
@@ -137,6 +144,16 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.menuChallenges = &BuildMenuChallenges(*layers.screens, world);
     manager.menuCareer = &BuildMenuCareerHub(*layers.screens, world);
     manager.menuCollections = &BuildMenuCollections(*layers.screens, world);
+    manager.menuLevelUpPanel = BuildMenuLevelUpPanel(*layers.screens, world);
+    manager.menuLevelRewards = BuildMenuLevelRewards(*layers.screens, world);
+    manager.menuCharacterUnlocked = BuildMenuCharacterUnlocked(*layers.popups, world);
+    manager.menuHoverboardUnlocked = BuildMenuHoverboardUnlocked(*layers.popups, world);
+    manager.menuParachuteUnlocked = BuildMenuParachuteUnlocked(*layers.popups, world);
+    manager.menuWeaponUnlocked = BuildMenuWeaponUnlocked(*layers.popups, world);
+    manager.weaponOnboardingChoiceMenu = BuildMenuWeaponOnboardingChoice(*layers.screens, world);
+    manager.menuHighscorePanel = BuildMenuHighscorePanel(*layers.popups, world);
+    manager.inGameNotifManager = BuildInGameNotificationManager(*layers.overlays, world);
+    manager.notificationManager = BuildNotificationManager(*layers.overlays);
     return manager;
 }
 

@@ -8,7 +8,7 @@ driver="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-onboarded='"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "CompletedSupplyDropTutorial": 1'
+onboarded='"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "CompletedSupplyDropTutorial": 1, "DefaultParachuteSkinUnlocked": 1, "BestScore": 1000000000.0'
 echo "{$onboarded, \"Gems\": 100}" >"$work/prefs.json"
 echo '{"LootInGame": "6,180,20,30,20"}' >"$work/remote.json"
 play() { # data folder, start time, then the commands on standard input
@@ -18,25 +18,28 @@ play() { # data folder, start time, then the commands on standard input
 value() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -1 | cut -d: -f2- | tr -d '"'; }
 
 # A run whose crates (one every few seconds here) go to the row, then a timed unlock from a slot.
+# The run's level-up unlocks a character, a gun and a board, whose popups come first.
 replies="$(printf '%s\n' 'until MenuMain2New 15' 'step 5' 'tap playButton' 'step 3' 'bot on' 'step 40' 'bot off' \
-    'until MenuDeathNew 90' 'step 6' 'prefs' 'state' 'tap itemButton' 'step 0.5' 'state' 'tap queueBeginUnlockButton' \
+    'until MenuCharacterUnlocked 90' 'step 4' 'tap closeButton' 'step 4' 'tap closeButton' 'step 4' \
+    'tap closeButton' 'step 6' 'prefs' 'state' \
+    'tap itemButton' 'step 0.5' 'state' 'tap queueBeginUnlockButton' \
     'prefs' 'tap closeQueueWindow' 'step 0.5' 'clock 10770' 'step 1.5' 'state' 'clock 60' 'step 1.5' 'state' \
     'tap itemButton' 'step 0.5' 'state' 'tap queueOpenCrateButton' 'prefs' |
     play run 2025-03-05T10:00:00)"
 line() { sed -n "${1}p" <<<"$replies"; }
-crates="$(value LootCrates "$(line 10)")"
-[ "${crates:-0}" -ge 1 ] || fail "no crate was picked up on the run: $(line 10)"
-grep -q '"CurrentLootCrateStatuses":"Waiting' <<<"$(line 10)" || fail "the run's crate took no slot: $(line 10)"
-grep -q '"itemButton"' <<<"$(line 11)" || fail "the end-of-run screen shows no crate row: $(line 11)"
-grep -q '"screens":\[[^]]*"MenuDeathNew","MenuSupplyDropNew"\]' <<<"$(line 14)" ||
-    fail "a slot did not open the supply drops over the end-of-run screen: $(line 14)"
-grep -q '"CurrentLootCrateStatuses":"InProgress' <<<"$(line 16)" || fail "the unlock did not start: $(line 16)"
-grep -q '"0M [0-9]*s"' <<<"$(line 21)" || fail "the slot does not count down its last minute: $(line 21)"
-grep -q '"Open"' <<<"$(line 24)" || fail "the crate did not turn ready by itself: $(line 24)"
-grep -q '"queueOpenCrateButton"' <<<"$(line 27)" || fail "a ready crate offers no open button: $(line 27)"
-[ "$(value Gems "$(line 29)")" = "100" ] || fail "opening a ready crate cost gems: $(line 29)"
-[ "$(value LootCrates "$(line 29)")" = "$((crates - 1))" ] || fail "the opened crate still counts: $(line 29)"
-grep -q '"CurrentLootCrateStatuses":"None' <<<"$(line 29)" || fail "the opened crate kept its slot: $(line 29)"
+crates="$(value LootCrates "$(line 16)")"
+[ "${crates:-0}" -ge 1 ] || fail "no crate was picked up on the run: $(line 16)"
+grep -q '"CurrentLootCrateStatuses":"Waiting' <<<"$(line 16)" || fail "the run's crate took no slot: $(line 16)"
+grep -q '"itemButton"' <<<"$(line 17)" || fail "the end-of-run screen shows no crate row: $(line 17)"
+grep -q '"screens":\[[^]]*"MenuDeathNew","MenuSupplyDropNew"\]' <<<"$(line 20)" ||
+    fail "a slot did not open the supply drops over the end-of-run screen: $(line 20)"
+grep -q '"CurrentLootCrateStatuses":"InProgress' <<<"$(line 22)" || fail "the unlock did not start: $(line 22)"
+grep -q '"0M [0-9]*s"' <<<"$(line 27)" || fail "the slot does not count down its last minute: $(line 27)"
+grep -q '"Open"' <<<"$(line 30)" || fail "the crate did not turn ready by itself: $(line 30)"
+grep -q '"queueOpenCrateButton"' <<<"$(line 33)" || fail "a ready crate offers no open button: $(line 33)"
+[ "$(value Gems "$(line 35)")" = "100" ] || fail "opening a ready crate cost gems: $(line 35)"
+[ "$(value LootCrates "$(line 35)")" = "$((crates - 1))" ] || fail "the opened crate still counts: $(line 35)"
+grep -q '"CurrentLootCrateStatuses":"None' <<<"$(line 35)" || fail "the opened crate kept its slot: $(line 35)"
 
 # A gem skip half-way through an unlock costs half the full price.
 echo "{$onboarded, \"Gems\": 100, \"LootCrates\": 1}" >"$work/prefs.json"

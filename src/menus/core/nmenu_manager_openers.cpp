@@ -1,5 +1,5 @@
 // The manager's openers that only put a screen on the stack, the price check, the queue of
-// item-unlocked popups, the run's hand-back, the notifications and the loading overlay.
+// item-unlocked popups, the run's hand-back and the loading overlay.
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -172,16 +172,6 @@ void NMenuManager::QueueUnlocked(ItemMenuType type, int itemId) {
     QueueItemUnlockedMenu(MakeItemUnlockMenuData(type, itemId));
 }
 
-void NMenuManager::StackNextItemUnlockedMenu(bool /*andShow*/) {
-    // An empty queue stacks nothing. The popups that show an unlocked item, and their
-    // preparation for the entry's item, arrive with the item-unlocked popups; until then the
-    // entries wait in the queue, so that nothing unlocked goes unannounced later.
-    if (itemsUnlockedQueue.empty())
-        return;
-    eng::Log::Info(
-        fmt::format("NMenuManager:: {} unlocked item(s) wait for their popups", itemsUnlockedQueue.size()));
-}
-
 // --- the run's hand-back ---
 
 void NMenuManager::EndGame() {
@@ -197,24 +187,6 @@ void NMenuManager::LoadGameData() {
     world_.game->LoadSavedData();
     world_.game->OptionSoundVolume = SaveData::Sound();
     world_.game->OptionMusicVolume = SaveData::Music();
-}
-
-// --- notifications ---
-
-void NMenuManager::SendNotification(const std::string& title, const std::string& message,
-                                    NotifSpriteType /*spriteType*/) {
-    // The drop-down banner arrives with the in-game notifications; until then the news is logged.
-    eng::Log::Info("NMenuManager:: notification \"" + title + "\": " + message);
-}
-
-void NMenuManager::SendLevelUpNotification(int level) {
-    // The level-up banner arrives with the in-game notifications; the level's rewards are paid now.
-    if (world_.xp)
-        world_.xp->RewardForLevelUp(level);
-}
-
-void NMenuManager::ForceHideLevelUpNotification() {
-    // Nothing to hide until the level-up banner is part of the program.
 }
 
 // --- overlays ---

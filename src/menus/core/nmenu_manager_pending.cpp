@@ -14,18 +14,6 @@ namespace fq {
 
 // --- screens of later parts ---
 
-void NMenuManager::DisplayLevelUpPanelMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayLevelRewardsMenu() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayHighscorePanelMenu() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayEventsHub() {
     MenuNotImplemented();
 }
@@ -40,27 +28,6 @@ void NMenuManager::DisplayEventsShop() {
 
 void NMenuManager::DisplayEventsCompleteMenu() {
     MenuNotImplemented();
-}
-
-void NMenuManager::DisplayCharacterUnlockedMenu(CharacterRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayHoverboardUnlockedMenu(HoverboardRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayWeaponUnlockedMenu(WeaponRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayParachuteUnlockedMenu(ParachuteRecord& /*item*/, bool /*hidePlayButton*/) {
-    MenuNotImplemented();
-}
-
-void NMenuManager::ShowUnlockedNow(ItemMenuType /*type*/, int /*itemId*/, bool /*hidePlayButton*/) {
-    // The item is unlocked and saved already; its popup arrives with the item-unlocked popups.
-    eng::Log::Info("NMenuManager:: an item unlocked; its popup is not part of the program yet");
 }
 
 } // namespace fq

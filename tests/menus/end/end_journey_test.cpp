@@ -67,6 +67,8 @@ struct EndJourney : ::testing::Test {
         if (!StepUntilPlaying(12.0f))
             Menus().PlayGame(false);
         ASSERT_TRUE(StepUntilPlaying(6.0f)) << Top();
+        // These journeys follow the end screens: no new best score stacks its panel over them.
+        SaveData::SetBestScore(1.0e9f);
         Step(1.0f);
     }
     bool StepUntilPlaying(float seconds) {

@@ -42,6 +42,7 @@ struct CrateOpeningAppTest : ::testing::Test {
             app->Frame(kFrame);
         ASSERT_NE(NMenuManager::Manager(), nullptr);
         Step(3.5f); // the loading overlay
+        Manager().itemsUnlockedQueue.clear(); // the first parachute's popup, seen long ago
     }
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds; t += kFrame)
@@ -103,7 +104,7 @@ TEST_F(CrateOpeningAppTest, StackedCratesOpenLastFirstEachWithItsOwnRollAndPayOn
     EXPECT_EQ(SaveData::QueuedLegendaryCrates(), 0);
 
     // Closing shows the screen again for the rare crate, with a roll of its own.
-    ASSERT_EQ(Manager().Top(), &Opening());
+    ASSERT_EQ(Manager().Top(), &Opening()) << Manager().Top()->ScreenName();
     EXPECT_EQ(Opening().crateRarity, SupplyDropCrateRarity::Rare);
     EXPECT_EQ(Opening().currentHitsToOpen, 2);
     Smash();
