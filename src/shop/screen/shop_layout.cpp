@@ -516,16 +516,17 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     eng::Object& crateRow = Row(crates, "CrateRow", 6.0f);
     eng::Object& rare = CrateTile(crateRow, "RareCrate", "crate_rare.svg", "Rare", "freeCrateInfoButton",
                                   shop.freeCrateInfoButton);
+    // The countdown lies under the buttons: a crate to claim covers it.
+    eng::ui::Text& crateTimer = Text(rare, "", 16.0f, Surface::Paper);
+    Put(crateTimer, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(150.0f, 46.0f));
+    crateTimer.settings.wrap = true;
+    shop.freeCrateTimerText = &crateTimer;
     eng::ui::Button& freeCrate = BigButton(rare, "freeCrateButton", kGo, "FREE", "", 26.0f);
     Place(freeCrate.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -4.0f), Vec2(150.0f, 58.0f));
     shop.freeCrateButton = &freeCrate;
     eng::ui::Button& videoCrate = BigButton(rare, "freeVideoCrateButton", kVideo, "FREE", "video.svg", 24.0f);
     Place(videoCrate.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -4.0f), Vec2(150.0f, 58.0f));
     shop.freeVideoCrateButton = &videoCrate;
-    eng::ui::Text& crateTimer = Text(rare, "", 16.0f, Surface::Paper);
-    Put(crateTimer, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -8.0f), Vec2(150.0f, 46.0f));
-    crateTimer.settings.wrap = true;
-    shop.freeCrateTimerText = &crateTimer;
     eng::Object& epic = CrateTile(crateRow, "EpicCrate", "crate_epic.svg", "Epic", "epicCrateInfoButton",
                                   shop.epicCrateInfoButton);
     eng::ui::Text* epicCost = nullptr;

@@ -600,6 +600,8 @@ void MenuSupplyDropNew::OnBackButtonPressed() {
 }
 
 void MenuSupplyDropNew::Hide() {
+    // The odds window lies outside the panel; opened from here, it goes with the hub.
+    SetShown(infoWindow, false);
     SetTutorialDarken(false);
     IMenu::Hide();
 }

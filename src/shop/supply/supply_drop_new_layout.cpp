@@ -233,8 +233,8 @@ void BuildQueueWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
     lesson.SetActive(false);
 }
 
-void BuildInfoWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
-    eng::Object& window = Panel(panel, "infoWindow");
+void BuildInfoWindow(eng::Object& parent, MenuSupplyDropNew& hub) {
+    eng::Object& window = Panel(parent, "infoWindow");
     eng::ui::Image& dim = window.AddComponent<eng::ui::Image>();
     dim.color = kDim;
     hub.infoWindow = window;
@@ -299,7 +299,9 @@ MenuSupplyDropNew& BuildMenuSupplyDropNew(eng::Object& layer, MenuWorld& world) 
 
     BuildPurchaseWindow(panel, hub);
     BuildQueueWindow(panel, hub);
-    BuildInfoWindow(panel, hub);
+    // The odds window sits beside the panel, not in it: the shop opens it over itself while the
+    // hub stays hidden.
+    BuildInfoWindow(holder, hub);
     panel.SetActive(false);
     return hub;
 }

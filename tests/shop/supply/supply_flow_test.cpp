@@ -12,6 +12,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main2_new.h"
 #include "platform/temp_folder.h"
+#include "shop/screen/menu_shop.h"
 #include "shop/supply/menu_mystery_box.h"
 #include "shop/supply/menu_supply_drop_new.h"
 #include "shop/supply/supply_drop_row_manager.h"
@@ -272,6 +273,32 @@ TEST_F(SupplyAppTest, TheMysteryBoxPaysItsPrizeOnceAndABonusMultipliesIt) {
 
     box.tapToContinueButton->Click();
     EXPECT_FALSE(box.IsPanelShowing());
+}
+
+TEST_F(SupplyAppTest, TheShopsInfoButtonsShowTheCrateOddsWithoutTheHub) {
+    Start();
+    Menus().DisplayShopMenu(ShopNavigation::NEITHER, "Test");
+    Step(0.5f);
+    MenuShop& shop = *Menus().menuShop.Get();
+    ASSERT_TRUE(shop.IsPanelShowing());
+    ASSERT_TRUE(shop.epicCrateInfoButton);
+    shop.epicCrateInfoButton->Click();
+    EXPECT_FALSE(Crates().IsPanelShowing());
+    EXPECT_TRUE(Shown(Crates().infoWindow)) << "the odds window shows over the shop";
+    EXPECT_EQ(TextOf(Crates().infoWindowTitleText), "Epic Crate");
+    EXPECT_TRUE(Shown(Crates().epicInfoHolder));
+    EXPECT_FALSE(Shown(Crates().rareInfoHolder));
+    EXPECT_TRUE(Shown(Crates().closeInfoWindow));
+    Crates().closeInfoWindow->Click();
+    EXPECT_FALSE(Shown(Crates().infoWindow));
+    EXPECT_TRUE(shop.IsPanelShowing());
+
+    // Opened from the hub, the window goes with the hub.
+    Menus().DisplaySupplyDropMenu();
+    Crates().legendaryCrateInfoButton->Click();
+    EXPECT_TRUE(Shown(Crates().infoWindow));
+    Crates().Hide();
+    EXPECT_FALSE(Shown(Crates().infoWindow));
 }
 
 } // namespace
