@@ -30,8 +30,11 @@ void NMenuManager::DisplayNotEnoughGemsMenu() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity /*crateRarity*/,
-                                                const std::string& /*reason*/) {
+void NMenuManager::DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity crateRarity,
+                                                const std::string& reason) {
+    // The crate has been paid for: it waits on the list, to be opened once there is an opening
+    // screen.
+    SaveData::AddUnopenedCrates(crateRarity, reason);
     MenuNotImplemented();
 }
 

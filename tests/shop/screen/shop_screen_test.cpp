@@ -356,6 +356,19 @@ TEST_F(ShopScreenTest, NotEnoughGemsBuysNothing) {
     EXPECT_EQ(SaveData::DealClaimedAmount()[0], 0);
 }
 
+TEST_F(ShopScreenTest, ACrateBoughtWithGemsIsOwedUntilItOpens) {
+    SaveData::SetGems(240);
+    Build();
+    shop->LegendaryCrateOnClick(); // 200 gems
+    EXPECT_EQ(SaveData::Gems(), 40);
+    shop->EpicCrateOnClick(); // 50 gems: too dear now
+    EXPECT_EQ(SaveData::Gems(), 40);
+    EXPECT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Epic), 0);
+    ASSERT_EQ(SaveData::UnopenedCrateCount(SupplyDropCrateRarity::Legendary), 1);
+    EXPECT_NE(SaveData::UnopenedCrateGetValue(SupplyDropCrateRarity::Legendary, 0).find("Legend_ShopMenu"),
+              std::string::npos);
+}
+
 TEST_F(ShopScreenTest, DealsAndGiftRollOverAtMidnightWhileTheShopShows) {
     // The last roll-over was on the 5th of last month: a new day, though the day of the month is
     // the same.
