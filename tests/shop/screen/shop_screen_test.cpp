@@ -369,6 +369,21 @@ TEST_F(ShopScreenTest, ACrateBoughtWithGemsIsOwedUntilItOpens) {
               std::string::npos);
 }
 
+TEST_F(ShopScreenTest, TheRareCrateCountdownShowsOnlyWithoutACrateButton) {
+    SaveData::SetSupplyDropRareFreeStockpile(1);
+    Build();
+    Open();
+    EXPECT_TRUE(Showing(shop->freeCrateButton));
+    EXPECT_FALSE(Showing(shop->freeCrateTimerText)) << "the countdown would sit over the button";
+
+    SaveData::SetSupplyDropRareFreeStockpile(0);
+    SaveData::SetSupplyDropRareVideoStockpile(0);
+    shop->FreeCrateOnClick(); // nothing left: the buttons go and the countdown takes their place
+    EXPECT_FALSE(Showing(shop->freeCrateButton));
+    EXPECT_FALSE(Showing(shop->freeVideoCrateButton));
+    EXPECT_TRUE(Showing(shop->freeCrateTimerText));
+}
+
 TEST_F(ShopScreenTest, DealsAndGiftRollOverAtMidnightWhileTheShopShows) {
     // The last roll-over was on the 5th of last month: a new day, though the day of the month is
     // the same.
