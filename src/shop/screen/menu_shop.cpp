@@ -68,10 +68,6 @@ MenuShop* MenuShop::Instance() {
 void MenuShop::Awake() {
     IMenu::Awake();
     instance = this;
-    // The special offers wait for the first completed fetch of the remote values.
-    if (world && world->remote)
-        subscriptions_.push_back(
-            world->remote->Reloaded().Subscribe([] { EnableSpecialOfferChecks = true; }));
 }
 
 void MenuShop::OnDestroy() {
