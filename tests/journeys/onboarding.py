@@ -38,7 +38,9 @@ PRESSES = {
     "MenuDeathNew": ["supplyDropTutorialButton", "playButton"],
     "MenuDeath": ["playButton"],
     "MenuMain2New": ["playButton"],
-    "MenuItemSelect": ["upgradeButton", "playButton"],
+    "MenuItemSelect": ["onboardingUpgradeButton", "onboardingPlayButton", "upgradeButton", "playButton"],
+    "MenuSupplyDropNew": ["tutorialStartUnlockButton", "tutorialOpenButton"],
+    "MenuSupplyDropOpening": ["smashStageSmashButton", "cardContinueButton", "gridContinueButton"],
 }
 
 
@@ -141,8 +143,9 @@ def main():
     state = game.cmd("state")
     errors = game.cmd("events")["errors"]
     game.quit()
-    print("onboarding: stage %d reached after %d restarts; screens %s; seen %s; stopped by %s" %
-          (final, restarts, state["screens"], sorted(seen), missing or "nothing"))
+    print("onboarding: stage %d reached after %d restarts; screens %s; buttons %s; texts %s; seen %s; "
+          "stopped by %s" % (final, restarts, state["screens"], state["buttons"], state["texts"][:12], sorted(seen),
+                             missing or "nothing"))
     if errors:
         raise SystemExit("FAIL: errors were logged: %s" % errors[:5])
     for screen in EXPECT_SCREENS:

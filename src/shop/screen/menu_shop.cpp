@@ -48,6 +48,11 @@ bool VideoReady(const MenuWorld* world) {
     return world && world->adverts && world->adverts->Rewarded().IsReady();
 }
 
+bool Shown(const eng::Ref<eng::ui::Button>& button) {
+    const eng::ui::Button* b = button.Get();
+    return b && b->GetObject().ActiveSelf();
+}
+
 void LogEvent(const MenuWorld* world, const std::string& name, const std::string& param,
               const std::string& value) {
     if (world && world->analytics)
@@ -63,10 +68,6 @@ MenuShop* MenuShop::Instance() {
 void MenuShop::Awake() {
     IMenu::Awake();
     instance = this;
-    // The special offers wait for the first completed fetch of the remote values.
-    if (world && world->remote)
-        subscriptions_.push_back(
-            world->remote->Reloaded().Subscribe([] { EnableSpecialOfferChecks = true; }));
 }
 
 void MenuShop::OnDestroy() {
@@ -165,6 +166,7 @@ void MenuShop::Show(bool /*animate*/) {
         SetShown(freeCrateButton, true);
     else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(world))
         SetShown(freeVideoCrateButton, true);
+    UpdateCrateTimerShown();
 
     if (world && world->remote) {
         SetText(epicCrateCostText, std::to_string(world->remote->EpicChestGemCost()));
@@ -279,6 +281,7 @@ void MenuShop::FreeCrateOnClick() {
     WFMsgBox::Show("Error", "An error occurred opening the free supply drop. Please try again later");
     SetShown(freeCrateButton, false);
     SetShown(freeVideoCrateButton, false);
+    UpdateCrateTimerShown();
 }
 
 void MenuShop::EpicCrateOnClick() {
@@ -446,6 +449,11 @@ void MenuShop::RefreshShopBanners() {
         death->UpdateShopButtonBanner();
 }
 
+void MenuShop::UpdateCrateTimerShown() {
+    // The countdown sits in the rare crate's button place, so it shows only while neither button does.
+    SetShown(freeCrateTimerText, !Shown(freeCrateButton) && !Shown(freeVideoCrateButton));
+}
+
 eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
     while (self->IsPanelShowing()) {
         if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance()) {
@@ -456,6 +464,7 @@ eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
             SetShown(self->freeCrateButton, true);
         else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(self->world))
             SetShown(self->freeVideoCrateButton, true);
+        self->UpdateCrateTimerShown();
         co_await eng::WaitSeconds{GameConstants::WaitOneSecond};
     }
 }

@@ -347,6 +347,7 @@ private:
     void FreeCoinsOnWatched();
     void FreeCoinsDoubleUpOnWatched();
     void RefreshShopBanners();
+    void UpdateCrateTimerShown();
     void UpdateOfferHeading();
     static eng::Routine SecondUpdate(MenuShop* self);
     static eng::Routine SnapAfterLayout(MenuShop* self, eng::Ref<eng::ui::RectTransform> target);

@@ -357,6 +357,31 @@ TEST_F(ShopScreenTest, NotEnoughGemsBuysNothing) {
     EXPECT_EQ(SaveData::DealClaimedAmount()[0], 0);
 }
 
+// What a crate then pays, and that it stays owed until then, is the crate opening's (its tests).
+TEST_F(ShopScreenTest, ACrateCostsItsGemsOnlyWhenTheyCoverIt) {
+    SaveData::SetGems(240);
+    Build();
+    shop->LegendaryCrateOnClick(); // 200 gems
+    EXPECT_EQ(SaveData::Gems(), 40);
+    shop->EpicCrateOnClick(); // 50 gems: too dear now
+    EXPECT_EQ(SaveData::Gems(), 40);
+}
+
+TEST_F(ShopScreenTest, TheRareCrateCountdownShowsOnlyWithoutACrateButton) {
+    SaveData::SetSupplyDropRareFreeStockpile(1);
+    Build();
+    Open();
+    EXPECT_TRUE(Showing(shop->freeCrateButton));
+    EXPECT_FALSE(Showing(shop->freeCrateTimerText)) << "the countdown would sit over the button";
+
+    SaveData::SetSupplyDropRareFreeStockpile(0);
+    SaveData::SetSupplyDropRareVideoStockpile(0);
+    shop->FreeCrateOnClick(); // nothing left: the buttons go and the countdown takes their place
+    EXPECT_FALSE(Showing(shop->freeCrateButton));
+    EXPECT_FALSE(Showing(shop->freeVideoCrateButton));
+    EXPECT_TRUE(Showing(shop->freeCrateTimerText));
+}
+
 TEST_F(ShopScreenTest, DealsAndGiftRollOverAtMidnightWhileTheShopShows) {
     // The last roll-over was on the 5th of last month: a new day, though the day of the month is
     // the same.
