@@ -240,8 +240,7 @@ void MenuSupplyDropOpening::DequeueSetCrateToOpen() {
     SetRewards();
 }
 
-void MenuSupplyDropOpening::SetRewards() {
-    rewardsList.clear();
+CrateRollSources MenuSupplyDropOpening::RollSources() const {
     CrateRollSources sources;
     if (world) {
         sources.remote = world->remote;
@@ -251,6 +250,20 @@ void MenuSupplyDropOpening::SetRewards() {
         sources.characters = world->characters;
         sources.random = world->random;
     }
+    return sources;
+}
+
+std::optional<RewardCard> MenuSupplyDropOpening::GetPlayableReward(Rarity rarity, int least, int most) {
+    CrateRollSources sources = RollSources();
+    eng::Random fallback(static_cast<uint64_t>(SaveData::TotalSupplyDropsOpened()) + 29u);
+    if (!sources.random)
+        sources.random = &fallback;
+    return CrateRoll(sources).GetPlayableReward(rarity, least, most);
+}
+
+void MenuSupplyDropOpening::SetRewards() {
+    rewardsList.clear();
+    CrateRollSources sources = RollSources();
     eng::Random fallback(static_cast<uint64_t>(SaveData::TotalSupplyDropsOpened()) + 17u);
     if (!sources.random)
         sources.random = &fallback;

@@ -102,6 +102,10 @@ public:
     void PlayCrateFallParticles();
     void SetCrateMaterial(const eng::MaterialParams& _material);
 
+    // An item card of `rarity` with least to most tokens, drawn as a crate draws its item cards;
+    // none when the player can be given no item of that rarity.
+    std::optional<RewardCard> GetPlayableReward(Rarity rarity, int least, int most);
+
     // Whether a crate has been taken and its rewards are not credited yet.
     bool Opening() const { return opening_; }
 
@@ -110,6 +114,7 @@ public:
     void OnDestroy() override;
 
 private:
+    CrateRollSources RollSources() const;
     void RestoreClosedRequests();
     void DequeueSetCrateToOpen();
     void SetRewards();

@@ -12,6 +12,7 @@
 #include "engine/scene/routine.h"
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
+#include "shop/crates/reward_card.h"
 #include "shop/screen/special_offer_data.h"
 #include "shop/store/iap_type.h"
 #include "state/items/item_definition.h"
@@ -343,7 +344,10 @@ public:
 private:
     void Bind(const eng::Ref<eng::ui::Button>& button, std::function<void()> handler);
     void OnFreeDealVideoWatched();
-    void PayFreeDeal();
+    // Pays the gift's card, then redraws the deal cards.
+    void PayFreeDeal(const RewardCard& card);
+    // Shows one card in the card reveal and pays it when the reveal ends.
+    static void RevealThenPay(const RewardCard& card, std::function<void()> pay);
     void FreeCoinsOnWatched();
     void FreeCoinsDoubleUpOnWatched();
     void RefreshShopBanners();

@@ -13,6 +13,8 @@
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
+#include "shop/crates/card_reveal_manager.h"
+#include "shop/crates/menu_supply_drop_opening.h"
 #include "shop/screen/menu_shop.h"
 #include "state/game_constants.h"
 #include "state/items/character_data.h"
@@ -317,11 +319,26 @@ void MenuShop::DealCard::AddTokens(std::function<void()> onFinished) {
     ItemDataBase* item = Item();
     if (!item)
         return;
-    // The card reveal shows the purchase first once it is part of the program; the tokens are
-    // paid at once until then.
-    item->SetTokens(item->Tokens() + tokensPerPurchase);
-    if (onFinished)
-        onFinished();
+    RewardCard card;
+    card.rewardRarity = item->Def().rarity;
+    card.rewardAmount = card.rewardRarity == Rarity::COMMON ? 5 : 1;
+    if (charData) {
+        card.rewardType = SupplyDropRewardType::Character;
+        card.rewardCharacterData = charData;
+    } else if (boardData) {
+        card.rewardType = SupplyDropRewardType::Hoverboard;
+        card.rewardHoverboardData = boardData;
+    } else {
+        card.rewardType = SupplyDropRewardType::Gun;
+        card.rewardWeaponData = weaponData;
+    }
+    // The tokens are paid once the reveal has shown them.
+    auto pay = [item, tokens = tokensPerPurchase, onFinished = std::move(onFinished)] {
+        item->SetTokens(item->Tokens() + tokens);
+        if (onFinished)
+            onFinished();
+    };
+    RevealThenPay(card, std::move(pay));
 }
 
 // --- the day ---
@@ -583,44 +600,87 @@ void MenuShop::OnFreeDealVideoWatched() {
 }
 
 void MenuShop::ClaimFreeDeal() {
+    RewardCard card;
+    card.rewardAmount = todaysData.rewardAmount;
     switch (todaysData.rewardType) {
     case FreeDealTypes::CardCommon:
     case FreeDealTypes::CardRare:
-    case FreeDealTypes::CardEpic:
-        // The crate opening's playable card of the gift's rarity is asked for here once the crate
-        // opening is part of the program; until then no card is found, and the gift becomes the
-        // 500 coins that stand in for a card the roll cannot fill.
-        todaysData = {500, FreeDealTypes::Coins};
-        SetText(freeDealRewardText, todaysData.RewardString());
+    case FreeDealTypes::CardEpic: {
+        const Rarity rarity = todaysData.rewardType == FreeDealTypes::CardCommon ? Rarity::COMMON
+                              : todaysData.rewardType == FreeDealTypes::CardRare ? Rarity::RARE
+                                                                                 : Rarity::EPIC;
+        MenuSupplyDropOpening* opening =
+            world && world->manager ? ScreenOf(world->manager->menuSupplyDropOpening) : nullptr;
+        std::optional<RewardCard> found =
+            opening ? opening->GetPlayableReward(rarity, todaysData.rewardAmount, todaysData.rewardAmount)
+                    : std::nullopt;
+        if (found) {
+            card = *found;
+        } else {
+            // No item of that rarity can be given yet: the gift is 500 coins for the rest of the day.
+            todaysData = {500, FreeDealTypes::Coins};
+            SetText(freeDealRewardText, todaysData.RewardString());
+            card.rewardType = SupplyDropRewardType::Coins;
+            card.rewardAmount = 500;
+        }
         break;
+    }
     case FreeDealTypes::RareChest:
         if (world && world->manager)
             world->manager->DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Rare, "Rare_DailyDeal");
         return;
-    default:
-        break;
-    }
-    // The card reveal shows the gift first once it is part of the program; it is paid at once
-    // until then.
-    PayFreeDeal();
-}
-
-void MenuShop::PayFreeDeal() {
-    const int amount = todaysData.rewardAmount;
-    switch (todaysData.rewardType) {
-    case FreeDealTypes::Coins:
-        SaveData::SetCoins(SaveData::Coins() + amount);
-        break;
-    case FreeDealTypes::Gems:
-        SaveData::SetGems(SaveData::Gems() + amount);
-        break;
     case FreeDealTypes::Superboost:
-        SaveData::SetSuperBoost(SaveData::SuperBoost() + amount);
+        card.rewardType = SupplyDropRewardType::SuperBoost;
         break;
     case FreeDealTypes::ScoreMultiplier:
-        SaveData::SetScoreMultiplier(SaveData::ScoreMultiplier() + amount);
+        card.rewardType = SupplyDropRewardType::ScoreMultiplier;
+        break;
+    case FreeDealTypes::Gems:
+        card.rewardType = SupplyDropRewardType::Gems;
         break;
     default:
+        card.rewardType = SupplyDropRewardType::Coins;
+        break;
+    }
+    RevealThenPay(card, [this, card] { PayFreeDeal(card); });
+}
+
+void MenuShop::RevealThenPay(const RewardCard& card, std::function<void()> pay) {
+    if (CardRevealManager* reveal = CardRevealManager::Instance) {
+        reveal->SetUp(true, std::move(pay), {card});
+        reveal->Show();
+    } else {
+        pay(); // no reveal in this scene: the reward is still paid
+    }
+}
+
+void MenuShop::PayFreeDeal(const RewardCard& card) {
+    const int amount = card.rewardAmount;
+    switch (card.rewardType) {
+    case SupplyDropRewardType::Coins:
+        SaveData::SetCoins(SaveData::Coins() + amount);
+        break;
+    case SupplyDropRewardType::Gems:
+        SaveData::SetGems(SaveData::Gems() + amount);
+        break;
+    case SupplyDropRewardType::Gun:
+    case SupplyDropRewardType::Hoverboard:
+    case SupplyDropRewardType::Character:
+        if (ItemDataBase* item = card.Item())
+            item->SetTokens(item->Tokens() + amount);
+        break;
+    case SupplyDropRewardType::Ammo:
+        SaveData::SetAmmo(SaveData::Ammo() + amount);
+        break;
+    case SupplyDropRewardType::XP:
+        if (world && world->xp)
+            world->xp->AddXP(amount, "Daily Deal");
+        break;
+    case SupplyDropRewardType::SuperBoost:
+        SaveData::SetSuperBoost(SaveData::SuperBoost() + amount);
+        break;
+    case SupplyDropRewardType::ScoreMultiplier:
+        SaveData::SetScoreMultiplier(SaveData::ScoreMultiplier() + amount);
         break;
     }
     std::vector<int>& counts = DealCounts();
