@@ -344,6 +344,10 @@ std::string DailyTasksManager::ToJSON(DailyTaskType type, int taskIndex, int pro
 }
 
 void DailyTasksManager::SaveTasks() {
+    if (loading_) {
+        saveWaiting_ = true;
+        return;
+    }
     std::array<std::string, maxTasksAmount> texts;
     texts.fill("NONE");
     for (size_t i = 0; i < ActiveTasks.size() && i < texts.size(); ++i) {
@@ -412,6 +416,8 @@ void DailyTasksManager::LoadTasks() {
         SaveData::DailyTaskFour(), SaveData::DailyTaskFive()};
     const bool wasReporting = reporting_;
     reporting_ = true;
+    loading_ = true;
+    saveWaiting_ = false;
     bool failed = false;
     for (const std::string& slot : slots) {
         DailyTask* task = FromJSON(slot);
@@ -422,6 +428,10 @@ void DailyTasksManager::LoadTasks() {
         }
         ActiveTasks.push_back(task);
     }
+    loading_ = false;
+    if (!failed && saveWaiting_)
+        SaveTasks();
+    saveWaiting_ = false;
     reporting_ = wasReporting;
     if (!failed && !wasReporting)
         Drain();

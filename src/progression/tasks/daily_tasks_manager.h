@@ -96,6 +96,10 @@ private:
 
     std::deque<std::pair<DailyTaskType, int>> pending_;
     bool reporting_ = false;
+    // While the slots are read, a save would write the tasks read so far and "NONE" for the
+    // rest: it waits until the whole set is back.
+    bool loading_ = false;
+    bool saveWaiting_ = false;
     bool initialised_ = false;
     float sinceCheck_ = 0.0f;
 };

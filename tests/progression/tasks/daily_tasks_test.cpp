@@ -204,6 +204,21 @@ TEST_F(TasksFixture, ARecordRestoresItsVariantAndACompletedTaskDoesNotPayAgain) 
     EXPECT_EQ(m.ActiveTasks[2]->taskDescription, "Slide 40 times in one run");
 }
 
+TEST_F(TasksFixture, ARecordAtItsGoalNotYetPaidPaysOnceAndKeepsTheOtherSlots) {
+    std::vector<std::string> slots = Typical();
+    slots[0] = Record(Type::CollectCoins, 3, 1000);
+    Saved(slots, now);
+    DailyTasksManager& m = Start();
+    ASSERT_EQ(m.ActiveTasks.size(), 5u);
+    EXPECT_TRUE(m.ActiveTasks[0]->Completed());
+    EXPECT_EQ(SaveData::DailyTaskKeys(), 1);
+    ASSERT_EQ(xpPaid.size(), 1u);
+    EXPECT_EQ(xpPaid[0].second, "Completed Daily Task");
+    EXPECT_NE(SaveData::DailyTaskOne().find("\"HasRewarded\":\"True\""), std::string::npos);
+    EXPECT_EQ(SaveData::DailyTaskTwo(), slots[1]);
+    EXPECT_EQ(SaveData::DailyTaskFive(), slots[4]);
+}
+
 TEST_F(TasksFixture, ProgressIsSavedWhenTheGameLosesFocusOrQuits) {
     Saved(Typical(), now);
     DailyTasksManager& m = Start();
