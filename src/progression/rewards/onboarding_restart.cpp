@@ -3,6 +3,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "run/controller/cs_hobbin.h"
+#include "run/run_hooks.h"
 #include "run/run_world.h"
 #include "state/game_data.h"
 
@@ -17,7 +18,8 @@ eng::Routine OnboardingRestart(MenuWorld* world, std::function<void()> afterClea
     if (controller)
         controller->ApplyInstantCameraTransform(controller->MenuCamTransforms.MainMenu, false);
     co_await eng::NextFrame{};
-    // The one-run daily tasks are reset here once the daily tasks are part of the program.
+    if (world && world->run && world->run->hooks)
+        world->run->hooks->ResetOneRunTasks();
     controller = world && world->run ? world->run->controller : nullptr;
     if (controller) {
         controller->DestroyAllCells();
