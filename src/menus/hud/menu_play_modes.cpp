@@ -12,7 +12,9 @@
 #include "menus/core/menu_world.h"
 #include "menus/hud/hud_text.h"
 #include "menus/hud/menu_play.h"
+#include "menus/items/sprite_manager.h"
 #include "player/combat/boss_fight_manager.h"
+#include "progression/seasonal/seasonal_event_manager.h"
 #include "run/levels/level_stream_state.h"
 #include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
@@ -515,19 +517,46 @@ void MenuPlay::UpdateRedExoTokenCount() {
     SetText(redExoTokensText, fmt::format("{}/{}", SaveData::ExoTokens(), 100));
 }
 
+namespace {
+
+// The running event's token (1 banana, 2 fish, 3 tomato; the last one past the third event).
+const char* SeasonalTokenPicture(int event) {
+    return event == 2 ? "seasonal_fish.svg" : event == 3 ? "seasonal_tomato.svg" : "seasonal_banana.svg";
+}
+
+// The event's character picture, or its token when the character has none.
+std::string SeasonalCharacterPicture(int event) {
+    if (const SpriteManager* sprites = SpriteManager::Manager()) {
+        std::string own = sprites->GetCharSprite(SeasonalEventCharacter(event));
+        if (!own.empty())
+            return own;
+    }
+    return SeasonalTokenPicture(event);
+}
+
+} // namespace
+
 void MenuPlay::UpdateSeasonalTokens() {
-    // The seasonal event's goal and icons arrive with the seasonal events; until then the HUD
-    // shows the collected count alone.
-    SetText(seasonalEventTokenCount, eng::culture::FormatInt(SaveData::SeasonalTokensCollected()));
+    // With every level reached the counter has nothing left to fill.
+    if (SeasonalEventManager::IsEventComplete()) {
+        SetActive(seasonalEventTokenHolder, false);
+        return;
+    }
+    SetActive(seasonalEventTokenHolder, true);
+    SetText(seasonalEventTokenCount,
+            fmt::format("{}/{}", eng::culture::FormatInt(SaveData::SeasonalTokensCollected()),
+                        eng::culture::FormatInt(SeasonalEventManager::GetTokensNeeded())));
+    if (eng::ui::Image* icon = seasonalEventTokenIcon.Get())
+        icon->SetSvg(SeasonalTokenPicture(SaveData::SeasonalEventIndex()));
 }
 
 void MenuPlay::SeasonalEventLevelUp() {
     StopRoutine(seasonLevelUpDisablerRoutine);
     SetActive(seasonalLevelHolder, false);
-    // The running event is the saved event index (1 to 3); its characters' pictures arrive with
-    // the seasonal events.
     const int event = SaveData::SeasonalEventIndex();
     SetText(seasonalLevelName, event == 2 ? "Fish Event" : event == 3 ? "Tomato Event" : "Banana Event");
+    if (eng::ui::Image* icon = seasonalLevelIcon.Get())
+        icon->SetSvg(SeasonalCharacterPicture(event));
     SetActive(seasonalLevelHolder, true);
     seasonLevelUpDisablerRoutine = StartRoutine(SeasonalBannerHide());
 }

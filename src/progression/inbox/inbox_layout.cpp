@@ -91,7 +91,7 @@ InboxItem& MakeRow(eng::Object& list) {
           Vec2(kRowWidth - 86.0f - 100.0f, 28.0f));
     item.dateText = date;
 
-    eng::ui::Button& remove = SquareButton(row, "deleteButton", kWarn, "close.svg", 14.0f);
+    eng::ui::Button& remove = SquareButton(row, "deleteButton", kWarn, "trash_can.svg", 14.0f);
     Place(remove.GetObject(), kRight, kRight, Vec2(0.0f), Vec2(64.0f));
     item.deleteButton = remove;
     return item;
@@ -209,7 +209,7 @@ void BuildOpenMessage(eng::Object& card, MenuInbox& menu) {
         BigButton(open, "acceptOpenedItemButton", kNavigate, "PLAY", "hub_parachute.svg", 34.0f);
     Place(accept.GetObject(), kBottom, kBottom, Vec2(-50.0f, -24.0f), Vec2(280.0f, 88.0f));
     menu.acceptOpenedItemButton = accept;
-    eng::ui::Button& remove = SquareButton(open, "deleteOpenedItemButton", kWarn, "close.svg", 18.0f);
+    eng::ui::Button& remove = SquareButton(open, "deleteOpenedItemButton", kWarn, "trash_can.svg", 18.0f);
     Place(remove.GetObject(), kBottom, kBottom, Vec2(150.0f, -24.0f), Vec2(88.0f));
     menu.deleteOpenedItemButton = remove;
     open.SetActive(false);

@@ -6,13 +6,16 @@
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
+#include "menus/hud/menu_play.h"
 #include "platform/temp_folder.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "state/save_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -113,6 +116,25 @@ TEST_F(SeasonalScreenTest, TheLastEventEndingClosesTheScreen) {
     EXPECT_FALSE(SeasonalEventManager::IsEventActive);
     EXPECT_FALSE(Screen().IsPanelShowing());
     EXPECT_EQ(NMenuManager::Manager()->ScreenNames(), std::vector<std::string>{"MenuMain2New"});
+}
+
+TEST_F(SeasonalScreenTest, TheRunCounterShowsTokensOfTheGoalAndHidesOnceEveryLevelIsReached) {
+    SeasonalEventManager& manager = *SeasonalEventManager::Instance();
+    MenuPlay& hud = *NMenuManager::Manager()->menuPlay.Get();
+    const int goal = manager.levels[0].tokenGoal;
+    SaveData::SetSeasonalTokensCollected(goal - 2);
+    manager.CollectedToken();
+    EXPECT_TRUE(Shown(hud.seasonalEventTokenHolder));
+    EXPECT_EQ(hud.seasonalEventTokenCount->Value(), fmt::format("{}/{}", goal - 1, goal));
+
+    manager.CollectedToken();
+    EXPECT_EQ(hud.seasonalEventTokenCount->Value(), fmt::format("0/{}", manager.levels[1].tokenGoal));
+    EXPECT_TRUE(Shown(hud.seasonalLevelHolder));
+    EXPECT_EQ(hud.seasonalLevelName->Value(), "Banana Event");
+
+    SaveData::SetSeasonalEventLevel(static_cast<int>(manager.levels.size()));
+    manager.CollectedToken();
+    EXPECT_FALSE(Shown(hud.seasonalEventTokenHolder));
 }
 
 } // namespace
