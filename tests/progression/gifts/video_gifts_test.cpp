@@ -2,6 +2,7 @@
 // a failed video that pays nothing, and an XP gift paid twice with its double-up.
 #include "app/application.h"
 #include "app/game_probe.h"
+#include "app/onboarded_game.h"
 #include "app/services/game_services.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -19,35 +20,12 @@
 namespace fq {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct VideoGiftsTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-
+struct VideoGiftsTest : ::testing::Test, apptest::OnboardedGame {
     void SetUp() override {
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.assetRoot = FQ_ASSETS_DIR;
-        std::string error;
-        MenuMain::ShownMenuBefore = false;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        SaveData::SetPlayedBefore(true);
-        SaveData::SetCompletedTutorial(true);
-        SaveData::SetOnboardingStageInt(14);
-        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
-            app->Frame(kFrame);
-        ASSERT_NE(NMenuManager::Manager(), nullptr);
-        Step(4.0f);
+        StartGame();
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(Gifts(), nullptr);
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
     }
     VideoRewardDecider* Gifts() { return NMenuManager::Manager()->menuMain2New->videoRewardManager.Get(); }
     static bool Shown(const eng::Ref<eng::ui::Button>& b) { return b && b->GetObject().ActiveInHierarchy(); }

@@ -1,6 +1,7 @@
 // The inbox screen in the whole game, headless: rows follow deletions, an invitation reads as
 // read once opened and closed, and gift texts are shown as written, never as markup.
 #include "app/application.h"
+#include "app/onboarded_game.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -16,36 +17,13 @@
 namespace fq {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct InboxScreenTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-
+struct InboxScreenTest : ::testing::Test, apptest::OnboardedGame {
     void SetUp() override {
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.assetRoot = FQ_ASSETS_DIR;
-        std::string error;
-        MenuMain::ShownMenuBefore = false;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        SaveData::SetPlayedBefore(true);
-        SaveData::SetCompletedTutorial(true);
-        SaveData::SetOnboardingStageInt(14);
-        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
-            app->Frame(kFrame);
-        ASSERT_NE(NMenuManager::Manager(), nullptr);
-        Step(4.0f);
+        StartGame();
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override { InboxData::Unload(); }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
-    }
     MenuInbox& Inbox() { return *NMenuManager::Manager()->inboxMenu.Get(); }
     std::vector<InboxItem*> ShownRows() {
         std::vector<InboxItem*> rows;

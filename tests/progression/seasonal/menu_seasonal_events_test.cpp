@@ -3,6 +3,7 @@
 // last event ends while it shows.
 #include "app/application.h"
 #include "app/game_probe.h"
+#include "app/onboarded_game.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -21,35 +22,12 @@
 namespace fq {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct SeasonalScreenTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-
+struct SeasonalScreenTest : ::testing::Test, apptest::OnboardedGame {
     void SetUp() override {
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.assetRoot = FQ_ASSETS_DIR;
-        std::string error;
-        MenuMain::ShownMenuBefore = false;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        SaveData::SetPlayedBefore(true);
-        SaveData::SetCompletedTutorial(true);
-        SaveData::SetOnboardingStageInt(14);
-        for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
-            app->Frame(kFrame);
-        ASSERT_NE(NMenuManager::Manager(), nullptr);
-        Step(4.0f);
+        StartGame();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(SeasonalEventManager::IsEventActive);
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
     }
     MenuSeasonalEvents& Screen() { return *NMenuManager::Manager()->seasonalEventsMenu.Get(); }
     SeasonalEventLevelItem& Row(size_t i) { return *Screen().levelItemsList.at(i).Get(); }
