@@ -131,6 +131,9 @@ eng::Routine CardRevealManager::CardEntryRoutine(CardRevealManager* self) {
     self->SetTrigger(CardEnter);
     const int left = static_cast<int>(self->rewardsList.size()) - self->currentCardIndex - 1;
     SetText(self->cardsLeftText, fmt::format("{:02}", std::max(left, 0)));
+    // The stack is as deep as the cards still to come (three at most): none once the last is up.
+    for (size_t i = 0; i < self->cardsLeftStack.size(); ++i)
+        SetShown(self->cardsLeftStack[i], static_cast<int>(i) < left);
     co_await eng::WaitRealSeconds{0.35f};
     SetShown(self->cardContinueButton, true);
     if (self->isSkipEnabled)

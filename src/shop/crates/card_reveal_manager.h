@@ -72,7 +72,8 @@ public:
     eng::Ref<eng::ui::Text> rewardLevelProgressText;
     eng::Ref<eng::ui::Text> rewardAmountText;
     eng::Ref<eng::ui::Text> cardsLeftText;
-    eng::Ref<eng::Object> rewardLevelProgressSlider; // the token bar; its fill is rewardSliderFillImage
+    std::vector<eng::Ref<eng::Object>> cardsLeftStack; // the backs beside the count, front first
+    eng::Ref<eng::Object> rewardLevelProgressSlider;   // the token bar; its fill is rewardSliderFillImage
     eng::Ref<eng::ui::Image> cardBackground;
     eng::Ref<eng::ui::Image> rewardImage;
     eng::Ref<eng::ui::Image> rewardSliderFillImage;

@@ -430,12 +430,20 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
     // The cards still to come: a small stack with their count.
     eng::Object& left = Node(opening, "CardsLeft");
     Place(left, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(28.0f, -36.0f), Vec2(92.0f, 120.0f));
+    // An empty slot under the stack, so a count of 00 stands on its place rather than on a card.
+    eng::Object& slot = Node(left, "StackSlot");
+    Place(slot, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(80.0f, 108.0f));
+    eng::ui::Image& slotImage = slot.AddComponent<eng::ui::Image>();
+    slotImage.SetBox(ButtonBox(eng::PackRgba(0x1b, 0x23, 0x50, 0x60), 12.0f));
+    slotImage.raycastTarget = false;
+    reveal.cardsLeftStack.assign(3, {});
     for (int i = 2; i >= 0; --i) {
         eng::Object& back = Node(left, "StackCard");
         Place(back, Vec2(0.5f), Vec2(0.5f), Vec2(i * 5.0f, -i * 5.0f), Vec2(80.0f, 108.0f));
         eng::ui::Image& b = back.AddComponent<eng::ui::Image>();
         b.SetBox(ButtonBox(kCardBack, 12.0f));
         b.raycastTarget = false;
+        reveal.cardsLeftStack[static_cast<size_t>(i)] = &back;
     }
     eng::ui::Text& count = FitLabel(left, "00", 40.0f);
     Stretch(count.GetObject(), Vec4(6.0f, 20.0f, 0.0f, 20.0f));

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
 #include "menus/core/nmenu_manager.h"
 #include "platform/temp_folder.h"
 #include "shop/crates/card_reveal_manager.h"
@@ -13,6 +14,7 @@
 #include "state/items/hoverboard_data.h"
 #include "state/save_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -187,6 +189,36 @@ TEST_F(CrateOpeningAppTest, TheOnboardingCrateIsRiggedAndItsCloseGoesToTheBoards
     EXPECT_GE(SaveData::OnboardingStageInt(),
               static_cast<int>(OnboardingTutorialStage::DirectToHoverboardSelect));
     EXPECT_EQ(Manager().ScreenNames().back(), "MenuItemSelect");
+}
+
+} // namespace
+} // namespace fq
+
+namespace fq {
+namespace {
+
+// Beside each unopened card the count of the cards that follow it, and a stack as deep as that
+// count (three at most): the last card stands beside 00 and no stack.
+TEST_F(CrateOpeningAppTest, TheStackBesideTheCardCountsTheCardsStillToFollow) {
+    Start();
+    Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_ShopPurchase");
+    Smash();
+    const int cards = static_cast<int>(Opening().rewardsList.size());
+    ASSERT_GE(cards, 2);
+    ASSERT_EQ(Reveal().cardsLeftStack.size(), 3u);
+    for (int index = 0; index < cards; ++index) {
+        SCOPED_TRACE(index);
+        Step(0.4f);
+        ASSERT_TRUE(Shown(Reveal().cardContinueButton));
+        const int left = cards - index - 1;
+        EXPECT_EQ(Reveal().cardsLeftText->Value(), fmt::format("{:02}", left));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Reveal().cardsLeftStack[static_cast<size_t>(i)]->ActiveInHierarchy(), i < left) << i;
+        Reveal().cardContinueButton->Click();
+        Step(2.2f);
+    }
+    Step(0.6f); // the grid's continue button follows after half a second
+    EXPECT_TRUE(Shown(Reveal().gridContinueButton));
 }
 
 } // namespace
