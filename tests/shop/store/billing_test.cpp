@@ -73,6 +73,11 @@ TEST_F(BillingTest, CreateRegistersThePricedCatalogueAndRunsQueuedActionsOnce) {
     EXPECT_EQ(Product("Coins 2").price, "\u00a34.99");
     EXPECT_EQ(Product("Coins 2").priceNoSymbol, "4.99");
     EXPECT_EQ(Product("Chicken Pre-Reg").price, "") << "the gift has no price";
+    for (const WFIAP* iap : BillingInstance::products) {
+        if (iap->iapType != IAPType::ChickenPreReg) {
+            EXPECT_EQ(iap->price.rfind("\u00a3", 0), 0u) << iap->name << " is not for sale: " << iap->price;
+        }
+    }
     BillingInstance::OnPurchasesSetUp([&ran] { ++ran; });
     EXPECT_EQ(ran, 2) << "once initialised an action runs at once";
     BillingInstance::Create();
