@@ -99,6 +99,7 @@ TEST_F(BillingTest, APurchaseGrantsOnceAfterTheStoreConfirmsAndTheBlockerFallsTh
     EXPECT_TRUE(Product("Coins 2").HasBeenPurchased());
     EXPECT_TRUE(SaveData::IapPurchased());
     EXPECT_TRUE(store->OpenTransactions().empty()) << "the granted transaction is closed";
+    EXPECT_EQ(openAtSave, std::vector<size_t>{1}) << "the grant is saved once, before the transaction closes";
     EXPECT_TRUE(game.PurchasingProduct) << "the blocker waits out its three seconds";
     Frames(2.0f);
     EXPECT_FALSE(game.PurchasingProduct);
