@@ -10,6 +10,7 @@
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
 #include "engine/io/http_client.h"
+#include "engine/io/key_value_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
 #include "engine/render/mesh_renderer.h"
@@ -317,6 +318,7 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     billing.game = &services.Game();
     billing.reachable = [&app] { return app.Http().NetworkEnabled(); };
     billing.menus = [] { return NMenuManager::Manager(); };
+    billing.saveProgress = [&app] { app.Prefs().Save(); };
     BillingInstance::Connect(std::move(billing));
     IAPGrantServices grants;
     grants.game = &services.Game();

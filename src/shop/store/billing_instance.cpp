@@ -273,6 +273,10 @@ StoreProcessingResult BillingInstance::ProcessPurchase(const StorePurchaseEvent&
         return StoreProcessingResult::Complete;
     }
     iap->Purchase();
+    // The grant is on disk before the transaction is closed: a game that ends between the two
+    // is handed the purchase again rather than losing it.
+    if (Services().saveProgress)
+        Services().saveProgress();
     // The grant has run: close the transaction with the store.
     if (storeController != nullptr && !purchase.transactionId.empty())
         storeController->ConfirmPendingPurchase(purchase.transactionId);

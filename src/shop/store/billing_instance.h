@@ -33,6 +33,7 @@ struct BillingServices {
     GameData* game = nullptr;             // PurchasingProduct
     std::function<bool()> reachable;      // whether the network is reachable; null: always
     std::function<NMenuManager*()> menus; // the manager whose blocker covers the menus; null: none
+    std::function<void()> saveProgress;   // writes the saved values to disk; null: none
     std::string platformName = "LinuxPlayer";
 };
 

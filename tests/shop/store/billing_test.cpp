@@ -73,6 +73,11 @@ TEST_F(BillingTest, CreateRegistersThePricedCatalogueAndRunsQueuedActionsOnce) {
     EXPECT_EQ(Product("Coins 2").price, "\u00a34.99");
     EXPECT_EQ(Product("Coins 2").priceNoSymbol, "4.99");
     EXPECT_EQ(Product("Chicken Pre-Reg").price, "") << "the gift has no price";
+    for (const WFIAP* iap : BillingInstance::products) {
+        if (iap->iapType != IAPType::ChickenPreReg) {
+            EXPECT_EQ(iap->price.rfind("\u00a3", 0), 0u) << iap->name << " is not for sale: " << iap->price;
+        }
+    }
     BillingInstance::OnPurchasesSetUp([&ran] { ++ran; });
     EXPECT_EQ(ran, 2) << "once initialised an action runs at once";
     BillingInstance::Create();
@@ -94,6 +99,7 @@ TEST_F(BillingTest, APurchaseGrantsOnceAfterTheStoreConfirmsAndTheBlockerFallsTh
     EXPECT_TRUE(Product("Coins 2").HasBeenPurchased());
     EXPECT_TRUE(SaveData::IapPurchased());
     EXPECT_TRUE(store->OpenTransactions().empty()) << "the granted transaction is closed";
+    EXPECT_EQ(openAtSave, std::vector<size_t>{1}) << "the grant is saved once, before the transaction closes";
     EXPECT_TRUE(game.PurchasingProduct) << "the blocker waits out its three seconds";
     Frames(2.0f);
     EXPECT_FALSE(game.PurchasingProduct);

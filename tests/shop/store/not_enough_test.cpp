@@ -1,6 +1,7 @@
 // The not-enough-currency popups in the whole game: which packs they offer for a shortfall, and
 // that they close themselves once a purchase or a video covers the price. Also the grants that
 // depend on whether the purchase blocker is up.
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -79,6 +80,29 @@ TEST_F(NotEnoughTest, APurchaseThroughTheSheetClosesThePopupAndACancelLeavesItAn
     Step(0.3f);
     EXPECT_EQ(SaveData::Coins(), 17500);
     EXPECT_NE(Top(), "MenuNotEnoughCoins") << "the check closes it once the balance covers the price";
+}
+
+TEST_F(NotEnoughTest, GameTimeStandsStillWhileTheSheetIsUpAndGoesOnAtItsOwnPaceAfter) {
+    Start();
+    eng::FrameTime& time = app->Engine().time;
+    time.timeScale = 0.5f; // whatever pace the game kept before the sheet
+    SaveData::SetCoins(0);
+    Manager().DisplayNotEnoughCoinsMenu(5000);
+    Coins().iapPanels[0].buyButton->Click();
+    ASSERT_TRUE(Store().SheetShowing());
+    Step(0.1f);
+    const float frozenAt = time.time;
+    time.timeScale = 1.0f; // a screen that sets the pace meanwhile does not start the game again
+    Step(2.0f);
+    EXPECT_EQ(time.time, frozenAt) << "scaled time moved under the sheet";
+    EXPECT_EQ(time.timeScale, 0.0f);
+    EXPECT_EQ(Top(), "MenuNotEnoughCoins");
+
+    Store().SheetCancel();
+    Step(1.0f);
+    EXPECT_FALSE(Store().SheetShowing());
+    EXPECT_EQ(time.timeScale, 0.5f) << "the pace from before the sheet comes back";
+    EXPECT_GT(time.time, frozenAt);
 }
 
 TEST_F(NotEnoughTest, TheVideoPaysOnlyWhileThePopupShowsAndTheGemsPopupClosesOnItsFlag) {

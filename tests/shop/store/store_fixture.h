@@ -12,6 +12,7 @@
 #include "state/save_data.h"
 
 #include <memory>
+#include <vector>
 
 namespace fq::storetest {
 
@@ -20,6 +21,7 @@ struct StoreFixture {
     eng::Engine engine;
     GameData game;
     bool online = true;
+    std::vector<size_t> openAtSave; // open transactions at each save of the saved values
     std::unique_ptr<LocalStore> store;
 
     static eng::MemoryKeyValueStore& Prefs() {
@@ -51,6 +53,7 @@ struct StoreFixture {
         services.store = store.get();
         services.game = &game;
         services.reachable = [this] { return online; };
+        services.saveProgress = [this] { openAtSave.push_back(store->OpenTransactions().size()); };
         BillingInstance::Connect(std::move(services));
     }
 
