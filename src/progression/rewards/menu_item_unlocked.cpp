@@ -94,9 +94,11 @@ void ItemUnlockedPopup::Show(bool /*animate*/) {
         for (const eng::Ref<eng::Object>& star : *stars)
             SetShown(star, false);
     StartPreview();
-    if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get())
-        FramePreview(*preview, eng::Vec3(0.0f, -0.3f, 1.0f),
-                     Kind() == ItemMenuType::Character ? 1.0f : 0.85f);
+    if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get()) {
+        // Runners face down the track: the character is looked at from in front, not from behind.
+        const bool character = Kind() == ItemMenuType::Character;
+        FramePreview(*preview, eng::Vec3(0.0f, -0.3f, character ? -1.0f : 1.0f), character ? 1.0f : 0.85f);
+    }
     IMenu::Show(true);
     StopAllRoutines();
     StartRoutine(Reveal());

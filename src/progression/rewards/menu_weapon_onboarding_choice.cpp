@@ -90,6 +90,9 @@ void MenuWeaponOnboardingChoice::Choose(WeaponRecord* gun) {
     // One choice per showing: the restart is already under way after the first.
     if (restarting_ || !gun)
         return;
+    // The chosen gun is the player's own: a gun selected but not owned would run this once and
+    // then be taken away again at the next start. Given quietly, with no popup of its own.
+    gun->Unlock(false, false, false);
     SaveData::SetWeaponSelected(gun->ItemId());
     Continue();
 }

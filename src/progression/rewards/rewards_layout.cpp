@@ -208,7 +208,8 @@ void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& wo
     Rays(panel, resources, 0.38f);
 
     eng::Object& top = Node(panel, "titleObject");
-    Place(top, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(520.0f, 120.0f));
+    // Below the close button, which would otherwise cover the end of a long title.
+    Place(top, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 104.0f), Vec2(520.0f, 120.0f));
     eng::ui::Text& heading = Title(top, title, 58.0f, 0.0f, 74.0f);
     heading.color = kPay;
     Title(top, "UNLOCKED!", 40.0f, 70.0f, 50.0f);
@@ -216,7 +217,7 @@ void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& wo
 
     // The preview, in the middle, over a glow.
     eng::Object& middle = Node(panel, "Preview");
-    Stretch(middle, Vec4(0.0f, 200.0f, 0.0f, 330.0f));
+    Stretch(middle, Vec4(0.0f, 230.0f, 0.0f, 330.0f));
     eng::ui::Image& glow = Picture(middle, "Glow", resources, GlowTexels(64), kXp);
     Place(glow.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
     eng::Object& square = Node(middle, "Picture");

@@ -348,6 +348,24 @@ TEST_F(RewardsScreensTest, EitherGunOfTheChoiceIsTakenOnceAndRestartsIntoARun) {
     EXPECT_EQ(app->Services().Game().GameState, GameState::Playing);
 }
 
+TEST_F(RewardsScreensTest, TheStarterGunChosenInTheOnboardingIsOwnedAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(Start(14, R"({"RealisticWeaponOnboarding": "3"})"));
+    SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::Death1ForceXPLevel2);
+    MenuWeaponOnboardingChoice* choice = menus->weaponOnboardingChoiceMenu.Get();
+    ASSERT_TRUE(choice);
+    WeaponRecord* starter = app->Services().Weapons().GetDataForID(MenuWeaponOnboardingChoice::kStarterGun);
+    ASSERT_TRUE(starter && !starter->IsUnlocked());
+    menus->PushMenu(choice);
+    const size_t queued = menus->itemsUnlockedQueue.size();
+    choice->upperGunButton->Click();
+    EXPECT_TRUE(starter->IsUnlocked());
+    EXPECT_EQ(SaveData::WeaponSelected(), MenuWeaponOnboardingChoice::kStarterGun);
+    EXPECT_EQ(menus->itemsUnlockedQueue.size(), queued) << "given quietly, no popup queued";
+    Step(4.0f);
+    EXPECT_EQ(app->Services().Game().GameState, GameState::Playing);
+    EXPECT_EQ(app->Services().Weapons().Selected().ItemId(), MenuWeaponOnboardingChoice::kStarterGun);
+}
+
 // --- The high score.
 
 TEST_F(RewardsScreensTest, TheHighScoreCountsUpAndOffersContinueLast) {
