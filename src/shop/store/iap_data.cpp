@@ -4,7 +4,6 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/menu_item_select.h"
 #include "shop/screen/menu_shop.h"
-#include "shop/screen/menu_shop.h"
 #include "state/game_data.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"

@@ -43,7 +43,7 @@ struct CrateOpeningAppTest : ::testing::Test {
         for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
             app->Frame(kFrame);
         ASSERT_NE(NMenuManager::Manager(), nullptr);
-        Step(3.5f); // the loading overlay
+        Step(3.5f);                           // the loading overlay
         Manager().itemsUnlockedQueue.clear(); // the first parachute's popup, seen long ago
     }
     void Step(float seconds) {
