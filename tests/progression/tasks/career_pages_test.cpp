@@ -122,7 +122,7 @@ TEST_F(CareerPagesTest, TheCrateIsClaimedOnlyWithAFullSetOfKeys) {
     Press(tasks.claimLegendaryCrateButton);
     EXPECT_EQ(SaveData::DailyTaskKeys(), 70);
     EXPECT_EQ(SaveData::QueuedLegendaryCrates(), 1) << "the crate is owed until its rewards are paid";
-    EXPECT_EQ(menus->Top()->ScreenName(), "MenuSupplyDropOpening");
+    EXPECT_STREQ(menus->Top()->ScreenName(), "MenuSupplyDropOpening");
 }
 
 TEST_F(CareerPagesTest, TheCollectionsCountWhatIsOwnedAndFold) {
