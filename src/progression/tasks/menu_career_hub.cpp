@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "progression/rewards/reward_items.h"
 #include "progression/tasks/challenge_manager.h"
 #include "progression/tasks/menu_daily_tasks.h"
 #include "services/platform/wf_firebase.h"
@@ -53,31 +54,8 @@ void MenuCareerHub::Start() {
 }
 
 std::string MenuCareerHub::RewardIcon(LevelRewardType type) {
-    switch (type) {
-    case LevelRewardType::RareCrate:
-        return "crate_rare.svg";
-    case LevelRewardType::EpicCrate:
-        return "crate_epic.svg";
-    case LevelRewardType::LegendaryCrate:
-        return "crate_legendary.svg";
-    case LevelRewardType::Coins:
-        return "coin.svg";
-    case LevelRewardType::Gems:
-        return "gem.svg";
-    case LevelRewardType::Ammo:
-        return "ammo.svg";
-    case LevelRewardType::Headstart:
-        return "speed.svg";
-    case LevelRewardType::ScoreMultiplier:
-        return "score_doubler.svg";
-    case LevelRewardType::CharacterUnlock:
-        return "character.svg";
-    case LevelRewardType::HoverboardUnlock:
-        return "board.svg";
-    case LevelRewardType::WeaponUnlock:
-        return "gun.svg";
-    }
-    return "star.svg";
+    std::string icon = fq::RewardIcon(type);
+    return icon.empty() ? "star.svg" : icon;
 }
 
 std::string MenuCareerHub::RewardLabel(LevelRewardType type, int amount) const {

@@ -453,36 +453,8 @@ eng::Routine MenuSupplyDropOpening::CrateSmashingComplete(MenuSupplyDropOpening*
 void MenuSupplyDropOpening::RewardItems() {
     if (!opening_)
         return; // this crate has been paid
-    for (const RewardCard& card : rewardsList) {
-        const int amount = card.rewardAmount;
-        switch (card.rewardType) {
-        case SupplyDropRewardType::Coins:
-            SaveData::AddCoins(amount);
-            break;
-        case SupplyDropRewardType::Gems:
-            SaveData::SetGems(SaveData::Gems() + amount);
-            break;
-        case SupplyDropRewardType::Gun:
-        case SupplyDropRewardType::Hoverboard:
-        case SupplyDropRewardType::Character:
-            if (ItemDataBase* item = card.Item())
-                item->SetTokens(item->Tokens() + amount);
-            break;
-        case SupplyDropRewardType::Ammo:
-            SaveData::SetAmmo(SaveData::Ammo() + amount);
-            break;
-        case SupplyDropRewardType::XP:
-            if (world && world->xp)
-                world->xp->AddXP(amount, "From Supply Drop");
-            break;
-        case SupplyDropRewardType::SuperBoost:
-            SaveData::SetSuperBoost(SaveData::SuperBoost() + amount);
-            break;
-        case SupplyDropRewardType::ScoreMultiplier:
-            SaveData::SetScoreMultiplier(SaveData::ScoreMultiplier() + amount);
-            break;
-        }
-    }
+    for (const RewardCard& card : rewardsList)
+        PayRewardCard(card, world ? world->xp : nullptr, "From Supply Drop", CoinsPaid::AsEarned);
     // Paid: the crate is no longer owed. Both go to disk together.
     SetQueuedCrates(crateRarity, QueuedCrates(crateRarity) - 1);
     opening_ = false;

@@ -7,6 +7,8 @@
 #include "state/items/item_definition.h"
 #include "state/items/weapon_data.h"
 
+#include <string>
+
 namespace fq {
 
 enum class SupplyDropRewardType : int {
@@ -39,5 +41,13 @@ struct RewardCard {
         return rewardCharacterData;
     }
 };
+
+class XPData;
+
+// Coins a card pays: counted among the coins earned (lifetime total, analytics), or only added.
+enum class CoinsPaid { AsEarned, Added };
+
+// Credits one card: its coins, gems, ammunition, XP (with `xpReason`), consumables or item tokens.
+void PayRewardCard(const RewardCard& card, XPData* xp, const std::string& xpReason, CoinsPaid coins);
 
 } // namespace fq

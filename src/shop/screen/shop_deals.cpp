@@ -655,34 +655,7 @@ void MenuShop::RevealThenPay(const RewardCard& card, std::function<void()> pay) 
 }
 
 void MenuShop::PayFreeDeal(const RewardCard& card) {
-    const int amount = card.rewardAmount;
-    switch (card.rewardType) {
-    case SupplyDropRewardType::Coins:
-        SaveData::SetCoins(SaveData::Coins() + amount);
-        break;
-    case SupplyDropRewardType::Gems:
-        SaveData::SetGems(SaveData::Gems() + amount);
-        break;
-    case SupplyDropRewardType::Gun:
-    case SupplyDropRewardType::Hoverboard:
-    case SupplyDropRewardType::Character:
-        if (ItemDataBase* item = card.Item())
-            item->SetTokens(item->Tokens() + amount);
-        break;
-    case SupplyDropRewardType::Ammo:
-        SaveData::SetAmmo(SaveData::Ammo() + amount);
-        break;
-    case SupplyDropRewardType::XP:
-        if (world && world->xp)
-            world->xp->AddXP(amount, "Daily Deal");
-        break;
-    case SupplyDropRewardType::SuperBoost:
-        SaveData::SetSuperBoost(SaveData::SuperBoost() + amount);
-        break;
-    case SupplyDropRewardType::ScoreMultiplier:
-        SaveData::SetScoreMultiplier(SaveData::ScoreMultiplier() + amount);
-        break;
-    }
+    PayRewardCard(card, world ? world->xp : nullptr, "Daily Deal", CoinsPaid::Added);
     std::vector<int>& counts = DealCounts();
     for (int i = 0; i < kDealCardCount; ++i)
         dealCards[static_cast<size_t>(i)].UpdateData(counts[static_cast<size_t>(i)]);
