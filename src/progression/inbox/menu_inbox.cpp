@@ -82,7 +82,8 @@ void InboxItem::OpenOnClick() {
 
 void InboxItem::DeleteOnClick() {
     if (inbox && itemIndex >= 0)
-        inbox->AskAndDelete(itemIndex, {});
+        if (const InboxData::Data* message = InboxData::At(static_cast<size_t>(itemIndex)))
+            inbox->AskAndDelete(message->id, {});
 }
 
 void InboxItem::DeleteItem() {
@@ -154,7 +155,7 @@ void MenuInbox::Show(bool animate) {
     InboxData::CheckMail();
     SetShown(inboxList, true);
     SetShown(openMailItem, false);
-    openedItemData = -1;
+    openedItemData = 0;
     RefreshRows();
     const std::string& id = SaveData::VelmontUserId();
     if (eng::ui::Text* t = userIDText.Get())
@@ -189,7 +190,7 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     if (!message)
         return;
     openedItem = eng::Ref<InboxItem>(row);
-    openedItemData = row.itemIndex;
+    openedItemData = message->id;
     SetLiteral(openedItemTitleText, message->title);
     SetLiteral(openedItemDateText, message->mailDate);
     SetLiteral(openedItemBodyText, message->subText);
@@ -257,13 +258,17 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     SetShown(openMailItem, true);
 }
 
+std::optional<size_t> MenuInbox::OpenedIndex() const {
+    return openedItemData != 0 ? InboxData::IndexOf(openedItemData) : std::nullopt;
+}
+
 void MenuInbox::ClaimItemOnClick() {
-    const InboxData::Data* message =
-        openedItemData >= 0 ? InboxData::At(static_cast<size_t>(openedItemData)) : nullptr;
+    const std::optional<size_t> index = OpenedIndex();
+    const InboxData::Data* message = index ? InboxData::At(*index) : nullptr;
     if (!message || message->claimed)
         return;
     const bool invite = message->type == InboxItemType::EventInvite;
-    if (!InboxData::Claim(static_cast<size_t>(openedItemData), Payees()))
+    if (!InboxData::Claim(*index, Payees()))
         return;
     SetShown(openItemCollected, true);
     SetShown(claimOpenedItemButton, false);
@@ -278,14 +283,14 @@ void MenuInbox::ClaimItemOnClick() {
 }
 
 void MenuInbox::CloseOpenedItemOnClick() {
-    if (openedItemData >= 0)
-        if (InboxData::Data* message = InboxData::At(static_cast<size_t>(openedItemData));
+    if (const std::optional<size_t> index = OpenedIndex())
+        if (InboxData::Data* message = InboxData::At(*index);
             message && message->type == InboxItemType::EventInvite && !message->claimed) {
             message->claimed = true;
             InboxData::SaveData();
             InboxData::inboxUpdated().Raise();
         }
-    openedItemData = -1;
+    openedItemData = 0;
     openedItem = {};
     SetShown(inboxList, true);
     SetShown(openMailItem, false);
@@ -293,34 +298,38 @@ void MenuInbox::CloseOpenedItemOnClick() {
 }
 
 void MenuInbox::DeleteItemOnClick() {
-    if (openedItemData < 0)
+    if (!OpenedIndex())
         return;
     eng::Ref<MenuInbox> self(*this);
     AskAndDelete(openedItemData, [self] {
         if (MenuInbox* menu = self.Get()) {
-            menu->openedItemData = -1;
+            menu->openedItemData = 0;
             menu->CloseOpenedItemOnClick();
         }
     });
 }
 
-void MenuInbox::AskAndDelete(int index, std::function<void()> done) {
-    const InboxData::Data* message = InboxData::At(static_cast<size_t>(index));
+void MenuInbox::AskAndDelete(uint64_t id, std::function<void()> done) {
+    const std::optional<size_t> at = InboxData::IndexOf(id);
+    const InboxData::Data* message = at ? InboxData::At(*at) : nullptr;
     if (!message)
         return;
     eng::Ref<MenuInbox> self(*this);
-    auto remove = [self, index, done] {
+    // The question may stay up while gifts arrive: the message is looked up again by its id.
+    auto remove = [self, id, done] {
         MenuInbox* menu = self.Get();
-        if (!menu)
+        const std::optional<size_t> index = InboxData::IndexOf(id);
+        if (!menu || !index)
             return;
+        const int place = static_cast<int>(*index);
         InboxItem* row = nullptr;
         for (const eng::Ref<InboxItem>& r : menu->itemsList)
-            if (InboxItem* item = r.Get(); item && item->itemIndex == index)
+            if (InboxItem* item = r.Get(); item && item->itemIndex == place)
                 row = item;
         if (row)
             row->DeleteItem();
         else
-            InboxData::Remove(static_cast<size_t>(index));
+            InboxData::Remove(*index);
         menu->RefreshRows();
         if (done)
             done();
