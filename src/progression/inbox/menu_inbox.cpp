@@ -22,16 +22,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 // Texts from the backend are shown as they are, never read as markup.
 void SetLiteral(const eng::Ref<eng::ui::Text>& label, std::string text) {
     if (eng::ui::Text* t = label.Get())
@@ -68,8 +58,8 @@ void InboxItem::Start() {
 void InboxItem::SetUp(int index, const InboxData::Data& message, std::function<void(InboxItem&)> callback) {
     itemIndex = index;
     openItemCallback = std::move(callback);
-    SetShown(readHolder, message.claimed);
-    SetShown(unreadHolder, !message.claimed);
+    eng::SetActive(readHolder, message.claimed);
+    eng::SetActive(unreadHolder, !message.claimed);
     SetLiteral(titleText, message.title);
     SetLiteral(dateText, message.mailDate);
     GetObject().SetActive(true);
@@ -148,13 +138,13 @@ void MenuInbox::RefreshRows() {
             row->GetObject().SetActive(false);
         }
     }
-    SetShown(emptyText, messages.empty());
+    eng::SetActive(emptyText, messages.empty());
 }
 
 void MenuInbox::Show(bool animate) {
     InboxData::CheckMail();
-    SetShown(inboxList, true);
-    SetShown(openMailItem, false);
+    eng::SetActive(inboxList, true);
+    eng::SetActive(openMailItem, false);
     openedItemData = 0;
     RefreshRows();
     const std::string& id = SaveData::VelmontUserId();
@@ -195,33 +185,33 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     SetLiteral(openedItemDateText, message->mailDate);
     SetLiteral(openedItemBodyText, message->subText);
     SetLiteral(openedItemQuantityText, "x" + eng::culture::FormatThousands(message->rewardAmount));
-    SetShown(openItemAmountHolder, true);
-    SetShown(openMailRewardsHolder, true);
-    SetShown(headerEvent, false);
-    SetShown(headerGift, false);
-    SetShown(headerLevelUp, false);
+    eng::SetActive(openItemAmountHolder, true);
+    eng::SetActive(openMailRewardsHolder, true);
+    eng::SetActive(headerEvent, false);
+    eng::SetActive(headerGift, false);
+    eng::SetActive(headerLevelUp, false);
     const bool invite = message->type == InboxItemType::EventInvite;
     switch (message->type) {
     case InboxItemType::DailyReward:
     case InboxItemType::ServerReward:
-        SetShown(headerGift, true);
+        eng::SetActive(headerGift, true);
         break;
     case InboxItemType::EventInvite:
-        SetShown(openMailRewardsHolder, false);
-        SetShown(headerEvent, true);
+        eng::SetActive(openMailRewardsHolder, false);
+        eng::SetActive(headerEvent, true);
         break;
     case InboxItemType::LevelUp:
-        SetShown(headerLevelUp, true);
+        eng::SetActive(headerLevelUp, true);
         break;
     }
     // A reward that cannot be paid (an unknown item, a negative amount) offers no claim.
     const bool claimable = InboxData::CanClaim(*message, Payees());
-    SetShown(unavailableText, !message->claimed && !claimable);
+    eng::SetActive(unavailableText, !message->claimed && !claimable);
     if (!claimable)
-        SetShown(openMailRewardsHolder, false);
-    SetShown(openItemCollected, message->claimed);
-    SetShown(claimOpenedItemButton, !message->claimed && claimable && !invite);
-    SetShown(acceptOpenedItemButton, !message->claimed && invite);
+        eng::SetActive(openMailRewardsHolder, false);
+    eng::SetActive(openItemCollected, message->claimed);
+    eng::SetActive(claimOpenedItemButton, !message->claimed && claimable && !invite);
+    eng::SetActive(acceptOpenedItemButton, !message->claimed && invite);
 
     if (eng::ui::Image* icon = openedItemIcon.Get()) {
         switch (message->rewardType) {
@@ -237,7 +227,7 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
                         picture = own;
                 }
             icon->SetSvg(picture);
-            SetShown(openItemAmountHolder, false);
+            eng::SetActive(openItemAmountHolder, false);
             break;
         }
         case RewardType::Coins:
@@ -254,8 +244,8 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
             break;
         }
     }
-    SetShown(inboxList, false);
-    SetShown(openMailItem, true);
+    eng::SetActive(inboxList, false);
+    eng::SetActive(openMailItem, true);
 }
 
 std::optional<size_t> MenuInbox::OpenedIndex() const {
@@ -270,9 +260,9 @@ void MenuInbox::ClaimItemOnClick() {
     const bool invite = message->type == InboxItemType::EventInvite;
     if (!InboxData::Claim(*index, Payees()))
         return;
-    SetShown(openItemCollected, true);
-    SetShown(claimOpenedItemButton, false);
-    SetShown(acceptOpenedItemButton, false);
+    eng::SetActive(openItemCollected, true);
+    eng::SetActive(claimOpenedItemButton, false);
+    eng::SetActive(acceptOpenedItemButton, false);
     InboxData::inboxUpdated().Raise();
     if (invite && world && world->manager) {
         if (world->game)
@@ -292,8 +282,8 @@ void MenuInbox::CloseOpenedItemOnClick() {
         }
     openedItemData = 0;
     openedItem = {};
-    SetShown(inboxList, true);
-    SetShown(openMailItem, false);
+    eng::SetActive(inboxList, true);
+    eng::SetActive(openMailItem, false);
     RefreshRows();
 }
 
