@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 #include <thread>
 
 namespace velmont {
@@ -301,7 +302,16 @@ bool Server::Start(std::string& error) {
     s.http.set_payload_max_length(kMaxBodyBytes);
     s.http.set_read_timeout(5);
     s.http.set_write_timeout(5);
-    s.http.set_keep_alive_timeout(5);
+    // One request a connection: an idle kept-alive connection would hold Stop() for the whole
+    // keep-alive wait. The wait still applies to a client that connects and says nothing.
+    s.http.set_keep_alive_max_count(1);
+    s.http.set_keep_alive_timeout(1);
+    // Address reuse for quick restarts, but no port sharing: a second server on a taken port
+    // must fail rather than quietly take half of the requests.
+    s.http.set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     s.SetUpRoutes();
 
     if (s.settings.port == 0) {
