@@ -294,19 +294,7 @@ void MenuDeath::VideoShown() {
     if (game)
         game->ClaimedDoubleCoinsThisRun = true;
     eng::SetActive(doubleCoinsButton, false);
-    const int amount = std::max(1, game ? game->CoinsCollectedOnRun : 0);
-    SaveData::AddCoins(amount);
-    if (!WFMsgBox::IsShowingDialog())
-        WFMsgBox::ShowReward("Reward", "coin.svg", static_cast<float>(amount), {});
-    const std::string band = AmountBand(amount);
-    if (amount / 100 * 100 < 100)
-        eng::Log::Info(fmt::format(
-            "DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = lessThan_100", amount));
-    else
-        eng::Log::Info(
-            fmt::format("DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = {1}", amount, band));
-    if (world && world->analytics)
-        world->analytics->Analytics().LogEvent("DoubleCoins", "Coins_Amount", band);
+    PayDoubledCoins(game ? game->CoinsCollectedOnRun : 0, world);
     animating = false;
 }
 
