@@ -701,8 +701,8 @@ Pose SpreadEagle(float flutter) {
 // legs straight and together.
 Pose Streamline(float sway) {
     Pose p;
-    p.hips = {55, 0, sway * 4};
-    p.hipsOffset = AboutMiddle(55, 0) + Vec3{0, 0.12f, 0};
+    p.hips = {75, 0, sway * 4};
+    p.hipsOffset = AboutMiddle(75, 0) + Vec3{0, 0.2f, 0};
     p.spine = {10, 0, 0};
     p.head = {-35, 0, 0};
     p.upperArmL = {30, 0, -14 + 3 * sway}, p.lowerArmL = {-6, 0, 0};

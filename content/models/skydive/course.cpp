@@ -54,8 +54,8 @@ eng::Model BoostRing() {
     const int root = b.Node("BoostRing");
     const int mesh = b.Node("Mesh", root);
     // A gold rim round a glowing cyan band, with arrows inside that point the way through.
-    b.Attach(mesh, Ring(0.25f, 0.05f, p::kGold, 28, 8));
-    Mesh band = Ring(0.25f, 0.032f, p::kXp, 28, 6);
+    b.Attach(mesh, Ring(0.25f, 0.05f, p::kGold, 20, 7));
+    Mesh band = Ring(0.25f, 0.032f, p::kXp, 20, 4);
     band.Transform(eng::Compose(Vec3{0, 0, -0.04f}, eng::Quat{1, 0, 0, 0}, Vec3{1.0f}));
     b.Glow(mesh, "Band", band, Color::Hex(0x3fe0ff).Scaled(0.9f));
     Mesh studs;
@@ -73,7 +73,7 @@ eng::Model FuelCan() {
     const int root = b.Node("FuelCan");
     const int mesh = b.Node("Mesh", root);
     Mesh can;
-    can.Add(kit::RoundedBox({0.26f, 0.32f, 0.13f}, 0.035f, p::kWarn, 2));
+    can.Add(kit::RoundedBox({0.26f, 0.32f, 0.13f}, 0.035f, p::kWarn, 1));
     // Pressed ribs on the faces, a handle and a spout on top.
     for (float x : {-0.06f, 0.06f})
         can.Add(kit::RoundedBox({0.04f, 0.24f, 0.14f}, 0.015f, p::kWarn.Scaled(0.85f), 1),
@@ -99,9 +99,9 @@ eng::Model DiveCrate() {
     const int root = b.Node("DiveCrate");
     const int mesh = b.Node("Mesh", root);
     const float s = 0.42f;
-    const Color wood = Color::Hex(0xd98a3e), plank = Color::Hex(0xb86a2a);
+    const Color wood = Color::Hex(0xf2a04e), plank = Color::Hex(0xc8742e);
     Mesh crate;
-    crate.Add(kit::RoundedBox({s, s, s}, 0.03f, wood, 2));
+    crate.Add(kit::RoundedBox({s, s, s}, 0.03f, wood, 1));
     // Planks across each face: a frame and a diagonal brace.
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
@@ -120,10 +120,9 @@ eng::Model DiveCrate() {
     for (float x : {-1.0f, 1.0f})
         for (float y : {-1.0f, 1.0f})
             for (float z : {-1.0f, 1.0f})
-                crate.Add(kit::RoundedBox({0.09f, 0.09f, 0.09f}, 0.02f, p::kSteel, 1),
-                          Vec3{x, y, z} * (s * 0.5f - 0.025f));
+                crate.Add(kit::Box({0.09f, 0.09f, 0.09f}, p::kMetal), Vec3{x, y, z} * (s * 0.5f - 0.025f));
     b.Attach(mesh, crate);
-    return Finish(b, 0.1f);
+    return Finish(b, 0.06f);
 }
 
 eng::Model DiveMine() {
@@ -141,8 +140,8 @@ eng::Model DiveMine() {
     for (Vec3 d : dirs) {
         d = eng::Normalized(d);
         const eng::Quat turn = items::FromTo({0, 1, 0}, d);
-        mine.Add(kit::Cone(0.045f, 0.11f, p::kMetal, 8), d * (r * 0.92f), turn);
-        mine.Add(kit::Sphere(0.018f, col::kChrome, 3, 6), d * (r * 0.92f + 0.1f));
+        mine.Add(kit::Cone(0.045f, 0.11f, p::kMetal, 6), d * (r * 0.92f), turn);
+        mine.Add(kit::Sphere(0.018f, col::kChrome, 2, 4), d * (r * 0.92f + 0.1f));
     }
     b.Attach(mesh, mine);
     // A red light on its crown that the scene may blink.

@@ -3,8 +3,8 @@
 // middle ("CharacterAnchor", on the ground at the origin).
 
 #include "models/items/recipes.h"
+#include "models/tiles/build.h"
 #include "models/tiles/props.h"
-#include "models/tiles/theme.h"
 #include "skydive.h"
 
 #include <cmath>
@@ -89,13 +89,18 @@ eng::Model Island() {
                 continue; // the woods
             const float x = radius * std::cos(a), z = radius * std::sin(a);
             const float w = r.Range(3.5f, 5.5f), d = r.Range(2.5f, 4.0f);
-            Mesh field = kit::Box({w, 0.1f, d}, kFields[r.Pick(6)]);
+            Mesh field = tiles::Quad(-w * 0.5f, w * 0.5f, -d * 0.5f, d * 0.5f, 0.05f, kFields[r.Pick(6)]);
             // Furrows on some.
             if (r.Next() < 0.5f)
                 for (float f = -w * 0.4f; f <= w * 0.4f; f += 0.7f)
-                    field.Add(kit::Box({0.15f, 0.12f, d * 0.92f}, kFields[r.Pick(6)].Scaled(0.85f)),
-                              Vec3{f, 0.01f, 0});
-            m.Add(field, OnLand(x, z, 0.02f), eng::EulerDegrees(0, -a * 180.0f / kPi + r.Range(-10, 10), 0));
+                    field.Add(tiles::Quad(f - 0.08f, f + 0.08f, -d * 0.46f, d * 0.46f, 0.06f,
+                                          kFields[r.Pick(6)].Scaled(0.85f)));
+            field.Transform(eng::Compose(
+                Vec3{x, 0, z}, eng::EulerDegrees(0, -a * 180.0f / kPi + r.Range(-10, 10), 0), Vec3{1.0f}));
+            // Draped over the dome: every corner sits just above the grass under it.
+            for (eng::Vertex& v : field.data.vertices)
+                v.position.y += OnLand(v.position.x, v.position.z, 0.04f).y;
+            m.Add(field);
         }
     }
 
@@ -108,16 +113,29 @@ eng::Model Island() {
         // Roads follow the dome in three pieces.
         for (int k = 0; k < 3; ++k) {
             const float rr = 4.0f + 8.0f * static_cast<float>(k) + 4.0f;
-            const Vec3 at = OnLand(std::cos(a) * rr, std::sin(a) * rr, 0.06f);
+            const Vec3 at = OnLand(std::cos(a) * rr, std::sin(a) * rr, 0.12f);
             const float drop = (LandHeight(rr - 4.0f) - LandHeight(rr + 4.0f)) / 8.0f;
             m.Add(kit::Box({0.9f, 0.08f, 8.1f}, p::kAsphalt), at,
                   eng::EulerDegrees(0, 90.0f - a * 180.0f / kPi, 0) *
-                      eng::EulerDegrees(-std::atan(drop) * 57.3f, 0, 0));
+                      eng::EulerDegrees(std::atan(drop) * 57.3f, 0, 0));
         }
     }
-    for (int i = 0; i < 30; ++i) {
-        const float a = r.Range(0.0f, 2.0f * kPi), rr = r.Range(3.8f, 8.5f);
-        m.Add(House(r), OnLand(rr * std::cos(a), rr * std::sin(a)), eng::EulerDegrees(0, -a * 57.3f, 0));
+    // Rows of houses round the square, facing it, and farms out among the fields.
+    for (int row = 0; row < 3; ++row) {
+        const float rr = 4.2f + 1.9f * static_cast<float>(row);
+        const int count = 10 + 5 * row;
+        for (int i = 0; i < count; ++i) {
+            const float a = 2.0f * kPi * (static_cast<float>(i) + 0.5f * static_cast<float>(row)) /
+                            static_cast<float>(count);
+            if (r.Next() < 0.15f)
+                continue;
+            m.Add(House(r), OnLand(rr * std::cos(a), rr * std::sin(a)),
+                  eng::EulerDegrees(0, 90.0f - a * 57.3f, 0));
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        const float a = r.Range(0.0f, 2.0f * kPi), rr = r.Range(15.0f, 24.0f);
+        m.Add(House(r), OnLand(rr * std::cos(a), rr * std::sin(a)), eng::EulerDegrees(0, r.Range(0, 90), 0));
     }
     Mesh tower;
     tower.Add(kit::Box({1.0f, 2.4f, 1.0f}, p::kWhite), Vec3{0, 1.2f, 0});
@@ -165,19 +183,23 @@ namespace {
 // ---- crash scenes ----
 
 constexpr float kPatch = 11.0f; // half the side of a ground patch, units
+// Where a camera sees the landing and what is round it: high above and a little behind,
+// looking down at 65 degrees, +z of the patch at the top of the picture.
+const Vec3 kCameraAt{0.0f, 13.0f, -6.0f};
+const eng::Quat kCameraTurn = eng::EulerDegrees(65, 0, 0);
 
 // A crater where the diver came down: a dark star of cracks under a ring of dust.
 Mesh Impact(Color ground) {
     Mesh m;
-    m.Add(kit::Extrude(items::Star(8, 1.2f, 0.55f), 0.02f, ground.Scaled(0.55f)), Vec3{0, 0.012f, 0},
+    m.Add(kit::Extrude(items::Star(8, 1.0f, 0.5f), 0.02f, ground.Scaled(0.7f)), Vec3{0, 0.012f, 0},
           eng::EulerDegrees(90, 0, 0));
-    m.Add(kit::Extrude(items::Polygon(12, 0.55f), 0.02f, ground.Scaled(0.4f)), Vec3{0, 0.02f, 0},
+    m.Add(kit::Extrude(items::Polygon(12, 0.5f), 0.02f, ground.Scaled(0.55f)), Vec3{0, 0.02f, 0},
           eng::EulerDegrees(90, 0, 0));
     Rng r(5);
     for (int i = 0; i < 9; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 9.0f;
-        m.Add(tiles::Blob(r.Range(0.1f, 0.2f), ground.Scaled(0.75f), static_cast<uint32_t>(i), 0.3f, 2, 5),
-              Vec3{1.0f * std::cos(a), 0.05f, 1.0f * std::sin(a)});
+        m.Add(tiles::Blob(r.Range(0.08f, 0.16f), ground.Scaled(0.8f), static_cast<uint32_t>(i), 0.3f, 2, 5),
+              Vec3{0.9f * std::cos(a), 0.05f, 0.9f * std::sin(a)});
     }
     return m;
 }
@@ -188,37 +210,183 @@ eng::Model CrashScene(const char* name, Mesh ground, Color groundColour) {
     ground.Add(Impact(groundColour));
     b.Attach(root, tiles::Baked(ground, 0.25f));
     b.Node("CharacterAnchor", root, Vec3{0.0f});
-    // Where a camera sees the whole patch: straight above, looking down (its -z... its forward
-    // is +z turned down onto the ground, with +z of the patch at the top of the picture).
-    b.Node("CameraAnchor", root, Vec3{0, 9.0f, 0}, eng::EulerDegrees(90, 0, 0));
+    b.Node("CameraAnchor", root, kCameraAt, kCameraTurn);
     return items::Finish(b, 0.0f);
 }
 
-// A street of the run's suburb or woods from above, its road `roadX` to the side of the landing
-// spot so that the roadside (front gardens, the woods' edge) is what the diver lands in.
-Mesh Street(const tiles::Theme& t, uint32_t seed, float roadX) {
+// A picket fence from a to b (on the ground), posts and pickets in one run.
+Mesh Fence(Vec3 a, Vec3 b, Color paint) {
     Mesh m;
-    m.Add(tiles::Quad(roadX - kPatch - 8, roadX + kPatch + 8, -kPatch - 4, kPatch + 4, -0.04f, t.field));
-    const float length = 2.0f * kPatch + 6.0f;
-    const tiles::Frame along{Vec3{roadX, 0, -length * 0.5f}, Vec3{0, 0, 1}, Vec3{1, 0, 0}};
-    t.road(m, along, length, tiles::kAll);
-    tiles::StripOptions o;
-    o.length = length;
-    o.variation = static_cast<int>(seed % 3);
-    for (float s : {-1.0f, 1.0f})
-        tiles::Place(m, t.strip(o, seed + static_cast<uint32_t>(s + 3)),
-                     tiles::Frame{Vec3{roadX, 0, -length * 0.5f}, Vec3{0, 0, 1}, Vec3{s, 0, 0}});
+    const Vec3 d = b - a;
+    const float length = glm::length(d);
+    const float yaw = std::atan2(d.x, d.z) * 180.0f / kPi;
+    const eng::Quat turn = eng::EulerDegrees(0, yaw, 0);
+    for (float t = 0.0f; t <= length; t += 0.32f)
+        m.Add(kit::Box({0.07f, 0.9f, 0.12f}, paint), a + turn * Vec3{0, 0.45f, t});
+    for (float y : {0.3f, 0.7f})
+        m.Add(kit::Box({0.05f, 0.08f, length}, paint.Scaled(0.92f)),
+              a + turn * Vec3{0.05f, y, length * 0.5f});
+    return m;
+}
+
+// Stripes of mown grass across a lawn.
+Mesh Lawn(float x0, float x1, float z0, float z1, Color grass) {
+    Mesh m;
+    int i = 0;
+    for (float z = z0; z < z1; z += 1.0f, ++i)
+        m.Add(tiles::Quad(x0, x1, z, std::min(z + 1.0f, z1), 0.0f, i % 2 ? grass : grass.Scaled(1.08f)));
+    return m;
+}
+
+Mesh Roof(float width, float depth, float height, Color walls, Color tiles) {
+    Mesh m;
+    m.Add(kit::Box({width, height, depth}, walls), Vec3{0, height * 0.5f, 0});
+    const std::vector<Vec2> gable{{-depth * 0.56f, 0.0f}, {depth * 0.56f, 0.0f}, {0.0f, depth * 0.42f}};
+    Mesh roof = kit::Extrude(gable, width * 1.04f, tiles);
+    m.Add(roof, Vec3{0, height, 0}, eng::EulerDegrees(0, 90, 0));
+    // Ridge tiles and a chimney.
+    m.Add(kit::Box({width * 1.05f, 0.12f, 0.2f}, tiles.Scaled(0.8f)), Vec3{0, height + depth * 0.42f, 0});
+    m.Add(kit::Box({0.5f, 1.2f, 0.5f}, Color::Hex(0xc0654a)),
+          Vec3{width * 0.3f, height + depth * 0.35f, depth * 0.15f});
     return m;
 }
 
 } // namespace
 
 eng::Model CrashSuburbs() {
-    return CrashScene("CrashSuburbs", Street(tiles::SuburbTheme(), 41, -5.6f), p::kGrass);
+    // A back garden: the diver comes down on the lawn between a paddling pool and the flower
+    // bed, the house's roof along the top, the street beyond the fence on the left.
+
+    Rng r(9);
+    Mesh m;
+    m.Add(tiles::Quad(-20, 20, -20, 20, -0.03f, p::kGrass.Scaled(0.95f)));
+    m.Add(Lawn(-3.6f, 3.8f, -7.0f, 4.2f, p::kGrass));
+    // The street: pavement, kerb and road, with its white line.
+    m.Add(tiles::Quad(-5.6f, -3.9f, -20, 20, 0.01f, p::kPavement));
+    for (float z = -20.0f; z < 20.0f; z += 1.2f)
+        m.Add(tiles::Quad(-5.6f, -3.9f, z, z + 0.04f, 0.012f, p::kPavement.Scaled(0.9f)));
+    m.Add(tiles::Quad(-6.0f, -5.6f, -20, 20, 0.02f, p::kWhite));
+    m.Add(tiles::Quad(-20.0f, -6.0f, -20, 20, 0.005f, p::kAsphalt));
+    for (float z = -19.0f; z < 20.0f; z += 3.0f)
+        m.Add(tiles::Quad(-9.3f, -9.0f, z, z + 1.6f, 0.012f, p::kWhite));
+    // Fences round the garden and the neighbours' on the right.
+    const Color white = p::kWhite, wood = Color::Hex(0xc8925a);
+    m.Add(Fence({-3.7f, 0, -7.2f}, {-3.7f, 0, 4.3f}, white));
+    m.Add(Fence({-3.7f, 0, -7.2f}, {4.0f, 0, -7.2f}, wood));
+    m.Add(Fence({4.0f, 0, -7.2f}, {4.0f, 0, 4.3f}, wood));
+    m.Add(Lawn(4.1f, 12.0f, -7.0f, 4.2f, p::kGrass.Mix(p::kLeaf, 0.3f)));
+    m.Add(Lawn(-3.6f, 12.0f, -16.0f, -7.3f, p::kGrass.Mix(p::kLeaf, 0.2f)));
+    // The house along the top, its neighbour, and the shed.
+    m.Add(Roof(8.0f, 5.0f, 2.8f, Color::Hex(0xf3e2c0), p::kRoof), Vec3{0.2f, 0, 7.0f});
+    m.Add(kit::Box({3.0f, 0.12f, 1.6f}, Color::Hex(0xd9cdb8)), Vec3{0.0f, 0.06f, 4.0f}); // the patio
+    m.Add(Roof(7.0f, 5.0f, 2.6f, Color::Hex(0xc9b6e4), Color::Hex(0x5a6b9a)), Vec3{9.0f, 0, 7.2f});
+    m.Add(Roof(6.0f, 5.0f, 2.6f, Color::Hex(0xa9d8c8), Color::Hex(0x8a4a3a)), Vec3{3.0f, 0, -12.0f});
+    Mesh shed = Roof(1.8f, 1.6f, 1.6f, Color::Hex(0x7a9a5a), Color::Hex(0x5a4030));
+    m.Add(shed, Vec3{2.8f, 0, -5.9f});
+    // A paddling pool, stepping stones to it, a flower bed along the left fence, a tree.
+    m.Add(kit::Cylinder(1.05f, 0.4f, p::kNavigate, 14), Vec3{2.1f, 0.2f, -2.4f});
+    m.Add(kit::Cylinder(0.9f, 0.42f, p::kWater, 14), Vec3{2.1f, 0.21f, -2.4f});
+    m.Add(kit::Sphere(0.18f, p::kWarn, 3, 6), Vec3{2.4f, 0.45f, -2.2f}); // a ball in it
+    for (int i = 0; i < 6; ++i)
+        m.Add(kit::Cylinder(0.24f, 0.06f, p::kRock.Mix(p::kWhite, 0.3f), 7),
+              Vec3{-1.2f + 0.15f * std::sin(static_cast<float>(i)), 0.03f,
+                   3.3f - 0.9f * static_cast<float>(i)});
+    m.Add(kit::Box({0.8f, 0.25f, 9.5f}, Color::Hex(0x8a5a3a)), Vec3{-3.1f, 0.12f, -1.6f});
+    for (float z = -6.0f; z < 3.0f; z += 0.55f)
+        m.Add(kit::Sphere(r.Range(0.14f, 0.22f),
+                          r.Next() < 0.5f ? p::kBlossom : (r.Next() < 0.5f ? p::kWarn : p::kPay), 2, 5),
+              Vec3{-3.1f + r.Range(-0.2f, 0.2f), 0.35f, z});
+    m.Add(tiles::BroadTree(p::kBlossom, 5, 4.2f), Vec3{-2.2f, 0, -5.6f});
+    m.Add(tiles::BroadTree(p::kLeaf, 8, 4.8f), Vec3{6.5f, 0, -3.0f});
+    m.Add(tiles::BroadTree(p::kLeaf, 12, 5.0f), Vec3{-8.0f + 0.0f, 0, 9.0f});
+    // A washing line and a little table by the patio.
+    m.Add(kit::Cylinder(0.05f, 1.8f, p::kSteel, 6), Vec3{3.3f, 0.9f, 1.6f});
+    m.Add(kit::Cylinder(0.05f, 1.8f, p::kSteel, 6), Vec3{3.3f, 0.9f, -0.8f});
+    m.Add(kit::Box({0.02f, 0.02f, 2.4f}, p::kWhite), Vec3{3.3f, 1.75f, 0.4f});
+    for (int i = 0; i < 3; ++i)
+        m.Add(kit::Box({0.05f, 0.5f, 0.5f}, i == 1 ? p::kNavigate : (i ? p::kPay : p::kWarn)),
+              Vec3{3.3f, 1.5f, 1.0f - 0.6f * static_cast<float>(i)});
+    m.Add(kit::Cylinder(0.5f, 0.06f, p::kWhite, 10), Vec3{-1.6f, 0.72f, 3.6f});
+    m.Add(kit::Cylinder(0.06f, 0.7f, p::kWhite, 6), Vec3{-1.6f, 0.36f, 3.6f});
+    return CrashScene("CrashSuburbs", m, p::kGrass);
 }
 
 eng::Model CrashWoodland() {
-    return CrashScene("CrashWoodland", Street(tiles::ForestTheme(), 23, -4.2f), p::kGrass);
+    // A clearing in the woods by the stream: the diver lands on the grass between the camp's
+    // fire ring and the path, pines and autumn trees all round.
+
+    Rng r(21);
+    Mesh m;
+    m.Add(tiles::Quad(-20, 20, -20, 20, -0.02f, p::kGrass.Mix(p::kLeaf, 0.4f)));
+    m.Add(tiles::Blob(1.0f, p::kGrass, 1, 0.0f, 2, 16), Vec3{0.0f, -0.95f, 0.0f}, eng::Quat{1, 0, 0, 0},
+          Vec3{4.0f, 1.0f, 5.5f}); // the clearing's brighter grass
+    // A winding path of packed earth.
+    std::vector<Vec3> path;
+    for (float z = -20.0f; z <= 20.0f; z += 1.0f)
+        path.push_back({-2.4f + 1.4f * std::sin(z * 0.18f), 0.0f, z});
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 a = path[i], b = path[i + 1];
+        const float yaw = std::atan2(b.x - a.x, b.z - a.z) * 180.0f / kPi;
+        m.Add(kit::Box({1.3f, 0.04f, 1.1f}, p::kDirt), (a + b) * 0.5f + Vec3{0, 0.01f, 0},
+              eng::EulerDegrees(0, yaw, 0));
+    }
+    // The stream on the right with a plank bridge where the path would cross it.
+    for (float z = -20.0f; z < 20.0f; z += 1.0f) {
+        const float x = 4.4f + 0.8f * std::sin(z * 0.25f + 1.0f);
+        const float x2 = 4.4f + 0.8f * std::sin((z + 1.0f) * 0.25f + 1.0f);
+        const float yaw = std::atan2(x2 - x, 1.0f) * 180.0f / kPi;
+        m.Add(kit::Box({1.4f, 0.05f, 1.1f}, p::kWater), Vec3{(x + x2) * 0.5f, 0.0f, z + 0.5f},
+              eng::EulerDegrees(0, yaw, 0));
+        if (r.Next() < 0.5f)
+            m.Add(tiles::Blob(r.Range(0.2f, 0.35f), p::kRock, static_cast<uint32_t>(z + 40), 0.25f, 2, 5),
+                  Vec3{x + (r.Next() < 0.5f ? -0.8f : 0.8f), 0.05f, z});
+    }
+    // The camp: a ring of stones round the embers, two logs to sit on, a tent.
+    for (int i = 0; i < 8; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
+        m.Add(tiles::Blob(0.16f, p::kRock, static_cast<uint32_t>(i), 0.2f, 2, 5),
+              Vec3{1.7f + 0.45f * std::cos(a), 0.06f, -2.6f + 0.45f * std::sin(a)});
+    }
+    m.Add(kit::Cone(0.3f, 0.35f, Color::Hex(0xff8a1a), 6), Vec3{1.7f, 0.0f, -2.6f});
+    for (float s : {-1.0f, 1.0f})
+        m.Add(kit::Cylinder(0.18f, 1.4f, p::kBark, 7), Vec3{1.7f + s * 1.1f, 0.18f, -2.6f},
+              eng::EulerDegrees(90, 0, 0));
+    const std::vector<Vec2> tent{{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.3f}};
+    m.Add(kit::Extrude(tent, 2.0f, Color::Hex(0xf07a2a)), Vec3{1.6f, 0, 1.8f}, eng::EulerDegrees(0, 90, 0));
+    m.Add(kit::Extrude(std::vector<Vec2>{{-0.35f, 0.0f}, {0.35f, 0.0f}, {0.0f, 0.5f}}, 0.05f,
+                       Color::Hex(0x5a3422)),
+          Vec3{0.58f, 0, 1.8f}, eng::EulerDegrees(0, 90, 0));
+    // Mushrooms and a fallen log near the landing.
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 at{r.Range(-1.5f, 0.5f), 0, r.Range(2.0f, 4.5f)};
+        m.Add(kit::Cylinder(0.05f, 0.2f, p::kWhite, 5), at + Vec3{0, 0.1f, 0});
+        m.Add(kit::Sphere(0.14f, p::kWarn, 3, 6), at + Vec3{0, 0.22f, 0}, eng::Quat{1, 0, 0, 0},
+              Vec3{1, 0.6f, 1});
+    }
+    m.Add(kit::Cylinder(0.3f, 3.0f, p::kBark, 8), Vec3{-0.4f, 0.3f, -5.2f}, eng::EulerDegrees(0, 70, 90));
+    // The trees round the clearing: pines at the back, autumn crowns at the front.
+    for (int i = 0; i < 26; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 26.0f + r.Range(-0.1f, 0.1f);
+        const float rr = r.Range(6.5f, 9.0f);
+        const Vec3 at{rr * std::cos(a) * 0.75f, 0, rr * std::sin(a) * 1.05f};
+        if (i % 3 == 0)
+            m.Add(tiles::BroadTree(r.Next() < 0.6f ? p::kAutumn : Color::Hex(0xf2b53a),
+                                   static_cast<uint32_t>(i), 5.0f),
+                  at);
+        else
+            m.Add(tiles::Pine(static_cast<uint32_t>(i), r.Range(5.5f, 7.0f)), at);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const float a = r.Range(0.0f, 2.0f * kPi), rr = r.Range(10.0f, 16.0f);
+        m.Add(tiles::Pine(static_cast<uint32_t>(i + 50), r.Range(6.0f, 8.0f)),
+              Vec3{rr * std::cos(a), 0, rr * std::sin(a)});
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float a = r.Range(0.0f, 2.0f * kPi), rr = r.Range(4.5f, 6.0f);
+        m.Add(tiles::Blob(r.Range(0.4f, 0.7f), p::kLeaf, static_cast<uint32_t>(i + 90), 0.25f, 3, 6),
+              Vec3{rr * std::cos(a) * 0.8f, 0.3f, rr * std::sin(a)});
+    }
+    return CrashScene("CrashWoodland", m, p::kGrass);
 }
 
 eng::Model CrashRobotBase() {
@@ -251,21 +419,34 @@ eng::Model CrashRobotBase() {
             Mesh box = kit::RoundedBox({1.6f, 1.4f, 3.0f}, 0.1f, c, 1);
             for (float rz = -1.2f; rz <= 1.2f; rz += 0.4f)
                 box.Add(kit::Box({1.64f, 1.2f, 0.08f}, c.Scaled(0.85f)), Vec3{0, 0, rz});
-            m.Add(box, Vec3{s * r.Range(4.6f, 5.2f), 0.7f, z}, eng::EulerDegrees(0, r.Range(-8, 8), 0));
+            m.Add(box, Vec3{s * r.Range(3.9f, 4.3f), 0.7f, z}, eng::EulerDegrees(0, r.Range(-8, 8), 0));
         }
     for (float s : {-1.0f, 1.0f})
         for (int k = 0; k < 3; ++k) {
             Mesh tank = kit::Cylinder(1.1f, 2.6f, k % 2 ? p::kMetal : p::kHazard, 12);
             tank.Add(kit::Cylinder(0.7f, 0.2f, p::kSteel, 12), Vec3{0, 1.35f, 0});
             tank.Add(kit::Cylinder(0.25f, 0.1f, p::kGlow, 8), Vec3{0, 1.5f, 0});
-            m.Add(tank, Vec3{s * 8.5f, 1.3f, -7.0f + 7.0f * static_cast<float>(k)});
+            m.Add(tank, Vec3{s * 6.6f, 1.3f, -7.0f + 7.0f * static_cast<float>(k)});
         }
     for (float s : {-1.0f, 1.0f}) {
         Mesh pipe = kit::Cylinder(0.22f, 2.0f * kPatch + 8.0f, Color::Hex(0x6a8ab0), 8, false);
-        m.Add(pipe, Vec3{s * 6.6f, 0.4f, 0}, eng::EulerDegrees(90, 0, 0));
-        m.Add(pipe, Vec3{s * 7.1f, 0.4f, 0}, eng::EulerDegrees(90, 0, 0));
+        m.Add(pipe, Vec3{s * 5.2f, 0.3f, 0}, eng::EulerDegrees(90, 0, 0));
+        m.Add(pipe, Vec3{s * 5.6f, 0.3f, 0}, eng::EulerDegrees(90, 0, 0));
     }
-    // A parked little robot at the pad's edge, and crates near the landing.
+    // A guard robot looking on from beside the pad, and crates near the landing.
+    Mesh robot;
+    robot.Add(kit::RoundedBox({0.7f, 0.8f, 0.5f}, 0.12f, p::kWhite, 2), Vec3{0, 0.95f, 0});
+    robot.Add(kit::Box({0.3f, 0.22f, 0.05f}, p::kWarn), Vec3{0, 1.0f, -0.26f});
+    robot.Add(kit::RoundedBox({0.55f, 0.42f, 0.45f}, 0.1f, p::kWhite, 2), Vec3{0, 1.62f, 0});
+    robot.Add(kit::Box({0.42f, 0.14f, 0.05f}, p::kInk), Vec3{0, 1.66f, -0.23f});
+    robot.Add(kit::Cylinder(0.02f, 0.3f, p::kSteel, 5), Vec3{0, 1.95f, 0});
+    robot.Add(kit::Sphere(0.05f, p::kWarn, 3, 6), Vec3{0, 2.12f, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        robot.Add(kit::RoundedBox({0.18f, 0.55f, 0.18f}, 0.06f, p::kSteel, 1), Vec3{side * 0.48f, 0.9f, 0});
+        robot.Add(kit::Sphere(0.12f, p::kWarn, 3, 6), Vec3{side * 0.5f, 0.58f, 0});
+        robot.Add(kit::RoundedBox({0.22f, 0.55f, 0.24f}, 0.06f, p::kSteel, 1), Vec3{side * 0.18f, 0.28f, 0});
+    }
+    m.Add(robot, Vec3{-2.2f, 0, 2.6f}, eng::EulerDegrees(0, 150, 0));
     Mesh crates;
     for (int i = 0; i < 3; ++i)
         crates.Add(
@@ -280,7 +461,7 @@ eng::Model CrashRobotBase() {
            Mesh{}.Add(tiles::Quad(-0.1f, 0.1f, -kPatch - 4, kPatch + 4, 0.012f, p::kGlow), Vec3{3.2f, 0, 0}),
            Color::Hex(0x3fe0ff).Scaled(0.7f));
     b.Node("CharacterAnchor", root, Vec3{0.0f});
-    b.Node("CameraAnchor", root, Vec3{0, 9.0f, 0}, eng::EulerDegrees(90, 0, 0));
+    b.Node("CameraAnchor", root, kCameraAt, kCameraTurn);
     return items::Finish(b, 0.0f);
 }
 
