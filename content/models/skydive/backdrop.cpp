@@ -46,13 +46,13 @@ eng::Model FinishBackdrop() {
     // The cloud sea far below, thick enough to hide the ground.
     for (int i = 0; i < 14; ++i)
         clouds.Add(Puff(r, r.Range(2.0f, 3.2f)),
-                   Vec3{r.Range(-22.0f, 22.0f), r.Range(-9.0f, -7.0f), r.Range(-40.0f, 2.0f)});
+                   Vec3{r.Range(-22.0f, 22.0f), r.Range(-10.5f, -8.5f), r.Range(-40.0f, -4.0f)});
     // A few at the racers' height, drifting past behind and beside them.
     for (const Vec3 at : {Vec3{-9.0f, 1.5f, -14.0f}, Vec3{10.0f, -1.0f, -18.0f}, Vec3{-4.0f, 4.5f, -26.0f},
                           Vec3{7.5f, 5.0f, -10.0f}, Vec3{-12.0f, -3.0f, -6.0f}})
         clouds.Add(Puff(r, r.Range(1.2f, 1.8f)), at);
     // Lit a little from within, so they stay white on their shaded side.
-    b.Glow(root, "Clouds", clouds, Color::Hex(0xc8d4f0).Scaled(0.35f));
+    b.Glow(root, "Clouds", clouds, Color::Hex(0xd8e0f4).Scaled(0.5f));
 
     // The finish gate, far behind the racers, its checks turned to the camera.
     const eng::Model gate = FinishLine();
@@ -60,15 +60,16 @@ eng::Model FinishBackdrop() {
     for (size_t i = 0; i < gate.nodes.size(); ++i)
         if (gate.nodes[i].mesh >= 0)
             gateMesh.Add(Mesh{gate.meshes[static_cast<size_t>(gate.nodes[i].mesh)].data});
-    const int gateNode = b.Node("Gate", root, Vec3{0.0f, 2.5f, -22.0f}, eng::EulerDegrees(0, 180, 0));
+    const int gateNode = b.Node("Gate", root, Vec3{0.0f, -5.2f, -34.0f}, eng::EulerDegrees(0, 180, 0));
     b.Attach(gateNode, Mesh{}.Add(gateMesh, Vec3{0.0f}, eng::Quat{1, 0, 0, 0}, Vec3{5.0f}));
 
     b.Node("CharacterAnchor", root, Vec3{0.0f});
-    const Vec3 racers[] = {{-1.9f, 0.5f, -2.2f},
-                           {2.0f, 0.2f, -2.6f},
-                           {-3.6f, 1.2f, -5.2f},
-                           {3.8f, -0.2f, -5.8f},
-                           {0.4f, 2.0f, -8.0f}};
+    // Behind the diver and spread out, so that every canopy shows in a portrait picture.
+    const Vec3 racers[] = {{-1.7f, 1.1f, -5.0f},
+                           {1.8f, 0.5f, -6.0f},
+                           {-3.3f, 2.3f, -10.0f},
+                           {3.5f, 0.0f, -11.0f},
+                           {0.3f, 3.2f, -14.0f}};
     for (int i = 0; i < 5; ++i)
         b.Node("RacerAnchor" + std::to_string(i), root, racers[i]);
     b.Node("CameraAnchor", root, Vec3{0.0f, 1.4f, 5.2f}, eng::EulerDegrees(6, 180, 0));
