@@ -21,27 +21,28 @@ size_t Triangles(const eng::Model& model) {
 } // namespace
 
 // The dive finds its pieces by node name, and the whole scene has to stay within what the
-// software renderer draws at a playable rate.
+// software renderer draws at a playable rate: six characters of about 6,000 triangles each are
+// on screen with these, under 60,000 in all.
 TEST(Skydive, ModelsCarryTheNodesTheDiveLooksUpWithinTheirBudgets) {
     struct Want {
         std::vector<std::string> nodes;
         size_t maxTriangles;
     };
     const std::map<std::string, Want> wants{
-        {"boost_ring.glb", {{"Mesh"}, 1000}},
-        {"fuel_can.glb", {{"Mesh"}, 1200}},
-        {"dive_crate.glb", {{"Mesh"}, 1600}},
-        {"dive_mine.glb", {{"Mesh", "Warning"}, 1300}},
-        {"start_line.glb", {{"Mesh"}, 1700}},
-        {"finish_line.glb", {{"Mesh"}, 1700}},
-        {"rocket.glb", {{"Flame"}, 800}},
-        {"island.glb", {{}, 8000}},
-        {"crash_robot_base.glb", {{"CharacterAnchor"}, 9000}},
-        {"crash_suburbs.glb", {{"CharacterAnchor"}, 9000}},
-        {"crash_woodland.glb", {{"CharacterAnchor"}, 9000}},
+        {"boost_ring.glb", {{"Mesh"}, 800}},
+        {"fuel_can.glb", {{"Mesh"}, 1000}},
+        {"dive_crate.glb", {{"Mesh"}, 800}},
+        {"dive_mine.glb", {{"Mesh", "Warning"}, 1000}},
+        {"start_line.glb", {{"Mesh"}, 1800}},
+        {"finish_line.glb", {{"Mesh"}, 1800}},
+        {"rocket.glb", {{"Flame"}, 700}},
+        {"island.glb", {{}, 6000}},
+        {"crash_robot_base.glb", {{"CharacterAnchor"}, 7000}},
+        {"crash_suburbs.glb", {{"CharacterAnchor"}, 7000}},
+        {"crash_woodland.glb", {{"CharacterAnchor"}, 7000}},
         {"finish_backdrop.glb",
          {{"CharacterAnchor", "RacerAnchor0", "RacerAnchor1", "RacerAnchor2", "RacerAnchor3", "RacerAnchor4"},
-          9000}},
+          7000}},
     };
     std::set<std::string> made;
     for (const skydive::SkydiveRecipe& recipe : skydive::SkydiveRecipes()) {
