@@ -3,6 +3,7 @@
 // pick-ups are about 0.4 across and read from behind at a glance: a glowing ring to fly
 // through, a red can, a wooden crate, a spiked mine under its red marker.
 
+#include "engine/animation/clip.h"
 #include "models/items/recipes.h"
 #include "skydive.h"
 
@@ -99,7 +100,7 @@ eng::Model DiveCrate() {
     const int root = b.Node("DiveCrate");
     const int mesh = b.Node("Mesh", root);
     const float s = 0.42f;
-    const Color wood = Color::Hex(0xf2a04e), plank = Color::Hex(0xc8742e);
+    const Color wood = Color::Hex(0xd9843a), plank = Color::Hex(0xffbe6a);
     Mesh crate;
     crate.Add(kit::RoundedBox({s, s, s}, 0.03f, wood, 1));
     // Planks across each face: a frame and a diagonal brace.
@@ -121,7 +122,29 @@ eng::Model DiveCrate() {
         for (float y : {-1.0f, 1.0f})
             for (float z : {-1.0f, 1.0f})
                 crate.Add(kit::Box({0.09f, 0.09f, 0.09f}, p::kMetal), Vec3{x, y, z} * (s * 0.5f - 0.025f));
-    b.Attach(mesh, crate);
+    // The crate's body under "Mesh", so that its knock ("Hit": squashed, jolted away and
+    // rocking) and the dive's shrinking of "Mesh" play together.
+    b.Attach(b.Node("Body", mesh), crate);
+    eng::AnimationClip hit;
+    hit.name = "Hit";
+    const float times[] = {0.0f, 0.06f, 0.16f, 0.3f, 0.45f};
+    eng::ClipChannel scale{"Body", eng::ChannelPath::Scale, eng::Interpolation::Linear, {}, {}};
+    eng::ClipChannel turn{"Body", eng::ChannelPath::Rotation, eng::Interpolation::Linear, {}, {}};
+    eng::ClipChannel move{"Body", eng::ChannelPath::Translation, eng::Interpolation::Linear, {}, {}};
+    const Vec3 scales[] = {
+        {1, 1, 1}, {1.25f, 0.75f, 1.25f}, {0.9f, 1.15f, 0.9f}, {1.05f, 0.95f, 1.05f}, {1, 1, 1}};
+    const float rolls[] = {0.0f, 14.0f, -9.0f, 4.0f, 0.0f};
+    const float pushes[] = {0.0f, 0.04f, 0.12f, 0.16f, 0.18f};
+    for (int i = 0; i < 5; ++i) {
+        scale.times.push_back(times[i]);
+        scale.values.push_back(eng::Vec4{scales[i], 0.0f});
+        turn.times.push_back(times[i]);
+        turn.values.push_back(eng::Vec4FromQuat(eng::EulerDegrees(rolls[i] * 0.5f, 0, rolls[i])));
+        move.times.push_back(times[i]);
+        move.values.push_back(eng::Vec4{0.0f, 0.0f, pushes[i], 0.0f});
+    }
+    hit.channels = {scale, turn, move};
+    b.Clip(hit);
     return Finish(b, 0.06f);
 }
 

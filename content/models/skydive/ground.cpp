@@ -159,6 +159,32 @@ eng::Model Island() {
                           static_cast<uint32_t>(i + 100), 0.2f, 3, 5),
               OnLand(rr * std::cos(a), rr * std::sin(a), 0.5f));
     }
+    // A rocky hill to the west with a lake under it, and a river from the lake to the sea.
+    const Vec3 hill = OnLand(-17.0f, 4.0f);
+    const Vec2 hillProfile[] = {{6.5f, 0.0f}, {5.0f, 1.1f}, {3.0f, 2.6f}, {1.2f, 3.6f}, {0.0f, 3.9f}};
+    m.Add(tiles::Faceted(kit::Lathe(hillProfile, 9, p::kGrass.Mix(p::kPine, 0.35f), false)), hill);
+    m.Add(tiles::Faceted(
+              kit::Lathe(std::vector<Vec2>{{1.6f, 0.0f}, {0.8f, 0.8f}, {0.0f, 1.0f}}, 7, p::kRock, false)),
+          hill + Vec3{0, 3.3f, 0});
+    for (int i = 0; i < 7; ++i) {
+        const float a = r.Range(0.0f, 2.0f * kPi), rr = r.Range(2.5f, 5.5f);
+        m.Add(tiles::Blob(r.Range(0.5f, 0.9f), p::kRock, static_cast<uint32_t>(i + 300), 0.25f, 2, 5),
+              hill + Vec3{rr * std::cos(a), 3.6f - rr * 0.6f, rr * std::sin(a)});
+    }
+    const Vec3 lake = OnLand(-11.0f, -6.5f, 0.06f);
+    m.Add(Disc(3.2f, 0.0f, Color::Hex(0x8fdcf0), 12), lake);
+    m.Add(Disc(2.6f, 0.01f, p::kWater, 12), lake);
+    Vec3 bend = lake;
+    for (int i = 1; i <= 9; ++i) {
+        const float t = static_cast<float>(i) / 9.0f;
+        const float x = -11.0f - 19.0f * t * 0.85f, z = -6.5f - 8.0f * t + 2.5f * std::sin(t * 6.0f);
+        const Vec3 next = OnLand(x, z, 0.07f);
+        const Vec3 d = next - bend;
+        const float yaw = std::atan2(d.x, d.z) * 180.0f / kPi;
+        m.Add(kit::Box({0.9f, 0.05f, glm::length(d) + 0.4f}, p::kWater), (bend + next) * 0.5f,
+              eng::EulerDegrees(0, yaw, 0));
+        bend = next;
+    }
     Mesh light;
     light.Add(kit::Cylinder(0.6f, 3.0f, p::kWhite, 8), Vec3{0, 1.5f, 0});
     light.Add(kit::Cylinder(0.62f, 0.5f, p::kWarn, 8), Vec3{0, 2.0f, 0});
