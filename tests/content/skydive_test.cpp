@@ -22,17 +22,18 @@ size_t Triangles(const eng::Model& model) {
 
 // The dive finds its pieces by node name, and the whole scene has to stay within what the
 // software renderer draws at a playable rate: six characters of about 6,000 triangles each are
-// on screen with these, under 60,000 in all.
+// on screen with the island and the thirty-odd node models of a race course, under 60,000 in
+// all.
 TEST(Skydive, ModelsCarryTheNodesTheDiveLooksUpWithinTheirBudgets) {
     struct Want {
         std::vector<std::string> nodes;
         size_t maxTriangles;
     };
     const std::map<std::string, Want> wants{
-        {"boost_ring.glb", {{"Mesh"}, 800}},
-        {"fuel_can.glb", {{"Mesh"}, 1000}},
-        {"dive_crate.glb", {{"Mesh"}, 800}},
-        {"dive_mine.glb", {{"Mesh", "Warning"}, 1000}},
+        {"boost_ring.glb", {{"Mesh"}, 500}},
+        {"fuel_can.glb", {{"Mesh"}, 500}},
+        {"dive_crate.glb", {{"Mesh"}, 700}},
+        {"dive_mine.glb", {{"Mesh", "Warning"}, 700}},
         {"start_line.glb", {{"Mesh"}, 1800}},
         {"finish_line.glb", {{"Mesh"}, 1800}},
         {"rocket.glb", {{"Flame"}, 700}},
