@@ -1,4 +1,5 @@
 #include "engine/animation/animator_controller_json.h"
+#include "models/characters/characters.h"
 #include "models/characters/clips.h"
 #include "models/skydive/skydive.h"
 
@@ -101,4 +102,13 @@ TEST(Skydive, ControllerAnswersTheDivesTriggers) {
     const auto back = eng::ReadAnimatorController(eng::WriteAnimatorController(c), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(eng::WriteAnimatorController(*back), eng::WriteAnimatorController(c));
+}
+
+// The dive's trails stream from anchors every character carries.
+TEST(Skydive, EveryCharacterCarriesTheTrailAnchors) {
+    for (const auto& recipe : characters::CharacterRecipes()) {
+        const eng::Model model = recipe.build();
+        for (const char* node : {"Trail.Hand.L", "Trail.Hand.R", "Trail.Foot.L", "Trail.Foot.R"})
+            EXPECT_GE(model.FindNode(node), 0) << recipe.file << " lacks " << node;
+    }
 }
