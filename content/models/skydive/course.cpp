@@ -277,8 +277,11 @@ eng::Model Rocket() {
     body.Add(
         kit::Lathe(std::vector<Vec2>{{0.045f, -0.06f}, {0.06f, -0.02f}, {0.04f, 0.0f}}, 12, p::kSteel, true),
         Vec3{0, -0.2f, z});
-    b.Attach(root, body);
-    const int flame = b.Node("Flame", root, Vec3{0, -0.26f, z});
+    // Hung a little low and drawn a size up, so that it shows under a big head of hair.
+    const int mount = b.Node("Body", root, Vec3{0, -0.12f, 0});
+    b.Model().nodes[static_cast<size_t>(mount)].scale = Vec3{1.2f};
+    b.Attach(mount, body);
+    const int flame = b.Node("Flame", mount, Vec3{0, -0.26f, z});
     Mesh fire;
     fire.Add(kit::Lathe(std::vector<Vec2>{{0.0f, -0.34f}, {0.05f, -0.16f}, {0.06f, -0.04f}, {0.0f, 0.01f}},
                         10, col::kFlameRed, true));
