@@ -283,6 +283,17 @@ eng::TrailSettings MissileTrail() {
     return t;
 }
 
+// Wisps of cloud streaming from the diver's hands and feet: the diver covers 10 units a
+// second, so a quarter of a second draws a streak about 2.5 units long.
+eng::TrailSettings DiveTrail() {
+    eng::TrailSettings t;
+    t.time = 0.25f;
+    t.width = 0.06f;
+    t.widthOverLength = {{0, 1}, {1, 0.2f}};
+    t.colorOverLength = {{0, Rgb(0xffffff, 0.85f)}, {0.5f, Rgb(0xeaf4ff, 0.5f)}, {1, Rgb(0xdfeaff, 0)}};
+    return t;
+}
+
 } // namespace
 
 const std::vector<ParticleEffect>& ParticleEffects() {
@@ -317,6 +328,7 @@ const std::vector<TrailEffect>& TrailEffects() {
         {"BoostTrail", "behind the hoverboard while boosting", BoostTrail},
         {"GroundTrail", "under the runner after landings and slides", GroundTrail},
         {"MissileTrail", "behind the boss's missiles", MissileTrail},
+        {"DiveTrail", "from the skydiver's hands and feet", DiveTrail},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/animator_controller_json.h"
+#include "models/characters/characters.h"
 #include "models/characters/clips.h"
 #include "models/skydive/skydive.h"
 
@@ -22,17 +23,18 @@ size_t Triangles(const eng::Model& model) {
 
 // The dive finds its pieces by node name, and the whole scene has to stay within what the
 // software renderer draws at a playable rate: six characters of about 6,000 triangles each are
-// on screen with these, under 60,000 in all.
+// on screen with the island and the thirty-odd node models of a race course, under 60,000 in
+// all.
 TEST(Skydive, ModelsCarryTheNodesTheDiveLooksUpWithinTheirBudgets) {
     struct Want {
         std::vector<std::string> nodes;
         size_t maxTriangles;
     };
     const std::map<std::string, Want> wants{
-        {"boost_ring.glb", {{"Mesh"}, 800}},
-        {"fuel_can.glb", {{"Mesh"}, 1000}},
-        {"dive_crate.glb", {{"Mesh"}, 800}},
-        {"dive_mine.glb", {{"Mesh", "Warning"}, 1000}},
+        {"boost_ring.glb", {{"Mesh"}, 500}},
+        {"fuel_can.glb", {{"Mesh"}, 500}},
+        {"dive_crate.glb", {{"Mesh"}, 700}},
+        {"dive_mine.glb", {{"Mesh", "Warning"}, 700}},
         {"start_line.glb", {{"Mesh"}, 1800}},
         {"finish_line.glb", {{"Mesh"}, 1800}},
         {"rocket.glb", {{"Flame"}, 700}},
@@ -100,4 +102,13 @@ TEST(Skydive, ControllerAnswersTheDivesTriggers) {
     const auto back = eng::ReadAnimatorController(eng::WriteAnimatorController(c), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(eng::WriteAnimatorController(*back), eng::WriteAnimatorController(c));
+}
+
+// The dive's trails stream from anchors every character carries.
+TEST(Skydive, EveryCharacterCarriesTheTrailAnchors) {
+    for (const auto& recipe : characters::CharacterRecipes()) {
+        const eng::Model model = recipe.build();
+        for (const char* node : {"Trail.Hand.L", "Trail.Hand.R", "Trail.Foot.L", "Trail.Foot.R"})
+            EXPECT_GE(model.FindNode(node), 0) << recipe.file << " lacks " << node;
+    }
 }

@@ -25,6 +25,9 @@ Joints BuildSkeleton(kit::ModelBuilder& m) {
         const int upperLeg = m.Node(std::string("UpperLeg") + suffix, j.hips, {s * rig::kHipX, -0.04f, 0});
         const int lowerLeg = m.Node(std::string("LowerLeg") + suffix, upperLeg, {0, -rig::kThigh, 0});
         const int foot = m.Node(std::string("Foot") + suffix, lowerLeg, {0, -rig::kShin, 0});
+        // Where the dive's wisps stream from: the fingertips and the heels.
+        m.Node(std::string("Trail.Hand") + suffix, hand, {0, -0.08f, 0});
+        m.Node(std::string("Trail.Foot") + suffix, foot, {0, -0.06f, -0.06f});
         if (side < 0) {
             j.upperArmL = upperArm, j.lowerArmL = lowerArm, j.handL = hand;
             j.upperLegL = upperLeg, j.lowerLegL = lowerLeg, j.footL = foot;

@@ -9,6 +9,7 @@
 //          ├ UpperLeg.L ─ LowerLeg.L ─ Foot.L
 //          └ UpperLeg.R ─ LowerLeg.R ─ Foot.R
 //   Root ─ Attach.Board (under the feet)
+//   Hand.L/R ─ Trail.Hand.L/R, Foot.L/R ─ Trail.Foot.L/R (where the dive's trails stream from)
 //
 // The character faces +z with its right hand on +x. Units are metres; the feet stand on y = 0.
 // Foot height: kHipHeight - 0.04 - kThigh - kShin = 0.10 above the ground.

@@ -65,8 +65,8 @@ eng::Model FinishBackdrop() {
 
     b.Node("CharacterAnchor", root, Vec3{0.0f});
     // Behind the diver and spread out, so that every canopy shows in a portrait picture.
-    const Vec3 racers[] = {{-1.7f, 1.1f, -5.0f},
-                           {1.8f, 0.5f, -6.0f},
+    const Vec3 racers[] = {{-2.0f, -0.6f, -5.0f},
+                           {2.1f, -0.9f, -6.0f},
                            {-3.3f, 2.3f, -10.0f},
                            {3.5f, 0.0f, -11.0f},
                            {0.3f, 3.2f, -14.0f}};

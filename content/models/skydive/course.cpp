@@ -55,14 +55,14 @@ eng::Model BoostRing() {
     const int root = b.Node("BoostRing");
     const int mesh = b.Node("Mesh", root);
     // A gold rim round a glowing cyan band, with arrows inside that point the way through.
-    b.Attach(mesh, Ring(0.25f, 0.05f, p::kGold, 20, 7));
-    Mesh band = Ring(0.25f, 0.032f, p::kXp, 20, 4);
+    b.Attach(mesh, Ring(0.25f, 0.05f, p::kGold, 16, 6));
+    Mesh band = Ring(0.25f, 0.032f, p::kXp, 16, 4);
     band.Transform(eng::Compose(Vec3{0, 0, -0.04f}, eng::Quat{1, 0, 0, 0}, Vec3{1.0f}));
     b.Glow(mesh, "Band", band, Color::Hex(0x3fe0ff).Scaled(0.9f));
     Mesh studs;
     for (int i = 0; i < 8; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
-        studs.Add(kit::Sphere(0.03f, p::kWhite, 3, 6),
+        studs.Add(kit::Sphere(0.03f, p::kWhite, 2, 5),
                   Vec3{0.25f * std::cos(a), 0.25f * std::sin(a), -0.05f});
     }
     b.Glow(mesh, "Studs", studs, Color::Hex(0xfff2b0).Scaled(0.8f));
@@ -77,17 +77,16 @@ eng::Model FuelCan() {
     can.Add(kit::RoundedBox({0.26f, 0.32f, 0.13f}, 0.035f, p::kWarn, 1));
     // Pressed ribs on the faces, a handle and a spout on top.
     for (float x : {-0.06f, 0.06f})
-        can.Add(kit::RoundedBox({0.04f, 0.24f, 0.14f}, 0.015f, p::kWarn.Scaled(0.85f), 1),
-                Vec3{x, -0.01f, 0});
-    can.Add(kit::RoundedBox({0.16f, 0.04f, 0.05f}, 0.015f, col::kRubber, 1), Vec3{-0.03f, 0.19f, 0});
+        can.Add(kit::Box({0.04f, 0.24f, 0.14f}, p::kWarn.Scaled(0.85f)), Vec3{x, -0.01f, 0});
+    can.Add(kit::Box({0.16f, 0.04f, 0.05f}, col::kRubber), Vec3{-0.03f, 0.19f, 0});
     for (float x : {-0.09f, 0.03f})
-        can.Add(kit::RoundedBox({0.03f, 0.05f, 0.04f}, 0.01f, col::kRubber, 1), Vec3{x, 0.17f, 0});
+        can.Add(kit::Box({0.03f, 0.05f, 0.04f}, col::kRubber), Vec3{x, 0.17f, 0});
     can.Add(kit::Cylinder(0.03f, 0.07f, p::kHazard, 10), Vec3{0.08f, 0.19f, 0}, eng::EulerDegrees(0, 0, -30));
     can.Add(kit::Cylinder(0.036f, 0.02f, col::kChrome, 10), Vec3{0.097f, 0.222f, 0},
             eng::EulerDegrees(0, 0, -30));
     // A white badge with a yellow drop on both faces.
     for (float side : {-1.0f, 1.0f}) {
-        can.Add(items::Decal(items::Polygon(16, 0.075f), 0.01f, p::kWhite, {0, -0.01f, side * 0.07f},
+        can.Add(items::Decal(items::Polygon(12, 0.075f), 0.01f, p::kWhite, {0, -0.01f, side * 0.07f},
                              {0, 0, side}));
         can.Add(items::Decal(Drop(0.05f), 0.014f, p::kPay, {0, -0.005f, side * 0.076f}, {0, 0, side}));
     }
@@ -154,8 +153,8 @@ eng::Model DiveMine() {
     const int mesh = b.Node("Mesh", root);
     const float r = 0.16f;
     Mesh mine;
-    mine.Add(kit::Sphere(r, Color::Hex(0x3a3f56), 7, 12));
-    mine.Add(kit::Cylinder(r * 1.03f, 0.05f, p::kHazard, 16));
+    mine.Add(kit::Sphere(r, Color::Hex(0x3a3f56), 6, 10));
+    mine.Add(kit::Cylinder(r * 1.03f, 0.05f, p::kHazard, 12));
     // Spikes all round: a ring at the equator and two tilted rings, each a cone with a tip.
     const Vec3 dirs[] = {{1, 0, 0},  {-1, 0, 0},  {0, 1, 0},   {0, -1, 0},  {0, 0, 1},
                          {0, 0, -1}, {1, 1, 1},   {-1, 1, 1},  {1, -1, 1},  {-1, -1, 1},
@@ -178,10 +177,10 @@ eng::Model DiveMine() {
     sign.Add(kit::Extrude(items::Polygon(3, 0.13f, -0.5f * kPi), 0.04f, p::kWarn));
     sign.Add(kit::Extrude(items::Polygon(3, 0.17f, -0.5f * kPi), 0.03f, p::kWhite), Vec3{0, 0, 0.01f});
     Mesh bang;
-    bang.Add(kit::RoundedBox({0.035f, 0.07f, 0.012f}, 0.008f, p::kWhite, 1), Vec3{0, 0.01f, -0.024f});
-    bang.Add(kit::RoundedBox({0.035f, 0.03f, 0.012f}, 0.008f, p::kWhite, 1), Vec3{0, -0.06f, -0.024f});
-    bang.Add(kit::RoundedBox({0.035f, 0.07f, 0.012f}, 0.008f, p::kWhite, 1), Vec3{0, 0.01f, 0.024f});
-    bang.Add(kit::RoundedBox({0.035f, 0.03f, 0.012f}, 0.008f, p::kWhite, 1), Vec3{0, -0.06f, 0.024f});
+    bang.Add(kit::Box({0.035f, 0.07f, 0.012f}, p::kWhite), Vec3{0, 0.01f, -0.024f});
+    bang.Add(kit::Box({0.035f, 0.03f, 0.012f}, p::kWhite), Vec3{0, -0.06f, -0.024f});
+    bang.Add(kit::Box({0.035f, 0.07f, 0.012f}, p::kWhite), Vec3{0, 0.01f, 0.024f});
+    bang.Add(kit::Box({0.035f, 0.03f, 0.012f}, p::kWhite), Vec3{0, -0.06f, 0.024f});
     sign.Add(bang);
     b.Glow(warning, "Sign", sign, Color::Hex(0xff2030).Scaled(0.3f));
     // A thin red stalk joins the sign to the mine so it reads as belonging to it.
@@ -278,8 +277,11 @@ eng::Model Rocket() {
     body.Add(
         kit::Lathe(std::vector<Vec2>{{0.045f, -0.06f}, {0.06f, -0.02f}, {0.04f, 0.0f}}, 12, p::kSteel, true),
         Vec3{0, -0.2f, z});
-    b.Attach(root, body);
-    const int flame = b.Node("Flame", root, Vec3{0, -0.26f, z});
+    // Hung a little low and drawn a size up, so that it shows under a big head of hair.
+    const int mount = b.Node("Body", root, Vec3{0, -0.12f, 0});
+    b.Model().nodes[static_cast<size_t>(mount)].scale = Vec3{1.2f};
+    b.Attach(mount, body);
+    const int flame = b.Node("Flame", mount, Vec3{0, -0.26f, z});
     Mesh fire;
     fire.Add(kit::Lathe(std::vector<Vec2>{{0.0f, -0.34f}, {0.05f, -0.16f}, {0.06f, -0.04f}, {0.0f, 0.01f}},
                         10, col::kFlameRed, true));

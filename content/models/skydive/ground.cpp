@@ -377,11 +377,13 @@ eng::Model CrashWoodland() {
     for (float s : {-1.0f, 1.0f})
         m.Add(kit::Cylinder(0.18f, 1.4f, p::kBark, 7), Vec3{1.7f + s * 1.1f, 0.18f, -2.6f},
               eng::EulerDegrees(90, 0, 0));
+    // Its door towards the fire and the camera, a pole at the ridge's ends.
     const std::vector<Vec2> tent{{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.3f}};
-    m.Add(kit::Extrude(tent, 2.0f, Color::Hex(0xf07a2a)), Vec3{1.6f, 0, 1.8f}, eng::EulerDegrees(0, 90, 0));
-    m.Add(kit::Extrude(std::vector<Vec2>{{-0.35f, 0.0f}, {0.35f, 0.0f}, {0.0f, 0.5f}}, 0.05f,
-                       Color::Hex(0x5a3422)),
-          Vec3{0.58f, 0, 1.8f}, eng::EulerDegrees(0, 90, 0));
+    m.Add(kit::Extrude(tent, 2.2f, Color::Hex(0xf07a2a)), Vec3{1.7f, 0, 1.6f});
+    m.Add(kit::Extrude(std::vector<Vec2>{{-0.45f, 0.0f}, {0.45f, 0.0f}, {0.0f, 0.75f}}, 0.04f,
+                       Color::Hex(0x8a3a1a)),
+          Vec3{1.7f, 0, 0.48f});
+    m.Add(kit::Box({0.05f, 0.05f, 2.4f}, p::kHazard), Vec3{1.7f, 1.3f, 1.6f});
     // Mushrooms and a fallen log near the landing.
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{r.Range(-1.5f, 0.5f), 0, r.Range(2.0f, 4.5f)};

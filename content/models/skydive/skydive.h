@@ -5,7 +5,9 @@
 // Course models are centred on their node (the course runs along +z, 1 unit wide from x -0.5 to
 // 0.5, y up) and face -z, where the diver comes from. What a node hides once it is used is the
 // child "Mesh"; what stays (the mine's "Warning") sits beside it. The island and the ground
-// scenes lie in the xz plane with y up, seen from above. Named anchors are empty nodes.
+// scenes lie in the xz plane with y up, seen from above. Named anchors are empty nodes; each
+// scene of an ending also has a "CameraAnchor", the pose its camera is composed for (the
+// finish scene is seen from the front, +z looking back along -z, the racers behind the diver).
 
 #include "engine/io/assets/model.h"
 
