@@ -141,7 +141,7 @@ MenuEventLobby& BuildMenuEventLobby(eng::Object& layer, MenuWorld& world) {
         Place(seat, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f),
               Vec2((static_cast<float>(column) - 2.0f) * 92.0f, 12.0f + static_cast<float>(row) * 60.0f),
               Vec2(84.0f, 54.0f));
-        eng::ui::Image& icon = Icon(seat, "event_lobby_player.svg");
+        eng::ui::Image& icon = Icon(seat, MenuEventLobby::kFreeSeatIcon);
         Stretch(icon.GetObject(), Vec4(4.0f));
         menu.seatIcons.push_back(icon);
     }
@@ -388,7 +388,7 @@ MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) 
 
     eng::Object& body = Node(panel, "Body");
     Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 44.0f), Vec2(kWidth, 800.0f));
-    eng::ui::Image& trophy = Icon(body, "event_trophy.svg");
+    eng::ui::Image& trophy = Icon(body, "trophy.svg");
     Place(trophy.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(-150.0f, 0.0f), Vec2(56.0f));
     Line(body, "Race Complete", 44.0f, Vec2(20.0f, 0.0f), Vec2(300.0f, 56.0f));
 

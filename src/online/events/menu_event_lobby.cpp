@@ -21,6 +21,7 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_firebase.h"
 #include "state/game_data.h"
+#include "state/save_data.h"
 
 #include <algorithm>
 
@@ -286,13 +287,13 @@ void MenuEventLobby::RedrawSeats() {
             continue;
         // Seat 0 is the player's own.
         const bool taken = i == 0 || i - 1 < roster.size();
-        std::string sprite = "event_lobby_player.svg";
-        if (taken && i > 0 && sprites) {
-            const std::string own = sprites->GetCharSprite(roster[i - 1].characterId);
-            if (!own.empty())
-                sprite = own;
+        std::string sprite = kFreeSeatIcon;
+        if (taken && sprites) {
+            const int character = i == 0 ? SaveData::CharacterSelected() : roster[i - 1].characterId;
+            if (std::string own = sprites->GetCharSprite(character); !own.empty())
+                sprite = std::move(own);
         }
-        seat->SetSvg(taken ? sprite : "event_lobby_player.svg");
+        seat->SetSvg(taken ? sprite : kFreeSeatIcon);
         seat->color = taken ? 0xFFFFFFFFu : eng::PackRgba(0xFF, 0xFF, 0xFF, 0x40);
     }
 }

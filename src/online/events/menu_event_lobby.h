@@ -32,6 +32,8 @@ class RenderTexCamManager;
 class MenuEventLobby final : public IMenu {
 public:
     static constexpr int kLobbySize = 25;
+    // The picture of a seat nobody has taken yet.
+    static constexpr const char* kFreeSeatIcon = "character.svg";
 
     // One line of the join/leave feed.
     struct PlayerInfoItem {
