@@ -33,7 +33,6 @@ using eng::Vec3;
 using eng::Vec4;
 
 constexpr float kWidth = 500.0f;
-const eng::Rgba8 kDim = eng::PackRgba(0x10, 0x16, 0x38, 0xB0);
 
 // Each preview has a stage of its own, far from every other stage of the preview layer.
 float nextStageDepth = -1000.0f;
@@ -126,8 +125,11 @@ MenuEventLobby& BuildMenuEventLobby(eng::Object& layer, MenuWorld& world) {
         mesh.meshHolder = place;
         mesh.shouldBeSat = i == 1;
         mesh.characterMesh = PreviewCamera(cameras, picture, 150.0f / 188.0f);
-        mesh.nameText = Line(place, "", 20.0f, Vec2(0.0f, 190.0f), Vec2(156.0f, 28.0f));
-        mesh.levelText = Line(place, "", 18.0f, Vec2(0.0f, 218.0f), Vec2(156.0f, 24.0f));
+        // A long name takes two lines.
+        eng::ui::Text& name = Line(place, "", 20.0f, Vec2(0.0f, 186.0f), Vec2(156.0f, 44.0f));
+        name.settings.wrap = true;
+        mesh.nameText = name;
+        mesh.levelText = Line(place, "", 18.0f, Vec2(0.0f, 228.0f), Vec2(156.0f, 22.0f));
         place.SetActive(false);
         menu.lobbyPlayers.push_back(mesh);
     }
@@ -330,8 +332,9 @@ MenuEventShop& BuildMenuEventShop(eng::Object& layer, MenuWorld& world) {
     Place(video.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-10.0f, -10.0f), Vec2(146.0f, 62.0f));
     menu.boostVideoButton = video;
 
+    // Under the top bar, at the left of the title.
     eng::ui::Button& back = IconButton(panel, "backButton", kNavigate, "back.svg", "");
-    Place(back.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(16.0f, -16.0f), Vec2(80.0f));
+    Place(back.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(12.0f, 62.0f), Vec2(64.0f));
     menu.backButton = back;
 
     panel.SetActive(false);
@@ -343,22 +346,28 @@ MenuEventShop& BuildMenuEventShop(eng::Object& layer, MenuWorld& world) {
 namespace {
 
 MenuEventComplete::PodiumItem PodiumPlace(eng::Object& parent, eng::Object& cameras, const char* name,
-                                          Vec2 position, float step, const std::string& number) {
+                                          Vec2 position, float step, int number) {
     MenuEventComplete::PodiumItem item;
     eng::Object& place = Node(parent, name);
     Place(place, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), position, Vec2(160.0f, 350.0f));
     eng::ui::RawImage& picture = Picture(place, Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(150.0f, 190.0f));
     item.characterObject = PreviewCamera(cameras, picture, 150.0f / 190.0f);
     item.characterHolder = picture.GetObject();
-    // The step, with the place's number, under the character.
+    // The step under the character: the finisher's name (two lines when long), time and level,
+    // and the place in its medal's colour.
     eng::Object& block = Node(place, "Step");
     Place(block, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 184.0f), Vec2(152.0f, step));
-    block.AddComponent<eng::ui::Image>().SetBox(ButtonBox(number == "1" ? kPay : kNavigate, 14.0f));
-    item.nameText = Line(block, "", 20.0f, Vec2(0.0f, 6.0f), Vec2(144.0f, 26.0f));
-    item.timeText = Line(block, "00:00.000", 20.0f, Vec2(0.0f, 32.0f), Vec2(144.0f, 26.0f));
-    item.levelText = Line(block, "", 18.0f, Vec2(0.0f, 58.0f), Vec2(144.0f, 24.0f));
-    if (step > 100.0f)
-        Line(block, number, 34.0f, Vec2(0.0f, 86.0f), Vec2(60.0f, 40.0f));
+    block.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kNavigate, 14.0f));
+    eng::ui::Text& nameText = Line(block, "", 20.0f, Vec2(0.0f, 4.0f), Vec2(144.0f, 44.0f));
+    nameText.settings.wrap = true;
+    item.nameText = nameText;
+    item.timeText = Line(block, "00:00.000", 20.0f, Vec2(0.0f, 48.0f), Vec2(144.0f, 24.0f));
+    item.levelText = Line(block, "", 18.0f, Vec2(0.0f, 72.0f), Vec2(144.0f, 22.0f));
+    static const eng::Rgba8 kMedals[3] = {kPay, eng::PackRgba(0xD8, 0xE0, 0xEA),
+                                          eng::PackRgba(0xE0, 0x8A, 0x4A)};
+    eng::ui::Text& placeText =
+        Line(block, std::to_string(number), 30.0f, Vec2(0.0f, 94.0f), Vec2(60.0f, 30.0f));
+    placeText.color = kMedals[number - 1];
     return item;
 }
 
@@ -406,11 +415,11 @@ MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) 
         Place(podium, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 64.0f), Vec2(kWidth, 350.0f));
         eng::Object& cameras = layout == 0 ? winnerCameras : loserCameras;
         MenuEventComplete::PodiumItem first =
-            PodiumPlace(podium, cameras, "FirstPlace", Vec2(0.0f, 0.0f), 150.0f, "1");
+            PodiumPlace(podium, cameras, "FirstPlace", Vec2(0.0f, 0.0f), 160.0f, 1);
         MenuEventComplete::PodiumItem second =
-            PodiumPlace(podium, cameras, "SecondPlace", Vec2(-166.0f, 20.0f), 130.0f, "2");
+            PodiumPlace(podium, cameras, "SecondPlace", Vec2(-166.0f, 20.0f), 140.0f, 2);
         MenuEventComplete::PodiumItem third =
-            PodiumPlace(podium, cameras, "ThirdPlace", Vec2(166.0f, 36.0f), 114.0f, "3");
+            PodiumPlace(podium, cameras, "ThirdPlace", Vec2(166.0f, 36.0f), 126.0f, 3);
         if (layout == 0) {
             menu.winnerHolder = podium;
             menu.winnerFirstPlace = first;
@@ -476,12 +485,17 @@ MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) 
     // After the very first event: the way back to the hub, pointed out.
     eng::Object& tutorial = Node(panel, "tutorialExitHolder");
     Stretch(tutorial);
-    tutorial.AddComponent<eng::ui::Image>().color = kDim;
-    eng::ui::Text& hint = Label(tutorial, "Well done! Back to the hub", 34.0f);
+    tutorial.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x60);
+    eng::Object& tutorialCard = Card(tutorial);
+    Place(tutorialCard, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 190.0f));
+    eng::ui::Text& hint =
+        Label(tutorialCard, "Well done! Your first event is complete", 28.0f, Surface::Paper);
     hint.settings.autoShrink = true;
-    Place(hint.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -80.0f), Vec2(kWidth, 90.0f));
-    eng::ui::Button& tutorialExit = BigButton(tutorial, "tutorialExitButton", kGo, "Continue", "", 36.0f);
-    Place(tutorialExit.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(280.0f, 92.0f));
+    Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 14.0f),
+          Vec2(kWidth - 40.0f, 64.0f));
+    eng::ui::Button& tutorialExit = BigButton(tutorialCard, "tutorialExitButton", kGo, "CONTINUE", "", 36.0f);
+    Place(tutorialExit.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f),
+          Vec2(280.0f, 92.0f));
     menu.tutorialExitButton = tutorialExit;
     tutorial.SetActive(false);
     menu.tutorialExitHolder = tutorial;

@@ -52,6 +52,8 @@ public:
     void Start() override;
     void Show(bool animate) override;
     void Hide() override;
+    // The token counter leads here; in the shop itself it has nowhere else to go.
+    void EventTokensOnClick() override {}
 
     void EpicParachuteBuyOnClick() { BuyParachute(0); }
     void RareParachuteBuyOnClick() { BuyParachute(1); }
