@@ -397,7 +397,7 @@ MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) 
 
     eng::Object& body = Node(panel, "Body");
     Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 44.0f), Vec2(kWidth, 800.0f));
-    eng::ui::Image& trophy = Icon(body, "trophy.svg");
+    eng::ui::Image& trophy = Icon(body, "event_trophy.svg");
     Place(trophy.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(-150.0f, 0.0f), Vec2(56.0f));
     Line(body, "Race Complete", 44.0f, Vec2(20.0f, 0.0f), Vec2(300.0f, 56.0f));
 

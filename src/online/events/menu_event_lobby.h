@@ -33,7 +33,7 @@ class MenuEventLobby final : public IMenu {
 public:
     static constexpr int kLobbySize = 25;
     // The picture of a seat nobody has taken yet.
-    static constexpr const char* kFreeSeatIcon = "character.svg";
+    static constexpr const char* kFreeSeatIcon = "event_lobby_player.svg";
 
     // One line of the join/leave feed.
     struct PlayerInfoItem {
