@@ -332,9 +332,9 @@ MenuEventShop& BuildMenuEventShop(eng::Object& layer, MenuWorld& world) {
     Place(video.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-10.0f, -10.0f), Vec2(146.0f, 62.0f));
     menu.boostVideoButton = video;
 
-    // Under the top bar, at the left of the title.
-    eng::ui::Button& back = IconButton(panel, "backButton", kNavigate, "back.svg", "");
-    Place(back.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(12.0f, 62.0f), Vec2(64.0f));
+    // Under the top bar, at the right.
+    eng::ui::Button& back = BigButton(panel, "backButton", kNavigate, "", "back.svg", 40.0f);
+    Place(back.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 62.0f), Vec2(72.0f, 68.0f));
     menu.backButton = back;
 
     panel.SetActive(false);
