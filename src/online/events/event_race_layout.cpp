@@ -482,20 +482,17 @@ MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) 
     Place(again.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, 0.0f), Vec2(260.0f, 96.0f));
     menu.continueButton = again;
 
-    // After the very first event: the way back to the hub, pointed out.
-    eng::Object& tutorial = Node(panel, "tutorialExitHolder");
-    Stretch(tutorial);
-    tutorial.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x60);
-    eng::Object& tutorialCard = Card(tutorial);
-    Place(tutorialCard, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kWidth, 190.0f));
-    eng::ui::Text& hint =
-        Label(tutorialCard, "Well done! Your first event is complete", 28.0f, Surface::Paper);
+    // After the very first event: the way back to the hub, over the row of ways on.
+    eng::Object& tutorial = Card(body);
+    tutorial.SetName("tutorialExitHolder");
+    Place(tutorial, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, 8.0f), Vec2(kWidth + 8.0f, 112.0f));
+    eng::ui::Text& hint = Label(tutorial, "Your first event is complete!", 26.0f, Surface::Paper);
     hint.settings.autoShrink = true;
-    Place(hint.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 14.0f),
-          Vec2(kWidth - 40.0f, 64.0f));
-    eng::ui::Button& tutorialExit = BigButton(tutorialCard, "tutorialExitButton", kGo, "CONTINUE", "", 36.0f);
-    Place(tutorialExit.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f),
-          Vec2(280.0f, 92.0f));
+    hint.settings.wrap = true;
+    Place(hint.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(16.0f, 0.0f), Vec2(210.0f, 88.0f));
+    eng::ui::Button& tutorialExit = BigButton(tutorial, "tutorialExitButton", kGo, "CONTINUE", "", 34.0f);
+    Place(tutorialExit.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-12.0f, 0.0f),
+          Vec2(256.0f, 88.0f));
     menu.tutorialExitButton = tutorialExit;
     tutorial.SetActive(false);
     menu.tutorialExitHolder = tutorial;
