@@ -1,6 +1,5 @@
 #include "online/events/event_race_layout.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
-#include "menus/items/item_select_scrolling.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "online/events/menu_event_complete.h"
 #include "online/events/menu_event_lobby.h"
@@ -38,29 +36,17 @@ constexpr float kWidth = 500.0f;
 float nextStageDepth = -1000.0f;
 
 RenderTexCamManager& PreviewCamera(eng::Object& parent, eng::ui::RawImage& picture, float aspect) {
-    eng::Scene& scene = parent.GetScene();
-    eng::Object& stage = scene.CreateObject("EventPreviewStage", &parent);
-    stage.SetLocalPosition(Vec3(0.0f, nextStageDepth, 0.0f));
+    RenderTexCamManager& manager = BuildPreviewCamera(parent.GetScene(), picture,
+                                                      {.stageName = "EventPreviewStage",
+                                                       .stagePosition = Vec3(0.0f, nextStageDepth, 0.0f),
+                                                       .cameraName = "EventPreviewCamera",
+                                                       .cameraPosition = Vec3(0.0f, 1.05f, -5.3f),
+                                                       .cameraEuler = Vec3(4.0f, 0.0f, 0.0f),
+                                                       .aspect = aspect});
     nextStageDepth -= 40.0f;
-    eng::Object& holder = scene.CreateObject("objectHolder", &stage);
-    holder.SetLayer(kPreviewLayer);
-    eng::Object& cameraObject = scene.CreateObject("EventPreviewCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 1.05f, -5.3f));
-    cameraObject.SetLocalEulerAngles(Vec3(4.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 12.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    cameraObject.AddComponent<eng::Camera>(settings);
-    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
-    manager.objectHolder = holder;
-    manager.targetImage = picture;
-    manager.targetAspect = aspect;
-    cameraObject.SetActive(false);
+    // Under `parent`, so that hiding it hides the preview.
+    if (eng::Object* stage = manager.GetObject().Parent())
+        stage->SetParent(&parent, false);
     return manager;
 }
 
