@@ -34,6 +34,10 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "online/events/event_race_layout.h"
+#include "online/events/menu_event_complete.h"
+#include "online/events/menu_event_lobby.h"
+#include "online/events/menu_event_shop.h"
 #include "progression/gifts/gifts_layout.h"
 #include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_layout.h"
@@ -154,6 +158,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.menuHighscorePanel = BuildMenuHighscorePanel(*layers.popups, world);
     manager.inGameNotifManager = BuildInGameNotificationManager(*layers.overlays, world);
     manager.notificationManager = BuildNotificationManager(*layers.overlays);
+    manager.eventsLobbyMenu = BuildMenuEventLobby(*layers.screens, world);
+    manager.eventsShopMenu = BuildMenuEventShop(*layers.screens, world);
+    manager.eventCompleteMenu = BuildMenuEventComplete(*layers.screens, world);
     return manager;
 }
 

@@ -18,16 +18,4 @@ void NMenuManager::DisplayEventsHub() {
     MenuNotImplemented();
 }
 
-void NMenuManager::DisplayEventsLobby() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayEventsShop() {
-    MenuNotImplemented();
-}
-
-void NMenuManager::DisplayEventsCompleteMenu() {
-    MenuNotImplemented();
-}
-
 } // namespace fq
