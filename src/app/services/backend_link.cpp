@@ -2,6 +2,7 @@
 
 #include "app/services/game_services.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/io/http_client.h"
 #include "menus/core/nmenu_manager.h"
@@ -63,11 +64,14 @@ BackendLink::BackendLink(eng::Engine& engine, eng::HttpClient& http, GameService
         }
     }
     VelmontManager::Connect(&services_);
-    AIDataGenerator::Connect(&services.Characters(), &services.Parachutes(), &engine.random);
+    // Naming the player on a first start leaves the game's own chances where they were.
+    nameRandom_ = std::make_unique<eng::Random>(settings.seed ^ 0x9e3779b97f4a7c15ull);
+    AIDataGenerator::Connect(&services.Characters(), &services.Parachutes(), &engine.random,
+                             nameRandom_.get());
 }
 
 BackendLink::~BackendLink() {
-    AIDataGenerator::Connect(nullptr, nullptr, nullptr);
+    AIDataGenerator::Connect(nullptr, nullptr, nullptr, nullptr);
     VelmontManager::Connect(nullptr);
 #ifdef FQ_EMBEDDED_BACKEND
     if (embedded_ && embedded_->server)
