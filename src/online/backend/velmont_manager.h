@@ -79,7 +79,6 @@ public:
 
     // The backend start has finished (successfully or not) in this run of the application.
     bool HasCreated() const { return hasCreated; }
-    const std::vector<EventResource>& Events() const { return eventsList; }
 
     // Completion handlers of the client's requests.
     void VelmontRegistrationComplete(const UserResource* user, const RequestError* error);
