@@ -121,6 +121,7 @@ bool Application::Start(std::string& error) {
 
     eng::EngineConfig config;
     config.seed = options_.seed != 0 ? options_.seed : std::random_device{}();
+    const uint64_t seed = config.seed;
     config.time.maxFramesPerSecond = options_.fps;
     config.assetRoot = options_.assetRoot;
     if (options_.now) {
@@ -169,7 +170,7 @@ bool Application::Start(std::string& error) {
     services_ = std::make_unique<GameServices>(*engine_, *prefs_, *http_, std::move(services));
     services_->ConnectProbe(probe_);
     backend_ = std::make_unique<BackendLink>(*engine_, *http_, *services_,
-                                             BackendLink::Settings{options_.backendUrl, dataFolder_});
+                                             BackendLink::Settings{options_.backendUrl, dataFolder_, seed});
 
     RegisterGameScenes(*this);
     return true;

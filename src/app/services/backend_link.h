@@ -13,6 +13,7 @@
 
 namespace eng {
 class Engine;
+class Random;
 class HttpClient;
 } // namespace eng
 
@@ -25,6 +26,7 @@ public:
     struct Settings {
         std::string backendUrl; // empty: the embedded server
         std::filesystem::path dataFolder;
+        uint64_t seed = 1; // the game's; the player's name is drawn from a stream of its own
     };
 
     BackendLink(eng::Engine& engine, eng::HttpClient& http, GameServices& services, Settings settings);
@@ -50,6 +52,7 @@ private:
     // The game's calendar in UTC milliseconds since 0001-01-01, read by the server's threads.
     std::shared_ptr<std::atomic<int64_t>> utcNow_;
     std::unique_ptr<EmbeddedServer> embedded_;
+    std::unique_ptr<eng::Random> nameRandom_;
 };
 
 } // namespace fq

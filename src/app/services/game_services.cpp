@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/image.h"
+#include "online/backend/velmont_manager.h"
 #include "platform/advert_cards.h"
 #include "platform/consent_card.h"
 #include "platform/local_adverts.h"
@@ -302,6 +303,8 @@ void GameServices::DeleteAllData() {
     localGameServices_->Wipe();
     SaveData::SaveAll();
     gameData_->ResetData();
+    // A fresh start registers anew rather than going on with the wiped identity.
+    VelmontManager::Forget();
     engine_.Scenes().LoadAsync("preloader");
 }
 

@@ -462,11 +462,4 @@ std::optional<DateTime> ParseIsoDateTimeAsLocal(std::string_view text, TimeSpan 
     return parsed->written - *parsed->offset + localOffset;
 }
 
-std::string FormatIsoDateTimeUtc(DateTime utc) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
-                  utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
-    return text;
-}
-
 } // namespace eng::culture

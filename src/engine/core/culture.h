@@ -63,7 +63,5 @@ std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text);
 // The same, as a date and time in a zone `localOffset` ahead of UTC: a text with a zone is
 // converted, one without is taken as local already.
 std::optional<DateTime> ParseIsoDateTimeAsLocal(std::string_view text, TimeSpan localOffset);
-// "yyyy-MM-ddTHH:mm:ss.fffZ" of a UTC date and time.
-std::string FormatIsoDateTimeUtc(DateTime utc);
 
 } // namespace eng::culture

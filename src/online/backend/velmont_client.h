@@ -28,7 +28,8 @@ using VelmontForm = std::vector<std::pair<std::string, std::string>>;
 
 class VelmontClient {
 public:
-    static constexpr const char* kDefaultApiEndpoint = "http://127.0.0.1:8080";
+    // Where a stand-alone server listens unless told otherwise.
+    static constexpr const char* kDefaultApiEndpoint = "http://127.0.0.1:8750";
     static constexpr double kRequestTimeoutSeconds = 10;
 
     VelmontClient();

@@ -88,8 +88,7 @@ bool IsItemKind(RewardType kind) {
 void VelmontManager::Connect(const VelmontServices* services) {
     Connection& c = TheConnection();
     if (services == nullptr) {
-        if (VelmontManager* manager = c.instance.Get())
-            manager->GetObject().GetScene().Destroy(manager->GetObject());
+        Forget();
         c = Connection{};
         Velmont::Instance().webClient.SetTransport(nullptr, nullptr);
         return;
@@ -97,6 +96,14 @@ void VelmontManager::Connect(const VelmontServices* services) {
     c.connected = true;
     c.services = *services;
     Velmont::Instance().webClient.SetTransport(services->http, services->clock);
+}
+
+void VelmontManager::Forget() {
+    Connection& c = TheConnection();
+    if (VelmontManager* manager = c.instance.Get())
+        manager->GetObject().GetScene().Destroy(manager->GetObject());
+    c.instance = {};
+    Velmont::SetAccessToken("");
 }
 
 VelmontManager* VelmontManager::Instance() {

@@ -51,6 +51,10 @@ public:
     // Instance then answers null.
     static void Connect(const VelmontServices* services);
 
+    // Forgets this run's backend start after the player's data was wiped: the next Instance is
+    // a new manager, and the client carries no token until that one has one.
+    static void Forget();
+
     // The single instance, made on first use (and again if it has been destroyed); null while
     // nothing is connected.
     static VelmontManager* Instance();
@@ -75,7 +79,6 @@ public:
 
     // The backend start has finished (successfully or not) in this run of the application.
     bool HasCreated() const { return hasCreated; }
-    const std::vector<EventResource>& Events() const { return eventsList; }
 
     // Completion handlers of the client's requests.
     void VelmontRegistrationComplete(const UserResource* user, const RequestError* error);

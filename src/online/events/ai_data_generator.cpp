@@ -19,9 +19,15 @@ struct Generator {
     const CharacterData* characters = nullptr;
     const ParachuteData* parachutes = nullptr;
     eng::Random* random = nullptr;
+    eng::Random* userNameRandom = nullptr;
     eng::Random fallbackRandom{0x5eed};
+    bool drawingUserName = false; // the player's own name draws from its own stream
 
-    eng::Random& Rng() { return random != nullptr ? *random : fallbackRandom; }
+    eng::Random& Rng() {
+        if (drawingUserName && userNameRandom != nullptr)
+            return *userNameRandom;
+        return random != nullptr ? *random : fallbackRandom;
+    }
     // Uniform in [low, high], both included.
     int Between(int low, int high) { return Rng().Range(low, high + 1); }
 };
@@ -120,11 +126,12 @@ const std::vector<std::string>& AIDataGenerator::NameAdjectives() {
 }
 
 void AIDataGenerator::Connect(const CharacterData* characters, const ParachuteData* parachutes,
-                              eng::Random* random) {
+                              eng::Random* random, eng::Random* userNameRandom) {
     Generator& g = Roster();
     g.characters = characters;
     g.parachutes = parachutes;
     g.random = random;
+    g.userNameRandom = userNameRandom;
 }
 
 const std::vector<AIDataGenerator::EventPlayerData>& AIDataGenerator::GetPlayerDataList() {
@@ -196,7 +203,11 @@ void AIDataGenerator::RemovePlayer(const EventPlayerData& player) {
 }
 
 void AIDataGenerator::GenerateUserName() {
-    SaveData::SetVelmontUserName(DrawName());
+    Generator& g = Roster();
+    g.drawingUserName = true;
+    const std::string name = DrawName();
+    g.drawingUserName = false;
+    SaveData::SetVelmontUserName(name);
     if (VelmontManager* manager = VelmontManager::Instance())
         manager->UpdateUserData();
 }

@@ -38,9 +38,10 @@ public:
     static std::string GenerateRandomAIName();
 
     // What the draws come from: the catalogues (without characters every opponent gets character
-    // and parachute 0) and the engine's random source (a private one while none is given).
-    static void Connect(const CharacterData* characters, const ParachuteData* parachutes,
-                        eng::Random* random);
+    // and parachute 0), the engine's random source for the opponents, and the source of the
+    // player's own name (both the engine's when it is null; a private one while none is given).
+    static void Connect(const CharacterData* characters, const ParachuteData* parachutes, eng::Random* random,
+                        eng::Random* userNameRandom = nullptr);
 
     static const std::vector<std::string>& NameNouns();
     static const std::vector<std::string>& NameAdjectives();

@@ -208,5 +208,4 @@ TEST(CultureDates, Iso8601ReadsServerTextAndItsZone) {
               t.AddHours(1));
     EXPECT_EQ(culture::ParseIsoDateTimeAsLocal("2026-01-12T11:30:15+02:00", TimeSpan{}), t);
     EXPECT_EQ(culture::ParseIsoDateTimeAsLocal("2026-01-12T09:30:15", TimeSpan::FromHours(1)), t);
-    EXPECT_EQ(culture::FormatIsoDateTimeUtc(t.AddMilliseconds(5)), "2026-01-12T09:30:15.005Z");
 }

@@ -85,20 +85,29 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
     ASSERT_TRUE(
         pump.PumpUntil([&] { return manager->HasLoadedEvents() && server.Count("GET", "/inbox") == 1; }));
 
+    // The name and registration go out together (the name first, without a token); the two lists
+    // follow with it.
     const std::vector<test::SeenRequest> seen = server.Seen();
-    ASSERT_GE(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 4u);
+    const auto find = [&seen](const std::string& path) {
+        for (const test::SeenRequest& r : seen)
+            if (r.path == path)
+                return r;
+        ADD_FAILURE() << "no " << path;
+        return test::SeenRequest{};
+    };
     const std::string name = SaveData::VelmontUserName();
     EXPECT_FALSE(name.empty());
-    EXPECT_EQ(seen[0].path, "/users/data"); // the name goes out first, without a token
-    EXPECT_EQ(seen[0].form.at("data"), name + ";4");
-    EXPECT_EQ(seen[0].authorization, "");
-    EXPECT_EQ(seen[1].path, "/users/register");
-    EXPECT_EQ(seen[1].form.at("language_code"), "GB");
-    EXPECT_EQ(seen[1].form.at("version"), "1.0.0");
-    EXPECT_EQ(seen[1].form.at("package"), "com.example.game");
-    EXPECT_EQ(seen[1].form.count("fcm_token"), 0u);
-    for (size_t i = 2; i < seen.size(); ++i)
-        EXPECT_EQ(seen[i].authorization, "Bearer tok-1") << seen[i].path;
+    const test::SeenRequest data = find("/users/data");
+    EXPECT_EQ(data.form.at("data"), name + ";4");
+    EXPECT_EQ(data.authorization, "");
+    const test::SeenRequest registration = find("/users/register");
+    EXPECT_EQ(registration.form.at("language_code"), "GB");
+    EXPECT_EQ(registration.form.at("version"), "1.0.0");
+    EXPECT_EQ(registration.form.at("package"), "com.example.game");
+    EXPECT_EQ(registration.form.count("fcm_token"), 0u);
+    EXPECT_EQ(find("/inbox").authorization, "Bearer tok-1");
+    EXPECT_EQ(find("/events").authorization, "Bearer tok-1");
 
     EXPECT_EQ(SaveData::VelmontUserId(), "u-1");
     EXPECT_EQ(secrets.values.at("VelmontAccessToken"), "tok-1");
@@ -112,6 +121,20 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
     manager->Create();
     pump.Frames(5, 0.01f);
     EXPECT_EQ(server.Count("POST", "/users/register"), 1u);
+
+    // A wipe of the player's data forgets it: the next start registers again.
+    SaveData::DeleteAllData();
+    VelmontManager::Forget();
+    pump.engine.Frame(0.01f);
+    manager = VelmontManager::Instance();
+    EXPECT_FALSE(manager->HasCreated());
+    manager->Create();
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/users/register") == 2; }));
+    for (const test::SeenRequest& r : server.Seen()) {
+        if (r.path.rfind("/users/", 0) == 0) {
+            EXPECT_EQ(r.authorization, "") << r.path;
+        }
+    }
 }
 
 TEST_F(ManagerTest, ARegistrationReplyWithoutIdOrTokenRegistersNothing) {
