@@ -13,7 +13,6 @@
 
 namespace fq {
 
-
 void MenuLevelRewards::RewardHolder::SetData(const XPData& xp, const LevelRewards& rewards) {
     const eng::Ref<eng::ui::Image> icons[3] = {rewardOneIcon, rewardTwoIcon, rewardThreeIcon};
     const eng::Ref<eng::ui::Text> labels[3] = {rewardOneAmount, rewardTwoAmount, rewardThreeAmount};

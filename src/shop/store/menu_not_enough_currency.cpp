@@ -22,7 +22,6 @@
 
 namespace fq {
 
-
 void MenuNotEnoughCurrency::Start() {
     if (eng::ui::Button* close = ButtonClose.Get())
         subscriptions_.push_back(close->onClick.Subscribe([this] { CloseOnClick(); }));
