@@ -194,6 +194,9 @@ void VelmontManager::VelmontRegistrationComplete(const UserResource* user, const
         SaveData::SetVelmontUserId(user->id);
         SaveData::SetVelmontAccessToken(user->accessToken);
         Velmont::SetAccessToken(user->accessToken);
+        // The name went out before there was a token and was refused: it goes again now, so the
+        // player's own row on the leaderboard carries it.
+        UpdateUserData();
         FetchLists();
     } else {
         const RequestError unknown = RequestError::ServerError("Unknown");

@@ -86,9 +86,10 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
         pump.PumpUntil([&] { return manager->HasLoadedEvents() && server.Count("GET", "/inbox") == 1; }));
 
     // The name and registration go out together (the name first, without a token); the two lists
-    // follow with it.
+    // follow with it, and the name again with the token.
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/users/data") == 2; }));
     const std::vector<test::SeenRequest> seen = server.Seen();
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
     const auto find = [&seen](const std::string& path) {
         for (const test::SeenRequest& r : seen)
             if (r.path == path)
@@ -106,6 +107,11 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
     EXPECT_EQ(registration.form.at("version"), "1.0.0");
     EXPECT_EQ(registration.form.at("package"), "com.example.game");
     EXPECT_EQ(registration.form.count("fcm_token"), 0u);
+    int namesWithToken = 0;
+    for (const test::SeenRequest& r : seen)
+        if (r.path == "/users/data" && r.authorization == "Bearer tok-1" && r.form.at("data") == name + ";4")
+            ++namesWithToken;
+    EXPECT_EQ(namesWithToken, 1) << "the name is sent again once there is a token";
     EXPECT_EQ(find("/inbox").authorization, "Bearer tok-1");
     EXPECT_EQ(find("/events").authorization, "Bearer tok-1");
 
@@ -122,7 +128,9 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
     pump.Frames(5, 0.01f);
     EXPECT_EQ(server.Count("POST", "/users/register"), 1u);
 
-    // A wipe of the player's data forgets it: the next start registers again.
+    // A wipe of the player's data forgets it: the next start registers again, and nothing goes
+    // to the old account before that.
+    const size_t beforeWipe = server.Seen().size();
     SaveData::DeleteAllData();
     VelmontManager::Forget();
     pump.engine.Frame(0.01f);
@@ -130,11 +138,9 @@ TEST_F(ManagerTest, FirstStartNamesThePlayerRegistersAndFetchesBothLists) {
     EXPECT_FALSE(manager->HasCreated());
     manager->Create();
     ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/users/register") == 2; }));
-    for (const test::SeenRequest& r : server.Seen()) {
-        if (r.path.rfind("/users/", 0) == 0) {
-            EXPECT_EQ(r.authorization, "") << r.path;
-        }
-    }
+    const std::vector<test::SeenRequest> after = server.Seen();
+    for (size_t i = beforeWipe; i < after.size() && after[i].path != "/users/register"; ++i)
+        EXPECT_EQ(after[i].authorization, "") << after[i].path;
 }
 
 TEST_F(ManagerTest, ARegistrationReplyWithoutIdOrTokenRegistersNothing) {
