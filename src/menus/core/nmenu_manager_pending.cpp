@@ -14,10 +14,6 @@ namespace fq {
 
 // --- screens of later parts ---
 
-void NMenuManager::DisplayEventsHub() {
-    MenuNotImplemented();
-}
-
 void NMenuManager::DisplayEventsLobby() {
     MenuNotImplemented();
 }
