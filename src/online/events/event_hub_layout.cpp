@@ -37,7 +37,7 @@ constexpr float kSideOffset = 300.0f; // a neighbour's centre from the centre ca
 constexpr float kOffOffset = 620.0f;  // beyond the screen's edge
 constexpr float kTitleTop = 92.0f;    // under the top bar
 constexpr float kRowHeight = 46.0f;
-constexpr float kCoverTop = 28.0f;
+constexpr float kCoverTop = 90.0f; // the cover's picture, larger than the card's own
 
 eng::ui::Text& Text(eng::Object& parent, const std::string& text, float size,
                     Surface surface = Surface::Paper, eng::ui::HAlign align = eng::ui::HAlign::Center) {
@@ -75,21 +75,41 @@ eng::ui::BoxStyle MeRowBox() {
     return b;
 }
 
-// A side card: the event's picture and name on paper.
+// A card's paper lets a swipe through to the carousel.
+void NoTouch(eng::Object& card) {
+    if (auto* face = card.GetComponent<eng::ui::Image>())
+        face->raycastTarget = false;
+}
+
+// A side card: the event's picture and name on paper. Only its inner edge peeks out beside the
+// centre card, so the picture sits there and the name, which would be cut at the screen's edge,
+// is kept but not shown.
 MenuEventHub::EventObject SideCard(eng::Object& parent, const char* name, float x) {
     eng::Object& card = Card(parent);
     card.SetName(name);
+    NoTouch(card);
     eng::ui::RectTransform& rect =
         Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(x, 0.0f), Vec2(kCardWidth - 60.0f, kCardHeight - 100.0f));
+    const float inner = x < 0.0f ? 1.0f : 0.0f; // the edge towards the centre
+    const float side = x < 0.0f ? -1.0f : 1.0f;
     eng::ui::Image& picture = Picture(card, "star.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f), Vec2(200.0f));
-    eng::ui::Text& title = Text(card, "", 34.0f);
-    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 260.0f), Vec2(260.0f, 50.0f));
+    Place(picture.GetObject(), Vec2(inner, 0.0f), Vec2(inner, 0.0f), Vec2(side * 40.0f, 40.0f), Vec2(84.0f));
+    eng::ui::Text& title = Text(card, "", 26.0f);
+    title.settings.wrap = true;
+    Place(title.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(260.0f, 70.0f));
+    title.GetObject().SetActive(false);
     MenuEventHub::EventObject object;
     object.eventObjectTransform = rect;
     object.eventBackground = picture;
     object.eventTitleText = title;
     return object;
+}
+
+// A side panel's paper, under its header band, over the card's picture.
+void PanelFace(eng::Object& panel) {
+    eng::Object& face = Node(panel, "Face");
+    Stretch(face, Vec4(6.0f, 72.0f, 6.0f, 8.0f));
+    face.AddComponent<eng::ui::Image>().color = kPaper;
 }
 
 // A panel's heading: a title on the card's top edge and its close button.
@@ -224,6 +244,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::ui::Image& sky = panel.AddComponent<eng::ui::Image>();
     if (canvas)
         sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(135, 315, 0.4f)));
+    sky.raycastTarget = false; // swipes reach the input manager
     eng::Object& safe = Panel(panel, "Safe");
     hub.adHolder = eng::Ref<eng::ui::RectTransform>(*safe.GetComponent<eng::ui::RectTransform>());
 
@@ -248,8 +269,17 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
 
     eng::Object& centre = Card(carousel);
     centre.SetName("CentreCard");
+    NoTouch(centre);
     hub.centreCardTransform =
         Place(centre, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -14.0f), Vec2(kCardWidth, kCardHeight));
+
+    // The event's picture and name, on every kind of card.
+    eng::ui::Image& picture = Picture(centre, "parachute.svg");
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f), Vec2(150.0f));
+    hub.centreEventBackground = picture;
+    eng::ui::Text& name = Text(centre, "", 40.0f);
+    Place(name.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kInner, 50.0f));
+    hub.centreEventTitleText = name;
 
     // The header band behind the prizes' and leaderboard's titles.
     eng::Object& header = Node(centre, "HeaderBackground");
@@ -262,12 +292,6 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     hub.centreActiveEventHolder = active;
     eng::Object& main = Panel(active, "Main");
     hub.centreMainHolder = main;
-    eng::ui::Image& picture = Picture(main, "parachute.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f), Vec2(150.0f));
-    hub.centreEventBackground = picture;
-    eng::ui::Text& name = Text(main, "", 40.0f);
-    Place(name.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kInner, 50.0f));
-    hub.centreEventTitleText = name;
     eng::Object& online = Pill(main, "character.svg", "0");
     Place(online, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 236.0f), Vec2(230.0f, 46.0f));
     online.SetName("PlayersOnline");
@@ -290,6 +314,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     // The prize table.
     eng::Object& prizeHolder = Panel(active, "Prizes");
     hub.centrePrizesHolder = prizeHolder;
+    PanelFace(prizeHolder);
     hub.prizesCloseButton = PanelHeader(prizeHolder, "Prizes", "prizesCloseButton");
     eng::ui::ScrollView& prizeList = PanelList(prizeHolder, 86.0f);
     EventRewardItem& rewardRow = RewardRow(prizeList.content.Get()->GetObject());
@@ -300,6 +325,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     // The weekly leaderboard.
     eng::Object& boardHolder = Panel(active, "Leaderboard");
     hub.centreLeaderboardsHolder = boardHolder;
+    PanelFace(boardHolder);
     hub.leaderboardsCloseButton = PanelHeader(boardHolder, "Leaderboard", "leaderboardsCloseButton");
     eng::ui::Text& timer = Text(boardHolder, "Loading", 22.0f);
     Place(timer.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 80.0f), Vec2(kInner, 30.0f));
@@ -328,7 +354,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::Object& soon = Panel(centre, "ComingSoon");
     hub.centreComingSoonEventHolder = soon;
     eng::ui::Image& soonPicture = Picture(soon, "lock.svg");
-    Place(soonPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 300.0f), Vec2(64.0f));
+    Place(soonPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 310.0f), Vec2(64.0f));
     eng::ui::Text& soonText = Text(soon, "Coming Soon", 38.0f);
     Place(soonText.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 236.0f), Vec2(kInner, 56.0f));
     eng::ui::Button& notify = BigButton(soon, "notifyMeButton", kNavigate, "Notify Me", "bell.svg", 30.0f);
@@ -340,11 +366,14 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     // The cover over the centre card: the event's picture and name, faded away to show it.
     eng::Object& cover = Panel(centre, "FrontCover");
     hub.centreFrontCover = cover;
+    eng::ui::Image& coverFace = cover.AddComponent<eng::ui::Image>();
+    coverFace.SetBox(CardBox());
+    coverFace.raycastTarget = false; // swipes over the card reach the carousel
     eng::ui::Image& coverPicture = Picture(cover, "parachute.svg");
-    Place(coverPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kCoverTop), Vec2(200.0f));
+    Place(coverPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kCoverTop), Vec2(220.0f));
     hub.centreEventCoverBackground = coverPicture;
     eng::ui::Text& coverTitle = Text(cover, "", 40.0f);
-    Place(coverTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f),
+    Place(coverTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kCoverTop + 236.0f),
           Vec2(kInner, 50.0f));
     hub.centreEventCoverTitleText = coverTitle;
 

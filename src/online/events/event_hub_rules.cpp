@@ -70,6 +70,18 @@ LeaderboardRowUser ReadLeaderboardUser(std::string_view userId, std::string_view
     return user;
 }
 
+std::string ShortPlayerName(std::string_view name, size_t maxLetters) {
+    size_t letters = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0u) == 0x80u)
+            continue; // inside a character
+        if (letters == maxLetters)
+            return std::string(name.substr(0, i)) + "...";
+        ++letters;
+    }
+    return std::string(name);
+}
+
 eng::Rgba8 EventRowColour(int index) {
     return index % 2 == 0 ? eng::PackRgba(0x5C, 0x6F, 0x7E) : eng::PackRgba(0x8A, 0x95, 0x9D);
 }

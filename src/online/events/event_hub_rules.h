@@ -36,6 +36,10 @@ struct LeaderboardRowUser {
 LeaderboardRowUser ReadLeaderboardUser(std::string_view userId, std::string_view userData,
                                        std::string_view ownUserId, int ownLevel);
 
+// A player's name cut to `maxLetters` letters (whole UTF-8 characters) and "..." when longer,
+// so a long name stays readable in its row.
+std::string ShortPlayerName(std::string_view name, size_t maxLetters);
+
 // Rows alternate between two slate colours, place 1 on the first.
 eng::Rgba8 EventRowColour(int index);
 

@@ -97,6 +97,10 @@ void NewEventPanel::PlayOnClick() {
 
 // --- one leaderboard row ---
 
+namespace {
+constexpr size_t kNameLetters = 20; // more would shrink the row's text past reading
+} // namespace
+
 void EventLeaderboardItem::SetUp(int place, eng::Rgba8 colour, const std::string& userId,
                                  const std::string& userData, float score) {
     SetText(positionText, fmt::format("#{}", place));
@@ -105,7 +109,7 @@ void EventLeaderboardItem::SetUp(int place, eng::Rgba8 colour, const std::string
     LeaderboardRowUser user = ReadLeaderboardUser(userId, userData, SaveData::VelmontUserId(), ownLevel);
     if (!user.isPlayer && user.name.empty())
         user.name = AIDataGenerator::GenerateRandomAIName();
-    SetLiteral(userNameText, user.name);
+    SetLiteral(userNameText, ShortPlayerName(user.name, kNameLetters));
     SetLiteral(userLevelText, user.level);
     if (eng::ui::Image* background = backgroundImage.Get()) {
         background->SetBox(user.isPlayer ? meBackground : normalBackground);

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
@@ -333,11 +334,15 @@ void MenuEventHub::StartReveal(bool reveal, bool delay, bool manageAnimating) {
 }
 
 void MenuEventHub::SetCoverAlpha(float alpha) {
+    // The whole cover fades: its paper, the event's picture and its name.
     const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-    if (eng::ui::Image* image = centreEventCoverBackground.Get())
-        image->color = (image->color & 0x00FFFFFFu) | (a << 24);
-    if (eng::ui::Text* text = centreEventCoverTitleText.Get())
-        text->color = (text->color & 0x00FFFFFFu) | (a << 24);
+    eng::Object* cover = centreFrontCover.Get();
+    if (!cover)
+        return;
+    std::vector<eng::ui::Graphic*> graphics;
+    cover->GetComponentsInChildren(graphics, true);
+    for (eng::ui::Graphic* graphic : graphics)
+        graphic->color = (graphic->color & 0x00FFFFFFu) | (a << 24);
 }
 
 void MenuEventHub::ApplyRevealState() {

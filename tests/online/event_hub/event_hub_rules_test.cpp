@@ -94,6 +94,13 @@ TEST(EventHubRules, ALeaderboardRowReadsItsNameAndLevel) {
     }
 }
 
+TEST(EventHubRules, LongNamesAreCutAtWholeCharacters) {
+    EXPECT_EQ(ShortPlayerName("BraveOtter123", 20), "BraveOtter123");
+    EXPECT_EQ(ShortPlayerName("MightyPelicanOfTheNorthernSkies999", 20), "MightyPelicanOfTheNo...");
+    EXPECT_EQ(ShortPlayerName("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t...");
+    EXPECT_EQ(ShortPlayerName("abc", 3), "abc");
+}
+
 TEST(EventHubRules, RowsAlternateTwoColoursFromTheFirstPlace) {
     EXPECT_EQ(EventRowColour(0), eng::PackRgba(0x5C, 0x6F, 0x7E));
     EXPECT_EQ(EventRowColour(1), eng::PackRgba(0x8A, 0x95, 0x9D));
