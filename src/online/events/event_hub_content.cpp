@@ -12,11 +12,11 @@ std::vector<MenuEventHub::EventDataBase> EventHubEvents() {
         return e;
     };
     return {
-        event(Type::Shootout, "Shootout", "gun.svg"),
-        event(Type::SkyDiving, "Sky Diving", "parachute.svg"),
-        event(Type::Hoverboarding, "Hoverboarding", "board.svg"),
-        event(Type::TimeAttack, "Time Attack", "hud_timer.svg"),
-        event(Type::None, "More Events Soon", "star.svg"),
+        event(Type::Shootout, "Shootout", "event_card_shootout.svg"),
+        event(Type::SkyDiving, "Sky Diving", "event_card_skydiving.svg"),
+        event(Type::Hoverboarding, "Hoverboarding", "event_card_hoverboarding.svg"),
+        event(Type::TimeAttack, "Time Attack", "event_card_time_attack.svg"),
+        event(Type::None, "More Events Soon", "event_card_coming_soon.svg"),
     };
 }
 

@@ -31,13 +31,12 @@ using eng::Vec4;
 namespace {
 
 constexpr float kCardWidth = 360.0f;
-constexpr float kCardHeight = 540.0f;
+constexpr float kCardHeight = 504.0f; // the event pictures' shape, 5 by 7
 constexpr float kInner = kCardWidth - 32.0f;
 constexpr float kSideOffset = 300.0f; // a neighbour's centre from the centre card's
 constexpr float kOffOffset = 620.0f;  // beyond the screen's edge
 constexpr float kTitleTop = 92.0f;    // under the top bar
 constexpr float kRowHeight = 46.0f;
-constexpr float kCoverTop = 90.0f; // the cover's picture, larger than the card's own
 
 eng::ui::Text& Text(eng::Object& parent, const std::string& text, float size,
                     Surface surface = Surface::Paper, eng::ui::HAlign align = eng::ui::HAlign::Center) {
@@ -81,22 +80,19 @@ void NoTouch(eng::Object& card) {
         face->raycastTarget = false;
 }
 
-// A side card: the event's picture and name on paper. Only its inner edge peeks out beside the
-// centre card, so the picture sits there and the name, which would be cut at the screen's edge,
-// is kept but not shown.
+// A side card: the event's picture on paper. Its name, which would be cut at the screen's edge
+// where only the card's inner edge peeks out, is kept but not shown.
 MenuEventHub::EventObject SideCard(eng::Object& parent, const char* name, float x) {
     eng::Object& card = Card(parent);
     card.SetName(name);
     NoTouch(card);
+    constexpr float kWidth = kCardWidth - 60.0f;
     eng::ui::RectTransform& rect =
-        Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(x, 0.0f), Vec2(kCardWidth - 60.0f, kCardHeight - 100.0f));
-    const float inner = x < 0.0f ? 1.0f : 0.0f; // the edge towards the centre
-    const float side = x < 0.0f ? -1.0f : 1.0f;
-    eng::ui::Image& picture = Picture(card, "star.svg");
-    Place(picture.GetObject(), Vec2(inner, 0.0f), Vec2(inner, 0.0f), Vec2(side * 40.0f, 40.0f), Vec2(84.0f));
-    eng::ui::Text& title = Text(card, "", 26.0f);
-    title.settings.wrap = true;
-    Place(title.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(260.0f, 70.0f));
+        Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(x, 0.0f), Vec2(kWidth, kWidth * 1.4f));
+    eng::ui::Image& picture = Picture(card, "event_trophy.svg");
+    Stretch(picture.GetObject());
+    eng::ui::Text& title = Text(card, "", 26.0f, Surface::World);
+    Place(title.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(260.0f, 50.0f));
     title.GetObject().SetActive(false);
     MenuEventHub::EventObject object;
     object.eventObjectTransform = rect;
@@ -274,11 +270,11 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
         Place(centre, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -14.0f), Vec2(kCardWidth, kCardHeight));
 
     // The event's picture and name, on every kind of card.
-    eng::ui::Image& picture = Picture(centre, "parachute.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f), Vec2(150.0f));
+    eng::ui::Image& picture = Picture(centre, "event_card_skydiving.svg");
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 18.0f), Vec2(100.0f, 140.0f));
     hub.centreEventBackground = picture;
     eng::ui::Text& name = Text(centre, "", 40.0f);
-    Place(name.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 178.0f), Vec2(kInner, 50.0f));
+    Place(name.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 162.0f), Vec2(kInner, 50.0f));
     hub.centreEventTitleText = name;
 
     // The header band behind the prizes' and leaderboard's titles.
@@ -293,7 +289,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::Object& main = Panel(active, "Main");
     hub.centreMainHolder = main;
     eng::Object& online = Pill(main, "character.svg", "0");
-    Place(online, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 236.0f), Vec2(230.0f, 46.0f));
+    Place(online, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 210.0f), Vec2(230.0f, 46.0f));
     online.SetName("PlayersOnline");
     if (auto* count = online.GetComponentInChildren<eng::ui::Text>(true))
         hub.playersOnlineText = *count;
@@ -354,9 +350,9 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::Object& soon = Panel(centre, "ComingSoon");
     hub.centreComingSoonEventHolder = soon;
     eng::ui::Image& soonPicture = Picture(soon, "lock.svg");
-    Place(soonPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 310.0f), Vec2(64.0f));
+    Place(soonPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 290.0f), Vec2(64.0f));
     eng::ui::Text& soonText = Text(soon, "Coming Soon", 38.0f);
-    Place(soonText.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 236.0f), Vec2(kInner, 56.0f));
+    Place(soonText.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 220.0f), Vec2(kInner, 56.0f));
     eng::ui::Button& notify = BigButton(soon, "notifyMeButton", kNavigate, "Notify Me", "bell.svg", 30.0f);
     Place(notify.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f),
           Vec2(kInner - 40.0f, 84.0f));
@@ -369,12 +365,12 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::ui::Image& coverFace = cover.AddComponent<eng::ui::Image>();
     coverFace.SetBox(CardBox());
     coverFace.raycastTarget = false; // swipes over the card reach the carousel
-    eng::ui::Image& coverPicture = Picture(cover, "parachute.svg");
-    Place(coverPicture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kCoverTop), Vec2(220.0f));
+    eng::ui::Image& coverPicture = Picture(cover, "event_card_skydiving.svg");
+    Stretch(coverPicture.GetObject(), Vec4(4.0f, 4.0f, 4.0f, 8.0f));
     hub.centreEventCoverBackground = coverPicture;
-    eng::ui::Text& coverTitle = Text(cover, "", 40.0f);
-    Place(coverTitle.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kCoverTop + 236.0f),
-          Vec2(kInner, 50.0f));
+    eng::ui::Text& coverTitle = Text(cover, "", 44.0f, Surface::World);
+    Place(coverTitle.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -36.0f),
+          Vec2(kInner, 60.0f));
     hub.centreEventCoverTitleText = coverTitle;
 
     // The arrows either side of the centre card.
@@ -402,7 +398,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     eng::Object& tutorial = Panel(popups, "EventHubTutorial");
     hub.eventHubTutorialHolder = tutorial;
     eng::Object& hint = Card(tutorial);
-    Place(hint, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -140.0f), Vec2(420.0f, 190.0f));
+    Place(hint, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -164.0f), Vec2(420.0f, 190.0f));
     eng::ui::Text& hintText =
         Label(hint, "Race 24 divers to the ground and win prizes!", 28.0f, Surface::Paper);
     hintText.settings.wrap = true;
@@ -432,8 +428,8 @@ NewEventPanel& BuildNewEventPanel(eng::Object& popups, MenuWorld& world) {
     }
     eng::ui::Text& title = Text(card, "New Event!", 48.0f);
     Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f), Vec2(360.0f, 60.0f));
-    eng::ui::Image& picture = Picture(card, "parachute.svg");
-    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 96.0f), Vec2(200.0f));
+    eng::ui::Image& picture = Picture(card, "event_card_skydiving.svg");
+    Place(picture.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 92.0f), Vec2(150.0f, 210.0f));
     eng::ui::Text& name = Text(card, "Sky Diving", 38.0f);
     Place(name.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 306.0f), Vec2(360.0f, 50.0f));
     eng::ui::Text& sub = Label(card, "Race 24 divers to the ground. The fastest win the week's prizes!",
