@@ -34,6 +34,9 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "online/events/event_hub_layout.h"
+#include "online/events/event_widgets.h"
+#include "online/events/menu_event_hub.h"
 #include "progression/gifts/gifts_layout.h"
 #include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_layout.h"
@@ -154,6 +157,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.menuHighscorePanel = BuildMenuHighscorePanel(*layers.popups, world);
     manager.inGameNotifManager = BuildInGameNotificationManager(*layers.overlays, world);
     manager.notificationManager = BuildNotificationManager(*layers.overlays);
+    manager.eventsHubMenu = BuildMenuEventHub(*layers.screens, *layers.popups, world);
+    hub.eventPromoPanel = BuildNewEventPanel(*layers.popups, world);
+    BuildEventNoInternetPopup(*layers.popups, world);
     return manager;
 }
 

@@ -18,6 +18,8 @@
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main.h"
 #include "menus/items/menu_item_select.h"
+#include "online/backend/velmont_manager.h"
+#include "online/events/event_widgets.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
@@ -216,7 +218,9 @@ void MenuMain2New::StartCameraTransition() {
 }
 
 void MenuMain2New::TryShowBanner() {
-    // The event promotion panel arrives with the online events; until then nothing covers the banner.
+    // The event promotion panel covers the banner's place while it shows.
+    if (const NewEventPanel* promo = eventPromoPanel.Get(); promo && promo->ActiveSelf())
+        return;
     IMenu::TryShowBanner();
 }
 
@@ -389,8 +393,9 @@ void MenuMain2New::Show(bool animate) {
                     hub->StartCameraTransition();
                     const bool bannersDisabled =
                         hub->world && hub->world->remote && hub->world->remote->BannersDisabled();
+                    const NewEventPanel* promo = hub->eventPromoPanel.Get();
                     if (!hub->CheckShowEventHubTutorial() && !bannersDisabled && !SaveData::IapPurchased() &&
-                        hub->world && hub->world->adverts)
+                        !(promo && promo->ActiveSelf()) && hub->world && hub->world->adverts)
                         hub->world->adverts->Banner().Show();
                     hub->StartSecondUpdate();
                     if (hub->world && hub->world->run && hub->world->run->controller)
@@ -457,7 +462,10 @@ void MenuMain2New::OnBackButtonPressed() {
         HamburgerCloseOnClick();
         return;
     }
-    // The event promotion panel, which the back key would close next, arrives with the online events.
+    if (NewEventPanel* promo = eventPromoPanel.Get(); promo && promo->ActiveSelf()) {
+        promo->CloseOnClick();
+        return;
+    }
     SaveData::SaveAll();
     const std::string name =
         world && world->characters ? world->characters->Selected().Name() : std::string();
@@ -592,9 +600,12 @@ void MenuMain2New::InboxOnClick() {
 void MenuMain2New::EventsHubOnClick() {
     destroyCharacter = false;
     PlayMenuForward();
+    // The hint's darkening goes with it; the event hub shows its own first-visit hint.
+    if (eventOnboardingTutorial && eventOnboardingTutorial->ActiveSelf())
+        SetTutorialDarken(false);
+    SetShown(eventOnboardingTutorial, false);
     if (NMenuManager* manager = Manager())
         manager->DisplayEventsHub();
-    SetShown(eventOnboardingTutorial, false);
 }
 
 void MenuMain2New::SeasonalEventsOnClick() {
@@ -671,9 +682,17 @@ void MenuMain2New::UpdateInboxStuff() {
 }
 
 bool MenuMain2New::CheckShowEventHubTutorial() {
-    // The events hint needs the backend's events, which arrive with the online events; until
-    // they have loaded it never shows.
-    return false;
+    const bool online = world && world->isOnline && world->isOnline();
+    const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
+    if (SaveData::OnboardingStageInt() < kOnboardingEndStage || SaveData::CompletedEventOnboarding() ||
+        !online || level < 2 || !VelmontManager::Instance()->HasLoadedEvents() ||
+        SaveData::NumberOfRuns() < 3)
+        return false;
+    if (world->adverts)
+        world->adverts->Banner().Hide();
+    SetShown(eventOnboardingTutorial, true);
+    SetTutorialDarken(true);
+    return true;
 }
 
 namespace {
