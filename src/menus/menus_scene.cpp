@@ -34,8 +34,11 @@
 #include "menus/revive/resurrection_layout.h"
 #include "menus/settings/menu_options.h"
 #include "menus/settings/menu_options_layout.h"
+#include "online/events/event_hub_layout.h"
 #include "online/events/event_race_layout.h"
+#include "online/events/event_widgets.h"
 #include "online/events/menu_event_complete.h"
+#include "online/events/menu_event_hub.h"
 #include "online/events/menu_event_lobby.h"
 #include "online/events/menu_event_shop.h"
 #include "progression/gifts/gifts_layout.h"
@@ -161,6 +164,9 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
     manager.eventsLobbyMenu = BuildMenuEventLobby(*layers.screens, world);
     manager.eventsShopMenu = BuildMenuEventShop(*layers.screens, world);
     manager.eventCompleteMenu = BuildMenuEventComplete(*layers.screens, world);
+    manager.eventsHubMenu = BuildMenuEventHub(*layers.screens, *layers.popups, world);
+    hub.eventPromoPanel = BuildNewEventPanel(*layers.popups, world);
+    BuildEventNoInternetPopup(*layers.popups, world);
     return manager;
 }
 

@@ -44,11 +44,6 @@ bool AtStage(Stage stage) {
     return SaveData::OnboardingStageInt() == static_cast<int>(stage);
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 void SetFade(MenuMain& menu, float alpha) {
     if (eng::ui::Image* fade = menu.fadePanel.Get())
         fade->color =
@@ -75,7 +70,7 @@ eng::Routine WaitToEnableUI(MenuMain* menu) {
         menu->TapToPlayOnClick();
         co_return;
     }
-    SetShown(menu->uiHolder, true);
+    eng::SetActive(menu->uiHolder, true);
     if (eng::Animator* animator = menu->boyAnims.Get())
         animator->SetTrigger("Dance1");
     menu->waitingToRefreshIdle = false;
@@ -114,7 +109,7 @@ eng::Routine FirstRunStart(MenuMain* menu) {
     }
 
     menu->SetRunnerCamera(true);
-    SetShown(menu->startTileFirstOpen, false);
+    eng::SetActive(menu->startTileFirstOpen, false);
     menu->PlayTap();
     eng::Log::Info("MenuMain:: FadeToGamePlay: Waiting for level load callback");
     co_await eng::WaitUntil{[game] { return !game || game->LevelLoaded; }};
@@ -182,12 +177,12 @@ void MenuMain::CreateCharacterModels() {
 
 void MenuMain::ShowMenuAtOnce() {
     StartCameraTransition();
-    SetShown(startTileFirstOpen, true);
+    eng::SetActive(startTileFirstOpen, true);
     SetRunnerCamera(false);
 }
 
 void MenuMain::Show(bool /*animate*/) {
-    SetShown(uiHolder, false);
+    eng::SetActive(uiHolder, false);
     NMenuManager* manager = NMenuManager::Manager();
     if (SaveData::PlayedBefore() && SaveData::CompletedTutorial() && AtStage(Stage::OnboardingEnd)) {
         if (manager) {
@@ -238,7 +233,7 @@ void MenuMain::Show(bool /*animate*/) {
                     return;
                 }
                 menu->ShowMenuAtOnce();
-                SetShown(menu->eventSystem, true);
+                eng::SetActive(menu->eventSystem, true);
                 menu->StartRoutine(WaitToEnableUI(menu));
                 if (!menu->createdCharacter)
                     menu->CreateCharacterModels();

@@ -18,6 +18,8 @@
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main.h"
 #include "menus/items/menu_item_select.h"
+#include "online/backend/velmont_manager.h"
+#include "online/events/event_widgets.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
@@ -55,16 +57,6 @@ constexpr eng::Vec3 kCharacterSpot{-0.311f, 0.0f, -5.8f};
 constexpr float kCharacterYaw = 156.0f;
 constexpr eng::Vec3 kTrialSpot{0.326f, 0.105f, -5.096f};
 constexpr float kTrialYaw = -158.545f;
-
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class W> void SetShown(const eng::Ref<W>& widget, bool shown) {
-    if (W* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
 
 NMenuManager* Manager() {
     return NMenuManager::Manager();
@@ -122,12 +114,12 @@ eng::Routine SecondUpdate(MenuMain2New* hub) {
             SetText(hub->freeCrateTimerText, FreeCrateTimerText(hub->freeCrateTimespan));
         }
         if (SaveData::SupplyDropRareFreeStockpile() > 0) {
-            SetShown(hub->freeCrateOpenButton, true);
-            SetShown(hub->freeVideoCrateOpenButton, false);
+            eng::SetActive(hub->freeCrateOpenButton, true);
+            eng::SetActive(hub->freeVideoCrateOpenButton, false);
         } else if (SaveData::SupplyDropRareVideoStockpile() > 0 && hub->world && hub->world->adverts &&
                    hub->world->adverts->Rewarded().IsReady()) {
-            SetShown(hub->freeCrateOpenButton, false);
-            SetShown(hub->freeVideoCrateOpenButton, true);
+            eng::SetActive(hub->freeCrateOpenButton, false);
+            eng::SetActive(hub->freeVideoCrateOpenButton, true);
         }
         // The countdown stands in the crate's place while no crate can be claimed.
         if (eng::ui::Text* timer = hub->freeCrateTimerText.Get())
@@ -144,11 +136,11 @@ eng::Routine SecondUpdate(MenuMain2New* hub) {
 eng::Routine TrialCharacterWaves(MenuMain2New* hub) {
     co_await eng::WaitSeconds{2.0f};
     while (hub->Panel && hub->Panel->ActiveSelf()) {
-        SetShown(hub->trialTutorialTapper, hub->indexToShowTrialTutorial <= 0);
+        eng::SetActive(hub->trialTutorialTapper, hub->indexToShowTrialTutorial <= 0);
         if (eng::Animator* animator = hub->trialCharAnims.Get())
             animator->SetTrigger("Wave");
         co_await eng::WaitSeconds{5.0f};
-        SetShown(hub->trialTutorialTapper, false);
+        eng::SetActive(hub->trialTutorialTapper, false);
         hub->indexToShowTrialTutorial =
             hub->indexToShowTrialTutorial <= 0 ? 2 : hub->indexToShowTrialTutorial - 1;
     }
@@ -216,13 +208,15 @@ void MenuMain2New::StartCameraTransition() {
 }
 
 void MenuMain2New::TryShowBanner() {
-    // The event promotion panel arrives with the online events; until then nothing covers the banner.
+    // The event promotion panel covers the banner's place while it shows.
+    if (const NewEventPanel* promo = eventPromoPanel.Get(); promo && promo->ActiveSelf())
+        return;
     IMenu::TryShowBanner();
 }
 
 void MenuMain2New::CreateCharacterOnBus(bool andShowStartTile) {
     if (andShowStartTile)
-        SetShown(startTile, true);
+        eng::SetActive(startTile, true);
     if (!createdCharacter) {
         Remove(playerObject);
         playerAnims.Reset();
@@ -249,13 +243,13 @@ void MenuMain2New::RemoveTrialCharacter() {
 
 void MenuMain2New::ShowFreeCrateButtons(bool resetBoth) {
     if (resetBoth) {
-        SetShown(freeCrateOpenButton, false);
-        SetShown(freeVideoCrateOpenButton, false);
+        eng::SetActive(freeCrateOpenButton, false);
+        eng::SetActive(freeVideoCrateOpenButton, false);
     }
     if (SaveData::SupplyDropRareFreeStockpile() > 0)
-        SetShown(freeCrateOpenButton, true);
+        eng::SetActive(freeCrateOpenButton, true);
     else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady())
-        SetShown(freeVideoCrateOpenButton, true);
+        eng::SetActive(freeVideoCrateOpenButton, true);
 }
 
 void MenuMain2New::Show(bool animate) {
@@ -278,7 +272,7 @@ void MenuMain2New::Show(bool animate) {
     showBanner = !(remote && remote->HideMainMenuBanner());
     CreateCharacterOnBus(false);
 
-    SetShown(trialTutorialTapper, false);
+    eng::SetActive(trialTutorialTapper, false);
     RemoveTrialCharacter();
     if (CanShowTrailCharacter()) {
         if (eng::Object* tile = startTile.Get(); tile && world)
@@ -290,9 +284,9 @@ void MenuMain2New::Show(bool animate) {
             }
         indexToShowTrialTutorial = 1;
         testCharAnimRoutine = StartRoutine(TrialCharacterWaves(this));
-        SetShown(trialCharacterButton, true);
+        eng::SetActive(trialCharacterButton, true);
     } else {
-        SetShown(trialCharacterButton, false);
+        eng::SetActive(trialCharacterButton, false);
     }
 
     UpdateSeasonalEventsObject();
@@ -305,7 +299,7 @@ void MenuMain2New::Show(bool animate) {
     {
         NMenuManager* manager = Manager();
         MenuItemSelect* items = manager ? ScreenOf(manager->menuItemSelect) : nullptr;
-        SetShown(characterExclamation, items && items->CanAffordUpgrade());
+        eng::SetActive(characterExclamation, items && items->CanAffordUpgrade());
     }
 
     const int keysNeeded = std::max(1, remote ? remote->SupplyDropKeys() : 50);
@@ -314,36 +308,37 @@ void MenuMain2New::Show(bool animate) {
         slider->fillAmount =
             std::clamp(static_cast<float>(keys) / static_cast<float>(keysNeeded), 0.0f, 1.0f);
     SetText(legendaryChestSliderText, fmt::format("{}/{}", keys, keysNeeded));
-    SetShown(legendaryCrateOpenButton, keys >= keysNeeded);
+    eng::SetActive(legendaryCrateOpenButton, keys >= keysNeeded);
 
     ShowFreeCrateButtons(true);
-    SetShown(careerExclamation, keys >= keysNeeded || ChallengeManager::Instance().ChallengeReadyToCollect());
+    eng::SetActive(careerExclamation,
+                   keys >= keysNeeded || ChallengeManager::Instance().ChallengeReadyToCollect());
 
     UpdateShopButtonBanner();
     UpdateXPData();
     UpdateCurrency();
-    SetShown(hamburglerPanel, false);
+    eng::SetActive(hamburglerPanel, false);
     UpdateInboxStuff();
 
     // Both video gifts need a video; the XP gift also needs today's XP videos not used up.
     const bool videos = !(remote && remote->HideMainMenuVideoButtons()) && VideoReady();
-    SetShown(videoRewardButton, videos);
-    SetShown(xpRewardButton,
-             videos && world && world->engine &&
-                 CanGetXpReward(world->engine->GetClock().Now(), remote ? remote->XpVideoMaxPerDay() : 4));
-    SetShown(supplyDropTutorial, false);
+    eng::SetActive(videoRewardButton, videos);
+    eng::SetActive(xpRewardButton, videos && world && world->engine &&
+                                       CanGetXpReward(world->engine->GetClock().Now(),
+                                                      remote ? remote->XpVideoMaxPerDay() : 4));
+    eng::SetActive(supplyDropTutorial, false);
 
     const bool dances = !remote || remote->EnableDanceMoves();
     if (remote && remote->UseNewDeathMenu() &&
         stage == static_cast<int>(OnboardingTutorialStage::Death2CrateTutorial)) {
-        SetShown(supplyDropTutorial, true);
+        eng::SetActive(supplyDropTutorial, true);
         IMenu::Show(animate);
         StartCameraTransition();
         StartSecondUpdate();
-        SetShown(startTile, true);
+        eng::SetActive(startTile, true);
         SetRunnerCamera(false);
     } else if ((game && game->TrialActive) || shouldGoStraightToRun) {
-        SetShown(startTile, true);
+        eng::SetActive(startTile, true);
         SetRunnerCamera(false);
         if (MenuTopBar* bar = topBar.Get())
             bar->SetShouldShow(false, false);
@@ -357,7 +352,7 @@ void MenuMain2New::Show(bool animate) {
             ScheduleIdle(tileShowing ? 0.1f : 2.0f, world && world->random ? world->random->Range(3, 8) : 3);
         }
         StartSecondUpdate();
-        SetShown(startTile, true);
+        eng::SetActive(startTile, true);
         SetRunnerCamera(false);
         CheckShowEventHubTutorial();
     } else {
@@ -379,7 +374,7 @@ void MenuMain2New::Show(bool animate) {
                         return;
                     hub->tempShouldHideBanner = true;
                     hub->IMenu::Show(true);
-                    SetShown(hub->startTile, true);
+                    eng::SetActive(hub->startTile, true);
                     hub->SetRunnerCamera(false);
                     if (dances) {
                         hub->waitingToRefreshIdle = true;
@@ -389,8 +384,9 @@ void MenuMain2New::Show(bool animate) {
                     hub->StartCameraTransition();
                     const bool bannersDisabled =
                         hub->world && hub->world->remote && hub->world->remote->BannersDisabled();
+                    const NewEventPanel* promo = hub->eventPromoPanel.Get();
                     if (!hub->CheckShowEventHubTutorial() && !bannersDisabled && !SaveData::IapPurchased() &&
-                        hub->world && hub->world->adverts)
+                        !(promo && promo->ActiveSelf()) && hub->world && hub->world->adverts)
                         hub->world->adverts->Banner().Show();
                     hub->StartSecondUpdate();
                     if (hub->world && hub->world->run && hub->world->run->controller)
@@ -440,8 +436,8 @@ void MenuMain2New::OnUpdate() {
         lobbyInviteEventType = remote->LobbyInviteEventType();
         SetText(eventLobbyInviteSubtitleText, "SkyDiving event starting soon");
         lobbyInviteMaxTime = lobbyInviteCountdown = remote->LobbyInviteResponseTime();
-        SetShown(normalMenuItemsHolder, false);
-        SetShown(eventLobbyInviteHolder, true);
+        eng::SetActive(normalMenuItemsHolder, false);
+        eng::SetActive(eventLobbyInviteHolder, true);
     }
 }
 
@@ -457,7 +453,10 @@ void MenuMain2New::OnBackButtonPressed() {
         HamburgerCloseOnClick();
         return;
     }
-    // The event promotion panel, which the back key would close next, arrives with the online events.
+    if (NewEventPanel* promo = eventPromoPanel.Get(); promo && promo->ActiveSelf()) {
+        promo->CloseOnClick();
+        return;
+    }
     SaveData::SaveAll();
     const std::string name =
         world && world->characters ? world->characters->Selected().Name() : std::string();
@@ -533,7 +532,7 @@ void MenuMain2New::ClaimLegendaryCrateOnClick() {
 }
 
 void MenuMain2New::ClaimFreeCrateOnClick() {
-    SetShown(freeCrateOpenButton, false);
+    eng::SetActive(freeCrateOpenButton, false);
     if (SaveData::SupplyDropRareFreeStockpile() <= 0) {
         WFMsgBox::Show("Error", "An error occurred opening this supply drop. Try again later.",
                        WFMsgBoxType::OK);
@@ -544,7 +543,7 @@ void MenuMain2New::ClaimFreeCrateOnClick() {
 }
 
 void MenuMain2New::ClaimFreeVideoCrateOnClick() {
-    SetShown(freeVideoCrateOpenButton, false);
+    eng::SetActive(freeVideoCrateOpenButton, false);
     if (SaveData::SupplyDropRareVideoStockpile() <= 0) {
         WFMsgBox::Show("Error", "An error occurred opening this supply drop. Try again later.",
                        WFMsgBoxType::OK);
@@ -567,7 +566,7 @@ void MenuMain2New::XpGiftOnClick() {
     gifts->GetXpGiftOnClick([self] {
         MenuMain2New* hub = self.Get();
         if (VideoRewardDecider* decider = hub ? hub->videoRewardManager.Get() : nullptr)
-            SetShown(hub->xpRewardButton, decider->CanGetXpReward());
+            eng::SetActive(hub->xpRewardButton, decider->CanGetXpReward());
     });
 }
 
@@ -577,11 +576,11 @@ void MenuMain2New::TrialCharacterOnClick() {
 }
 
 void MenuMain2New::HamburgerButtonOnClick() {
-    SetShown(hamburglerPanel, true);
+    eng::SetActive(hamburglerPanel, true);
 }
 
 void MenuMain2New::HamburgerCloseOnClick() {
-    SetShown(hamburglerPanel, false);
+    eng::SetActive(hamburglerPanel, false);
 }
 
 void MenuMain2New::InboxOnClick() {
@@ -592,9 +591,12 @@ void MenuMain2New::InboxOnClick() {
 void MenuMain2New::EventsHubOnClick() {
     destroyCharacter = false;
     PlayMenuForward();
+    // The hint's darkening goes with it; the event hub shows its own first-visit hint.
+    if (eventOnboardingTutorial && eventOnboardingTutorial->ActiveSelf())
+        SetTutorialDarken(false);
+    eng::SetActive(eventOnboardingTutorial, false);
     if (NMenuManager* manager = Manager())
         manager->DisplayEventsHub();
-    SetShown(eventOnboardingTutorial, false);
 }
 
 void MenuMain2New::SeasonalEventsOnClick() {
@@ -614,8 +616,8 @@ void MenuMain2New::AcceptEventLobbyOnClick() {
 }
 
 void MenuMain2New::DeclineEventLobbyOnClick() {
-    SetShown(normalMenuItemsHolder, true);
-    SetShown(eventLobbyInviteHolder, false);
+    eng::SetActive(normalMenuItemsHolder, true);
+    eng::SetActive(eventLobbyInviteHolder, false);
     lobbyInviteCountdown = 0.0f;
     lobbyInviteWaitTime = 0.0f;
 }
@@ -638,10 +640,10 @@ void MenuMain2New::UpdateXPData() {
 
 void MenuMain2New::UpdateSeasonalEventsObject() {
     if (!SeasonalEventManager::IsEventActive) {
-        SetShown(seasonalEventButton, false);
+        eng::SetActive(seasonalEventButton, false);
         return;
     }
-    SetShown(seasonalEventButton, true);
+    eng::SetActive(seasonalEventButton, true);
     if (eng::ui::Button* button = seasonalEventButton.Get()) {
         if (auto* label = button->GetObject().GetComponentInChildren<eng::ui::Text>(true))
             label->SetText(SeasonalTimerText(SeasonalEventManager::TimeUntilEventEnd));
@@ -663,7 +665,7 @@ void MenuMain2New::UpdateInboxStuff() {
     const int unclaimed = InboxData::UnclaimedCount();
     const std::string count = eng::culture::FormatThousands(unclaimed);
     for (const eng::Ref<eng::Object>* dot : {&inboxNotifDot, &hamburglerNotificationDot}) {
-        SetShown(*dot, unclaimed > 0);
+        eng::SetActive(*dot, unclaimed > 0);
         if (eng::Object* o = dot->Get())
             if (auto* label = o->GetComponentInChildren<eng::ui::Text>(true))
                 label->SetText(count);
@@ -671,9 +673,17 @@ void MenuMain2New::UpdateInboxStuff() {
 }
 
 bool MenuMain2New::CheckShowEventHubTutorial() {
-    // The events hint needs the backend's events, which arrive with the online events; until
-    // they have loaded it never shows.
-    return false;
+    const bool online = world && world->isOnline && world->isOnline();
+    const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
+    if (SaveData::OnboardingStageInt() < kOnboardingEndStage || SaveData::CompletedEventOnboarding() ||
+        !online || level < 2 || !VelmontManager::Instance()->HasLoadedEvents() ||
+        SaveData::NumberOfRuns() < 3)
+        return false;
+    if (world->adverts)
+        world->adverts->Banner().Hide();
+    eng::SetActive(eventOnboardingTutorial, true);
+    SetTutorialDarken(true);
+    return true;
 }
 
 namespace {

@@ -28,6 +28,7 @@ class Text;
 
 namespace fq {
 
+class NewEventPanel;
 class SupplyDropRowManager;
 class VideoRewardDecider;
 
@@ -57,6 +58,7 @@ public:
         freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText, shopButtonBannerText;
 
     eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
+    eng::Ref<NewEventPanel> eventPromoPanel;         // a new event's promotion, over the hub
 
     // --- state ---
     eng::TimeSpan freeCrateTimespan;

@@ -1,25 +1,38 @@
 #include "online/events/event_time_text.h"
 
-#include <cfenv>
+#include "engine/core/rounding.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <fmt/format.h>
 
 namespace fq {
 
-std::string FormatEventTime(float seconds) {
-    const double value = static_cast<double>(seconds);
-    if (!std::isfinite(value) || value <= 0.0)
-        return "00:00.000";
-    // nearbyint follows the default rounding mode: to nearest, halves to even.
-    const double ms = std::nearbyint(std::fmin(value, 1.0e9) * 1000.0);
-    const auto total = static_cast<int64_t>(ms);
-    const int64_t minutes = total / 60'000;
-    const int64_t rest = total % 60'000;
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02lld.%03lld", static_cast<long long>(minutes),
-                  static_cast<long long>(rest / 1000), static_cast<long long>(rest % 1000));
-    return text;
+std::string FormatFinishTime(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds))
+        return "--:--.--";
+    // Whole milliseconds first: splitting an unrounded time lets 59.9996 round up to "60.000"
+    // inside its minute.
+    const auto ms = static_cast<int64_t>(eng::RoundHalfEven(seconds * 1000.0));
+    const int64_t minutes = ms / 60'000;
+    const int64_t rest = ms % 60'000;
+    return fmt::format("{:02}:{:02}.{:03}", minutes, rest / 1000, rest % 1000);
+}
+
+bool EventHasEnded(eng::TimeSpan left) {
+    return !(left.TotalHours() > 0.0);
+}
+
+std::string EventEndsInText(eng::TimeSpan left) {
+    if (left.TotalDays() > 1.0)
+        return fmt::format("Ends in {} days {} hours", left.Days(), left.Hours());
+    if (left.TotalHours() > 1.0)
+        return fmt::format("Ends in {} hours {} mins", static_cast<int>(left.TotalHours()), left.Minutes());
+    // Whole minutes, as the hours form takes whole hours: exactly one hour left reads
+    // "60 mins", not "0 mins".
+    if (!EventHasEnded(left))
+        return fmt::format("Ends in {} mins", static_cast<int>(left.TotalMinutes()));
+    return "Ending Now";
 }
 
 } // namespace fq

@@ -34,11 +34,6 @@ namespace {
 const eng::Rgba8 kMeColour = eng::PackRgba(0xFF, 0xEB, 0x04, 0xFF);
 constexpr int kCharacterKinds = 14;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 void SetButtonShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
     if (eng::ui::Button* b = button.Get())
         b->GetObject().SetActive(shown);
@@ -82,7 +77,7 @@ void MenuEventComplete::PodiumItem::SetUpMe(MenuWorld* world) {
 }
 
 void MenuEventComplete::PodiumItem::SetTime(float raw) {
-    eng::ui::SetText(timeText, FormatEventTime(raw));
+    eng::ui::SetText(timeText, FormatFinishTime(raw));
 }
 
 void MenuEventComplete::PodiumItem::DestroyCharacter() {
@@ -130,10 +125,10 @@ void MenuEventComplete::Start() {
 void MenuEventComplete::Show(bool /*animate*/) {
     if (world && world->run && world->run->controller)
         world->run->controller->EndGame();
-    SetShown(winnerHolder, false);
-    SetShown(loserHolder, false);
-    SetShown(renderCamWinnerHolder, false);
-    SetShown(renderCamLoserHolder, false);
+    eng::SetActive(winnerHolder, false);
+    eng::SetActive(loserHolder, false);
+    eng::SetActive(renderCamWinnerHolder, false);
+    eng::SetActive(renderCamLoserHolder, false);
 
     MakeAllPodiumUnique();
     const PodiumArrangement podium = ArrangePodium(playerFinishPosition);
@@ -145,14 +140,14 @@ void MenuEventComplete::Show(bool /*animate*/) {
             item.SetUp(*finishers[who], world);
     };
     if (podium.winnerLayout) {
-        SetShown(winnerHolder, true);
-        SetShown(renderCamWinnerHolder, true);
+        eng::SetActive(winnerHolder, true);
+        eng::SetActive(renderCamWinnerHolder, true);
         fill(winnerFirstPlace, podium.steps[0]);
         fill(winnerSecondPlace, podium.steps[1]);
         fill(winnerThirdPlace, podium.steps[2]);
     } else {
-        SetShown(loserHolder, true);
-        SetShown(renderCamLoserHolder, true);
+        eng::SetActive(loserHolder, true);
+        eng::SetActive(renderCamLoserHolder, true);
         fill(loserFirstPlace, podium.steps[0]);
         fill(loserSecondPlace, podium.steps[1]);
         fill(loserThirdPlace, podium.steps[2]);
@@ -171,8 +166,8 @@ void MenuEventComplete::Show(bool /*animate*/) {
         ShowPromos();
     }
 
-    SetShown(renderCamHolder, true);
-    SetShown(tutorialExitHolder, !SaveData::CompletedFirstSkydiveEvent());
+    eng::SetActive(renderCamHolder, true);
+    eng::SetActive(tutorialExitHolder, !SaveData::CompletedFirstSkydiveEvent());
     IMenu::Show(false);
     if (world && world->analytics)
         world->analytics->Analytics().LogPageView("EventHubSkyDivingEndOfLevel");
@@ -182,7 +177,7 @@ void MenuEventComplete::Hide() {
     for (PodiumItem* item : {&winnerFirstPlace, &winnerSecondPlace, &winnerThirdPlace, &loserFirstPlace,
                              &loserSecondPlace, &loserThirdPlace, &loserYourPlace})
         item->DestroyCharacter();
-    SetShown(renderCamHolder, false);
+    eng::SetActive(renderCamHolder, false);
     IMenu::Hide();
 }
 
@@ -311,7 +306,7 @@ void MenuEventComplete::OnTokensPromoWatched() {
 void MenuEventComplete::OnBackButtonPressed() {
     if (animatingHide_)
         return;
-    SetShown(tutorialExitHolder, false);
+    eng::SetActive(tutorialExitHolder, false);
     if (world && world->game)
         world->game->EventType = GameData::EventTypeEnum::None;
     NMenuManager* manager = world ? world->manager : nullptr;

@@ -35,11 +35,6 @@ const eng::Rgba8 kLeftColour = eng::PackRgba(0x80, 0x80, 0x80, 0xFF);
 constexpr const char* kLostConnectionText =
     "Lost connection to lobby!\nPlease check your internet connect and try again";
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 // Other players' names are shown as they are, never read as markup.
 void SetLiteral(const eng::Ref<eng::ui::Text>& label, std::string text) {
     if (eng::ui::Text* t = label.Get())
@@ -92,7 +87,7 @@ void MenuEventLobby::PlayerInfoItem::UpdateUI() {
 }
 
 void MenuEventLobby::PlayerInfoItem::SetActive(bool active) {
-    SetShown(holder, active);
+    eng::SetActive(holder, active);
 }
 
 void MenuEventLobby::PlayerInfoItem::Clear() {
@@ -109,7 +104,7 @@ void MenuEventLobby::PlayerLobbyMesh::SetDataAnCreateMesh(const AIDataGenerator:
     Data = data;
     SetLiteral(nameText, data.name);
     eng::ui::SetText(levelText, "Lv " + std::to_string(data.level));
-    SetShown(meshHolder, true);
+    eng::SetActive(meshHolder, true);
     RenderTexCamManager* camera = characterMesh.Get();
     MenuItemSelect* items = world && world->manager ? world->manager->menuItemSelect.Get() : nullptr;
     eng::Object* model = items ? items->ModelTemplate(ItemSelectType::Characters, data.characterId) : nullptr;
@@ -135,7 +130,7 @@ void MenuEventLobby::PlayerLobbyMesh::Clear() {
     if (RenderTexCamManager* camera = characterMesh.Get())
         camera->Disable();
     Data.reset();
-    SetShown(meshHolder, false);
+    eng::SetActive(meshHolder, false);
 }
 
 // --- the screen ---
@@ -159,7 +154,7 @@ void MenuEventLobby::Show(bool /*animate*/) {
     if (eng::Object* o = closeButton.Get() ? &closeButton.Get()->GetObject() : nullptr)
         o->SetActive(true);
     SetStatus("Finding Lobby...");
-    SetShown(startingObject, false);
+    eng::SetActive(startingObject, false);
     internetCheckCooldown = 1.0f;
     hasInternet = true;
     RedrawSeats();
@@ -200,9 +195,8 @@ void MenuEventLobby::ReachabilityCheck() {
 
 void MenuEventLobby::LostConnection() {
     ExitLobby();
-    // Shown by the event hub's popup; its definition comes with the event hub's screens.
-    // EventNoInternetPopup::Instance()->Show(kLostConnectionText);
-    (void)kLostConnectionText;
+    if (EventNoInternetPopup* popup = EventNoInternetPopup::Instance())
+        popup->Show(kLostConnectionText);
 }
 
 void MenuEventLobby::ApplicationPaused(bool paused) {
@@ -376,7 +370,7 @@ eng::Routine MenuEventLobby::ILoadLobby(MenuEventLobby* self) {
     if (eng::ui::Button* close = self->closeButton.Get())
         close->GetObject().SetActive(false);
     WFMsgBox::CloseOpenMessageBox();
-    SetShown(self->startingObject, true);
+    eng::SetActive(self->startingObject, true);
     for (const char* text : {"Starting in... 3", "Starting in... 2", "Starting in... 1"}) {
         eng::ui::SetText(self->startingText, text);
         co_await eng::WaitSeconds{1.0f};

@@ -24,11 +24,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 void SetButtonShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
     if (eng::ui::Button* b = button.Get())
         b->GetObject().SetActive(shown);
@@ -100,7 +95,7 @@ void MenuEventShop::Show(bool animate) {
             }
         }
         const bool owned = paraData->IsUnlocked();
-        SetShown(*slot.blocker, owned);
+        eng::SetActive(*slot.blocker, owned);
         SetButtonShown(*slot.button, !owned);
     }
 

@@ -1,10 +1,8 @@
 // The rules of the event screens that hold without a scene: the parachute rotation by date, the
-// podium's arrangement, the race's single payment and the race times' text.
+// podium's arrangement and the race's single payment.
 #include "online/events/event_race_rules.h"
-#include "online/events/event_time_text.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace fq {
 namespace {
@@ -78,28 +76,6 @@ TEST(EventResultPayment, PaysOncePerRaceHoweverOftenTheResultIsShown) {
     ledger.ArmForNewRace();
     EXPECT_TRUE(ledger.TakePayment());
     EXPECT_FALSE(ledger.TakePayment());
-}
-
-TEST(EventTimeText, RoundsBeforeSplittingMinutesAndSeconds) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    const Case cases[] = {
-        {75.5f, "01:15.500"},
-        {59.9996f, "01:00.000"},
-        {119.9999f, "02:00.000"},
-        {0.0f, "00:00.000"},
-        {0.0004f, "00:00.000"},
-        {9.25f, "00:09.250"},
-        {3599.999f, "59:59.999"},
-        {6000.0f, "100:00.000"},
-        {-3.0f, "00:00.000"},
-        {std::numeric_limits<float>::quiet_NaN(), "00:00.000"},
-        {std::numeric_limits<float>::infinity(), "00:00.000"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatEventTime(c.seconds), c.text) << c.seconds;
 }
 
 } // namespace

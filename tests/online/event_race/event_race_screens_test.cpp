@@ -2,6 +2,7 @@
 // and leaving on a lost connection, the shop's balance, and the result paying once per race.
 #include "app/onboarded_game.h"
 #include "app/services/game_services.h"
+#include "engine/core/culture.h"
 #include "engine/engine.h"
 #include "engine/io/http_client.h"
 #include "engine/scene/object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/widgets/text.h"
 #include "online/events/ai_data_generator.h"
 #include "online/events/menu_event_complete.h"
+#include "online/events/menu_event_hub.h"
 #include "online/events/menu_event_lobby.h"
 #include "online/events/menu_event_shop.h"
 #include "state/game_data.h"
@@ -125,34 +127,51 @@ TEST_F(EventRaceScreensTest, TheResultPaysOnceWithAShopVisitBetweenAndTheVideoDo
     Game().CoinsCollectedOnRun = 240;
     const int coins = SaveData::Coins();
 
+    // Seventh place pays its prize beside the race's own coins; the XP shown is the prize's, as
+    // this race gained none of its own.
+    ASSERT_TRUE(Manager().eventsHubMenu);
+    const MenuEventHub::Rewards prize = Manager().eventsHubMenu->GetEventRewardsList().at(6);
+    const int earned = 240 + prize.coinRewards;
+    const std::string earnedText = "+" + eng::culture::FormatThousands(earned);
     Manager().DisplayEventsCompleteMenu();
     ASSERT_EQ(Top(), "MenuEventComplete");
-    EXPECT_EQ(SaveData::Coins(), coins + 240);
-    EXPECT_EQ(Result().coinsEarnedText->Value(), "+240");
-    EXPECT_EQ(Result().xpEarnedText->Value(), "+0") << "only this race's XP";
+    EXPECT_EQ(SaveData::Coins(), coins + earned);
+    EXPECT_EQ(Result().coinsEarnedText->Value(), earnedText);
+    EXPECT_EQ(Result().xpEarnedText->Value(), "+" + eng::culture::FormatThousands(prize.xpRewards))
+        << "only this race's XP";
 
     // The token counter's shop, and back: nothing more is paid.
     Result().EventTokensOnClick();
     ASSERT_EQ(Top(), "MenuEventShop");
     Shop().backButton->Click();
     ASSERT_EQ(Top(), "MenuEventComplete");
-    EXPECT_EQ(SaveData::Coins(), coins + 240);
-    EXPECT_EQ(Result().coinsEarnedText->Value(), "+240");
+    EXPECT_EQ(SaveData::Coins(), coins + earned);
+    EXPECT_EQ(Result().coinsEarnedText->Value(), earnedText);
 
+    // The prize carries tokens, so its video doubles the tokens, once.
+    ASSERT_GT(prize.tokenRewards, 0);
+    EXPECT_FALSE(Result().coinsPromoButton->GetObject().ActiveSelf());
+    ASSERT_TRUE(Result().tokensPromoButton->GetObject().ActiveSelf());
+    const int tokens = SaveData::EventTokens();
+    Result().tokensPromoButton->Click();
+    Step(6.0f);
+    EXPECT_EQ(SaveData::EventTokens(), tokens + prize.tokenRewards);
+    EXPECT_FALSE(Result().tokensPromoButton->GetObject().ActiveSelf());
+    Result().OnTokensPromoWatched();
+    EXPECT_EQ(SaveData::EventTokens(), tokens + prize.tokenRewards) << "the video doubles once";
+    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 1);
+
+    // A prize without tokens offers the coins' video, which doubles the coins once.
+    const int before = SaveData::Coins();
+    Result().ClaimReward({0, 300, 200});
+    EXPECT_EQ(Result().coinsEarnedText->Value(), "+540");
+    EXPECT_FALSE(Result().tokensPromoButton->GetObject().ActiveSelf());
     ASSERT_TRUE(Result().coinsPromoButton->GetObject().ActiveSelf());
     Result().coinsPromoButton->Click();
     Step(6.0f);
-    EXPECT_EQ(SaveData::Coins(), coins + 480);
-    EXPECT_FALSE(Result().coinsPromoButton->GetObject().ActiveSelf());
+    EXPECT_EQ(SaveData::Coins(), before + 2 * 540);
     Result().OnCoinsPromoWatched();
-    EXPECT_EQ(SaveData::Coins(), coins + 480) << "the video doubles once";
-    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 1);
-
-    // A prize with tokens offers the token video, not the coins'.
-    Result().ClaimReward({50, 300, 200});
-    EXPECT_FALSE(Result().coinsPromoButton->GetObject().ActiveSelf());
-    EXPECT_TRUE(Result().tokensPromoButton->GetObject().ActiveSelf());
-    EXPECT_EQ(Result().tokensEarnedText->Value(), "+50");
+    EXPECT_EQ(SaveData::Coins(), before + 2 * 540) << "the video doubles once";
 }
 
 TEST_F(EventRaceScreensTest, ThePlacesPutThePlayerOnItsStepOrBesideThePodiumWithNamesAsTheyAre) {

@@ -23,6 +23,9 @@ struct InboxScreenTest : ::testing::Test, apptest::OnboardedGame {
         StartGame();
         if (HasFatalFailure())
             return;
+        // The event hub's invitation of the day arrived with the game; each test brings its own.
+        while (!InboxData::InboxSaveData().empty())
+            InboxData::Remove(0);
     }
     void TearDown() override { InboxData::Unload(); }
     MenuInbox& Inbox() { return *NMenuManager::Manager()->inboxMenu.Get(); }
