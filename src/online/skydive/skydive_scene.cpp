@@ -112,7 +112,7 @@ std::shared_ptr<const eng::AnimatorController> DiveController(const std::string&
         if (auto controller = eng::ReadAnimatorController(text, &error))
             return std::make_shared<const eng::AnimatorController>(std::move(*controller));
     // Without the dive's own controller the characters keep the run's.
-    return PlayerAnimation::CharacterController(root);
+    return root.empty() ? nullptr : PlayerAnimation::CharacterController(root);
 }
 
 // Follows the diver along the dive with the camera, the island and the clouds.
