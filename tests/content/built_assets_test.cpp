@@ -1,5 +1,6 @@
 #include "engine/audio/wav.h"
 #include "engine/io/assets/gltf_reader.h"
+#include "engine/ui/image/svg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,18 +9,25 @@
 
 namespace fs = std::filesystem;
 
-// What the build wrote is what the game will read: every model loads, every sound decodes, and
-// every file an index names is there.
-TEST(BuiltAssets, EveryModelSoundAndIndexEntryLoads) {
+// What the build wrote is what the game will read: every model loads, every sound decodes, every
+// picture draws something, and every file an index names is there.
+TEST(BuiltAssets, EveryModelSoundPictureAndIndexEntryLoads) {
     const fs::path root(FQ_ASSETS_DIR);
     ASSERT_TRUE(fs::exists(root)) << "build the assets first";
-    int models = 0, sounds = 0, entries = 0;
+    int models = 0, sounds = 0, entries = 0, pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const fs::path& p = entry.path();
         if (p.extension() == ".glb") {
             std::string error;
             EXPECT_TRUE(eng::ReadGltfFile(p.string(), &error)) << p << ": " << error;
             ++models;
+        } else if (p.extension() == ".svg") {
+            const eng::Image image = eng::ui::RasteriseSvgFile(p.string(), 32, 32);
+            bool drawn = false;
+            for (size_t i = 3; i < image.pixels.size() && !drawn; i += 4)
+                drawn = image.pixels[i] > 0;
+            EXPECT_TRUE(drawn) << p << " draws nothing";
+            ++pictures;
         } else if (p.extension() == ".wav") {
             EXPECT_TRUE(eng::ReadWavFile(p.string())) << p;
             ++sounds;
@@ -49,4 +57,5 @@ TEST(BuiltAssets, EveryModelSoundAndIndexEntryLoads) {
     EXPECT_GT(models, 100);
     EXPECT_GT(sounds, 50);
     EXPECT_GT(entries, 100);
+    EXPECT_GT(pictures, 100);
 }

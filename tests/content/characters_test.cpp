@@ -155,7 +155,7 @@ TEST(Characters, ClipsKeepTheirFeetOnTheGround) {
                 continue;
             const bool lying =
                 Among(clip.name, {"LandForwardRoll", "DeathMovingObstacle", "DeathSlideObstacle",
-                                  "DeathJumpObstacle", "DeathLargeObstacle"});
+                                  "DeathJumpObstacle", "DeathLargeObstacle", "SkydiveLand"});
             // Standing clips keep a foot down all through; running and dancing ones touch down.
             const bool standing = Among(
                 clip.name, {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance3", "Dance5", "Hoverboard_Ride"});

@@ -12,6 +12,7 @@
 #include "models/items/items.h"
 #include "models/obstacles/obstacles.h"
 #include "models/scenery/clouds.h"
+#include "models/skydive/skydive.h"
 #include "models/tiles/tiles.h"
 #include "sounds/effects/effects.h"
 #include "sounds/music/render.h"
@@ -165,6 +166,12 @@ int main(int argc, char** argv) {
              std::vector<uint8_t>(controller.begin(), controller.end()), totals);
     }
 
+    if (wanted("models/characters/skydive_controller.json")) {
+        const std::string controller = eng::WriteAnimatorController(characters::SkydiveController());
+        Emit(root / "models/characters/skydive_controller.json",
+             std::vector<uint8_t>(controller.begin(), controller.end()), totals);
+    }
+
     for (const scenery::SceneryRecipe& recipe : scenery::SceneryRecipes()) {
         const std::string relative = std::string("models/scenery/") + recipe.file;
         if (wanted(relative))
@@ -173,6 +180,11 @@ int main(int argc, char** argv) {
     if (wanted("models/scenery/index.json")) {
         const std::string index = scenery::SceneryIndexJson();
         Emit(root / "models/scenery/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
+    }
+    for (const skydive::SkydiveRecipe& recipe : skydive::SkydiveRecipes()) {
+        const std::string relative = std::string("models/skydive/") + recipe.file;
+        if (wanted(relative))
+            EmitModel(root / relative, recipe.build(), totals);
     }
     for (const creatures::CreatureRecipe& recipe : creatures::CreatureRecipes()) {
         const std::string relative = std::string("models/creatures/") + recipe.file;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace characters {
@@ -666,6 +667,129 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
         MakeClip("Dance5", {{0.0f, flossA}, {0.2f, flossB}, {0.4f, flossA}, {0.6f, flossB}, {0.8f, flossA}}));
 }
 
+// ---- the dive ----
+// The diver falls along the course with the body upright in the clip's frame, belly towards
+// the ground ahead (+z), seen from behind. Every pose turns about the body's middle, which
+// sits kMiddle above the hips, so that spins stay in place.
+
+constexpr float kMiddle = 0.24f; // rig metres above the hips
+
+// The hips' offset that keeps the middle still while the hips turn `degrees` about z (a
+// pinwheel as seen from behind) or x (head over heels).
+Vec3 AboutMiddle(float degrees, int axis) {
+    const float a = degrees * eng::kPi / 180.0f;
+    const float lift = kMiddle * (1.0f - std::cos(a));
+    return axis == 2 ? Vec3{kMiddle * std::sin(a), lift, 0} : Vec3{0, lift, -kMiddle * std::sin(a)};
+}
+
+// Spread out in the free fall: arms out and up in a wide Y, legs apart with the shins raised
+// behind, chest arched towards the ground. `flutter` (-1..1) works the limbs against the wind.
+Pose SpreadEagle(float flutter) {
+    Pose p;
+    p.hipsOffset = {0, 0.12f, 0};
+    p.spine = {-10, 0, 0};
+    p.chest = {-6, 0, 0};
+    p.head = {-14, 0, 0};
+    p.upperArmL = {-8 + 4 * flutter, 0, -118 - 6 * flutter}, p.lowerArmL = {-28 + 8 * flutter, 0, 0};
+    p.upperArmR = {-8 - 4 * flutter, 0, 118 - 6 * flutter}, p.lowerArmR = {-28 - 8 * flutter, 0, 0};
+    p.upperLegL = {18 + 4 * flutter, 0, -22}, p.lowerLegL = {60 - 8 * flutter, 0, 0}, p.footL = {20, 0, 0};
+    p.upperLegR = {18 - 4 * flutter, 0, 22}, p.lowerLegR = {60 + 8 * flutter, 0, 0}, p.footR = {20, 0, 0};
+    return p;
+}
+
+// Head first towards the ground for speed: pitched forward, arms swept back along the body,
+// legs straight and together.
+Pose Streamline(float sway) {
+    Pose p;
+    p.hips = {75, 0, sway * 4};
+    p.hipsOffset = AboutMiddle(75, 0) + Vec3{0, 0.2f, 0};
+    p.spine = {10, 0, 0};
+    p.head = {-35, 0, 0};
+    p.upperArmL = {30, 0, -14 + 3 * sway}, p.lowerArmL = {-6, 0, 0};
+    p.upperArmR = {30, 0, 14 + 3 * sway}, p.lowerArmR = {-6, 0, 0};
+    p.upperLegL = {4, 0, -3}, p.lowerLegL = {8 + 4 * sway, 0, 0}, p.footL = {35, 0, 0};
+    p.upperLegR = {4, 0, 3}, p.lowerLegR = {8 - 4 * sway, 0, 0}, p.footR = {35, 0, 0};
+    return p;
+}
+
+// Knocked into a spin: pulled half in, the body turned `degrees` about the middle.
+Pose Tumbling(float degrees) {
+    Pose p = Blend(SpreadEagle(0), Tuck(), 0.45f);
+    // Raised while it spins so that big heads clear the ground of the clip checks too.
+    p.hipsOffset =
+        Vec3{0, 0.12f + 0.3f * std::sin(std::min(std::abs(degrees), 180.0f) * eng::kPi / 360.0f), 0} +
+        AboutMiddle(degrees, 2);
+    p.hips = {0, 0, degrees};
+    p.head = {10, 0, 0};
+    return p;
+}
+
+// Out of control towards the ground: arms windmilling over the head, legs kicking.
+Pose Panic(float phase) {
+    Pose p = Flail(phase);
+    const float s = std::sin(phase * 2.0f * eng::kPi);
+    p.hipsOffset = {0, 0.12f, 0};
+    p.head = {-25, 12 * s, 0};
+    p.upperArmL = {-150 + 25 * s, 0, -40}, p.lowerArmL = {-25, 0, 0};
+    p.upperArmR = {-150 - 25 * s, 0, 40}, p.lowerArmR = {-25, 0, 0};
+    return p;
+}
+
+// Flat on the back after the fall, limbs spread in a star, the head lolling.
+Pose Splat(float squash) {
+    Pose p;
+    p.hips = {-80, 0, 0};
+    p.spine = {-4, 0, 0};
+    p.head = {18, 20, 0};
+    p.hipsOffset = {0, -0.46f - 0.03f * squash, -0.6f};
+    p.upperArmL = {-100, 0, -70 - 10 * squash}, p.lowerArmL = {-25, 0, 0};
+    p.upperArmR = {-100, 0, 70 + 10 * squash}, p.lowerArmR = {-25, 0, 0};
+    p.upperLegL = {-10, 0, -28}, p.lowerLegL = {20, 0, 0};
+    p.upperLegR = {-10, 0, 28}, p.lowerLegR = {20, 0, 0};
+    return p;
+}
+
+void Dive(std::vector<eng::AnimationClip>& clips) {
+    clips.push_back(MakeClip("SkydiveFreeFall", {{0.0f, SpreadEagle(0)},
+                                                 {0.4f, SpreadEagle(1)},
+                                                 {0.8f, SpreadEagle(0)},
+                                                 {1.2f, SpreadEagle(-1)},
+                                                 {1.6f, SpreadEagle(0)}}));
+    // A whole turn in eighths and a shake out of it, back into the spread.
+    std::vector<Key> spin = {{0.0f, SpreadEagle(0)}};
+    for (int i = 1; i <= 8; ++i)
+        spin.push_back({0.08f + 0.1f * static_cast<float>(i), Tumbling(-45.0f * static_cast<float>(i))});
+    Pose out = SpreadEagle(1);
+    out.hips = {0, 0, -360};
+    spin.push_back({1.15f, out});
+    Pose settled = SpreadEagle(0);
+    settled.hips = {0, 0, -360};
+    spin.push_back({1.4f, settled});
+    clips.push_back(MakeClip("SkydiveTumble", spin));
+    // Tucks into the dive, holds it for the boost's three seconds and opens out again.
+    clips.push_back(MakeClip("SkydiveBoost", {{0.0f, SpreadEagle(0)},
+                                              {0.25f, Streamline(0)},
+                                              {0.9f, Streamline(1)},
+                                              {1.6f, Streamline(-1)},
+                                              {2.4f, Streamline(0.5f)},
+                                              {2.7f, Streamline(0)},
+                                              {3.0f, SpreadEagle(0)}}));
+    clips.push_back(MakeClip("SkydiveFlail", {{0.0f, Panic(0.0f)},
+                                              {0.15f, Panic(0.25f)},
+                                              {0.3f, Panic(0.5f)},
+                                              {0.45f, Panic(0.75f)},
+                                              {0.6f, Panic(0.0f)}}));
+    // Hits the ground flat, squashes, bounces a little and lies there.
+    Pose falling = Panic(0.0f);
+    falling.hipsOffset.y += 0.25f;
+    clips.push_back(MakeClip("SkydiveLand", {{0.0f, falling},
+                                             {0.08f, Splat(1)},
+                                             {0.2f, Splat(-0.5f)},
+                                             {0.32f, Splat(0.4f)},
+                                             {0.5f, Splat(0)},
+                                             {1.5f, Splat(0)}}));
+}
+
 } // namespace
 
 std::vector<eng::AnimationClip> CharacterClips() {
@@ -675,6 +799,7 @@ std::vector<eng::AnimationClip> CharacterClips() {
     Hoverboard(clips);
     Deaths(clips);
     Menus(clips);
+    Dive(clips);
     return clips;
 }
 
@@ -712,7 +837,9 @@ eng::AnimatorController CharacterController() {
                                                "Dance3",
                                                "Dance4",
                                                "Dance5",
-                                               "SlideHold"};
+                                               "SlideHold",
+                                               "SkydiveFreeFall",
+                                               "SkydiveFlail"};
         const bool loop =
             std::find(std::begin(kLooping), std::end(kLooping), clip.name) != std::end(kLooping);
         c.states.push_back({clip.name, clip.name, 1.0f, loop});
@@ -824,6 +951,30 @@ eng::AnimatorController CharacterController() {
     // A menu dance plays twice and hands back to the idle, which schedules the next move.
     for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
         c.transitions.push_back({dance, "Idle", {}, 2.0f, 0.3f});
+    return c;
+}
+
+// The dive's own controller: free fall by default, a tumble and a head-first boost that fall
+// back into it by themselves, the glider, and the failed dive's flailing fall and landing.
+eng::AnimatorController SkydiveController() {
+    eng::AnimatorController c;
+    c.name = "Skydive";
+    c.defaultState = "Skydive";
+    c.states = {{"Skydive", "SkydiveFreeFall", 1.0f, true}, {"Stumble", "SkydiveTumble", 1.0f, false},
+                {"Boost", "SkydiveBoost", 1.0f, false},     {"GliderOpen", "GliderOpen", 1.0f, false},
+                {"GliderLoop", "GliderLoop", 1.0f, true},   {"Falling", "SkydiveFlail", 1.0f, true},
+                {"FallingLand", "SkydiveLand", 1.0f, false}};
+    for (const auto& [trigger, state, fade] :
+         {std::tuple{"Skydive", "Skydive", 0.2f}, std::tuple{"Stumble", "Stumble", 0.08f},
+          std::tuple{"Boost", "Boost", 0.1f}, std::tuple{"OpenGlider", "GliderOpen", 0.1f},
+          std::tuple{"GliderLoop", "GliderLoop", 0.2f}, std::tuple{"Falling", "Falling", 0.15f},
+          std::tuple{"FallingLand", "FallingLand", 0.05f}}) {
+        c.parameters.push_back({trigger, eng::ParameterType::Trigger, 0.0f});
+        c.transitions.push_back({eng::kAnyState, state, {Trigger(trigger)}, std::nullopt, fade});
+    }
+    c.transitions.push_back({"Stumble", "Skydive", {}, 1.0f, 0.2f});
+    c.transitions.push_back({"Boost", "Skydive", {}, 1.0f, 0.2f});
+    c.transitions.push_back({"GliderOpen", "GliderLoop", {}, 1.0f, 0.12f});
     return c;
 }
 

@@ -13,5 +13,9 @@ std::vector<eng::AnimationClip> CharacterClips();
 // States, parameters and transitions behind the game's trigger names ("Run", "Jump", "Slide",
 // "Fall", "StrafeLeft", "Hoverboard_Ride", "GliderOpen", the deaths...).
 eng::AnimatorController CharacterController();
+// The dive's controller, on the same clips: states "Skydive" (the free fall, where it starts),
+// "Stumble", "Boost", "GliderOpen", "GliderLoop", "Falling" and "FallingLand", entered by the
+// triggers "Skydive", "Stumble", "Boost", "OpenGlider", "GliderLoop", "Falling", "FallingLand".
+eng::AnimatorController SkydiveController();
 
 } // namespace characters

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -172,6 +173,14 @@ private:
 inline void SetActive(const Ref<Object>& object, bool active) {
     if (Object* o = object.Get())
         o->SetActive(active);
+}
+
+// Shows or hides the object a behaviour (a button, a label, ...) sits on; nothing when it is gone.
+template <class T>
+requires std::derived_from<T, Behaviour>
+void SetActive(const Ref<T>& behaviour, bool active) {
+    if (T* b = behaviour.Get())
+        b->GetObject().SetActive(active);
 }
 
 } // namespace eng

@@ -101,33 +101,6 @@ eng::Object& TestingBox(eng::Object& panel, eng::Ref<eng::ui::Text>* labels[4]) 
     return box;
 }
 
-// A camera of its own draws the equipped character, far from every other stage of the preview
-// layer, into the picture of the details panel.
-RenderTexCamManager& CharacterCamera(eng::Scene& scene, eng::ui::RawImage& picture) {
-    eng::Object& stage = scene.CreateObject("DeathCharacterStage");
-    stage.SetLocalPosition(eng::Vec3(0.0f, -400.0f, 0.0f));
-    eng::Object& holder = scene.CreateObject("objectHolder", &stage);
-    holder.SetLayer(kPreviewLayer);
-    eng::Object& cameraObject = scene.CreateObject("DeathCharacterCamera", &stage);
-    cameraObject.SetLocalPosition(eng::Vec3(0.0f, 1.15f, -4.2f));
-    cameraObject.SetLocalEulerAngles(eng::Vec3(6.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 12.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    cameraObject.AddComponent<eng::Camera>(settings);
-    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
-    manager.objectHolder = holder;
-    manager.targetImage = picture;
-    manager.targetAspect = 1.0f;
-    cameraObject.SetActive(false);
-    return manager;
-}
-
 // The equipped character's details: name, rarity, stars, tokens and the upgrade.
 ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     eng::Object& card = Card(parent);
@@ -231,7 +204,12 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     ItemDetails& details = DetailsCard(column, world, 392.0f);
     menu.characterDetails = details;
     if (auto* picture = details.GetObject().GetComponentInChildren<eng::ui::RawImage>(true))
-        menu.charCamManager = CharacterCamera(layer.GetScene(), *picture);
+        menu.charCamManager = BuildPreviewCamera(layer.GetScene(), *picture,
+                                                 {.stageName = "DeathCharacterStage",
+                                                  .stagePosition = eng::Vec3(0.0f, -400.0f, 0.0f),
+                                                  .cameraName = "DeathCharacterCamera",
+                                                  .cameraPosition = eng::Vec3(0.0f, 1.15f, -4.2f),
+                                                  .cameraEuler = eng::Vec3(6.0f, 0.0f, 0.0f)});
     eng::Object& lesson = Node(column, "supplyDropTutorial");
     Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 392.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());

@@ -1,14 +1,18 @@
 #include "menus/death/death_rules.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "menus/core/menu_world.h"
+#include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
+#include "services/platform/wf_firebase.h"
 #include "state/game_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace fq {
@@ -34,6 +38,22 @@ std::string AmountBand(int amount) {
     if (band < 100)
         return "lessThan_100";
     return fmt::format("{0}_{1}", band, band + 99);
+}
+
+void PayDoubledCoins(int amount, MenuWorld* world) {
+    amount = std::max(1, amount);
+    SaveData::AddCoins(amount);
+    if (!WFMsgBox::IsShowingDialog())
+        WFMsgBox::ShowReward("Reward", "coin.svg", static_cast<float>(amount), {});
+    const std::string band = AmountBand(amount);
+    if (amount / 100 * 100 < 100)
+        eng::Log::Info(fmt::format(
+            "DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = lessThan_100", amount));
+    else
+        eng::Log::Info(
+            fmt::format("DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = {1}", amount, band));
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent("DoubleCoins", "Coins_Amount", band);
 }
 
 eng::Routine ConsentAndAdvert(MenuWorld* world) {

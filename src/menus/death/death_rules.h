@@ -1,6 +1,7 @@
 #pragma once
 // What both end-of-run screens share: the interstitial advert's gate, the wait for the consent
-// form and the advert that may follow a run, and the bands in which reward amounts are reported.
+// form and the advert that may follow a run, the doubled coins, and the bands in which reward
+// amounts are reported.
 
 #include "engine/core/date_time.h"
 #include "engine/scene/routine.h"
@@ -20,6 +21,10 @@ bool CanWatchInterstitial(GameData& game, const WFRemoteConfigData* remote, eng:
 
 // "lessThan_100" below 100, else the amount's hundred as "{0}_{1}" (250 gives "200_299").
 std::string AmountBand(int amount);
+
+// The coins of a run paid a second time after its video: at least 1, added to the balance, shown
+// in the reward box (unless another box is up) and reported in its band.
+void PayDoubledCoins(int amount, MenuWorld* world);
 
 // The consent form when it is due (waited for), then, once per run, the interstitial when the
 // gate allows it (waited for while it is open). Run with co_await inside a screen's routine.

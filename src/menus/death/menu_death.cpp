@@ -35,16 +35,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 void SetScale(const eng::Ref<eng::Object>& object, float scale) {
     if (eng::Object* o = object.Get())
         o->SetLocalScale(eng::Vec3(scale));
@@ -84,14 +74,14 @@ void MenuDeath::Show(bool /*animate*/) {
     if (!game)
         return;
     game->ClaimedDoubleCoinsThisRun = false;
-    SetShown(lootCratesHolder, game->LootCratesCollectedInRun > 0);
-    SetShown(doubleCoinsButton, false);
-    SetShown(lowerButtonsHolder, false);
-    SetShown(tutorialHolder, false);
-    SetShown(lootCrateParticle, false);
-    SetShown(lootCrateRenderHolder, false);
-    SetShown(lootCrateRawImage, false);
-    SetShown(exitButton, false);
+    eng::SetActive(lootCratesHolder, game->LootCratesCollectedInRun > 0);
+    eng::SetActive(doubleCoinsButton, false);
+    eng::SetActive(lowerButtonsHolder, false);
+    eng::SetActive(tutorialHolder, false);
+    eng::SetActive(lootCrateParticle, false);
+    eng::SetActive(lootCrateRenderHolder, false);
+    eng::SetActive(lootCrateRawImage, false);
+    eng::SetActive(exitButton, false);
 
     if (world->run && world->run->controller) {
         csHobbin& controller = *world->run->controller;
@@ -113,7 +103,7 @@ void MenuDeath::Show(bool /*animate*/) {
 }
 
 void MenuDeath::Hide() {
-    SetShown(lootCrateRenderHolder, false);
+    eng::SetActive(lootCrateRenderHolder, false);
     // The character preview stops here once the item previews are part of the program.
     IMenu::Hide();
 }
@@ -205,8 +195,8 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
 
     const bool crates = game.LootCratesCollectedInRun >= 1;
     if (crates) {
-        SetShown(self->lootCrateRenderHolder, true);
-        SetShown(self->lootCrateRawImage, true);
+        eng::SetActive(self->lootCrateRenderHolder, true);
+        eng::SetActive(self->lootCrateRawImage, true);
         co_await eng::WaitSeconds{0.5f};
     }
 
@@ -215,10 +205,10 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
         if (background)
             background->color = eng::PackRgba(0, 0, 0, 0);
         SetScale(self->tutorialContinueButton, 0.0f);
-        SetShown(self->tutorialHand, false);
-        SetShown(self->tutorialHolder, true);
+        eng::SetActive(self->tutorialHand, false);
+        eng::SetActive(self->tutorialHolder, true);
         const eng::Vec2 target = self->CentreOf(self->tutorialContinueButton);
-        SetShown(self->lootCrateParticle, true);
+        eng::SetActive(self->lootCrateParticle, true);
         float t = 0.0f;
         for (;;) {
             co_await eng::NextFrame{};
@@ -228,9 +218,9 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
             if (t >= 1.0f)
                 break;
         }
-        SetShown(self->lootCrateParticle, false);
+        eng::SetActive(self->lootCrateParticle, false);
         co_await eng::WaitSeconds{0.5f};
-        SetShown(self->tutorialHand, true);
+        eng::SetActive(self->tutorialHand, true);
         t = 0.0f;
         do {
             t += self->Time().deltaTime;
@@ -247,7 +237,7 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
     const bool videoReady = self->world->adverts && self->world->adverts->Rewarded().IsReady();
     if (game.CoinsCollectedOnRun > 0 && !game.ClaimedDoubleCoinsThisRun && videoReady) {
         SetScale(self->doubleCoinsButton, 0.0f);
-        SetShown(self->doubleCoinsButton, true);
+        eng::SetActive(self->doubleCoinsButton, true);
         float t = 0.0f;
         do {
             t += 2.0f * self->Time().deltaTime;
@@ -263,12 +253,12 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
                                                          self->charactersButton};
     for (const eng::Ref<eng::ui::Button>& button : buttons)
         SetScale(button, 0.0f);
-    SetShown(self->lowerButtonsHolder, true);
-    SetShown(self->exitButton, true);
+    eng::SetActive(self->lowerButtonsHolder, true);
+    eng::SetActive(self->exitButton, true);
 
     if (game.LootCratesCollectedInRun > 0) {
         const eng::Vec2 target = self->CentreOf(self->continueButton);
-        SetShown(self->lootCrateParticle, true);
+        eng::SetActive(self->lootCrateParticle, true);
         float t = 0.0f;
         co_await eng::NextFrame{};
         for (;;) {
@@ -280,7 +270,7 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
             if (t >= 1.0f)
                 break;
         }
-        SetShown(self->lootCrateParticle, false);
+        eng::SetActive(self->lootCrateParticle, false);
         co_await eng::WaitSeconds{0.5f};
     }
     for (const eng::Ref<eng::ui::Button>& button : buttons)
@@ -303,20 +293,8 @@ void MenuDeath::VideoShown() {
     GameData* game = world ? world->game : nullptr;
     if (game)
         game->ClaimedDoubleCoinsThisRun = true;
-    SetShown(doubleCoinsButton, false);
-    const int amount = std::max(1, game ? game->CoinsCollectedOnRun : 0);
-    SaveData::AddCoins(amount);
-    if (!WFMsgBox::IsShowingDialog())
-        WFMsgBox::ShowReward("Reward", "coin.svg", static_cast<float>(amount), {});
-    const std::string band = AmountBand(amount);
-    if (amount / 100 * 100 < 100)
-        eng::Log::Info(fmt::format(
-            "DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = lessThan_100", amount));
-    else
-        eng::Log::Info(
-            fmt::format("DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = {1}", amount, band));
-    if (world && world->analytics)
-        world->analytics->Analytics().LogEvent("DoubleCoins", "Coins_Amount", band);
+    eng::SetActive(doubleCoinsButton, false);
+    PayDoubledCoins(game ? game->CoinsCollectedOnRun : 0, world);
     animating = false;
 }
 

@@ -42,16 +42,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 std::string N0(int64_t value) {
     return eng::culture::FormatThousands(value);
 }
@@ -107,7 +97,7 @@ void MenuDeathNew::Show(bool animate) {
     }
     ShowLevel();
     StartRoutine(ShowSequence(this, animate));
-    SetShown(testingBox, game && game->DeveloperModeEnabled);
+    eng::SetActive(testingBox, game && game->DeveloperModeEnabled);
     UpdateShopButtonBanner();
     if (SupplyDropRowManager* row = supplyDropManager.Get())
         row->OnShow();
@@ -128,7 +118,7 @@ eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {
 
     const bool crateLesson = SaveData::OnboardingStageEnum() == OnboardingTutorialStage::Death2CrateTutorial;
     self->SetTutorialDarken(crateLesson);
-    SetShown(self->supplyDropTutorial, crateLesson);
+    eng::SetActive(self->supplyDropTutorial, crateLesson);
 
     GameData* game = self->world ? self->world->game : nullptr;
     if (!game)
@@ -142,10 +132,10 @@ eng::Routine MenuDeathNew::ShowSequence(MenuDeathNew* self, bool animate) {
             self->world->analytics->Analytics().LogPageView("Death_Menu");
     }
     const bool videoReady = self->world->adverts && self->world->adverts->Rewarded().IsReady();
-    SetShown(self->promoArea, videoReady);
+    eng::SetActive(self->promoArea, videoReady);
     if (videoReady) {
-        SetShown(self->doubleCoinsButton, !game->ClaimedDoubleCoinsThisRun);
-        SetShown(self->doubleXpButton, !game->ClaimedDoubleXpThisRun);
+        eng::SetActive(self->doubleCoinsButton, !game->ClaimedDoubleCoinsThisRun);
+        eng::SetActive(self->doubleXpButton, !game->ClaimedDoubleXpThisRun);
     }
     if (animate && !self->isAnimating)
         self->AnimatedShow(game->HasSeenDeathScreenThisRun);
@@ -329,20 +319,8 @@ void MenuDeathNew::VideoShown() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     if (world && world->game)
         world->game->ClaimedDoubleCoinsThisRun = true;
-    SetShown(doubleCoinsButton, false);
-    const int amount = std::max(1, coinsCollectedThisRun);
-    SaveData::AddCoins(amount);
-    if (!WFMsgBox::IsShowingDialog())
-        WFMsgBox::ShowReward("Reward", "coin.svg", static_cast<float>(amount), {});
-    const std::string band = AmountBand(amount);
-    if (amount / 100 * 100 < 100)
-        eng::Log::Info(fmt::format(
-            "DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = lessThan_100", amount));
-    else
-        eng::Log::Info(
-            fmt::format("DoubleCoinsFirebaseEvent. coinsCollectedOnRun = {0}, logValue = {1}", amount, band));
-    if (world && world->analytics)
-        world->analytics->Analytics().LogEvent("DoubleCoins", "Coins_Amount", band);
+    eng::SetActive(doubleCoinsButton, false);
+    PayDoubledCoins(coinsCollectedThisRun, world);
     isAnimating = false;
 }
 
@@ -363,7 +341,7 @@ void MenuDeathNew::VideoShownXp() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     if (world && world->game)
         world->game->ClaimedDoubleXpThisRun = true;
-    SetShown(doubleXpButton, false);
+    eng::SetActive(doubleXpButton, false);
     if (world && world->xp && world->game)
         world->xp->AddXP(world->game->xpGainedThisRun, "Double Xp Claimed");
     if (!WFMsgBox::IsShowingDialog())

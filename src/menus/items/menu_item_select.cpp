@@ -80,16 +80,6 @@ const char* RarityName(Rarity rarity) {
     return "";
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool on) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(on);
-}
-
-template <class T> void SetShown(const eng::Ref<T>& component, bool on) {
-    if (T* c = component.Get())
-        c->GetObject().SetActive(on);
-}
-
 void Fill(const eng::Ref<eng::ui::Image>& image, float amount) {
     if (eng::ui::Image* i = image.Get())
         i->fillAmount = std::clamp(amount, 0.0f, 1.0f);
@@ -103,9 +93,9 @@ void Tint(const eng::Ref<eng::ui::Image>& image, eng::Rgba8 colour) {
 void ShowStars(const std::vector<eng::Ref<eng::Object>>& front,
                const std::vector<eng::Ref<eng::Object>>& back, int stars, int maxStars) {
     for (size_t i = 0; i < front.size(); ++i)
-        SetShown(front[i], static_cast<int>(i) < stars);
+        eng::SetActive(front[i], static_cast<int>(i) < stars);
     for (size_t i = 0; i < back.size(); ++i)
-        SetShown(back[i], static_cast<int>(i) < maxStars);
+        eng::SetActive(back[i], static_cast<int>(i) < maxStars);
 }
 
 const char* kTabFolders[] = {"characters", "hoverboards", "guns", "parachutes"};
@@ -143,7 +133,7 @@ void MenuItemSelect::Variant::Setup(ItemDataBase* item) {
 }
 
 void MenuItemSelect::Variant::SetSelected(bool selected) {
-    SetShown(selectedOutline, selected);
+    eng::SetActive(selectedOutline, selected);
     // Raised: the interface's y points down.
     if (eng::ui::Button* button = variantButton.Get())
         if (auto* rect = button->GetObject().GetComponent<eng::ui::RectTransform>())
@@ -167,7 +157,7 @@ void MenuItemSelect::Variant::VariantOnClick() {
 
 void MenuItemSelect::AbilityStuff::SetAbility(const std::string& icon, const std::string& name, int maximum,
                                               int next, int current) {
-    SetShown(abilityHolder, true);
+    eng::SetActive(abilityHolder, true);
     if (eng::ui::Image* image = abilityIcon.Get())
         image->SetSvg(icon);
     SetText(abilityName, name);
@@ -178,11 +168,11 @@ void MenuItemSelect::AbilityStuff::SetAbility(const std::string& icon, const std
 }
 
 void MenuItemSelect::AbilityStuff::NextAbilityBarSetActive(bool active) {
-    SetShown(abilityBarNext, active);
+    eng::SetActive(abilityBarNext, active);
 }
 
 void MenuItemSelect::AbilityStuff::SetActive(bool active) {
-    SetShown(abilityHolder, active);
+    eng::SetActive(abilityHolder, active);
 }
 
 // --- the screen ---
@@ -202,10 +192,10 @@ void MenuItemSelect::SetCurrentSelectType(ItemSelectType type) {
 }
 
 void MenuItemSelect::SetButtonSelected() {
-    SetShown(charactersButtonSelected, currentSelectType_ == ItemSelectType::Characters);
-    SetShown(hoverboardsButtonSelected, currentSelectType_ == ItemSelectType::Hoverboards);
-    SetShown(weaponsButtonSelected, currentSelectType_ == ItemSelectType::Weapons);
-    SetShown(parachutesButtonSelected, currentSelectType_ == ItemSelectType::Parachutes);
+    eng::SetActive(charactersButtonSelected, currentSelectType_ == ItemSelectType::Characters);
+    eng::SetActive(hoverboardsButtonSelected, currentSelectType_ == ItemSelectType::Hoverboards);
+    eng::SetActive(weaponsButtonSelected, currentSelectType_ == ItemSelectType::Weapons);
+    eng::SetActive(parachutesButtonSelected, currentSelectType_ == ItemSelectType::Parachutes);
 }
 
 std::vector<int> MenuItemSelect::SelectionListSorted() const {
@@ -289,15 +279,28 @@ void MenuItemSelect::BindOnce() {
 }
 
 void MenuItemSelect::RefreshBadges() {
-    SetShown(charactersExclamation, CanAffordUpgrade(ItemSelectType::Characters));
-    SetShown(boardsExclamation, CanAffordUpgrade(ItemSelectType::Hoverboards));
-    SetShown(weaponsExclamation, CanAffordUpgrade(ItemSelectType::Weapons));
-    SetShown(parachutesExclamation, CanAffordUpgrade(ItemSelectType::Parachutes));
+    eng::SetActive(charactersExclamation, CanAffordUpgrade(ItemSelectType::Characters));
+    eng::SetActive(boardsExclamation, CanAffordUpgrade(ItemSelectType::Hoverboards));
+    eng::SetActive(weaponsExclamation, CanAffordUpgrade(ItemSelectType::Weapons));
+    eng::SetActive(parachutesExclamation, CanAffordUpgrade(ItemSelectType::Parachutes));
 }
 
 void MenuItemSelect::Log(const std::string& name, const std::string& parameter, const std::string& value) {
     if (world && world->analytics)
         world->analytics->Analytics().LogEvent(name, parameter, value);
+}
+
+NMenuManager* MenuItemSelect::LeaveScreen(bool forward) {
+    if (animating)
+        return nullptr;
+    if (world && world->sounds) {
+        if (forward)
+            world->sounds->PlayMenuForward();
+        else
+            world->sounds->PlayMenuBack();
+    }
+    DestroyItemMesh();
+    return NMenuManager::Manager();
 }
 
 void MenuItemSelect::DestroyItemMesh() {
@@ -313,7 +316,7 @@ void MenuItemSelect::Show(bool animate) {
     CanSwipeScroll = true;
     if (SaveData::OnboardingStageEnum() == Stage::DirectToHoverboardSelect) {
         SaveData::SetOnboardingStageEnum(Stage::HoverboardSelectForceUpgrade);
-        SetShown(onboardingUpgradeTutorialHolder, true);
+        eng::SetActive(onboardingUpgradeTutorialHolder, true);
         SetTutorialDarken(true);
         CanSwipeScroll = false;
         SetCurrentSelectType(ItemSelectType::Hoverboards);
@@ -321,15 +324,15 @@ void MenuItemSelect::Show(bool animate) {
     }
     PrevVariationSelected = 0;
     itemData = nullptr;
-    SetShown(helpButton, false);
-    SetShown(noUpgradesHolder, false);
+    eng::SetActive(helpButton, false);
+    eng::SetActive(noUpgradesHolder, false);
 
     const char* page = "Weapon_Select_Menu";
     switch (currentSelectType_) {
     case ItemSelectType::Characters:
         prevItemSelected = SaveData::CharacterSelected();
         page = "Character_Select_Menu";
-        SetShown(helpButton, true);
+        eng::SetActive(helpButton, true);
         break;
     case ItemSelectType::Hoverboards:
         prevItemSelected = SaveData::HoverboardSelected();
@@ -341,7 +344,7 @@ void MenuItemSelect::Show(bool animate) {
     case ItemSelectType::Parachutes:
         prevItemSelected = SaveData::ParachuteSelected();
         page = "Parachute_Select_Menu";
-        SetShown(noUpgradesHolder, true);
+        eng::SetActive(noUpgradesHolder, true);
         break;
     }
     // A saved id that names no item (a damaged store) shows the catalogue's first.
@@ -680,18 +683,18 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
     }
 
     // The equip area.
-    SetShown(equippedTick, false);
-    SetShown(coinsGemsPurchaseNowButton, false);
-    SetShown(equipButton, true);
-    SetShown(variationLockedObject, false);
+    eng::SetActive(equippedTick, false);
+    eng::SetActive(coinsGemsPurchaseNowButton, false);
+    eng::SetActive(equipButton, true);
+    eng::SetActive(variationLockedObject, false);
     if (item->IsEquipped()) {
-        SetShown(equippedTick, true);
+        eng::SetActive(equippedTick, true);
         SetText(equipText, "Equipped");
     } else if (item->IsUnlocked()) {
         SetText(equipText, "Equip");
     } else if (item->Def().unlockNowPrice.has_value()) {
-        SetShown(equipButton, false);
-        SetShown(variationLockedObject, true);
+        eng::SetActive(equipButton, false);
+        eng::SetActive(variationLockedObject, true);
     } else {
         const int buyType = world && world->remote ? world->remote->InstaBuyButtonType() : 3;
         // Types 3 and 4 show the item's store price; without a store product (the store not up
@@ -704,7 +707,7 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
         else if (buyType == 2)
             SetText(equipText, "BUY");
         else
-            SetShown(equipButton, false);
+            eng::SetActive(equipButton, false);
     }
 
     // The ability bars.
@@ -762,19 +765,19 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
     // The progress area.
     for (const eng::Ref<eng::Object>* holder : {&tokenCharacterDataHolder, &levelLockedHolder,
                                                 &getWithTokensHolder, &maxLevelHolder, &upgradeButtonShine})
-        SetShown(*holder, false);
-    SetShown(tokenFrame, false);
-    SetShown(upgradeButton, false);
+        eng::SetActive(*holder, false);
+    eng::SetActive(tokenFrame, false);
+    eng::SetActive(upgradeButton, false);
     if (tab == ItemSelectType::Parachutes) {
-        SetShown(tokenFrame, true);
-        SetShown(maxLevelHolder, true);
+        eng::SetActive(tokenFrame, true);
+        eng::SetActive(maxLevelHolder, true);
         return;
     }
     const int tokens = item->Tokens(), needed = item->TokensToUpgradeLevel();
     Fill(getWithTokensSlider, needed != 0 ? static_cast<float>(tokens) / static_cast<float>(needed) : 0.0f);
     SetText(getWithTokensSliderText, fmt::format("{}/{}", tokens, needed));
     const auto levelLocked = [&](const char* pre, const std::string& level) {
-        SetShown(levelLockedHolder, true);
+        eng::SetActive(levelLockedHolder, true);
         SetText(levelLockedPreText, pre);
         SetText(levelLockedText, level);
     };
@@ -790,30 +793,30 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
         levelLocked("Season Event Level", "10");
     } else if (!unlocked && tab == ItemSelectType::Characters &&
                id == static_cast<int>(CharacterIDs::RedRobotMan)) {
-        SetShown(tokenCharacterDataHolder, true);
+        eng::SetActive(tokenCharacterDataHolder, true);
         Fill(tokenCharacterSlider, static_cast<float>(SaveData::ExoTokens()) / 100.0f);
         SetText(tokenCharacterSliderText, fmt::format("{}/{}", SaveData::ExoTokens(), 100));
-        SetShown(equipButton, false);
-        SetShown(variationLockedObject, true);
+        eng::SetActive(equipButton, false);
+        eng::SetActive(variationLockedObject, true);
     } else if (!unlocked && seasonalCharacter) {
         levelLocked("Season Event Level", "30");
     } else if (!unlocked && xpLevel < item->Def().levelToEnableSupplyDrop) {
         levelLocked("Unlock at level", fmt::format("{}", item->Def().levelToEnableSupplyDrop));
     } else if (!unlocked) {
-        SetShown(getWithTokensHolder, true);
+        eng::SetActive(getWithTokensHolder, true);
     } else {
-        SetShown(tokenFrame, true);
+        eng::SetActive(tokenFrame, true);
         if (item->CanUpgrade()) {
-            SetShown(upgradeButton, true);
+            eng::SetActive(upgradeButton, true);
             const std::string price = eng::culture::FormatThousands(item->GetPriceToUpgrade());
             SetText(upgradeButtonText, price);
             SetText(tutorialUpgradeCostText, price);
             if (SaveData::Coins() >= item->GetPriceToUpgrade())
-                SetShown(upgradeButtonShine, true);
+                eng::SetActive(upgradeButtonShine, true);
         } else if (item->Level() >= item->MaxLevel()) {
-            SetShown(maxLevelHolder, true);
+            eng::SetActive(maxLevelHolder, true);
         } else {
-            SetShown(getWithTokensHolder, true);
+            eng::SetActive(getWithTokensHolder, true);
         }
     }
 }
@@ -836,32 +839,17 @@ void MenuItemSelect::Hide() {
 }
 
 void MenuItemSelect::CoinClick() {
-    if (animating)
-        return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuBack();
-    DestroyItemMesh();
-    if (NMenuManager* manager = NMenuManager::Manager())
+    if (NMenuManager* manager = LeaveScreen(false))
         manager->DisplayShopMenu(ShopNavigation::COINS, "Item Select");
 }
 
 void MenuItemSelect::GemClick() {
-    if (animating)
-        return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuBack();
-    DestroyItemMesh();
-    if (NMenuManager* manager = NMenuManager::Manager())
+    if (NMenuManager* manager = LeaveScreen(false))
         manager->DisplayShopMenu(ShopNavigation::GEMS, "Item Select");
 }
 
 void MenuItemSelect::EventTokensOnClick() {
-    if (animating)
-        return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuBack();
-    DestroyItemMesh();
-    if (NMenuManager* manager = NMenuManager::Manager())
+    if (NMenuManager* manager = LeaveScreen(false))
         manager->DisplayEventsShop();
 }
 
@@ -870,32 +858,24 @@ void MenuItemSelect::OnBackButtonPressed() {
 }
 
 void MenuItemSelect::BackButtonOnClick() {
-    if (animating || SaveData::OnboardingStageEnum() != Stage::OnboardingEnd)
+    if (SaveData::OnboardingStageEnum() != Stage::OnboardingEnd)
         return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuBack();
-    DestroyItemMesh();
-    if (NMenuManager* manager = NMenuManager::Manager())
+    if (NMenuManager* manager = LeaveScreen(false))
         manager->PopMenu();
 }
 
 void MenuItemSelect::OpenHelpPanelOnClick() {
-    SetShown(helpPanel, true);
+    eng::SetActive(helpPanel, true);
     SetTutorialDarken(true);
 }
 
 void MenuItemSelect::CloseHelpPanelOnClick() {
-    SetShown(helpPanel, false);
+    eng::SetActive(helpPanel, false);
     SetTutorialDarken(false);
 }
 
 void MenuItemSelect::SupplyDropMenuOnClick() {
-    if (animating)
-        return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuForward();
-    DestroyItemMesh();
-    if (NMenuManager* manager = NMenuManager::Manager())
+    if (NMenuManager* manager = LeaveScreen(true))
         manager->DisplaySupplyDropMenu();
 }
 
@@ -963,9 +943,9 @@ void MenuItemSelect::UpgradeItemOnClick() {
         item->Upgrade(false);
         SetEquipText(0);
         SaveData::SetOnboardingStageEnum(Stage::ForcePlay);
-        SetShown(onboardingUpgradeTutorialHolder, false);
-        SetShown(onboardingPlayTutorialHolder, true);
-        SetShown(boardsExclamation, CanAffordUpgrade(ItemSelectType::Hoverboards));
+        eng::SetActive(onboardingUpgradeTutorialHolder, false);
+        eng::SetActive(onboardingPlayTutorialHolder, true);
+        eng::SetActive(boardsExclamation, CanAffordUpgrade(ItemSelectType::Hoverboards));
         Log("Onboarding", "value", "UpgradeButton_2");
         return;
     }
@@ -999,23 +979,18 @@ void MenuItemSelect::UpgradeItemOnClick() {
 }
 
 void MenuItemSelect::PlayButtonOnClick() {
-    if (animating)
+    NMenuManager* manager = LeaveScreen(true);
+    if (!manager)
         return;
-    if (world && world->sounds)
-        world->sounds->PlayMenuForward();
-    DestroyItemMesh();
     const bool forcedPlay = SaveData::OnboardingStageEnum() == Stage::ForcePlay;
     if (forcedPlay) {
         Log("Onboarding", "value", "Play_2");
         Log("Onboarding", "value", "MenuTutorialComplete");
-        SetShown(onboardingPlayTutorialHolder, false);
+        eng::SetActive(onboardingPlayTutorialHolder, false);
         if (world && world->attribution)
             world->attribution->SetTutorialComplete();
         SaveData::SetOnboardingStageEnum(Stage::OnboardingEnd);
     }
-    NMenuManager* manager = NMenuManager::Manager();
-    if (!manager)
-        return;
     // The hub's offer of a trial character comes first, as on the hub's own Play (not after the
     // onboarding's forced play).
     if (!forcedPlay)

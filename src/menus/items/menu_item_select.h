@@ -32,6 +32,7 @@ class Text;
 namespace fq {
 
 class ItemDataBase;
+class NMenuManager;
 class ItemSelectScreenScrolling;
 
 enum class ItemSelectType { Characters = 0, Hoverboards = 1, Weapons = 2, Parachutes = 3 };
@@ -191,6 +192,9 @@ private:
     void FamilyLookup();
     void RefreshBadges();
     void DestroyItemMesh();
+    // The start of every way off the screen: nothing while the carousel moves (null); otherwise
+    // the forward or back sound, the item's model goes, and the menu stack to go on with.
+    NMenuManager* LeaveScreen(bool forward);
     void Log(const std::string& name, const std::string& parameter, const std::string& value);
     eng::Object* ErrorTemplate(ItemSelectType type);
     static eng::Routine IdleMoves(MenuItemSelect* self, eng::Ref<eng::Animator> animator, ItemSelectType tab);

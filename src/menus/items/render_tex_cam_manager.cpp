@@ -78,4 +78,30 @@ void RenderTexCamManager::OnDestroy() {
     myRenderTex = 0;
 }
 
+RenderTexCamManager& BuildPreviewCamera(eng::Scene& scene, eng::ui::RawImage& picture,
+                                        const PreviewStage& stage) {
+    eng::Object& root = scene.CreateObject(stage.stageName);
+    root.SetLocalPosition(stage.stagePosition);
+    eng::Object& holder = scene.CreateObject("objectHolder", &root);
+    holder.SetLayer(kPreviewLayer);
+    eng::Object& cameraObject = scene.CreateObject(stage.cameraName, &root);
+    cameraObject.SetLocalPosition(stage.cameraPosition);
+    cameraObject.SetLocalEulerAngles(stage.cameraEuler);
+    eng::CameraSettings settings;
+    settings.fieldOfView = 30.0f;
+    settings.nearClip = stage.nearClip;
+    settings.farClip = stage.farClip;
+    settings.depth = 5;
+    settings.layerMask = 1u << kPreviewLayer;
+    settings.clearFlags = eng::ClearFlags::SolidColor;
+    settings.background = eng::Vec4(0.0f);
+    cameraObject.AddComponent<eng::Camera>(settings);
+    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
+    manager.objectHolder = holder;
+    manager.targetImage = picture;
+    manager.targetAspect = stage.aspect;
+    cameraObject.SetActive(false);
+    return manager;
+}
+
 } // namespace fq

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Animator;
+class Scene;
 class Camera;
 class MeshRenderer;
 namespace ui {
@@ -48,5 +49,22 @@ public:
 private:
     void DestroyCopy();
 };
+
+// Where a preview's own camera stands: a stage far from the other previews (so no two see each
+// other's copies on the shared preview layer), and the camera's place on it.
+struct PreviewStage {
+    const char* stageName = "PreviewStage";
+    eng::Vec3 stagePosition{0.0f};
+    const char* cameraName = "PreviewCamera";
+    eng::Vec3 cameraPosition{0.0f, 1.0f, -4.0f};
+    eng::Vec3 cameraEuler{0.0f}; // degrees
+    float nearClip = 0.3f, farClip = 12.0f;
+    float aspect = 1.0f; // width over height of `picture`
+};
+
+// Builds the stage with its holder and camera (hidden until a preview is enabled), drawing into
+// `picture`.
+RenderTexCamManager& BuildPreviewCamera(eng::Scene& scene, eng::ui::RawImage& picture,
+                                        const PreviewStage& stage);
 
 } // namespace fq

@@ -39,16 +39,6 @@ namespace {
 constexpr int kReviveTutorial = static_cast<int>(OnboardingTutorialStage::ReviveTutorial);
 constexpr int kForcePlay = static_cast<int>(OnboardingTutorialStage::ForcePlay);
 
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 } // namespace
 
 float MenuResurrection::TimeAllowed() const {
@@ -137,27 +127,27 @@ void MenuResurrection::Show(bool animate) {
     }
 
     IMenu::Show(true);
-    SetShown(testingBox, world && world->game && world->game->DeveloperModeEnabled);
+    eng::SetActive(testingBox, world && world->game && world->game->DeveloperModeEnabled);
 
     if (stage == kReviveTutorial) {
-        SetShown(gemsReviveButton, false);
-        SetShown(gemsReviveLargeButton, false);
-        SetShown(videoReviveButton, false);
-        SetShown(freeReviveButton, true);
+        eng::SetActive(gemsReviveButton, false);
+        eng::SetActive(gemsReviveLargeButton, false);
+        eng::SetActive(videoReviveButton, false);
+        eng::SetActive(freeReviveButton, true);
     } else {
-        SetShown(freeReviveButton, false);
+        eng::SetActive(freeReviveButton, false);
         const bool videoReady = RewardedReady();
-        SetShown(gemsReviveButton, videoReady);
-        SetShown(videoReviveButton, videoReady);
-        SetShown(gemsReviveLargeButton, !videoReady);
+        eng::SetActive(gemsReviveButton, videoReady);
+        eng::SetActive(videoReviveButton, videoReady);
+        eng::SetActive(gemsReviveLargeButton, !videoReady);
     }
 
-    SetShown(countdown, true);
+    eng::SetActive(countdown, true);
     soundStopped_ = false;
     GameAudioController::PlayReviveTimer();
 
     resurrectionCost = CostForRevives(world && world->game ? world->game->BoughtResurrectionsThisRun : 0);
-    SetShown(getGemsButton, SaveData::Gems() < resurrectionCost);
+    eng::SetActive(getGemsButton, SaveData::Gems() < resurrectionCost);
     SetText(gemsCostTextFront, eng::culture::FormatThousands(resurrectionCost));
     SetText(gemsLargeCostTextFront, eng::culture::FormatThousands(resurrectionCost));
     SetText(currentGems, std::to_string(SaveData::Gems()));
@@ -218,7 +208,7 @@ eng::Routine MenuResurrection::Countdown(MenuResurrection* self, bool lesson) {
                 self->soundStopped_ = true;
                 GameAudioController::PauseReviveTimer();
             }
-            SetShown(self->scaleParent, false);
+            eng::SetActive(self->scaleParent, false);
             continue;
         }
         if (lesson ? popupUp : (game && game->WatchingVid))
@@ -232,7 +222,7 @@ eng::Routine MenuResurrection::Countdown(MenuResurrection* self, bool lesson) {
             slider->SetValue(std::clamp(1.01f - self->timeInCountdown / allowed, 0.0f, 1.0f), false);
         SetText(self->timeLeftText, TimeLeftText(allowed, self->timeInCountdown));
         if (!lesson)
-            SetShown(self->scaleParent, true);
+            eng::SetActive(self->scaleParent, true);
     }
 }
 
@@ -262,7 +252,7 @@ eng::Routine MenuResurrection::PurchaseRoutine(MenuResurrection* self) {
             self->soundStopped_ = false;
             GameAudioController::PlayReviveTimer();
         }
-        SetShown(self->scaleParent, true);
+        eng::SetActive(self->scaleParent, true);
         co_return;
     }
     co_await eng::WaitSeconds{0.1f};

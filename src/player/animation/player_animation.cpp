@@ -31,11 +31,6 @@ bool FiresWhileRiding(std::string_view trigger) {
            trigger == PlayerAnimation::JUMP_DROP;
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 } // namespace
 
 PlayerAnimation::PlayerAnimation(GamePlayer& player, eng::Object* character, eng::Object* glider,
@@ -247,25 +242,25 @@ void PlayerAnimation::ContinueHelicopter() {
 }
 
 void PlayerAnimation::OpenGlider() {
-    SetShown(playerGliderObject, true);
+    eng::SetActive(playerGliderObject, true);
     PlayPlayerAnimation(GLIDER_OPEN);
     state_ = State::FLYING;
 }
 
 void PlayerAnimation::StopGlide() {
     state_ = State::FALLING;
-    SetShown(playerGliderObject, false);
+    eng::SetActive(playerGliderObject, false);
     PlayPlayerAnimation(JUMP_DROP);
 }
 
 void PlayerAnimation::OpenParachute() {
-    SetShown(playerParachuteObject, true);
+    eng::SetActive(playerParachuteObject, true);
     PlayPlayerAnimation(GLIDER_LOOP);
     GameAudioController::PlayParachuteOpen();
 }
 
 void PlayerAnimation::CloseParachute() {
-    SetShown(playerParachuteObject, false);
+    eng::SetActive(playerParachuteObject, false);
     PlayLandForwardRoll();
     GameAudioController::PlaySlide();
 }
@@ -276,7 +271,7 @@ void PlayerAnimation::PlayRocketClip(std::string_view clip) {
 }
 
 void PlayerAnimation::StartDeathRocket() {
-    SetShown(playerPinataRocketObject, true);
+    eng::SetActive(playerPinataRocketObject, true);
     PlayPlayerAnimation(PINATA_ROCKET_START);
     PlayRocketClip(DEATH_ROCKET_START);
     state_ = State::RIDE_DEATH_ROCKET;

@@ -21,11 +21,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 // Sparks or flames streaming back from the board's tail.
 eng::Object& AddStream(eng::Scene& scene, eng::Object& board, const char* name, eng::Vec4 hot, eng::Vec4 cool,
                        float rate, float speed) {
@@ -175,37 +170,37 @@ void HoverboardController::DisableBoost() {
 }
 
 void HoverboardController::EnableBoost(GameCamera* camera) {
-    SetShown(boostParticles, true);
-    SetShown(boostTrail, true);
+    eng::SetActive(boostParticles, true);
+    eng::SetActive(boostTrail, true);
     for (const auto& effect : playerBoostParticles)
-        SetShown(effect, true);
+        eng::SetActive(effect, true);
     if (camera)
         camera->additionalFOVMod = BoostFOV;
 }
 
 void HoverboardController::DisableBoost(GameCamera* camera) {
-    SetShown(boostParticles, false);
-    SetShown(boostTrail, false);
+    eng::SetActive(boostParticles, false);
+    eng::SetActive(boostTrail, false);
     for (const auto& effect : playerBoostParticles)
-        SetShown(effect, false);
+        eng::SetActive(effect, false);
     if (camera)
         camera->additionalFOVMod = 0.0f;
 }
 
 void HoverboardController::EnableSlow() {
-    SetShown(slowParticles, true);
+    eng::SetActive(slowParticles, true);
 }
 
 void HoverboardController::DisableSlow() {
-    SetShown(slowParticles, false);
+    eng::SetActive(slowParticles, false);
 }
 
 void HoverboardController::EnableNitro() {
-    SetShown(nitroParticles, true);
+    eng::SetActive(nitroParticles, true);
 }
 
 void HoverboardController::DisableNitro() {
-    SetShown(nitroParticles, false);
+    eng::SetActive(nitroParticles, false);
 }
 
 } // namespace fq

@@ -15,11 +15,6 @@ namespace {
 
 constexpr eng::Quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 // Five small glowing balls on a ring, for a character set up without a stars template.
 eng::Object& MakeDefaultStars(eng::Scene& scene, eng::Object& holder, eng::Renderer& renderer) {
     eng::Object& stars = scene.CreateObject("StunStars", &holder);
@@ -65,7 +60,7 @@ void StunStarsController::SetUpStars(const eng::Object* stunStarsPrefab) {
 void StunStarsController::ShowStars(float length) {
     activeLength = length;
     IsActive = true;
-    SetShown(stunStars, true);
+    eng::SetActive(stunStars, true);
 }
 
 void StunStarsController::UpdateStars(float deltaTime) {
@@ -84,7 +79,7 @@ void StunStarsController::UpdateStars(float deltaTime) {
 void StunStarsController::HideStars() {
     IsActive = false;
     activeLength = 0.0f;
-    SetShown(stunStars, false);
+    eng::SetActive(stunStars, false);
 }
 
 } // namespace fq

@@ -66,11 +66,6 @@ float Unpaused(const GameData& game, float deltaTime) {
     return game.GameState != GameState::Pause ? deltaTime : 0.0f;
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 eng::Camera* CameraOf(const eng::Ref<eng::Object>& object) {
     eng::Object* o = object.Get();
     return o ? o->GetComponentInChildren<eng::Camera>(true) : nullptr;
@@ -244,8 +239,8 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
         old->GetScene().Destroy(*old);
     objects.portalTransitionChar = nullptr;
     SetPortalFade(objects, 0);
-    SetShown(objects.portalRenderCamera, true);
-    SetShown(objects.portalCutsceneHolder, true);
+    eng::SetActive(objects.portalRenderCamera, true);
+    eng::SetActive(objects.portalCutsceneHolder, true);
     if (eng::Object* holder = objects.portalCharacterHolder.Get()) {
         holder->SetLocalPosition(kPortalCharacterPlace);
         holder->SetLocalScale(eng::Vec3(1.0f));
@@ -275,10 +270,10 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
     co_await eng::NextFrame{};
 
     game.portalCutsceneActive = true;
-    SetShown(objects.portalCutsceneHolder, false);
-    SetShown(objects.portalRenderCamera, false);
-    SetShown(player->playerObject, false);
-    SetShown(objects.portalEndHolder, true);
+    eng::SetActive(objects.portalCutsceneHolder, false);
+    eng::SetActive(objects.portalRenderCamera, false);
+    eng::SetActive(player->playerObject, false);
+    eng::SetActive(objects.portalEndHolder, true);
     if (eng::Object* character = objects.portalTransitionChar.Get()) {
         if (eng::Object* endHolder = objects.portalEndCharacterHolder.Get())
             character->SetParent(endHolder, false);
@@ -294,14 +289,14 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
     FireTrigger(objects.portalTransitionChar.Get(), "Run");
     co_await eng::WaitSeconds{GameConstants::WaitZeroPointOneSecond};
 
-    SetShown(objects.portalTransitionChar, false);
-    SetShown(player->playerObject, true);
+    eng::SetActive(objects.portalTransitionChar, false);
+    eng::SetActive(player->playerObject, true);
     if (game.inRacingPortal && player->playerAnim)
         player->playerAnim->HoverboardStart();
     game.ExitingPortal = true;
     player->PortalInvincibleCooldown();
-    SetShown(objects.portalEndHolder, false);
-    SetShown(objects.portalRenderCamera, false);
+    eng::SetActive(objects.portalEndHolder, false);
+    eng::SetActive(objects.portalRenderCamera, false);
     game.portalCutsceneActive = false;
 }
 
@@ -425,7 +420,7 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
             equipment->UpdateGun();
     }
 
-    SetShown(objects.blastDoorCamera, false);
+    eng::SetActive(objects.blastDoorCamera, false);
     if (eng::Camera* main = CameraOf(objects.mainCamera))
         main->SetEnabled(true);
     player->PlayerTimer = 1;
@@ -527,16 +522,16 @@ void GamePlayer::ResetSpecialSequences() {
     game.inBlastDoorCutscene = game.wasInBlastCutscene = false;
     game.portalCutsceneActive = game.ExitingPortal = false;
     game.PinataRocketActive = false;
-    SetShown(sequenceObjects.blastDoorCamera, false);
+    eng::SetActive(sequenceObjects.blastDoorCamera, false);
     if (eng::Camera* main = CameraOf(sequenceObjects.mainCamera))
         main->SetEnabled(true);
     if (eng::Object* old = sequenceObjects.portalTransitionChar.Get())
         old->GetScene().Destroy(*old);
     sequenceObjects.portalTransitionChar = nullptr;
     SetPortalFade(sequenceObjects, 0);
-    SetShown(sequenceObjects.portalCutsceneHolder, false);
-    SetShown(sequenceObjects.portalEndHolder, false);
-    SetShown(sequenceObjects.portalRenderCamera, false);
+    eng::SetActive(sequenceObjects.portalCutsceneHolder, false);
+    eng::SetActive(sequenceObjects.portalEndHolder, false);
+    eng::SetActive(sequenceObjects.portalRenderCamera, false);
     if (Equipment)
         Equipment->HideBlastParticles();
     MoveRocket = false;

@@ -34,16 +34,6 @@ eng::Ref<VideoRewardDecider>& InstanceRef() {
     return instance;
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 constexpr float kContinueDelay = 1.5f; // seconds before the free gift's continue button shows
 constexpr int kBarFrames = 60;         // frames the XP takes to count into the bar
 
@@ -95,13 +85,13 @@ void VideoRewardDecider::ShowVideo(const std::string& slot, std::function<void()
 }
 
 void VideoRewardDecider::ShowPanel() {
-    SetShown(rewardPanel, true);
+    eng::SetActive(rewardPanel, true);
     if (world && world->adverts)
         world->adverts->Banner().Hide();
 }
 
 void VideoRewardDecider::HidePanel() {
-    SetShown(rewardPanel, false);
+    eng::SetActive(rewardPanel, false);
 }
 
 void VideoRewardDecider::ShowHub() {
@@ -148,8 +138,8 @@ void VideoRewardDecider::GetRewardOnClick() {
         SetUpGift(nullptr);
     IsActive = true;
     isXpReward = false;
-    SetShown(mainHolder, true);
-    SetShown(xpPostHolder, false);
+    eng::SetActive(mainHolder, true);
+    eng::SetActive(xpPostHolder, false);
     eng::Ref<VideoRewardDecider> self(*this);
     ShowVideo(
         "MainMenuRandom",
@@ -172,8 +162,8 @@ void VideoRewardDecider::GetRewardVideoWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     if (world && world->engine)
         SaveData::SetVideoRewardLastUsed(world->engine->GetClock().Now());
-    SetShown(rewardBonusButton, false);
-    SetShown(rewardBonusTextObject, false);
+    eng::SetActive(rewardBonusButton, false);
+    eng::SetActive(rewardBonusTextObject, false);
     std::string value;
     bool bonus = false;
     switch (currentRewardType) {
@@ -190,7 +180,7 @@ void VideoRewardDecider::GetRewardVideoWatched() {
         SetText(rewardAmountText, big ? "500 Coins" : "250 Coins");
         if (eng::ui::Image* icon = rewardPanelRewardIcon.Get())
             icon->SetSvg(coinsSprite);
-        SetShown(rewardBonusButton, VideoReady());
+        eng::SetActive(rewardBonusButton, VideoReady());
         SaveData::AddCoins(big ? 500 : 250);
         value = big ? "Coins_500" : "Coins_250";
         bonus = true;
@@ -221,7 +211,7 @@ void VideoRewardDecider::GetRewardVideoWatched() {
         world->analytics->Analytics().LogEvent("MainMenuVideoReward", "RewardOpened", value);
     ShowPanel();
     StartRoutine(RevealSounds(this, bonus));
-    SetShown(rewardContinueButton, false);
+    eng::SetActive(rewardContinueButton, false);
     StartRoutine(ShowContinueLater(this));
 }
 
@@ -240,7 +230,7 @@ eng::Routine VideoRewardDecider::RevealSounds(VideoRewardDecider* /*self*/, bool
 
 eng::Routine VideoRewardDecider::ShowContinueLater(VideoRewardDecider* self) {
     co_await eng::WaitSeconds{kContinueDelay};
-    SetShown(self->rewardContinueButton, true);
+    eng::SetActive(self->rewardContinueButton, true);
 }
 
 void VideoRewardDecider::BonusButtonOnClick() {
@@ -255,8 +245,8 @@ void VideoRewardDecider::BonusButtonOnClick() {
 
 void VideoRewardDecider::BonusButtonVideoWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
-    SetShown(rewardBonusButton, false);
-    SetShown(rewardBonusTextObject, true);
+    eng::SetActive(rewardBonusButton, false);
+    eng::SetActive(rewardBonusTextObject, true);
     if (currentRewardType == RewardType::Coins500) {
         SaveData::AddCoins(500);
         SetText(rewardAmountText, "1,000 Coins");
@@ -268,9 +258,9 @@ void VideoRewardDecider::BonusButtonVideoWatched() {
 
 void VideoRewardDecider::ContinueButtonOnClick() {
     if (isXpReward) {
-        SetShown(mainHolder, false);
-        SetShown(xpPanelContinueButton, false);
-        SetShown(xpPostHolder, true);
+        eng::SetActive(mainHolder, false);
+        eng::SetActive(xpPanelContinueButton, false);
+        eng::SetActive(xpPostHolder, true);
         return;
     }
     SaveData::SetVideoRewardCurrentIndex(SaveData::VideoRewardCurrentIndex() + 1);
@@ -292,8 +282,8 @@ void VideoRewardDecider::GetXpGiftOnClick(std::function<void()> finishAction) {
     IsActive = true;
     isXpReward = true;
     isFirstXpLoop = true;
-    SetShown(mainHolder, false);
-    SetShown(xpPostHolder, true);
+    eng::SetActive(mainHolder, false);
+    eng::SetActive(xpPostHolder, true);
     eng::Ref<VideoRewardDecider> self(*this);
     ShowVideo(
         "MainMenuXP",
@@ -309,9 +299,9 @@ void VideoRewardDecider::GetXpGiftOnClick(std::function<void()> finishAction) {
 
 void VideoRewardDecider::GetXPGiftVideoWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
-    SetShown(xpPanelContinueButton, false);
-    SetShown(xpPanelContinueGreenButton, false);
-    SetShown(xpPanelDoubleUpButton, false);
+    eng::SetActive(xpPanelContinueButton, false);
+    eng::SetActive(xpPanelContinueGreenButton, false);
+    eng::SetActive(xpPanelDoubleUpButton, false);
     if (!world || !world->xp)
         return;
     static const std::vector<int> kDefaultRanges{25, 20, 15, 10, 5};
@@ -341,20 +331,20 @@ void VideoRewardDecider::SetXpData() {
     SetText(xpPanelXpAmountText, eng::culture::FormatThousands(roundedXpReward) + " XP");
     SetText(xpPanelTitleText, isFirstXpLoop ? "XP Gift!" : "x2 XP!");
     ShowPanel();
-    SetShown(xpPanelClaimButton, true);
+    eng::SetActive(xpPanelClaimButton, true);
     if (finishedXpRewardAction)
         finishedXpRewardAction();
 }
 
 void VideoRewardDecider::XpGiftClaimOnClick() {
-    SetShown(xpPanelClaimButton, false);
+    eng::SetActive(xpPanelClaimButton, false);
     if (barRoutine_)
         StopRoutine(barRoutine_);
     barRoutine_ = StartRoutine(FillXpBar(this));
 }
 
 eng::Routine VideoRewardDecider::FillXpBar(VideoRewardDecider* self) {
-    SetShown(self->xpPanelParticles, true);
+    eng::SetActive(self->xpPanelParticles, true);
     const float reward = static_cast<float>(self->roundedXpReward);
     const float step = reward / kBarFrames;
     float counted = 0.0f;
@@ -383,14 +373,14 @@ eng::Routine VideoRewardDecider::FillXpBar(VideoRewardDecider* self) {
     SetText(self->xpPanelXpAmountText, overflowed            ? "Level Up!"
                                        : self->isFirstXpLoop ? "Reward Claimed!"
                                                              : "x2 XP Claimed!");
-    SetShown(self->xpPanelParticles, false);
+    eng::SetActive(self->xpPanelParticles, false);
     co_await eng::WaitSeconds{0.2f};
     if (self->isFirstXpLoop && self->VideoReady()) {
-        SetShown(self->xpPanelDoubleUpButton, true);
+        eng::SetActive(self->xpPanelDoubleUpButton, true);
         co_await eng::WaitSeconds{0.2f};
-        SetShown(self->xpPanelContinueButton, true);
+        eng::SetActive(self->xpPanelContinueButton, true);
     } else {
-        SetShown(self->xpPanelContinueGreenButton, true);
+        eng::SetActive(self->xpPanelContinueGreenButton, true);
     }
     self->isFirstXpLoop = false;
 }
@@ -407,14 +397,14 @@ eng::Routine VideoRewardDecider::LevelUpFlourish(VideoRewardDecider* self) {
     if (self->world && self->world->xp)
         SetText(self->xpPanelLevelText, eng::culture::FormatInt(self->world->xp->XPLevelUser()));
     co_await eng::WaitSeconds{0.45f};
-    SetShown(self->xpPanelLevelParticles, true);
+    eng::SetActive(self->xpPanelLevelParticles, true);
     co_await eng::WaitSeconds{0.8f};
-    SetShown(self->xpPanelLevelParticles, false);
+    eng::SetActive(self->xpPanelLevelParticles, false);
 }
 
 void VideoRewardDecider::XpGiftDoubleUpOnClick() {
-    SetShown(xpPanelContinueButton, false);
-    SetShown(xpPanelDoubleUpButton, false);
+    eng::SetActive(xpPanelContinueButton, false);
+    eng::SetActive(xpPanelDoubleUpButton, false);
     eng::Ref<VideoRewardDecider> self(*this);
     ShowVideo(
         "MainMenuXPDoubleUp",
@@ -434,13 +424,13 @@ void VideoRewardDecider::XpDoubleUpWatched() {
 }
 
 void VideoRewardDecider::XpDoubleUpFailed() {
-    SetShown(xpPanelContinueButton, true);
-    SetShown(xpPanelDoubleUpButton, VideoReady());
+    eng::SetActive(xpPanelContinueButton, true);
+    eng::SetActive(xpPanelDoubleUpButton, VideoReady());
 }
 
 void VideoRewardDecider::ContinueXPPanelOnClick() {
     HidePanel();
-    SetShown(xpPostHolder, false);
+    eng::SetActive(xpPostHolder, false);
     IsActive = false;
     isXpReward = false;
     ShowHub();

@@ -68,16 +68,21 @@ const eng::Clock*& InboxClock() {
     return clock;
 }
 
+uint64_t NextMessageId() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 std::function<void()> InboxData::onNewMail;
 
-InboxData::Data::Data() : mailDate(eng::culture::FormatDate(eng::DateTime::Min())) {}
+InboxData::Data::Data() : mailDate(eng::culture::FormatDate(eng::DateTime::Min())), id(NextMessageId()) {}
 
 InboxData::Data::Data(InboxItemType t, std::string_view title_, std::string_view subText_, RewardType reward,
                       int amount)
     : type(t), title(CleanText(title_)), subText(CleanText(subText_)), rewardType(reward),
-      rewardAmount(amount) {
+      rewardAmount(amount), id(NextMessageId()) {
     const eng::Clock* clock = InboxClock();
     mailDate = eng::culture::FormatDate(clock ? clock->Now() : eng::SystemClock().Now());
 }
@@ -125,6 +130,14 @@ void InboxData::Remove(size_t index) {
 InboxData::Data* InboxData::At(size_t index) {
     std::vector<Data>& messages = Messages();
     return index < messages.size() ? &messages[index] : nullptr;
+}
+
+std::optional<size_t> InboxData::IndexOf(uint64_t id) {
+    const std::vector<Data>& messages = Messages();
+    for (size_t i = 0; i < messages.size(); ++i)
+        if (messages[i].id == id)
+            return i;
+    return std::nullopt;
 }
 
 int InboxData::UnclaimedCount() {

@@ -8,7 +8,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +96,9 @@ public:
         RewardType rewardType = RewardType::Coins;
         int rewardAmount = 0;
         bool claimed = false;
+        // The message's own number while the program runs (not saved): a screen that holds on to
+        // a message while gifts arrive or others are deleted finds it again by this.
+        uint64_t id = 0;
 
         Data();
         // Dated today; ";" and "|" in the texts are replaced, so the record reads back whole.
@@ -114,6 +119,8 @@ public:
     static void Remove(size_t index);
     static void RemoveAt(size_t index) { Remove(index); }
     static Data* At(size_t index);
+    // Where the message with that id is now; none once it is gone.
+    static std::optional<size_t> IndexOf(uint64_t id);
     // Messages not yet claimed.
     static int UnclaimedCount();
 

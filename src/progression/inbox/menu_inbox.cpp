@@ -22,16 +22,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 // Texts from the backend are shown as they are, never read as markup.
 void SetLiteral(const eng::Ref<eng::ui::Text>& label, std::string text) {
     if (eng::ui::Text* t = label.Get())
@@ -68,8 +58,8 @@ void InboxItem::Start() {
 void InboxItem::SetUp(int index, const InboxData::Data& message, std::function<void(InboxItem&)> callback) {
     itemIndex = index;
     openItemCallback = std::move(callback);
-    SetShown(readHolder, message.claimed);
-    SetShown(unreadHolder, !message.claimed);
+    eng::SetActive(readHolder, message.claimed);
+    eng::SetActive(unreadHolder, !message.claimed);
     SetLiteral(titleText, message.title);
     SetLiteral(dateText, message.mailDate);
     GetObject().SetActive(true);
@@ -82,7 +72,8 @@ void InboxItem::OpenOnClick() {
 
 void InboxItem::DeleteOnClick() {
     if (inbox && itemIndex >= 0)
-        inbox->AskAndDelete(itemIndex, {});
+        if (const InboxData::Data* message = InboxData::At(static_cast<size_t>(itemIndex)))
+            inbox->AskAndDelete(message->id, {});
 }
 
 void InboxItem::DeleteItem() {
@@ -147,14 +138,14 @@ void MenuInbox::RefreshRows() {
             row->GetObject().SetActive(false);
         }
     }
-    SetShown(emptyText, messages.empty());
+    eng::SetActive(emptyText, messages.empty());
 }
 
 void MenuInbox::Show(bool animate) {
     InboxData::CheckMail();
-    SetShown(inboxList, true);
-    SetShown(openMailItem, false);
-    openedItemData = -1;
+    eng::SetActive(inboxList, true);
+    eng::SetActive(openMailItem, false);
+    openedItemData = 0;
     RefreshRows();
     const std::string& id = SaveData::VelmontUserId();
     if (eng::ui::Text* t = userIDText.Get())
@@ -189,38 +180,38 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     if (!message)
         return;
     openedItem = eng::Ref<InboxItem>(row);
-    openedItemData = row.itemIndex;
+    openedItemData = message->id;
     SetLiteral(openedItemTitleText, message->title);
     SetLiteral(openedItemDateText, message->mailDate);
     SetLiteral(openedItemBodyText, message->subText);
     SetLiteral(openedItemQuantityText, "x" + eng::culture::FormatThousands(message->rewardAmount));
-    SetShown(openItemAmountHolder, true);
-    SetShown(openMailRewardsHolder, true);
-    SetShown(headerEvent, false);
-    SetShown(headerGift, false);
-    SetShown(headerLevelUp, false);
+    eng::SetActive(openItemAmountHolder, true);
+    eng::SetActive(openMailRewardsHolder, true);
+    eng::SetActive(headerEvent, false);
+    eng::SetActive(headerGift, false);
+    eng::SetActive(headerLevelUp, false);
     const bool invite = message->type == InboxItemType::EventInvite;
     switch (message->type) {
     case InboxItemType::DailyReward:
     case InboxItemType::ServerReward:
-        SetShown(headerGift, true);
+        eng::SetActive(headerGift, true);
         break;
     case InboxItemType::EventInvite:
-        SetShown(openMailRewardsHolder, false);
-        SetShown(headerEvent, true);
+        eng::SetActive(openMailRewardsHolder, false);
+        eng::SetActive(headerEvent, true);
         break;
     case InboxItemType::LevelUp:
-        SetShown(headerLevelUp, true);
+        eng::SetActive(headerLevelUp, true);
         break;
     }
     // A reward that cannot be paid (an unknown item, a negative amount) offers no claim.
     const bool claimable = InboxData::CanClaim(*message, Payees());
-    SetShown(unavailableText, !message->claimed && !claimable);
+    eng::SetActive(unavailableText, !message->claimed && !claimable);
     if (!claimable)
-        SetShown(openMailRewardsHolder, false);
-    SetShown(openItemCollected, message->claimed);
-    SetShown(claimOpenedItemButton, !message->claimed && claimable && !invite);
-    SetShown(acceptOpenedItemButton, !message->claimed && invite);
+        eng::SetActive(openMailRewardsHolder, false);
+    eng::SetActive(openItemCollected, message->claimed);
+    eng::SetActive(claimOpenedItemButton, !message->claimed && claimable && !invite);
+    eng::SetActive(acceptOpenedItemButton, !message->claimed && invite);
 
     if (eng::ui::Image* icon = openedItemIcon.Get()) {
         switch (message->rewardType) {
@@ -236,7 +227,7 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
                         picture = own;
                 }
             icon->SetSvg(picture);
-            SetShown(openItemAmountHolder, false);
+            eng::SetActive(openItemAmountHolder, false);
             break;
         }
         case RewardType::Coins:
@@ -253,21 +244,25 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
             break;
         }
     }
-    SetShown(inboxList, false);
-    SetShown(openMailItem, true);
+    eng::SetActive(inboxList, false);
+    eng::SetActive(openMailItem, true);
+}
+
+std::optional<size_t> MenuInbox::OpenedIndex() const {
+    return openedItemData != 0 ? InboxData::IndexOf(openedItemData) : std::nullopt;
 }
 
 void MenuInbox::ClaimItemOnClick() {
-    const InboxData::Data* message =
-        openedItemData >= 0 ? InboxData::At(static_cast<size_t>(openedItemData)) : nullptr;
+    const std::optional<size_t> index = OpenedIndex();
+    const InboxData::Data* message = index ? InboxData::At(*index) : nullptr;
     if (!message || message->claimed)
         return;
     const bool invite = message->type == InboxItemType::EventInvite;
-    if (!InboxData::Claim(static_cast<size_t>(openedItemData), Payees()))
+    if (!InboxData::Claim(*index, Payees()))
         return;
-    SetShown(openItemCollected, true);
-    SetShown(claimOpenedItemButton, false);
-    SetShown(acceptOpenedItemButton, false);
+    eng::SetActive(openItemCollected, true);
+    eng::SetActive(claimOpenedItemButton, false);
+    eng::SetActive(acceptOpenedItemButton, false);
     InboxData::inboxUpdated().Raise();
     if (invite && world && world->manager) {
         if (world->game)
@@ -278,49 +273,53 @@ void MenuInbox::ClaimItemOnClick() {
 }
 
 void MenuInbox::CloseOpenedItemOnClick() {
-    if (openedItemData >= 0)
-        if (InboxData::Data* message = InboxData::At(static_cast<size_t>(openedItemData));
+    if (const std::optional<size_t> index = OpenedIndex())
+        if (InboxData::Data* message = InboxData::At(*index);
             message && message->type == InboxItemType::EventInvite && !message->claimed) {
             message->claimed = true;
             InboxData::SaveData();
             InboxData::inboxUpdated().Raise();
         }
-    openedItemData = -1;
+    openedItemData = 0;
     openedItem = {};
-    SetShown(inboxList, true);
-    SetShown(openMailItem, false);
+    eng::SetActive(inboxList, true);
+    eng::SetActive(openMailItem, false);
     RefreshRows();
 }
 
 void MenuInbox::DeleteItemOnClick() {
-    if (openedItemData < 0)
+    if (!OpenedIndex())
         return;
     eng::Ref<MenuInbox> self(*this);
     AskAndDelete(openedItemData, [self] {
         if (MenuInbox* menu = self.Get()) {
-            menu->openedItemData = -1;
+            menu->openedItemData = 0;
             menu->CloseOpenedItemOnClick();
         }
     });
 }
 
-void MenuInbox::AskAndDelete(int index, std::function<void()> done) {
-    const InboxData::Data* message = InboxData::At(static_cast<size_t>(index));
+void MenuInbox::AskAndDelete(uint64_t id, std::function<void()> done) {
+    const std::optional<size_t> at = InboxData::IndexOf(id);
+    const InboxData::Data* message = at ? InboxData::At(*at) : nullptr;
     if (!message)
         return;
     eng::Ref<MenuInbox> self(*this);
-    auto remove = [self, index, done] {
+    // The question may stay up while gifts arrive: the message is looked up again by its id.
+    auto remove = [self, id, done] {
         MenuInbox* menu = self.Get();
-        if (!menu)
+        const std::optional<size_t> index = InboxData::IndexOf(id);
+        if (!menu || !index)
             return;
+        const int place = static_cast<int>(*index);
         InboxItem* row = nullptr;
         for (const eng::Ref<InboxItem>& r : menu->itemsList)
-            if (InboxItem* item = r.Get(); item && item->itemIndex == index)
+            if (InboxItem* item = r.Get(); item && item->itemIndex == place)
                 row = item;
         if (row)
             row->DeleteItem();
         else
-            InboxData::Remove(static_cast<size_t>(index));
+            InboxData::Remove(*index);
         menu->RefreshRows();
         if (done)
             done();

@@ -8,7 +8,9 @@
 #include "menus/core/imenu.h"
 #include "progression/inbox/inbox_data.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,7 @@ public:
     // Makes one more row under the list (the layout's row design).
     std::function<InboxItem&()> makeRow;
     std::vector<eng::Ref<InboxItem>> itemsList;
-    int openedItemData = -1; // the open message's index; -1: none
+    uint64_t openedItemData = 0; // the open message's id (InboxData::Data::id); 0: none
     eng::Ref<InboxItem> openedItem;
 
     const char* ScreenName() const override { return "MenuInbox"; }
@@ -76,7 +78,9 @@ public:
     void CloseOpenedItemOnClick();
     void RefreshRows();
     // Deletes the message at `index`, asking first when it is unclaimed; `done` runs after a delete.
-    void AskAndDelete(int index, std::function<void()> done);
+    void AskAndDelete(uint64_t id, std::function<void()> done);
+    // Where the open message is in the inbox now; none when no message is open or it is gone.
+    std::optional<size_t> OpenedIndex() const;
     InboxPayees Payees() const;
 
 private:

@@ -24,11 +24,6 @@ constexpr eng::Rgba8 kBlack = 0xFF000000u;
 constexpr eng::Rgba8 kGrey = 0xFF808080u;
 constexpr eng::Rgba8 kLit = 0xFFFFFFFFu;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 void SetColour(const eng::Ref<eng::ui::Image>& image, eng::Rgba8 colour) {
     if (eng::ui::Image* i = image.Get())
         i->color = colour;
@@ -59,10 +54,10 @@ void MenuHighscorePanel::Show(bool /*animate*/) {
     }
     if (eng::ui::Text* amount = highscoreAmountText.Get())
         amount->GetObject().SetActive(false);
-    SetShown(spotlightObject, false);
-    SetShown(starburstObject, false);
-    SetShown(starsHolder, false);
-    SetShown(highscoreTextObject, false);
+    eng::SetActive(spotlightObject, false);
+    eng::SetActive(starburstObject, false);
+    eng::SetActive(starsHolder, false);
+    eng::SetActive(highscoreTextObject, false);
     if (eng::ui::Button* button = continueButton.Get())
         button->GetObject().SetActive(false);
     SetColour(trophyIcon, kBlack);
@@ -96,9 +91,9 @@ eng::Routine MenuHighscorePanel::Sequence() {
         confetti->Play();
     GameAudioController::PlayLevelUp();
     co_await eng::WaitSeconds{0.5f};
-    SetShown(spotlightObject, true);
-    SetShown(starburstObject, true);
-    SetShown(starsHolder, true);
+    eng::SetActive(spotlightObject, true);
+    eng::SetActive(starburstObject, true);
+    eng::SetActive(starsHolder, true);
     SetColour(trophyIcon, kLit);
     SetColour(trophyPodiumIcon, kLit);
     co_await eng::WaitSeconds{1.0f};
@@ -110,7 +105,7 @@ eng::Routine MenuHighscorePanel::Sequence() {
             title->SetLocalScale(eng::Vec3(curve(std::clamp(t, 0.0f, 1.0f))));
     };
     scaleTitle(0.0f);
-    SetShown(highscoreTextObject, true);
+    eng::SetActive(highscoreTextObject, true);
     for (float t = 0.0f; t < 1.0f;) {
         t += 3.0f * GetEngine().time.deltaTime;
         scaleTitle(t);

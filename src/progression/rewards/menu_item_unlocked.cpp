@@ -31,11 +31,6 @@ constexpr int kPreviewPixels = 850;
 constexpr float kLongWait = 0.5f;
 constexpr float kShortWait = 0.1f;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 ItemSelectType TabOf(ItemMenuType kind) {
     switch (kind) {
     case ItemMenuType::Character:
@@ -85,14 +80,14 @@ void ItemUnlockedPopup::Show(bool /*animate*/) {
     ItemDataBase* item = Item();
     if (eng::ui::Text* label = nameLabel.Get())
         label->SetText(item ? item->Name() : "");
-    SetShown(titleObject, false);
+    eng::SetActive(titleObject, false);
     if (eng::ui::Text* label = nameLabel.Get())
         label->GetObject().SetActive(false);
     SetShownButton(playButton, false);
     SetShownButton(closeButton, false);
     for (auto* stars : {&abilityStarsArray, &abilityStarsBackArray, &abilityStarsInactiveArray})
         for (const eng::Ref<eng::Object>& star : *stars)
-            SetShown(star, false);
+            eng::SetActive(star, false);
     StartPreview();
     if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get()) {
         // Runners face down the track: the character is looked at from in front, not from behind.
@@ -109,25 +104,25 @@ void ItemUnlockedPopup::Show(bool /*animate*/) {
 eng::Routine ItemUnlockedPopup::Reveal() {
     animating = true;
     co_await eng::WaitSeconds{kLongWait};
-    SetShown(titleObject, true);
+    eng::SetActive(titleObject, true);
     co_await eng::WaitSeconds{kLongWait};
     if (eng::ui::Text* label = nameLabel.Get())
         label->GetObject().SetActive(true);
     co_await eng::WaitSeconds{kLongWait};
     for (const eng::Ref<eng::Object>& star : abilityStarsInactiveArray) {
-        SetShown(star, true);
+        eng::SetActive(star, true);
         co_await eng::WaitSeconds{kShortWait};
     }
     ItemDataBase* item = Item();
     const int maxStars = item ? item->MaxStarRating() : 0;
     for (int i = 0; i < static_cast<int>(abilityStarsBackArray.size()) && i < maxStars; ++i) {
-        SetShown(abilityStarsBackArray[static_cast<size_t>(i)], true);
+        eng::SetActive(abilityStarsBackArray[static_cast<size_t>(i)], true);
         co_await eng::WaitSeconds{kShortWait};
     }
     item = Item();
     const int stars = item ? item->StarRating() : 0;
     for (int i = 0; i < static_cast<int>(abilityStarsArray.size()) && i < stars; ++i) {
-        SetShown(abilityStarsArray[static_cast<size_t>(i)], true);
+        eng::SetActive(abilityStarsArray[static_cast<size_t>(i)], true);
         co_await eng::WaitSeconds{kShortWait};
     }
     if (FinishRevealEarly()) {

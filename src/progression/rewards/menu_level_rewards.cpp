@@ -13,14 +13,6 @@
 
 namespace fq {
 
-namespace {
-
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-} // namespace
 
 void MenuLevelRewards::RewardHolder::SetData(const XPData& xp, const LevelRewards& rewards) {
     const eng::Ref<eng::ui::Image> icons[3] = {rewardOneIcon, rewardTwoIcon, rewardThreeIcon};
@@ -41,8 +33,8 @@ void MenuLevelRewards::Start() {
 
 void MenuLevelRewards::Show(bool animate) {
     IMenu::Show(animate);
-    SetShown(nextNextHolder, true);
-    SetShown(nextNextNextHolder, true);
+    eng::SetActive(nextNextHolder, true);
+    eng::SetActive(nextNextNextHolder, true);
     XPData* xp = world ? world->xp : nullptr;
     const int i = xp ? xp->XPLevel() : 0;
     const LevelRewardsData empty;
@@ -51,20 +43,20 @@ void MenuLevelRewards::Show(bool animate) {
     const LevelRewards* next = RewardsRowAt(list, i);
     const LevelRewards* nextNext = RewardsRowAt(list, i + 1);
     const LevelRewards* nextNextNext = RewardsRowAt(list, i + 2);
-    SetShown(nextHolder, next != nullptr);
-    SetShown(topLevelMessage, next == nullptr);
+    eng::SetActive(nextHolder, next != nullptr);
+    eng::SetActive(topLevelMessage, next == nullptr);
     if (next && xp)
         nextReward.SetData(*xp, *next);
     if (nextNext && xp) {
         nextNextReward.SetData(*xp, *nextNext);
     } else {
-        SetShown(nextNextHolder, false);
-        SetShown(nextNextNextHolder, false);
+        eng::SetActive(nextNextHolder, false);
+        eng::SetActive(nextNextNextHolder, false);
     }
     if (nextNextNext && xp)
         nextNextNextReward.SetData(*xp, *nextNextNext);
     else
-        SetShown(nextNextNextHolder, false);
+        eng::SetActive(nextNextNextHolder, false);
     if (eng::ui::Text* title = nextNextTitleText.Get())
         title->SetText(fmt::format("Level {0}", i + 3));
     if (eng::ui::Text* title = nextNextNextTitleText.Get())

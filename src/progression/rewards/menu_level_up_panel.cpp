@@ -27,21 +27,6 @@ namespace {
 
 constexpr int kTopLevelForDoubleCoins = 50;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Text>& label, bool shown) {
-    if (eng::ui::Text* t = label.Get())
-        t->GetObject().SetActive(shown);
-}
-
 } // namespace
 
 void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRewardType type, int amount) {
@@ -88,7 +73,7 @@ void MenuLevelUpPanel::Show(bool /*animate*/) {
     if (SaveData::OnboardingStageEnum() == OnboardingTutorialStage::Death1ForceXPLevel2 && world &&
         world->analytics)
         world->analytics->Analytics().LogEvent("Onboarding", "value", "GetReward_2");
-    SetShown(tapToContinueButton, false);
+    eng::SetActive(tapToContinueButton, false);
     XPData* xp = world ? world->xp : nullptr;
     // The row paid on reaching the current level index; the first level has none.
     const LevelRewards* row = xp ? RewardsRowAt(xp->Rewards(), xp->XPLevel() - 1) : nullptr;
@@ -106,12 +91,12 @@ void MenuLevelUpPanel::Show(bool /*animate*/) {
     }
     if (eng::ui::RectTransform* arrow = arrowHolderTransform.Get())
         arrow->anchoredPosition = arrowHolderStartPos * 2.0f;
-    SetShown(coinsDoubleUpButton, false);
-    SetShown(coinsDoubledText, false);
+    eng::SetActive(coinsDoubleUpButton, false);
+    eng::SetActive(coinsDoubledText, false);
     for (LevelUpReward* slot : {&rewardOne, &rewardTwo, &rewardThree})
-        SetShown(slot->rewardHolder, false);
-    SetShown(starburst, false);
-    SetShown(miniStarsHolder, false);
+        eng::SetActive(slot->rewardHolder, false);
+    eng::SetActive(starburst, false);
+    eng::SetActive(miniStarsHolder, false);
     IMenu::Show(true);
     StopAllRoutines();
     StartRoutine(Animate());
@@ -143,8 +128,8 @@ eng::Routine MenuLevelUpPanel::Animate() {
         }
         co_await eng::NextFrame{};
     }
-    SetShown(starburst, true);
-    SetShown(miniStarsHolder, true);
+    eng::SetActive(starburst, true);
+    eng::SetActive(miniStarsHolder, true);
     co_await eng::WaitSeconds{0.2f};
     // A level without a row in the rewards list shows no rewards and offers nothing.
     if (latestLevelReward) {
@@ -152,7 +137,7 @@ eng::Routine MenuLevelUpPanel::Animate() {
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
                 co_await eng::WaitSeconds{0.2f};
-            SetShown(slots[i]->rewardHolder, true);
+            eng::SetActive(slots[i]->rewardHolder, true);
             GameAudioController::PlayLevelUpRewardShow();
         }
     }
@@ -160,15 +145,15 @@ eng::Routine MenuLevelUpPanel::Animate() {
     const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
     if (latestLevelReward && OffersDoubleCoins(activation, level, *latestLevelReward, VideoReady())) {
         co_await eng::WaitSeconds{0.2f};
-        SetShown(coinsDoubleUpButton, true);
-        SetShown(continueTextHolder, true);
-        SetShown(continueButtonObject, false);
+        eng::SetActive(coinsDoubleUpButton, true);
+        eng::SetActive(continueTextHolder, true);
+        eng::SetActive(continueButtonObject, false);
     } else {
-        SetShown(continueTextHolder, false);
-        SetShown(continueButtonObject, true);
+        eng::SetActive(continueTextHolder, false);
+        eng::SetActive(continueButtonObject, true);
     }
     co_await eng::WaitSeconds{1.5f};
-    SetShown(tapToContinueButton, true);
+    eng::SetActive(tapToContinueButton, true);
 }
 
 void MenuLevelUpPanel::ContinueOnClick() {
@@ -204,11 +189,11 @@ void MenuLevelUpPanel::DoubleUpWatched() {
     if (!button || !button->GetObject().ActiveSelf() || !latestLevelReward)
         return;
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
-    SetShown(coinsDoubleUpButton, false);
-    SetShown(coinsDoubledText, true);
+    eng::SetActive(coinsDoubleUpButton, false);
+    eng::SetActive(coinsDoubledText, true);
     // The offer is taken: the plain way on replaces its "no thanks".
-    SetShown(continueTextHolder, false);
-    SetShown(continueButtonObject, true);
+    eng::SetActive(continueTextHolder, false);
+    eng::SetActive(continueButtonObject, true);
     const int coins = CoinsIn(*latestLevelReward);
     SaveData::AddCoins(coins);
     if (world && world->analytics)

@@ -113,27 +113,12 @@ eng::ui::Text& Title(eng::Object& parent, const std::string& text, float size, f
 // `picture`.
 RenderTexCamManager& PreviewCamera(eng::Scene& scene, const char* name, Vec3 stagePosition,
                                    eng::ui::RawImage& picture, float aspect) {
-    eng::Object& stage = scene.CreateObject(name);
-    stage.SetLocalPosition(stagePosition);
-    eng::Object& holder = scene.CreateObject("objectHolder", &stage);
-    holder.SetLayer(kPreviewLayer);
-    eng::Object& cameraObject = scene.CreateObject("PreviewCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 1.0f, -4.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.1f;
-    settings.farClip = 20.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    cameraObject.AddComponent<eng::Camera>(settings);
-    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
-    manager.objectHolder = holder;
-    manager.targetImage = picture;
-    manager.targetAspect = aspect;
-    cameraObject.SetActive(false);
-    return manager;
+    return BuildPreviewCamera(scene, picture,
+                              {.stageName = name,
+                               .stagePosition = stagePosition,
+                               .nearClip = 0.1f,
+                               .farClip = 20.0f,
+                               .aspect = aspect});
 }
 
 // A row of star slots: the empty slots, their backgrounds and the filled stars, one of each per

@@ -22,16 +22,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
 struct EventTexts {
     const char* title;
     const char* description;
@@ -95,12 +85,12 @@ std::string SeasonalEventLevelItem::GetRewardSprite(SeasonalEventReward reward) 
 void SeasonalEventLevelItem::FillRewards(const std::vector<RewardItem>& slots,
                                          const SeasonalEventManager::LevelData& data) {
     for (const RewardItem& slot : slots)
-        SetShown(slot.rewardHolder, false);
+        eng::SetActive(slot.rewardHolder, false);
     const size_t shown = std::min(slots.size(), data.rewards.size());
     for (size_t i = 0; i < shown; ++i) {
         const RewardItem& slot = slots[i];
         const SeasonalEventManager::LevelRewardData& reward = data.rewards[i];
-        SetShown(slot.rewardHolder, true);
+        eng::SetActive(slot.rewardHolder, true);
         if (eng::ui::Image* icon = slot.rewardIcon.Get())
             icon->SetSvg(GetRewardSprite(reward.reward));
         const bool item =
@@ -127,21 +117,21 @@ void SeasonalEventLevelItem::SetUp(int index, SeasonalEventManager::LevelData& d
 
     const int reached = SaveData::SeasonalEventLevel();
     if (data.CollectedReward()) {
-        SetShown(claimButton, false);
-        SetShown(claimedHolder, true);
-        SetShown(notStartedHolder, false);
-        SetShown(progressHolder, false);
+        eng::SetActive(claimButton, false);
+        eng::SetActive(claimedHolder, true);
+        eng::SetActive(notStartedHolder, false);
+        eng::SetActive(progressHolder, false);
     } else if (index < reached) {
-        SetShown(claimButton, true);
-        SetShown(claimedHolder, false);
-        SetShown(notStartedHolder, false);
-        SetShown(progressHolder, false);
+        eng::SetActive(claimButton, true);
+        eng::SetActive(claimedHolder, false);
+        eng::SetActive(notStartedHolder, false);
+        eng::SetActive(progressHolder, false);
     } else {
-        SetShown(claimButton, false);
-        SetShown(claimedHolder, false);
+        eng::SetActive(claimButton, false);
+        eng::SetActive(claimedHolder, false);
         const bool current = index == reached;
-        SetShown(progressHolder, current);
-        SetShown(notStartedHolder, !current);
+        eng::SetActive(progressHolder, current);
+        eng::SetActive(notStartedHolder, !current);
         if (current) {
             const int tokens = SaveData::SeasonalTokensCollected();
             SetText(progressText, fmt::format("{}/{}", tokens, data.tokenGoal));
@@ -230,8 +220,8 @@ void MenuSeasonalEvents::Show(bool animate) {
             if (SeasonalEventLevelItem* row = levelItemsList[i].Get())
                 row->SetUp(static_cast<int>(i), manager->levels[i],
                            [this](int index) { ClaimOnClick(index); });
-    SetShown(mainWindow, true);
-    SetShown(claimWindow, false);
+    eng::SetActive(mainWindow, true);
+    eng::SetActive(claimWindow, false);
     IMenu::Show(animate);
     if (!seenPanelYet) {
         if (eng::ui::ScrollView* list = scroll.Get())
@@ -262,8 +252,8 @@ void MenuSeasonalEvents::ClaimOnClick(int level) {
     if (SeasonalEventManager* manager = SeasonalEventManager::Instance()) {
         manager->ClaimLevelRewards(level, false);
         claimPanelIndex = level;
-        SetShown(claimWindow, true);
-        SetShown(claimPanelDoubleUpButton, true);
+        eng::SetActive(claimWindow, true);
+        eng::SetActive(claimPanelDoubleUpButton, true);
         if (level >= 0 && level < static_cast<int>(manager->levels.size()))
             SeasonalEventLevelItem::FillRewards(claimPanelRewardItems,
                                                 manager->levels[static_cast<size_t>(level)]);
@@ -271,7 +261,7 @@ void MenuSeasonalEvents::ClaimOnClick(int level) {
 }
 
 void MenuSeasonalEvents::ClaimPanelCloseOnClick() {
-    SetShown(claimWindow, false);
+    eng::SetActive(claimWindow, false);
 }
 
 void MenuSeasonalEvents::ClaimPanelDoubleRewardsOnClick() {
@@ -299,7 +289,7 @@ void MenuSeasonalEvents::ClaimDoubleOnWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     if (SeasonalEventManager* manager = SeasonalEventManager::Instance())
         manager->ClaimLevelRewards(claimPanelIndex, true);
-    SetShown(claimPanelDoubleUpButton, false);
+    eng::SetActive(claimPanelDoubleUpButton, false);
 }
 
 } // namespace fq

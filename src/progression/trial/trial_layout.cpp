@@ -33,28 +33,13 @@ constexpr float kWidth = 470.0f;
 // other previews.
 RenderTexCamManager& TrialCamera(eng::Scene& scene, eng::ui::RawImage& picture, const char* name,
                                  float depth) {
-    eng::Object& stage = scene.CreateObject(name);
-    stage.SetLocalPosition(eng::Vec3(0.0f, depth, 0.0f));
-    eng::Object& holder = scene.CreateObject("objectHolder", &stage);
-    holder.SetLayer(kPreviewLayer);
-    eng::Object& cameraObject = scene.CreateObject("TrialCamera", &stage);
-    cameraObject.SetLocalPosition(eng::Vec3(0.0f, 1.05f, -5.3f));
-    cameraObject.SetLocalEulerAngles(eng::Vec3(4.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 12.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    cameraObject.AddComponent<eng::Camera>(settings);
-    RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
-    manager.objectHolder = holder;
-    manager.targetImage = picture;
-    manager.targetAspect = 0.8f;
-    cameraObject.SetActive(false);
-    return manager;
+    return BuildPreviewCamera(scene, picture,
+                              {.stageName = name,
+                               .stagePosition = eng::Vec3(0.0f, depth, 0.0f),
+                               .cameraName = "TrialCamera",
+                               .cameraPosition = eng::Vec3(0.0f, 1.05f, -5.3f),
+                               .cameraEuler = eng::Vec3(4.0f, 0.0f, 0.0f),
+                               .aspect = 0.8f});
 }
 
 eng::ui::RawImage& Picture(eng::Object& parent, Vec2 position, Vec2 size) {

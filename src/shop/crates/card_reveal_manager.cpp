@@ -25,14 +25,6 @@ CardRevealManager* CardRevealManager::Instance = nullptr;
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
 void SetFace(const eng::Ref<eng::ui::Image>& image, eng::Rgba8 colour) {
     if (eng::ui::Image* i = image.Get(); i && colour != 0)
         i->SetBox(eng::ui::theme::ButtonBox(colour, 22.0f));
@@ -111,33 +103,33 @@ void CardRevealManager::SetTrigger(const char* trigger) {
 void CardRevealManager::Show() {
     if (LootCardAnimator* animator = lootCardAnimator.Get())
         animator->GetObject().SetActive(true);
-    SetShown(openingStage, true);
-    SetShown(gridStage, false);
-    SetShown(gridContinueButton, false);
-    SetShown(panel, true);
-    SetShown(rewardAmountText, false);
-    SetShown(rewardRarityText, false);
-    SetShown(rewardTypeText, false);
-    SetShown(cardFastForwardButton, false);
-    SetShown(cardSkipButton, false);
-    SetShown(cardFlippedStarburst, false);
+    eng::SetActive(openingStage, true);
+    eng::SetActive(gridStage, false);
+    eng::SetActive(gridContinueButton, false);
+    eng::SetActive(panel, true);
+    eng::SetActive(rewardAmountText, false);
+    eng::SetActive(rewardRarityText, false);
+    eng::SetActive(rewardTypeText, false);
+    eng::SetActive(cardFastForwardButton, false);
+    eng::SetActive(cardSkipButton, false);
+    eng::SetActive(cardFlippedStarburst, false);
     StartRoutine(CardEntryRoutine(this));
 }
 
 eng::Routine CardRevealManager::CardEntryRoutine(CardRevealManager* self) {
-    SetShown(self->cardCanvasObject, false);
-    SetShown(self->cardFastForwardButton, false);
-    SetShown(self->cardContinueButton, false);
+    eng::SetActive(self->cardCanvasObject, false);
+    eng::SetActive(self->cardFastForwardButton, false);
+    eng::SetActive(self->cardContinueButton, false);
     self->SetTrigger(CardEnter);
     const int left = static_cast<int>(self->rewardsList.size()) - self->currentCardIndex - 1;
     SetText(self->cardsLeftText, fmt::format("{:02}", std::max(left, 0)));
     // The stack is as deep as the cards still to come (three at most): none once the last is up.
     for (size_t i = 0; i < self->cardsLeftStack.size(); ++i)
-        SetShown(self->cardsLeftStack[i], static_cast<int>(i) < left);
+        eng::SetActive(self->cardsLeftStack[i], static_cast<int>(i) < left);
     co_await eng::WaitRealSeconds{0.35f};
-    SetShown(self->cardContinueButton, true);
+    eng::SetActive(self->cardContinueButton, true);
     if (self->isSkipEnabled)
-        SetShown(self->cardSkipButton, true);
+        eng::SetActive(self->cardSkipButton, true);
 }
 
 std::string CardRevealManager::PictureOf(const RewardCard& card) const {
@@ -167,25 +159,25 @@ std::string CardRevealManager::PictureOf(const RewardCard& card) const {
 void CardRevealManager::OpenCardOnClick() {
     if (currentCardIndex < 0 || currentCardIndex >= static_cast<int>(rewardsList.size()))
         return; // nothing left to open: the grid follows the last card
-    SetShown(cardContinueButton, false);
+    eng::SetActive(cardContinueButton, false);
     if (isSkipEnabled) {
-        SetShown(cardFastForwardButton, true);
-        SetShown(cardSkipButton, true);
+        eng::SetActive(cardFastForwardButton, true);
+        eng::SetActive(cardSkipButton, true);
     }
     GameAudioController::PlaySupplyDropCardTap();
     const RewardCard card = rewardsList[static_cast<size_t>(currentCardIndex)];
 
-    SetShown(rewardLevelProgressSlider, true);
-    SetShown(rewardNameHolder, true);
-    SetShown(rewardLevelText, true);
-    SetShown(rewardAmountText, false);
-    SetShown(rewardRarityText, false);
-    SetShown(rewardTypeText, false);
-    SetShown(rewardUpgradeReady, false);
+    eng::SetActive(rewardLevelProgressSlider, true);
+    eng::SetActive(rewardNameHolder, true);
+    eng::SetActive(rewardLevelText, true);
+    eng::SetActive(rewardAmountText, false);
+    eng::SetActive(rewardRarityText, false);
+    eng::SetActive(rewardTypeText, false);
+    eng::SetActive(rewardUpgradeReady, false);
     for (const auto& star : rewardAbilityStars)
-        SetShown(star, false);
+        eng::SetActive(star, false);
     for (const auto& star : rewardAbilityStarsBack)
-        SetShown(star, false);
+        eng::SetActive(star, false);
 
     auto fill = [this](eng::Rgba8 colour) {
         if (eng::ui::Image* f = rewardSliderFillImage.Get(); f && colour != 0)
@@ -195,9 +187,9 @@ void CardRevealManager::OpenCardOnClick() {
     case Rarity::NONE:
         SetFace(cardBackground, genericCardBackground);
         SetText(rewardRarityText, "");
-        SetShown(rewardLevelProgressSlider, false);
-        SetShown(rewardNameHolder, false);
-        SetShown(rewardLevelText, false);
+        eng::SetActive(rewardLevelProgressSlider, false);
+        eng::SetActive(rewardNameHolder, false);
+        eng::SetActive(rewardLevelText, false);
         break;
     case Rarity::COMMON:
         SetFace(cardBackground, commonCardBackground);
@@ -230,9 +222,9 @@ void CardRevealManager::OpenCardOnClick() {
         const int stars = item->StarRating(), maxStars = item->MaxStarRating();
         if (stars >= 0 && maxStars >= 0) {
             for (size_t i = 0; i < rewardAbilityStars.size(); ++i)
-                SetShown(rewardAbilityStars[i], static_cast<int>(i) < stars);
+                eng::SetActive(rewardAbilityStars[i], static_cast<int>(i) < stars);
             for (size_t i = 0; i < rewardAbilityStarsBack.size(); ++i)
-                SetShown(rewardAbilityStarsBack[i], static_cast<int>(i) < maxStars);
+                eng::SetActive(rewardAbilityStarsBack[i], static_cast<int>(i) < maxStars);
         }
         if (current >= 0) {
             SetText(rewardLevelProgressText, fmt::format("{0}/{1}", current, max));
@@ -272,11 +264,11 @@ eng::Routine CardRevealManager::AnimateProgress(CardRevealManager* self, int cur
         co_await eng::NextFrame{};
     }
     if (upgrade)
-        SetShown(self->rewardUpgradeReady, true);
+        eng::SetActive(self->rewardUpgradeReady, true);
 }
 
 eng::Routine CardRevealManager::ShowNextCard(CardRevealManager* self, Rarity rarity) {
-    SetShown(self->cardCanvasObject, true);
+    eng::SetActive(self->cardCanvasObject, true);
     self->SetTrigger(CardFlip);
     co_await eng::WaitRealSeconds{waitZeroPointTwoFive};
     switch (rarity) {
@@ -295,10 +287,10 @@ eng::Routine CardRevealManager::ShowNextCard(CardRevealManager* self, Rarity rar
     default:
         break;
     }
-    SetShown(self->cardFlippedStarburst, true);
-    SetShown(self->rewardAmountText, true);
-    SetShown(self->rewardRarityText, true);
-    SetShown(self->rewardTypeText, true);
+    eng::SetActive(self->cardFlippedStarburst, true);
+    eng::SetActive(self->rewardAmountText, true);
+    eng::SetActive(self->rewardRarityText, true);
+    eng::SetActive(self->rewardTypeText, true);
     co_await eng::WaitRealSeconds{1.5f};
     self->SetTrigger(CardExit);
     co_await eng::WaitRealSeconds{waitZeroPointTwoFive};
@@ -306,10 +298,10 @@ eng::Routine CardRevealManager::ShowNextCard(CardRevealManager* self, Rarity rar
 }
 
 void CardRevealManager::CheckNextStep() {
-    SetShown(cardFlippedStarburst, false);
-    SetShown(rewardAmountText, false);
-    SetShown(rewardRarityText, false);
-    SetShown(rewardTypeText, false);
+    eng::SetActive(cardFlippedStarburst, false);
+    eng::SetActive(rewardAmountText, false);
+    eng::SetActive(rewardRarityText, false);
+    eng::SetActive(rewardTypeText, false);
     if (currentCardIndex < static_cast<int>(rewardsList.size()))
         StartRoutine(CardEntryRoutine(this));
     else
@@ -337,8 +329,8 @@ void CardRevealManager::SkipOnClick() {
 
 void CardRevealManager::SkipToGrid() {
     SetUpGridView();
-    SetShown(openingStage, false);
-    SetShown(gridStage, true);
+    eng::SetActive(openingStage, false);
+    eng::SetActive(gridStage, true);
 }
 
 void CardRevealManager::SetUpGridView() {
@@ -368,11 +360,11 @@ void CardRevealManager::SetUpGridView() {
         if (!grid)
             continue;
         const RewardCard& card = rewardsList[i];
-        SetShown(grid->rewardNameHolder, true);
+        eng::SetActive(grid->rewardNameHolder, true);
         switch (card.rewardRarity) {
         case Rarity::NONE:
             SetFace(grid->cardBackground, genericCardNoBarBackground);
-            SetShown(grid->rewardNameHolder, false);
+            eng::SetActive(grid->rewardNameHolder, false);
             break;
         case Rarity::COMMON:
             SetFace(grid->cardBackground, commonCardNoBarBackground);
@@ -390,7 +382,7 @@ void CardRevealManager::SetUpGridView() {
         ItemDataBase* item = card.Item();
         if (item)
             SetText(grid->rewardNameText, item->Name());
-        SetShown(grid->rewardUpgradeReady, item && item->CanPotentiallyUpgrade(card.rewardAmount));
+        eng::SetActive(grid->rewardUpgradeReady, item && item->CanPotentiallyUpgrade(card.rewardAmount));
         SetText(grid->rewardAmountText, fmt::format("+{0}", card.rewardAmount));
 
         // Rows of `columns`, the last one centred.
@@ -408,7 +400,7 @@ void CardRevealManager::SetUpGridView() {
 
 eng::Routine CardRevealManager::ExitRoutine(CardRevealManager* self) {
     co_await eng::WaitRealSeconds{0.5f};
-    SetShown(self->gridContinueButton, true);
+    eng::SetActive(self->gridContinueButton, true);
 }
 
 void CardRevealManager::Hide() {
@@ -417,7 +409,7 @@ void CardRevealManager::Hide() {
     StopAllRoutines();
     if (LootCardAnimator* animator = lootCardAnimator.Get())
         animator->GetObject().SetActive(false);
-    SetShown(panel, false);
+    eng::SetActive(panel, false);
     // The action runs once: a second press in the same frame finds none.
     if (std::function<void()> finished = std::exchange(onFinishedAction, nullptr))
         finished();

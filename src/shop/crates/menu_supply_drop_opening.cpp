@@ -96,11 +96,6 @@ bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 } // namespace
 
 void MenuSupplyDropOpening::Awake() {
@@ -170,9 +165,9 @@ void MenuSupplyDropOpening::Show(bool animate) {
     DequeueSetCrateToOpen();
 
     for (const auto& item : smashStageDelayedEnableItems)
-        SetShown(item, false);
-    SetShown(smashedCrateStarburst, false);
-    SetShown(smashStage, true);
+        eng::SetActive(item, false);
+    eng::SetActive(smashedCrateStarburst, false);
+    eng::SetActive(smashStage, true);
     if (eng::ui::Image* flash = burstFlash.Get())
         flash->GetObject().SetActive(false);
 
@@ -332,7 +327,7 @@ void MenuSupplyDropOpening::SetCrateMaterial(const eng::MaterialParams& _materia
 
 void MenuSupplyDropOpening::UpdateHitPips() {
     for (size_t i = 0; i < hitPips.size(); ++i)
-        SetShown(hitPips[i], static_cast<int>(i) < currentHitsToOpen);
+        eng::SetActive(hitPips[i], static_cast<int>(i) < currentHitsToOpen);
     // The row is laid out for four; fewer shift to stay in the middle.
     if (eng::ui::RectTransform* row =
             hitPipRow ? hitPipRow->GetComponent<eng::ui::RectTransform>() : nullptr) {
@@ -350,7 +345,7 @@ eng::Routine MenuSupplyDropOpening::DelayedEnable(MenuSupplyDropOpening* self) {
     if (self->smashing_)
         co_return; // skipped before the crate was down
     for (const auto& item : self->smashStageDelayedEnableItems)
-        SetShown(item, true);
+        eng::SetActive(item, true);
     if (eng::ui::Button* skip = self->smashStageSkipButton.Get())
         skip->GetObject().SetActive(SaveData::SupplyDropOpeningSkipEnabled());
 }
@@ -393,7 +388,7 @@ eng::Routine MenuSupplyDropOpening::CrateSmashingComplete(MenuSupplyDropOpening*
     if (_startDelay > 0.0f)
         co_await eng::WaitRealSeconds{_startDelay};
     for (const auto& item : self->smashStageDelayedEnableItems)
-        SetShown(item, false);
+        eng::SetActive(item, false);
     GameAudioController::PlaySupplyDropCrateExplode();
     if (LootCrateAnimator* animator = self->lootCrateAnimator.Get()) {
         animator->GetObject().SetActive(true);
@@ -429,7 +424,7 @@ eng::Routine MenuSupplyDropOpening::CrateSmashingComplete(MenuSupplyDropOpening*
         }
         co_await eng::NextFrame{};
     }
-    SetShown(self->smashStage, false);
+    eng::SetActive(self->smashStage, false);
     if (LootCrateAnimator* animator = self->lootCrateAnimator.Get())
         animator->GetObject().SetActive(false);
     if (eng::ui::Image* flash = self->burstFlash.Get())

@@ -34,16 +34,6 @@ namespace {
 
 MenuShop* instance = nullptr;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
-
 bool VideoReady(const MenuWorld* world) {
     return world && world->adverts && world->adverts->Rewarded().IsReady();
 }
@@ -123,7 +113,7 @@ void MenuShop::Start() {
     OnStartPowerups();
     OnStartDailyDeals();
     OnStartSpecialOffers();
-    SetShown(freeCoinsPanel, false);
+    eng::SetActive(freeCoinsPanel, false);
 }
 
 void MenuShop::Show(bool /*animate*/) {
@@ -139,7 +129,7 @@ void MenuShop::Show(bool /*animate*/) {
     bool gemPacks = false;
     for (const InAppItem& item : InAppItems)
         gemPacks = gemPacks || (IsGemPack(item.type) && item.IsSetUp());
-    SetShown(IAPGemsHeader, gemPacks);
+    eng::SetActive(IAPGemsHeader, gemPacks);
     switch (shopNavigation) {
     case ShopNavigation::GEMS:
         if (auto* header = IAPGemsHeader.Get())
@@ -160,12 +150,12 @@ void MenuShop::Show(bool /*animate*/) {
     if (world && world->analytics)
         world->analytics->Analytics().LogPageView("Shop_Menu");
 
-    SetShown(freeCrateButton, false);
-    SetShown(freeVideoCrateButton, false);
+    eng::SetActive(freeCrateButton, false);
+    eng::SetActive(freeVideoCrateButton, false);
     if (SaveData::SupplyDropRareFreeStockpile() > 0)
-        SetShown(freeCrateButton, true);
+        eng::SetActive(freeCrateButton, true);
     else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(world))
-        SetShown(freeVideoCrateButton, true);
+        eng::SetActive(freeVideoCrateButton, true);
     UpdateCrateTimerShown();
 
     if (world && world->remote) {
@@ -174,7 +164,7 @@ void MenuShop::Show(bool /*animate*/) {
     }
     eng::Log::Info("MenuShop:: HasSeenNewSpecialOffers = true");
     SaveData::SetHasSeenNewSpecialOffers(true);
-    SetShown(freeCoinsButton, VideoReady(world));
+    eng::SetActive(freeCoinsButton, VideoReady(world));
     StartRoutine(SecondUpdate(this));
 
     OnShowPowerups();
@@ -254,7 +244,7 @@ void MenuShop::RestorePurchaseOnClick() {
     }
     NMenuManager* manager = world ? world->manager : nullptr;
     if (manager)
-        SetShown(manager->iapBlocker, true);
+        eng::SetActive(manager->iapBlocker, true);
     const eng::Ref<MenuShop> self(*this);
     BillingInstance::RestorePurchases([self](bool success) {
         WFMsgBox::Show("Restore Purchases",
@@ -264,7 +254,7 @@ void MenuShop::RestorePurchaseOnClick() {
             return;
         shop->alreadyRestored = success;
         if (NMenuManager* menus = shop->world ? shop->world->manager : nullptr)
-            SetShown(menus->iapBlocker, false);
+            eng::SetActive(menus->iapBlocker, false);
     });
 }
 
@@ -279,8 +269,8 @@ void MenuShop::FreeCrateOnClick() {
         return;
     }
     WFMsgBox::Show("Error", "An error occurred opening the free supply drop. Please try again later");
-    SetShown(freeCrateButton, false);
-    SetShown(freeVideoCrateButton, false);
+    eng::SetActive(freeCrateButton, false);
+    eng::SetActive(freeVideoCrateButton, false);
     UpdateCrateTimerShown();
 }
 
@@ -332,9 +322,9 @@ void MenuShop::FreeCoinsOnClick() {
 
 void MenuShop::FreeCoinsOnWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
-    SetShown(freeCoinsPanel, true);
-    SetShown(freeCoinsDoubleUpButton, VideoReady(world));
-    SetShown(bonusClaimedObject, false);
+    eng::SetActive(freeCoinsPanel, true);
+    eng::SetActive(freeCoinsDoubleUpButton, VideoReady(world));
+    eng::SetActive(bonusClaimedObject, false);
     SaveData::AddCoins(500);
 }
 
@@ -349,13 +339,13 @@ void MenuShop::FreeCoinsDoubleUpOnClick() {
 
 void MenuShop::FreeCoinsDoubleUpOnWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
-    SetShown(bonusClaimedObject, true);
-    SetShown(freeCoinsDoubleUpButton, false);
+    eng::SetActive(bonusClaimedObject, true);
+    eng::SetActive(freeCoinsDoubleUpButton, false);
     SaveData::AddCoins(500);
 }
 
 void MenuShop::FreeCoinsCloseOnClick() {
-    SetShown(freeCoinsPanel, false);
+    eng::SetActive(freeCoinsPanel, false);
 }
 
 void MenuShop::SetUpIAPData() {
@@ -381,11 +371,11 @@ void MenuShop::InAppItem::SetIapData() {
         if (!BillingInstance::products.empty())
             eng::Log::Info("Cannot find IAP type {} in products list, hiding IAP item from store",
                            static_cast<int>(type));
-        SetShown(iapHolder, false);
+        eng::SetActive(iapHolder, false);
         return;
     }
     iapData = found;
-    SetShown(iapHolder, true);
+    eng::SetActive(iapHolder, true);
     if (eng::ui::Button* button = buyButton.Get()) {
         subscription_ = {};
         subscription_ = button->onClick.Subscribe([this] { BuyButtonOnClick(); });
@@ -436,7 +426,7 @@ void MenuShop::ShowBanner(MenuWorld* world, const eng::Ref<eng::Object>& banner,
     const MenuShop* shop = world && world->manager ? ScreenOf(world->manager->menuShop) : nullptr;
     const bool shown = shop && shop->ShouldShowBanner(said);
     SetText(text, said);
-    SetShown(banner, shown);
+    eng::SetActive(banner, shown);
 }
 
 void MenuShop::RefreshShopBanners() {
@@ -451,7 +441,7 @@ void MenuShop::RefreshShopBanners() {
 
 void MenuShop::UpdateCrateTimerShown() {
     // The countdown sits in the rare crate's button place, so it shows only while neither button does.
-    SetShown(freeCrateTimerText, !Shown(freeCrateButton) && !Shown(freeVideoCrateButton));
+    eng::SetActive(freeCrateTimerText, !Shown(freeCrateButton) && !Shown(freeVideoCrateButton));
 }
 
 eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
@@ -461,9 +451,9 @@ eng::Routine MenuShop::SecondUpdate(MenuShop* self) {
             SetText(self->freeCrateTimerText, CrateTimerText(self->freeCrateTimespan));
         }
         if (SaveData::SupplyDropRareFreeStockpile() > 0)
-            SetShown(self->freeCrateButton, true);
+            eng::SetActive(self->freeCrateButton, true);
         else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady(self->world))
-            SetShown(self->freeVideoCrateButton, true);
+            eng::SetActive(self->freeVideoCrateButton, true);
         self->UpdateCrateTimerShown();
         co_await eng::WaitSeconds{GameConstants::WaitOneSecond};
     }

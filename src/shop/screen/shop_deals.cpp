@@ -38,16 +38,6 @@ constexpr eng::Rgba8 kEpicFrame = PackRgba(0xa9, 0x58, 0xf0);
 const char* const kFreeDealNames[] = {"CardCommon",      "CardRare",  "CardEpic", "Superboost",
                                       "ScoreMultiplier", "RareChest", "Gems",     "Coins"};
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
-
 // A colour as the greyed look shows it: its brightness, a little faded.
 eng::Rgba8 Greyed(eng::Rgba8 c) {
     const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF, a = (c >> 24) & 0xFF;
@@ -197,7 +187,7 @@ void MenuShop::DealCard::InitialSetup(MenuShop& shop, DataType type, int itemId)
     weaponData = nullptr;
     characterID = hoverboardID = weaponID = -1;
     isLocked_ = false;
-    SetShown(lockedOverlay, false);
+    eng::SetActive(lockedOverlay, false);
     const MenuWorld* world = shop.world;
     switch (type) {
     case DataType::Character:
@@ -219,7 +209,7 @@ void MenuShop::DealCard::InitialSetup(MenuShop& shop, DataType type, int itemId)
     }
     // A card whose saved item is not in the catalogue sells nothing.
     if (type == DataType::Locked || !Item()) {
-        SetShown(lockedOverlay, true);
+        eng::SetActive(lockedOverlay, true);
         isLocked_ = true;
     }
     eng::Rgba8 frame = 0;
@@ -258,10 +248,10 @@ void MenuShop::DealCard::SetGreyed(bool greyed) {
 
 void MenuShop::DealCard::UpdateData(int amountPurchased) {
     soldOut_ = amountPurchased >= kDealPurchasesPerDay;
-    SetShown(soldOutMark, soldOut_);
+    eng::SetActive(soldOutMark, soldOut_);
     if (soldOut_) {
         SetGreyed(true);
-        SetShown(buyButton, false);
+        eng::SetActive(buyButton, false);
     } else {
         // The price comes from the table each time, so a card redrawn again and again never
         // changes it.
@@ -269,13 +259,13 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
         if (price >= 0)
             gemCost_ = price;
     }
-    SetShown(cardUpgradeReadyObject, false);
+    eng::SetActive(cardUpgradeReadyObject, false);
     if (ItemDataBase* item = Item()) {
         const int stars = item->StarRating(), maxStars = item->MaxStarRating();
         for (size_t i = 0; i < starsBack.size(); ++i)
-            SetShown(starsBack[i], static_cast<int>(i) < maxStars);
+            eng::SetActive(starsBack[i], static_cast<int>(i) < maxStars);
         for (size_t i = 0; i < starsFront.size(); ++i)
-            SetShown(starsFront[i], static_cast<int>(i) < stars);
+            eng::SetActive(starsFront[i], static_cast<int>(i) < stars);
         SetText(itemLevelText, fmt::format("Lv {}", item->Level()));
         const int needed = item->TokensToUpgradeLevel();
         SetText(itemProgressText, fmt::format("{}/{}", item->Tokens(), needed));
@@ -285,12 +275,12 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
         SetText(itemNameText, item->Name());
         if (eng::ui::Image* icon = itemIcon.Get())
             icon->SetSvg(charData ? "character.svg" : boardData ? "board.svg" : "gun.svg");
-        SetShown(cardUpgradeReadyObject, item->CanUpgrade());
+        eng::SetActive(cardUpgradeReadyObject, item->CanUpgrade());
     } else {
         for (auto& star : starsBack)
-            SetShown(star, false);
+            eng::SetActive(star, false);
         for (auto& star : starsFront)
-            SetShown(star, false);
+            eng::SetActive(star, false);
         SetText(itemLevelText, "");
         SetText(itemProgressText, "");
         SetText(itemNameText, "");
@@ -301,7 +291,7 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
         SetText(costText, std::to_string(gemCost_));
         if (greyed_)
             SetGreyed(false);
-        SetShown(buyButton, true);
+        eng::SetActive(buyButton, true);
     }
 }
 
@@ -543,17 +533,17 @@ void MenuShop::AddedDealTokensCallback(int index) {
 
 void MenuShop::SetUpFreeDealStuff() {
     SetText(freeDealRewardText, todaysData.RewardString());
-    SetShown(freeDealFreeButton, false);
-    SetShown(freeDealVideoButton, false);
-    SetShown(freeDealClaimedOverlay, false);
+    eng::SetActive(freeDealFreeButton, false);
+    eng::SetActive(freeDealVideoButton, false);
+    eng::SetActive(freeDealClaimedOverlay, false);
     GreyImages(freeDealImageComponents, freeDealColours, false);
     const bool free = SaveData::ClaimedDailyDealFree(), video = SaveData::ClaimedDailyDealVideo();
     if (!free) {
-        SetShown(freeDealFreeButton, true);
+        eng::SetActive(freeDealFreeButton, true);
     } else if (!video) {
-        SetShown(freeDealVideoButton, world && world->adverts && world->adverts->Rewarded().IsReady());
+        eng::SetActive(freeDealVideoButton, world && world->adverts && world->adverts->Rewarded().IsReady());
     } else {
-        SetShown(freeDealClaimedOverlay, true);
+        eng::SetActive(freeDealClaimedOverlay, true);
         GreyImages(freeDealImageComponents, freeDealColours, true);
     }
 }
@@ -564,8 +554,8 @@ void MenuShop::FreeDealFreeOnClick() {
     // Claimed before it is paid, so that a second press while the gift shows pays nothing.
     SaveData::SetClaimedDailyDealFree(true);
     ClaimFreeDeal();
-    SetShown(freeDealFreeButton, false);
-    SetShown(freeDealVideoButton, world && world->adverts && world->adverts->Rewarded().IsReady());
+    eng::SetActive(freeDealFreeButton, false);
+    eng::SetActive(freeDealVideoButton, world && world->adverts && world->adverts->Rewarded().IsReady());
     if (world && world->analytics)
         world->analytics->Analytics().LogEvent(
             "DailyGift", "Gift",
@@ -589,8 +579,8 @@ void MenuShop::OnFreeDealVideoWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
     SaveData::SetClaimedDailyDealVideo(true);
     ClaimFreeDeal();
-    SetShown(freeDealVideoButton, false);
-    SetShown(freeDealClaimedOverlay, true);
+    eng::SetActive(freeDealVideoButton, false);
+    eng::SetActive(freeDealClaimedOverlay, true);
     GreyImages(freeDealImageComponents, freeDealColours, true);
     if (world && world->analytics)
         world->analytics->Analytics().LogEvent(

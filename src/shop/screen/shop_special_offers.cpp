@@ -28,16 +28,6 @@ namespace fq {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
-
 void SetSvg(const eng::Ref<eng::ui::Image>& image, const std::string& svg) {
     if (eng::ui::Image* i = image.Get())
         i->SetSvg(svg);
@@ -152,11 +142,11 @@ void MenuShop::UnlockPack::SetPriceText() {
     if (!offerData || offerData->unlockType == SpecialOfferUnlockType::None)
         return;
     if (ItemDataBase* item = Item()) {
-        SetShown(purchaseButton, !item->IsUnlocked());
-        SetShown(itemAlreadyUnlockedHolder, item->IsUnlocked());
+        eng::SetActive(purchaseButton, !item->IsUnlocked());
+        eng::SetActive(itemAlreadyUnlockedHolder, item->IsUnlocked());
     } else {
-        SetShown(purchaseButton, false);
-        SetShown(itemAlreadyUnlockedHolder, false);
+        eng::SetActive(purchaseButton, false);
+        eng::SetActive(itemAlreadyUnlockedHolder, false);
     }
 }
 
@@ -169,9 +159,9 @@ void MenuShop::UnlockPack::PurchaseSpecialOffer() {
 
 void MenuShop::UnlockPack::SetAbilityStars(int currentStars, int maxStars) {
     for (size_t i = 0; i < starsBack.size(); ++i)
-        SetShown(starsBack[i], static_cast<int>(i) < maxStars);
+        eng::SetActive(starsBack[i], static_cast<int>(i) < maxStars);
     for (size_t i = 0; i < starsFront.size(); ++i)
-        SetShown(starsFront[i], static_cast<int>(i) < currentStars);
+        eng::SetActive(starsFront[i], static_cast<int>(i) < currentStars);
 }
 
 // --- the rotation ---
@@ -181,15 +171,15 @@ void MenuShop::UpdateOfferHeading() {
         const eng::Object* o = area.Get();
         return o && o->ActiveSelf();
     };
-    SetShown(specialOfferHeading, on(specialOfferLargeUnlockHolder) ||
-                                      on(specialOfferLargeConsumableHolder) ||
-                                      on(specialOfferSmallConsumableHolder));
+    eng::SetActive(specialOfferHeading, on(specialOfferLargeUnlockHolder) ||
+                                            on(specialOfferLargeConsumableHolder) ||
+                                            on(specialOfferSmallConsumableHolder));
 }
 
 void MenuShop::OnStartSpecialOffers() {
-    SetShown(specialOfferLargeUnlockHolder, false);
-    SetShown(specialOfferLargeConsumableHolder, false);
-    SetShown(specialOfferSmallConsumableHolder, false);
+    eng::SetActive(specialOfferLargeUnlockHolder, false);
+    eng::SetActive(specialOfferLargeConsumableHolder, false);
+    eng::SetActive(specialOfferSmallConsumableHolder, false);
     auto bind = [this](const eng::Ref<eng::ui::Button>& button, std::function<void()> handler) {
         Bind(button, std::move(handler));
     };
@@ -218,9 +208,9 @@ eng::Routine MenuShop::EnablingWait(MenuShop* self) {
 void MenuShop::OnShowSpecialOffers() {
     const bool enabled = world && world->remote && world->remote->EnableSpecialOffers();
     if (!canShowSpecialOffers || !enabled) {
-        SetShown(specialOfferLargeUnlockHolder, false);
-        SetShown(specialOfferLargeConsumableHolder, false);
-        SetShown(specialOfferSmallConsumableHolder, false);
+        eng::SetActive(specialOfferLargeUnlockHolder, false);
+        eng::SetActive(specialOfferLargeConsumableHolder, false);
+        eng::SetActive(specialOfferSmallConsumableHolder, false);
         UpdateOfferHeading();
         return;
     }
@@ -277,9 +267,9 @@ void MenuShop::CheckSpecialOfferRefresh(bool forceSetup) {
         return;
     }
 
-    SetShown(specialOfferLargeUnlockHolder, false);
-    SetShown(specialOfferLargeConsumableHolder, false);
-    SetShown(specialOfferSmallConsumableHolder, false);
+    eng::SetActive(specialOfferLargeUnlockHolder, false);
+    eng::SetActive(specialOfferLargeConsumableHolder, false);
+    eng::SetActive(specialOfferSmallConsumableHolder, false);
 
     // A saved day outside a shorter list shows the first day.
     int index = SaveData::SpecialOfferDayIndex();
@@ -304,20 +294,20 @@ void MenuShop::CheckSpecialOfferRefresh(bool forceSetup) {
             if (saved.size() >= 2) {
                 if (const SpecialOfferData::Data* offer = table->GetDataForUnlockID(type, saved[1])) {
                     itemUnlockPack.Setup(*this, *offer);
-                    SetShown(specialOfferLargeUnlockHolder, true);
+                    eng::SetActive(specialOfferLargeUnlockHolder, true);
                 } else {
                     UseDefaultPack();
                 }
             }
         } else {
             largeConsumablePack.Setup(*this, table->GetRandomForConfigId(today[0], Random()));
-            SetShown(specialOfferLargeConsumableHolder, true);
+            eng::SetActive(specialOfferLargeConsumableHolder, true);
         }
     }
     if (today.size() >= 3) {
         smallConsumablePackOne.Setup(*this, table->GetRandomForConfigId(today[1], Random()));
         smallConsumablePackTwo.Setup(*this, table->GetRandomForConfigId(today[2], Random()));
-        SetShown(specialOfferSmallConsumableHolder, true);
+        eng::SetActive(specialOfferSmallConsumableHolder, true);
     }
     UpdateOfferHeading();
 }
@@ -387,7 +377,7 @@ void MenuShop::UseDefaultPack() {
     SpecialOfferData* table = SpecialOfferData::Instance();
     if (!table)
         return;
-    SetShown(specialOfferLargeConsumableHolder, true);
+    eng::SetActive(specialOfferLargeConsumableHolder, true);
     largeConsumablePack.Setup(*this, table->GetRandomForConfigId(DefaultSpecialOfferPackID, Random()));
     UpdateOfferHeading();
 }

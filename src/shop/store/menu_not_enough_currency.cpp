@@ -22,14 +22,6 @@
 
 namespace fq {
 
-namespace {
-
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-} // namespace
 
 void MenuNotEnoughCurrency::Start() {
     if (eng::ui::Button* close = ButtonClose.Get())
@@ -96,16 +88,16 @@ void MenuNotEnoughCurrency::SetUpPanels() {
     for (int slot = 0; slot < 3; ++slot) {
         const int at = first + slot;
         const bool shown = first >= 0 && at < count;
-        SetShown(iapPanels[static_cast<size_t>(slot)].panel, shown);
+        eng::SetActive(iapPanels[static_cast<size_t>(slot)].panel, shown);
         if (shown)
             SetupIAPData(packs[static_cast<size_t>(at)], iapPanels[static_cast<size_t>(slot)], at);
     }
     // The video takes the third place for a player who never bought anything.
     if (SaveData::IapPurchased() || !RewardedReady()) {
-        SetShown(videoPanel, false);
+        eng::SetActive(videoPanel, false);
     } else {
-        SetShown(videoPanel, true);
-        SetShown(iapPanels[2].panel, false);
+        eng::SetActive(videoPanel, true);
+        eng::SetActive(iapPanels[2].panel, false);
     }
 }
 

@@ -33,16 +33,6 @@ using Type = MenuMysteryBox::RewardType;
 using Bonus = MenuMysteryBox::BonusAllowed;
 using Rarity = MenuMysteryBox::MysteryBoxRarity;
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> void SetShown(const eng::Ref<T>& widget, bool shown) {
-    if (T* w = widget.Get())
-        w->GetObject().SetActive(shown);
-}
-
 // The picture's scale on both axes.
 void SetScale(const eng::Ref<eng::Object>& object, float x, float y) {
     if (eng::Object* o = object.Get())
@@ -235,14 +225,14 @@ void MenuMysteryBox::Start() {
 void MenuMysteryBox::Show(bool animate) {
     hasAppliedBonus = false;
     generatedReward.reset();
-    SetShown(openHolder, true);
-    SetShown(afterOpenHolder, false);
-    SetShown(prizeListHolder, false);
-    SetShown(prizeImage, false);
+    eng::SetActive(openHolder, true);
+    eng::SetActive(afterOpenHolder, false);
+    eng::SetActive(prizeListHolder, false);
+    eng::SetActive(prizeImage, false);
     // The closed box, whole again.
-    SetShown(boxObject, true);
-    SetShown(lidObject, true);
-    SetShown(burstObject, false);
+    eng::SetActive(boxObject, true);
+    eng::SetActive(lidObject, true);
+    eng::SetActive(burstObject, false);
     SetScale(boxObject, 1.0f, 1.0f);
     SetScale(lidObject, 1.0f, 1.0f);
     SetOffset(lidObject, eng::Vec2(0.0f));
@@ -278,11 +268,11 @@ void MenuMysteryBox::Hide() {
 }
 
 void MenuMysteryBox::PrizeListOnClick() {
-    SetShown(prizeListHolder, true);
+    eng::SetActive(prizeListHolder, true);
 }
 
 void MenuMysteryBox::PrizeListCloseOnClick() {
-    SetShown(prizeListHolder, false);
+    eng::SetActive(prizeListHolder, false);
 }
 
 void MenuMysteryBox::ExitMenuOnClick() {
@@ -369,14 +359,14 @@ std::string MenuMysteryBox::GetPrizeIcon() const {
 void MenuMysteryBox::OpenBoxOnClick() {
     if (generatedReward)
         return; // one box a showing
-    SetShown(openHolder, false);
+    eng::SetActive(openHolder, false);
     DetermineReward();
     RewardUser();
     SetRewardAmountText();
     if (generatedReward)
         for (size_t i = 0; i < prizeSprites.size(); ++i)
-            SetShown(prizeSprites[i], static_cast<int>(i) == static_cast<int>(generatedReward->type));
-    SetShown(prizeImage, true);
+            eng::SetActive(prizeSprites[i], static_cast<int>(i) == static_cast<int>(generatedReward->type));
+    eng::SetActive(prizeImage, true);
     SetScale(prizeImage, 0.0f, 0.0f); // it rises as the lid flies off
     if (idle_)
         StopRoutine(idle_);
@@ -416,7 +406,7 @@ eng::Routine MenuMysteryBox::OpeningRoutine(MenuMysteryBox* self) {
     SetOffset(self->boxObject, eng::Vec2(0.0f));
     SetScale(self->boxObject, 1.0f, 1.0f);
     GameAudioController::PlayMysteryBoxOpen();
-    SetShown(self->burstObject, true);
+    eng::SetActive(self->burstObject, true);
     t = 0.0f;
     bool firstShow = false, secondShow = false;
     while (t < 1.5f) { // the lid flies up and away, the burst opens, the prize rises
@@ -426,7 +416,7 @@ eng::Routine MenuMysteryBox::OpeningRoutine(MenuMysteryBox* self) {
         SetOffset(self->lidObject, eng::Vec2(90.0f * lid, -360.0f * lid + 200.0f * lid * lid));
         SetScale(self->lidObject, 1.0f - 0.6f * lid, 1.0f - 0.6f * lid);
         if (lid >= 1.0f)
-            SetShown(self->lidObject, false);
+            eng::SetActive(self->lidObject, false);
         const float burst = std::min(t / 0.35f, 1.0f);
         const float pulse = 1.0f + 0.04f * std::sin(t * 8.0f);
         SetScale(self->burstObject, burst * pulse, burst * pulse);
@@ -442,31 +432,31 @@ eng::Routine MenuMysteryBox::OpeningRoutine(MenuMysteryBox* self) {
             GameAudioController::PlayMysteryBoxItemShow2();
         }
     }
-    SetShown(self->afterBonusContinueObject, false);
-    SetShown(self->bonusModText, false);
-    SetShown(self->preBonusTapObject, true);
-    SetShown(self->afterOpenHolder, true);
+    eng::SetActive(self->afterBonusContinueObject, false);
+    eng::SetActive(self->bonusModText, false);
+    eng::SetActive(self->preBonusTapObject, true);
+    eng::SetActive(self->afterOpenHolder, true);
 
     const Reward reward = self->generatedReward.value_or(Reward{});
     const bool videoReady = self->world && self->world->adverts && self->world->adverts->Rewarded().IsReady();
     if (reward.bonus != Bonus::None && videoReady) {
         GameAudioController::PlayMysteryBoxBonusActivate();
-        SetShown(self->bonusButton, true);
+        eng::SetActive(self->bonusButton, true);
         const bool triple = reward.bonus == Bonus::Triple;
         SetText(self->bonusButtonText, triple ? "Triple Up Now!" : "Double Up Now!");
         SetText(self->bonusButtonBadgeText, triple ? "X3\n<size=70%>bonus" : "X2\n<size=70%>bonus");
         SetText(self->bonusModText, triple ? "X3 Bonus Claimed" : "X2 Bonus Claimed");
-        SetShown(self->tapToContinueButton, false);
-        SetShown(self->preBonusTapObject, false);
+        eng::SetActive(self->tapToContinueButton, false);
+        eng::SetActive(self->preBonusTapObject, false);
         co_await eng::WaitSeconds{0.5f};
         co_await eng::WaitSeconds{1.0f};
-        SetShown(self->tapToContinueButton, true);
+        eng::SetActive(self->tapToContinueButton, true);
         if (!self->hasAppliedBonus)
-            SetShown(self->preBonusTapObject, true);
+            eng::SetActive(self->preBonusTapObject, true);
         GameAudioController::SetVolume(0.5f);
     } else {
-        SetShown(self->bonusButton, false);
-        SetShown(self->tapToContinueButton, true);
+        eng::SetActive(self->bonusButton, false);
+        eng::SetActive(self->tapToContinueButton, true);
         GameAudioController::SetVolume(0.5f);
     }
     // The burst keeps glowing behind the prize while it shows.
@@ -503,10 +493,10 @@ void MenuMysteryBox::VideoWatched() {
     for (int i = 1; i < Multiplier(generatedReward->bonus); ++i)
         Credit(*generatedReward);
     SetRewardAmountText();
-    SetShown(bonusButton, false);
-    SetShown(preBonusTapObject, false);
-    SetShown(bonusModText, true);
-    SetShown(afterBonusContinueObject, true);
+    eng::SetActive(bonusButton, false);
+    eng::SetActive(preBonusTapObject, false);
+    eng::SetActive(bonusModText, true);
+    eng::SetActive(afterBonusContinueObject, true);
 }
 
 } // namespace fq

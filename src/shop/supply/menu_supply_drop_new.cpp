@@ -35,21 +35,6 @@ eng::Ref<MenuSupplyDropNew>& Published() {
     return hub;
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Button>& button, bool shown) {
-    if (eng::ui::Button* b = button.Get())
-        b->GetObject().SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::ui::Text>& label, bool shown) {
-    if (eng::ui::Text* t = label.Get())
-        t->GetObject().SetActive(shown);
-}
-
 bool Shown(const eng::Ref<eng::ui::Button>& button) {
     const eng::ui::Button* b = button.Get();
     return b && b->GetObject().ActiveSelf();
@@ -230,16 +215,16 @@ void MenuSupplyDropNew::SetRareCrateStockpile() {
 }
 
 void MenuSupplyDropNew::UpdateRareCrateButtons() {
-    SetShown(rareFreeCrateButton, false);
-    SetShown(rareVideoCrateButton, false);
-    SetShown(rareCrateCountdownText, false);
+    eng::SetActive(rareFreeCrateButton, false);
+    eng::SetActive(rareVideoCrateButton, false);
+    eng::SetActive(rareCrateCountdownText, false);
     updateRareCountdown = false;
     if (SaveData::SupplyDropRareFreeStockpile() > 0) {
-        SetShown(rareFreeCrateButton, true);
+        eng::SetActive(rareFreeCrateButton, true);
     } else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady()) {
-        SetShown(rareVideoCrateButton, true);
+        eng::SetActive(rareVideoCrateButton, true);
     } else {
-        SetShown(rareCrateCountdownText, true);
+        eng::SetActive(rareCrateCountdownText, true);
         updateRareCountdown = true;
     }
 }
@@ -251,13 +236,13 @@ void MenuSupplyDropNew::Show(bool animate) {
 
     if (InCrateLesson()) {
         SetTutorialDarken(true);
-        SetShown(tutorialHolder, true);
-        SetShown(tutorialStepOne, true);
-        SetShown(tutorialStepTwo, false);
-        SetShown(tutorialStepThree, false);
-        SetShown(queueButtonsHolder, false);
-        SetShown(queueCountdownHolder, false);
-        SetShown(closeQueueWindow, false); // the lesson is left only by opening the crate
+        eng::SetActive(tutorialHolder, true);
+        eng::SetActive(tutorialStepOne, true);
+        eng::SetActive(tutorialStepTwo, false);
+        eng::SetActive(tutorialStepThree, false);
+        eng::SetActive(queueButtonsHolder, false);
+        eng::SetActive(queueCountdownHolder, false);
+        eng::SetActive(closeQueueWindow, false); // the lesson is left only by opening the crate
         if (SaveData::LootCrates() <= 0)
             SaveData::SetLootCrates(1);
         lootCrateStatus = LootCrateStatus::Waiting;
@@ -274,31 +259,31 @@ void MenuSupplyDropNew::Show(bool animate) {
             SetSlotStatus(0, LootCrateStatus::Waiting);
         }
     } else {
-        SetShown(queueButtonsHolder, true);
-        SetShown(queueCountdownHolder, true);
-        SetShown(closeQueueWindow, true);
-        SetShown(tutorialHolder, false);
+        eng::SetActive(queueButtonsHolder, true);
+        eng::SetActive(queueCountdownHolder, true);
+        eng::SetActive(closeQueueWindow, true);
+        eng::SetActive(tutorialHolder, false);
     }
 
     SetText(epicCrateButtonText, std::to_string(EpicCrateCost()));
     const std::string reduction = fmt::format("-{}<size=70%>m", QueueVideoSkipTimeMinutesReduction());
     SetText(queueVideoButtonTimerText, reduction);
     SetText(countdownTimeReductionText, reduction);
-    SetShown(countdownTimeReductionText, false);
+    eng::SetActive(countdownTimeReductionText, false);
 
     queueGemsSkipCost = QueueGemsSkipCost();
 
     if (lootCrateStatus == LootCrateStatus::None) {
-        SetShown(purchaseCratesWindow, true);
-        SetShown(queuedCrateWindow, false);
+        eng::SetActive(purchaseCratesWindow, true);
+        eng::SetActive(queuedCrateWindow, false);
     } else {
-        SetShown(purchaseCratesWindow, false);
-        SetShown(queuedCrateWindow, true);
+        eng::SetActive(purchaseCratesWindow, false);
+        eng::SetActive(queuedCrateWindow, true);
         SetSupplyDropQueueButtons();
     }
 
     for (size_t i = 0; i < queuedCrateImages.size(); ++i)
-        SetShown(queuedCrateImages[i], SaveData::LootCrates() >= static_cast<int>(i) + 1);
+        eng::SetActive(queuedCrateImages[i], SaveData::LootCrates() >= static_cast<int>(i) + 1);
 
     SetText(legendaryCrateButtonText, std::to_string(LegendaryCrateCost()));
     if (world && world->analytics)
@@ -306,18 +291,18 @@ void MenuSupplyDropNew::Show(bool animate) {
 }
 
 void MenuSupplyDropNew::SetSupplyDropQueueButtons() {
-    SetShown(queueSkipVideoButton, false);
-    SetShown(queueSkipGemsButton, false);
-    SetShown(queueSkipGemsLargeButton, false);
-    SetShown(queueOpenCrateButton, false);
-    SetShown(queueNoCratesAvailableText, false);
-    SetShown(queueBeginUnlockButton, false);
-    SetShown(queueAlreadyUnlockingObject, false);
+    eng::SetActive(queueSkipVideoButton, false);
+    eng::SetActive(queueSkipGemsButton, false);
+    eng::SetActive(queueSkipGemsLargeButton, false);
+    eng::SetActive(queueOpenCrateButton, false);
+    eng::SetActive(queueNoCratesAvailableText, false);
+    eng::SetActive(queueBeginUnlockButton, false);
+    eng::SetActive(queueAlreadyUnlockingObject, false);
 
     SetText(queueTimerText, UnlockDurationText(Remote().SupplyDropMaxMinutesToOpen()));
 
     if (InCrateLesson()) {
-        SetShown(queueBeginUnlockButton, true);
+        eng::SetActive(queueBeginUnlockButton, true);
         return;
     }
     switch (lootCrateStatus) {
@@ -325,12 +310,12 @@ void MenuSupplyDropNew::SetSupplyDropQueueButtons() {
         eng::Log::Error("SupplyDropMenuNew: something messhed up setting queue buttoins to status.None");
         return;
     case LootCrateStatus::Waiting: {
-        SetShown(queueSkipGemsButton, true);
+        eng::SetActive(queueSkipGemsButton, true);
         const SupplyDropRowManager* row = SupplyDropRowManager::Instance();
         if (row && row->AnyUnlockingOrReady())
-            SetShown(queueAlreadyUnlockingObject, true);
+            eng::SetActive(queueAlreadyUnlockingObject, true);
         else
-            SetShown(queueBeginUnlockButton, true);
+            eng::SetActive(queueBeginUnlockButton, true);
         queueGemsSkipCost = QueueMaxGemSkipCost();
         SetText(queueGemButtonText, std::to_string(queueGemsSkipCost));
         SetText(queueGemLargeButtonText, std::to_string(queueGemsSkipCost));
@@ -338,14 +323,14 @@ void MenuSupplyDropNew::SetSupplyDropQueueButtons() {
     }
     case LootCrateStatus::InProgress:
         if (SaveData::SupplyDropTimeSkipsToday() <= QueueMaxTimeSkips() && VideoReady()) {
-            SetShown(queueSkipVideoButton, true);
-            SetShown(queueSkipGemsButton, true);
+            eng::SetActive(queueSkipVideoButton, true);
+            eng::SetActive(queueSkipGemsButton, true);
         } else {
-            SetShown(queueSkipGemsLargeButton, true);
+            eng::SetActive(queueSkipGemsLargeButton, true);
         }
         break;
     case LootCrateStatus::ReadyToOpen:
-        SetShown(queueOpenCrateButton, true);
+        eng::SetActive(queueOpenCrateButton, true);
         break;
     }
 }
@@ -375,9 +360,9 @@ void MenuSupplyDropNew::QueueStartUnlockOnClick() {
         SaveData::SetSupplyDropNewNextOpenTime(Now().AddSeconds(kLessonUnlockSeconds));
         lootCrateStatus = LootCrateStatus::InProgress;
         SetSlotStatus(lootCrateDataIndex, LootCrateStatus::InProgress);
-        SetShown(queueBeginUnlockButton, false);
-        SetShown(tutorialStepOne, false);
-        SetShown(tutorialStepTwo, true);
+        eng::SetActive(queueBeginUnlockButton, false);
+        eng::SetActive(tutorialStepOne, false);
+        eng::SetActive(tutorialStepTwo, true);
         LogEvent("Onboarding", "value", "StartUnlocking_2");
         return;
     }
@@ -444,7 +429,7 @@ void MenuSupplyDropNew::QueueSkipWithVideoWatched() {
 
 eng::Routine MenuSupplyDropNew::IEnableCountdownReductionText(MenuSupplyDropNew* self) {
     SetAlpha(self->countdownTimeReductionText, 1.0f);
-    SetShown(self->countdownTimeReductionText, true);
+    eng::SetActive(self->countdownTimeReductionText, true);
     co_await eng::WaitSeconds{1.0f};
     float t = 0.0f;
     while (t < 1.0f) {
@@ -452,7 +437,7 @@ eng::Routine MenuSupplyDropNew::IEnableCountdownReductionText(MenuSupplyDropNew*
         t += self->Time().deltaTime;
         SetAlpha(self->countdownTimeReductionText, 1.0f - std::min(t, 1.0f));
     }
-    SetShown(self->countdownTimeReductionText, false);
+    eng::SetActive(self->countdownTimeReductionText, false);
 }
 
 void MenuSupplyDropNew::OpenQueuedCrateOnClick() {
@@ -482,8 +467,8 @@ void MenuSupplyDropNew::OpenQueuedCrateOnClick() {
     lootCrateStatus = LootCrateStatus::None;
     SetSlotStatus(lootCrateDataIndex, LootCrateStatus::None);
     SaveData::SetLootCrates(SaveData::LootCrates() - 1);
-    SetShown(queuedCrateWindow, false);
-    SetShown(purchaseCratesWindow, true);
+    eng::SetActive(queuedCrateWindow, false);
+    eng::SetActive(purchaseCratesWindow, true);
 }
 
 void MenuSupplyDropNew::OpenCrate(SupplyDropCrateRarity rarity, const char* reason) {
@@ -537,9 +522,9 @@ void MenuSupplyDropNew::LegendaryCrateBuyOnClick() {
 
 void MenuSupplyDropNew::OpenInfoWindowOnClick(SupplyDropCrateRarity rarity) {
     SetTutorialDarken(true);
-    SetShown(rareInfoHolder, false);
-    SetShown(epicInfoHolder, false);
-    SetShown(legendaryInfoHolder, false);
+    eng::SetActive(rareInfoHolder, false);
+    eng::SetActive(epicInfoHolder, false);
+    eng::SetActive(legendaryInfoHolder, false);
     const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
     const CrateInfo info = CrateInfoFor(rarity, Remote(), level);
     auto set = [](ItemInfo& row, const CrateInfoRow& values) {
@@ -547,7 +532,7 @@ void MenuSupplyDropNew::OpenInfoWindowOnClick(SupplyDropCrateRarity rarity) {
     };
     switch (rarity) {
     case SupplyDropCrateRarity::Rare:
-        SetShown(rareInfoHolder, true);
+        eng::SetActive(rareInfoHolder, true);
         SetText(infoWindowTitleText, "Rare Crate");
         set(rareCoinsInfo, info.coins);
         set(rareGemsInfo, info.gems);
@@ -556,7 +541,7 @@ void MenuSupplyDropNew::OpenInfoWindowOnClick(SupplyDropCrateRarity rarity) {
         set(rareConsumableInfo, info.consumable);
         break;
     case SupplyDropCrateRarity::Epic:
-        SetShown(epicInfoHolder, true);
+        eng::SetActive(epicInfoHolder, true);
         SetText(infoWindowTitleText, "Epic Crate");
         set(epicCoinsInfo, info.coins);
         set(epicAmmoInfo, info.ammo);
@@ -564,7 +549,7 @@ void MenuSupplyDropNew::OpenInfoWindowOnClick(SupplyDropCrateRarity rarity) {
         set(epicConsumablesInfo, info.consumable);
         break;
     case SupplyDropCrateRarity::Legendary:
-        SetShown(legendaryInfoHolder, true);
+        eng::SetActive(legendaryInfoHolder, true);
         SetText(infoWindowTitleText, "Legendary Crate");
         set(legendaryCoinsInfo, info.coins);
         set(legendaryConsumablesInfo, info.consumable);
@@ -574,11 +559,11 @@ void MenuSupplyDropNew::OpenInfoWindowOnClick(SupplyDropCrateRarity rarity) {
     set(commonCardInfo, info.commonCard);
     set(rareCardInfo, info.rareCard);
     set(epicCardInfo, info.epicCard);
-    SetShown(infoWindow, true);
+    eng::SetActive(infoWindow, true);
 }
 
 void MenuSupplyDropNew::CloseInfoWindowOnClick() {
-    SetShown(infoWindow, false);
+    eng::SetActive(infoWindow, false);
     SetTutorialDarken(false);
 }
 
@@ -601,7 +586,7 @@ void MenuSupplyDropNew::OnBackButtonPressed() {
 
 void MenuSupplyDropNew::Hide() {
     // The odds window lies outside the panel; opened from here, it goes with the hub.
-    SetShown(infoWindow, false);
+    eng::SetActive(infoWindow, false);
     SetTutorialDarken(false);
     IMenu::Hide();
 }
@@ -623,15 +608,15 @@ void MenuSupplyDropNew::OnUpdate() {
         SetText(queueTimerText, "00:00:00");
         if (!Shown(queueOpenCrateButton)) {
             if (InCrateLesson()) {
-                SetShown(queueOpenCrateButton, true);
-                SetShown(tutorialStepTwo, false);
-                SetShown(tutorialStepThree, true);
+                eng::SetActive(queueOpenCrateButton, true);
+                eng::SetActive(tutorialStepTwo, false);
+                eng::SetActive(tutorialStepThree, true);
             } else {
                 lootCrateStatus = LootCrateStatus::ReadyToOpen;
                 SetSupplyDropQueueButtons();
             }
         }
-        SetShown(queueCountdownHolder, false);
+        eng::SetActive(queueCountdownHolder, false);
     } else {
         SetText(queueTimerText, ClockText(queueCrateCountdown));
         if (InCrateLesson())
@@ -641,7 +626,7 @@ void MenuSupplyDropNew::OnUpdate() {
         SetText(queueGemButtonText, std::to_string(queueGemsSkipCost));
         SetText(queueGemLargeButtonText, std::to_string(queueGemsSkipCost));
         if (!InCrateLesson())
-            SetShown(queueCountdownHolder, true);
+            eng::SetActive(queueCountdownHolder, true);
     }
 }
 

@@ -21,11 +21,6 @@ eng::Ref<SupplyDropRowManager>& Published() {
     return row;
 }
 
-void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
-    if (eng::Object* o = object.Get())
-        o->SetActive(shown);
-}
-
 // The saved statuses, five of them (a short or missing list reads its missing slots as empty).
 std::vector<LootCrateStatus>& SavedStatuses() {
     std::vector<LootCrateStatus>& statuses = SaveData::CurrentLootCrateStatuses();
@@ -101,26 +96,26 @@ void SupplyDropRowManager::SupplyDropItem::Init(SupplyDropData& slot, SupplyDrop
 void SupplyDropRowManager::SupplyDropItem::UpdateUI() {
     for (const eng::Ref<eng::Object>* o :
          {&addChestObject, &unlockNowObject, &speedUpObject, &openObject, &crateObject, &rarityLabel})
-        SetShown(*o, false);
+        eng::SetActive(*o, false);
     if (!thisData)
         return;
     switch (thisData->CurrentStatus) {
     case LootCrateStatus::None:
-        SetShown(addChestObject, true);
+        eng::SetActive(addChestObject, true);
         break;
     case LootCrateStatus::Waiting:
-        SetShown(unlockNowObject, true);
-        SetShown(crateObject, true);
-        SetShown(rarityLabel, true);
+        eng::SetActive(unlockNowObject, true);
+        eng::SetActive(crateObject, true);
+        eng::SetActive(rarityLabel, true);
         break;
     case LootCrateStatus::InProgress:
-        SetShown(speedUpObject, true);
-        SetShown(crateObject, true);
+        eng::SetActive(speedUpObject, true);
+        eng::SetActive(crateObject, true);
         break;
     case LootCrateStatus::ReadyToOpen:
-        SetShown(openObject, true);
-        SetShown(crateObject, true);
-        SetShown(rarityLabel, true);
+        eng::SetActive(openObject, true);
+        eng::SetActive(crateObject, true);
+        eng::SetActive(rarityLabel, true);
         break;
     }
     const WFRemoteConfigData* remote = row && row->world ? row->world->remote : nullptr;

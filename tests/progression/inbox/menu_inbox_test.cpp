@@ -10,6 +10,7 @@
 #include "platform/temp_folder.h"
 #include "progression/inbox/inbox_data.h"
 #include "progression/inbox/menu_inbox.h"
+#include "services/msgbox/wf_msgbox.h"
 #include "state/save_data.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,34 @@ TEST_F(InboxScreenTest, GiftTextsShowAsWrittenAndAClaimPaysOnce) {
     Inbox().ClaimItemOnClick();
     EXPECT_EQ(SaveData::Coins(), coins + 750);
     EXPECT_TRUE(Inbox().openItemCollected->ActiveSelf());
+}
+
+// Gifts arrive while the player reads a message or answers the delete question: the claim and the
+// deletion still reach the message the player chose.
+TEST_F(InboxScreenTest, GiftsArrivingWhileAMessageIsOpenLeaveTheChoiceOnThatMessage) {
+    InboxData::AddData(InboxItemType::ServerReward, "Gems", "", RewardType::Gems, 5);
+    InboxData::AddData(InboxItemType::ServerReward, "Coins", "", RewardType::Coins, 300);
+    Open();
+    ShownRows()[1]->openMailButton->Click(); // "Gems"
+    Step(0.1f);
+    InboxData::AddData(InboxItemType::ServerReward, "New gift", "", RewardType::Coins, 1000);
+    const int coins = SaveData::Coins(), gems = SaveData::Gems();
+    Inbox().claimOpenedItemButton->Click();
+    EXPECT_EQ(SaveData::Gems(), gems + 5);
+    EXPECT_EQ(SaveData::Coins(), coins);
+    Inbox().OnBackButtonPressed();
+    Step(0.1f);
+
+    ShownRows()[1]->deleteButton->Click(); // "Coins", unclaimed: asks first
+    Step(0.1f);
+    InboxData::AddData(InboxItemType::ServerReward, "Another", "", RewardType::Coins, 1);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    WFMsgBox::Instance()->ButtonYesOnClick();
+    Step(0.1f);
+    std::string titles;
+    for (const InboxData::Data& message : InboxData::InboxSaveData())
+        titles += message.title + ",";
+    EXPECT_EQ(titles, "Another,New gift,Gems,");
 }
 
 } // namespace
