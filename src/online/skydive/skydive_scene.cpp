@@ -79,14 +79,13 @@ Object* NodeTemplate(eng::Scene& scene, Object& parent, const char* name, const 
                      eng::MeshData fallback, float scale) {
     Object& holder = scene.CreateObject(name, &parent);
     holder.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-    Object* model = Model(scene, path, &holder);
-    if (!model)
-        model = &Shape(scene, "Model", &holder, std::move(fallback));
-    model->SetName("Mesh");
-    model->SetLocalScale(Vec3(scale));
-    if (Object* warning = model->FindDeep("Warning")) {
-        warning->SetParent(&holder, true);
-        warning->SetName("Warning");
+    if (Object* model = Model(scene, path, &holder)) {
+        // The built models carry their "Mesh" (and a mine its "Warning" beside it) at the
+        // course's own scale.
+        if (!model->FindDeep("Mesh"))
+            model->SetName("Mesh");
+    } else {
+        Shape(scene, "Mesh", &holder, std::move(fallback)).SetLocalScale(Vec3(scale));
     }
     holder.SetActive(false);
     return &holder;
@@ -172,7 +171,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     // Far below and ahead: the island on its sea, which grows as the diver nears it.
     islandHolder.SetLocalPosition({0.0f, -180.0f, 420.0f});
     if (Object* island = Model(scene, "models/skydive/island.glb", &islandHolder)) {
-        island->SetLocalScale(Vec3(14.0f));
+        island->SetLocalScale(Vec3(1.4f));
     } else {
         Shape(scene, "Island", &islandHolder, eng::MakeCylinder(35.0f, 8.0f, eng::PackRgba(95, 190, 80), 40));
         Shape(scene, "Beach", &islandHolder, eng::MakeCylinder(42.0f, 4.0f, eng::PackRgba(250, 225, 160), 40))
@@ -339,9 +338,12 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         }
         manager.endCutsceneAIHolders.emplace_back(anchor);
     }
-    Object& finishCam = scene.CreateObject("EndCutsceneCamera", &finish);
-    finishCam.SetLocalPosition({0.0f, 1.2f, -5.0f});
-    finishCam.SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
+    Object* finishView0 = backdrop ? backdrop->FindDeep("CameraAnchor") : nullptr;
+    Object& finishCam = scene.CreateObject("EndCutsceneCamera", finishView0 ? finishView0 : &finish);
+    if (!finishView0) {
+        finishCam.SetLocalPosition({0.0f, 1.2f, 5.0f});
+        finishCam.SetLocalEulerAngles({8.0f, 180.0f, 0.0f}); // the diver's face, from the front
+    }
     eng::CameraSettings finishView = camera;
     finishView.depth = 6;
     finishView.layerMask = 1u << kFinishLayer;
@@ -375,8 +377,13 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     manager.endCutsceneFailedSuburbs = suburbs;
     manager.endCutsceneFailedWoodland = woodland;
     Object& failedCam = scene.CreateObject("EndCutsceneFailedCamera", &failed);
-    failedCam.SetLocalPosition({0.0f, 8.0f, -3.5f});
-    failedCam.SetLocalEulerAngles({66.0f, 0.0f, 0.0f});
+    if (const Object* view = robotBase->FindDeep("CameraAnchor")) {
+        failedCam.SetLocalPosition(view->LocalPosition());
+        failedCam.SetLocalRotation(view->LocalRotation());
+    } else {
+        failedCam.SetLocalPosition({0.0f, 8.0f, -3.5f});
+        failedCam.SetLocalEulerAngles({66.0f, 0.0f, 0.0f});
+    }
     eng::CameraSettings failedView = finishView;
     failedView.layerMask = 1u << kCrashLayer;
     failedCam.AddComponent<eng::Camera>(failedView);

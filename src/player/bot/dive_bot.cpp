@@ -81,6 +81,7 @@ bool DiveBot::Tap(const std::string& fieldName) {
     const eng::Vec2 at = rect->ScreenRect().Center();
     eng::Input& input = GetEngine().GetInput();
     input.OnFingerDown(kBotFinger, at.x, at.y);
+    tapAt_ = at;
     fingerDown_ = true;
     sinceGesture_ = 0;
     return true;
@@ -89,7 +90,7 @@ bool DiveBot::Tap(const std::string& fieldName) {
 void DiveBot::Update() {
     eng::Input& input = GetEngine().GetInput();
     if (fingerDown_) { // a tap is a press in one frame and a release in the next
-        input.OnFingerUp(kBotFinger, 0, 0);
+        input.OnFingerUp(kBotFinger, tapAt_.x, tapAt_.y);
         fingerDown_ = false;
     }
     if (!enabled || !look) {

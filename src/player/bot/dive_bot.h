@@ -5,6 +5,7 @@
 // button once the rocket is ready, and in the intro dive it taps the deploy button before the
 // ground. It sees only what the dive shows: the scene that carries it gives it that view.
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 
@@ -63,6 +64,7 @@ private:
     eng::Random random_;
     const char* heldKey_ = nullptr;
     bool fingerDown_ = false;
+    eng::Vec2 tapAt_{0.0f};
     float sinceGesture_ = 1;
 };
 
