@@ -114,11 +114,15 @@ std::shared_ptr<const eng::AnimatorController> DiveController(const std::string&
     return root.empty() ? nullptr : PlayerAnimation::CharacterController(root);
 }
 
-// Follows the diver along the dive with the camera, the island and the clouds.
+// Follows the diver along the dive with the camera, the island and the clouds; once an ending
+// starts it stays, so the diver under the opening glider drops away from it.
 class DiveRig final : public eng::Behaviour {
 public:
     explicit DiveRig(eng::Ref<Object> holder) : holder_(holder) {}
+    eng::Ref<SkydiveManager> dive;
     void LateUpdate() override {
+        if (const SkydiveManager* m = dive.Get(); m && m->inCutscene)
+            return;
         if (Object* h = holder_.Get())
             GetObject().SetPosition({0.0f, 0.0f, h->Position().z});
     }
@@ -154,7 +158,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     // The rig rides along with the diver: the camera behind and above, the island far below
     // ahead, the clouds drifting past.
     Object& rig = scene.CreateObject("DiveRig");
-    rig.AddComponent<DiveRig>(eng::Ref<Object>(holder));
+    DiveRig& follow = rig.AddComponent<DiveRig>(eng::Ref<Object>(holder));
     Object& camObject = scene.CreateObject("DiveCamera", &rig);
     camObject.SetLocalPosition({0.0f, 0.95f, -1.9f});
     camObject.SetLocalEulerAngles({24.0f, 0.0f, 0.0f});
@@ -177,7 +181,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         Shape(scene, "Beach", &islandHolder, eng::MakeCylinder(42.0f, 4.0f, eng::PackRgba(250, 225, 160), 40))
             .SetLocalPosition({0.0f, -3.0f, 0.0f});
     }
-    Shape(scene, "Sea", &rig, eng::MakeCylinder(1500.0f, 1.0f, eng::PackRgba(60, 150, 220), 64))
+    Shape(scene, "Sea", &rig, eng::MakeCylinder(4000.0f, 1.0f, eng::PackRgba(60, 150, 220), 64))
         .SetLocalPosition({0.0f, -186.0f, 420.0f});
 
     // Clouds: two soft white puffs, see-through, that drift towards the camera.
@@ -291,6 +295,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     // The controller.
     Object& managerObject = scene.CreateObject("SkydiveManager");
     SkydiveManager& manager = managerObject.AddComponent<SkydiveManager>(world);
+    follow.dive = &manager;
     manager.playerHolder = &holder;
     manager.playerVisual = &visual;
     manager.mainCam = &cam;

@@ -3,6 +3,7 @@
 #include "dive_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "online/events/menu_event_complete.h"
 #include "online/skydive/dive_joystick.h"
@@ -195,6 +196,8 @@ TEST_F(RaceFixture, StickPushedRightOrRightKeyHeldMovesTheDiverRight) {
     Run(1.0f);
     EXPECT_FLOAT_EQ(m.targetPosition.x, -0.45f);
     EXPECT_GT(ScreenX(m), 0.6f);
+    EXPECT_GT(m.joystick->knob->GetComponent<eng::ui::RectTransform>()->anchoredPosition.x, 0.0f)
+        << "the knob shows the push";
     engine->GetInput().OnKey("right", false);
     engine->GetInput().OnKey("a", true);
     Run(1.5f);
