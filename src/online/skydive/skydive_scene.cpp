@@ -43,6 +43,8 @@ using eng::Vec3;
 // The characters are drawn at this size on the course, which is one unit wide: a diver takes a
 // third of it.
 constexpr float kDiverScale = 0.32f;
+// The dive happens high above the main scene's world, out of sight of each other's cameras.
+constexpr float kAltitude = 5000.0f;
 // Cut-scene layers: the crash set and the finish set, each filmed by its own camera.
 constexpr int kCrashLayer = 21, kFinishLayer = 22;
 
@@ -124,7 +126,7 @@ public:
         if (const SkydiveManager* m = dive.Get(); m && m->inCutscene)
             return;
         if (Object* h = holder_.Get())
-            GetObject().SetPosition({0.0f, 0.0f, h->Position().z});
+            GetObject().SetPosition({0.0f, kAltitude, h->Position().z});
     }
 
 private:
@@ -148,6 +150,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     // The course: its x runs to the left of the screen (the rotation turns it about the dive's
     // axis), so a joystick pushed right, which aims at a negative x, moves the diver right.
     Object& course = scene.CreateObject("Course");
+    course.SetLocalPosition({0.0f, kAltitude, 0.0f});
     course.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     Object& holder = scene.CreateObject("PlayerHolder", &course);
     Object& visual = scene.CreateObject("PlayerVisual", &holder);
@@ -158,6 +161,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     // The rig rides along with the diver: the camera behind and above, the island far below
     // ahead, the clouds drifting past.
     Object& rig = scene.CreateObject("DiveRig");
+    rig.SetPosition({0.0f, kAltitude, 0.0f});
     DiveRig& follow = rig.AddComponent<DiveRig>(eng::Ref<Object>(holder));
     Object& camObject = scene.CreateObject("DiveCamera", &rig);
     camObject.SetLocalPosition({0.0f, 0.95f, -1.9f});
@@ -326,7 +330,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
 
     // The finish set: the character under its glider in the open sky with the racers around.
     Object& finish = scene.CreateObject("EndCutscene");
-    finish.SetPosition({0.0f, 500.0f, 0.0f});
+    finish.SetPosition({0.0f, kAltitude + 2000.0f, 0.0f});
     Object* backdrop = Model(scene, "models/skydive/finish_backdrop.glb", &finish);
     Object& finishCharacter = scene.CreateObject("EndCutsceneCharacter", &finish);
     if (Object* anchor = backdrop ? backdrop->FindDeep("CharacterAnchor") : nullptr)
@@ -359,7 +363,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
 
     // The crash set: the ground seen from above, one of three places, the character dropping onto it.
     Object& failed = scene.CreateObject("EndCutsceneFailed");
-    failed.SetPosition({0.0f, 1000.0f, 0.0f});
+    failed.SetPosition({0.0f, kAltitude + 4000.0f, 0.0f});
     Object& failedCharacter = scene.CreateObject("EndCutsceneFailedCharacter", &failed);
     auto ground = [&](const char* name, const char* path, eng::Rgba8 colour) -> Object* {
         Object* set = Model(scene, path, &failed);
