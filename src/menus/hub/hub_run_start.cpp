@@ -125,12 +125,15 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
                 if (manager)
                     manager->ClearToMainMenu(true, false);
             } else if (manager) {
-                // A first win pays the gold parachute: its unlock screen shows first.
+                // A first win pays the gold parachute: its unlock screen goes on top of the
+                // result, so it shows first and the result follows when it closes.
                 ParachuteRecord* gold =
                     world->parachutes ? world->parachutes->GetDataForID(kRaceWinnerParachute) : nullptr;
-                if (MenuEventComplete::playerFinishPosition == 1 && gold && !gold->IsUnlocked())
-                    gold->Unlock(true, true, true);
+                const bool payGold =
+                    MenuEventComplete::playerFinishPosition == 1 && gold && !gold->IsUnlocked();
                 manager->DisplayEventsCompleteMenu();
+                if (payGold)
+                    gold->Unlock(true, true, true);
             }
             for (float lifted = 0.0f; lifted < 1.0f;) {
                 co_await eng::NextFrame{};

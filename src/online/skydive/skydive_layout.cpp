@@ -54,8 +54,9 @@ eng::ui::Button& RocketButton(Object& parent, const char* fieldName) {
 }
 
 Object& FuelBar(Object& parent, const char* name, DiveGauge& gauge) {
-    gauge = Gauge(parent, name, "dive_fuel.svg", theme::kWarn, false, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f),
-                  Vec2(-24.0f, -70.0f), Vec2(200.0f, 56.0f));
+    // Low on the left, clear of the stick; the rocket button takes the right when the tank is full.
+    gauge = Gauge(parent, name, "dive_fuel.svg", theme::kWarn, false, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f),
+                  Vec2(20.0f, -70.0f), Vec2(150.0f, 56.0f));
     return *gauge.fill->GetObject().Parent()->Parent();
 }
 
@@ -108,7 +109,7 @@ void BuildSkydiveInterface(Object& canvas, SkydiveManager& m) {
     m.eventProgressSlider.fill->fillFromEnd = false;
     Object& place = theme::Node(race, "Place");
     theme::Place(place, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(20.0f, 18.0f), Vec2(150.0f, 90.0f));
-    eng::ui::Text& current = theme::Label(place, "#12", 64.0f, theme::Surface::World, eng::ui::HAlign::Left);
+    eng::ui::Text& current = theme::Label(place, "#12", 64.0f, theme::Surface::World, eng::ui::HAlign::Right);
     theme::Place(current.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(110.0f, 80.0f));
     eng::ui::Text& total = theme::Label(place, "25", 28.0f, theme::Surface::World, eng::ui::HAlign::Left);
     theme::Place(total.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f, 16.0f),

@@ -197,7 +197,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         soft.depthWrite = false;
         soft.transparent = true;
         if (Object* model = Model(scene, path, &c)) {
-            model->SetLocalScale(Vec3(0.3f));
+            model->SetLocalScale(Vec3(0.16f));
             Ghost(*model);
         } else {
             Shape(scene, "Puff", &c, eng::MakeSphere(1.2f, eng::PackRgba(255, 255, 255)), soft);
