@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/game_scenes.h"
+#include "app/services/backend_link.h"
 #include "app/services/game_services.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
@@ -76,6 +77,7 @@ Application::~Application() {
     Flush();
     // The scenes go first: their behaviours hold references to the services.
     engine_.reset();
+    backend_.reset();
     services_.reset();
     window_.reset();
 }
@@ -166,6 +168,8 @@ bool Application::Start(std::string& error) {
     services.arguments = options_.arguments;
     services_ = std::make_unique<GameServices>(*engine_, *prefs_, *http_, std::move(services));
     services_->ConnectProbe(probe_);
+    backend_ = std::make_unique<BackendLink>(*engine_, *http_, *services_,
+                                             BackendLink::Settings{options_.backendUrl, dataFolder_});
 
     RegisterGameScenes(*this);
     return true;
@@ -215,6 +219,7 @@ bool Application::Frame(float seconds) {
     http_->Poll();
     const auto start = std::chrono::steady_clock::now();
     services_->Tick(std::min(seconds, engine_->timeSettings.maxFrameTime));
+    backend_->Tick();
     engine_->Frame(seconds);
     const double frameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -23,6 +23,7 @@ class SimulatedClock;
 
 namespace fq {
 
+class BackendLink;
 class GameServices;
 
 class Application {
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<eng::SdlWindow> window_; // outlives the engine's renderer
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<GameServices> services_; // after the engine; dropped after it
+    std::unique_ptr<BackendLink> backend_;   // over the services; dropped before them
     eng::SimulatedClock* calendar_ = nullptr;
     FrameStats stats_;
     GameProbe probe_;

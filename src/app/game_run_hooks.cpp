@@ -6,6 +6,7 @@
 #include "menus/core/imenu.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/panels/rate_me_panel.h"
+#include "online/backend/velmont_manager.h"
 #include "platform/native_utilities.h"
 #include "progression/seasonal/seasonal_event_manager.h"
 #include "shop/store/billing_instance.h"
@@ -163,6 +164,11 @@ void GameRunHooks::Vibrate(float seconds, int strength) {
 
 void GameRunHooks::CreateStore() {
     BillingInstance::Create();
+}
+
+void GameRunHooks::CreateBackendClient() {
+    if (VelmontManager* backend = VelmontManager::Instance())
+        backend->Create();
 }
 
 void GameRunHooks::TryGetRateFlow() {

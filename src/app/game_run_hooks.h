@@ -81,6 +81,7 @@ public:
 
     void Vibrate(float seconds, int strength) override;
     void CreateStore() override;
+    void CreateBackendClient() override;
     void TryGetRateFlow() override;
     bool IsRateFlowReady() override;
 

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");
     cli.add_option("--support-email", options.supportEmail, "Address of the support mail");
     cli.add_option("--country-host", options.countryLookupHost, "Host of the country lookup");
+    cli.add_option("--backend", options.backendUrl, "Address of the backend (default: the one built in)");
     DescribeDevice(options);
     try {
         cli.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -45,6 +46,44 @@ CalendarTime SystemClock::Now() const {
                                       local.tm_min, local.tm_sec);
     c.milliseconds += ms;
     return c;
+}
+
+namespace {
+
+TimeSpan OffsetAt(std::time_t t, bool* isDst = nullptr) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    if (isDst != nullptr)
+        *isDst = local.tm_isdst > 0;
+    return TimeSpan{static_cast<int64_t>(local.tm_gmtoff) * 1000};
+}
+
+} // namespace
+
+TimeSpan SystemClock::UtcOffset() const {
+    return OffsetAt(std::time(nullptr));
+}
+
+TimeSpan SystemClock::StandardUtcOffset() const {
+    // Whichever of midwinter and midsummer is not under daylight saving; the smaller of the two
+    // when the zone reports neither.
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::tm january{};
+    january.tm_year = utc.tm_year;
+    january.tm_mon = 0;
+    january.tm_mday = 15;
+    std::tm july = january;
+    july.tm_mon = 6;
+    bool winterDst = false, summerDst = false;
+    const TimeSpan winter = OffsetAt(timegm(&january), &winterDst);
+    const TimeSpan summer = OffsetAt(timegm(&july), &summerDst);
+    if (!winterDst && summerDst)
+        return winter;
+    if (winterDst && !summerDst)
+        return summer;
+    return std::min(winter, summer);
 }
 
 } // namespace eng

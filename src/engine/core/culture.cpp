@@ -378,4 +378,95 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     return DateTime::FromParts(year, month, day, hour, minute, second, millisecond);
 }
 
+namespace {
+
+// Exactly `digits` digits at text[pos].
+bool ReadFixed(std::string_view text, size_t& pos, int digits, int& value) {
+    value = 0;
+    for (int i = 0; i < digits; ++i, ++pos) {
+        if (pos >= text.size() || !IsDigit(text[pos]))
+            return false;
+        value = value * 10 + (text[pos] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text) {
+    text = Trim(text);
+    size_t pos = 0;
+    int year = 0, month = 0, day = 0;
+    if (!ReadFixed(text, pos, 4, year) || pos >= text.size() || text[pos++] != '-' ||
+        !ReadFixed(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-' ||
+        !ReadFixed(text, pos, 2, day))
+        return std::nullopt;
+    if (year < 1 || !DateTime::IsValidDate(year, month, day))
+        return std::nullopt;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    if (pos < text.size() && (text[pos] == 'T' || text[pos] == 't' || text[pos] == ' ')) {
+        ++pos;
+        if (!ReadFixed(text, pos, 2, hour) || pos >= text.size() || text[pos++] != ':' ||
+            !ReadFixed(text, pos, 2, minute))
+            return std::nullopt;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            if (!ReadFixed(text, pos, 2, second))
+                return std::nullopt;
+            if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+                ++pos;
+                const size_t start = pos;
+                int scale = 100;
+                while (pos < text.size() && IsDigit(text[pos])) {
+                    millisecond += (text[pos++] - '0') * scale;
+                    scale /= 10;
+                }
+                if (pos == start)
+                    return std::nullopt;
+            }
+        }
+        if (hour > 23 || minute > 59 || second > 59)
+            return std::nullopt;
+    }
+    IsoDateTime result;
+    result.written = DateTime::FromParts(year, month, day, hour, minute, second, millisecond);
+    if (pos < text.size()) {
+        if (text[pos] == 'Z' || text[pos] == 'z') {
+            ++pos;
+            result.offset = TimeSpan{};
+        } else if (text[pos] == '+' || text[pos] == '-') {
+            const int sign = text[pos++] == '-' ? -1 : 1;
+            int hours = 0, minutes = 0;
+            if (!ReadFixed(text, pos, 2, hours))
+                return std::nullopt;
+            if (pos < text.size() && text[pos] == ':')
+                ++pos;
+            if (pos < text.size() && !ReadFixed(text, pos, 2, minutes))
+                return std::nullopt;
+            if (hours > 23 || minutes > 59)
+                return std::nullopt;
+            result.offset = TimeSpan{sign * (hours * 60 + minutes) * int64_t{60'000}};
+        }
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return result;
+}
+
+std::optional<DateTime> ParseIsoDateTimeAsLocal(std::string_view text, TimeSpan localOffset) {
+    const std::optional<IsoDateTime> parsed = ParseIsoDateTime(text);
+    if (!parsed)
+        return std::nullopt;
+    if (!parsed->offset)
+        return parsed->written;
+    return parsed->written - *parsed->offset + localOffset;
+}
+
+std::string FormatIsoDateTimeUtc(DateTime utc) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
+                  utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
+    return text;
+}
+
 } // namespace eng::culture

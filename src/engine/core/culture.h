@@ -50,4 +50,20 @@ std::string FormatTime(DateTime value);
 // digits for day, month and hour, with blanks around. Fails on an invalid date or time.
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
+// ISO 8601 as servers write it: "yyyy-MM-dd", then optionally "T" (or one blank) and
+// "HH:mm", "HH:mm:ss" or "HH:mm:ss.fraction" (milliseconds kept, further digits dropped), then
+// optionally a zone: "Z" or an offset "+HH:mm", "+HHmm", "+HH" (or "-"). Blanks around are
+// allowed. `written` is the date and time as written; `offset` the zone's distance from UTC,
+// empty when the text names no zone.
+struct IsoDateTime {
+    DateTime written;
+    std::optional<TimeSpan> offset;
+};
+std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text);
+// The same, as a date and time in a zone `localOffset` ahead of UTC: a text with a zone is
+// converted, one without is taken as local already.
+std::optional<DateTime> ParseIsoDateTimeAsLocal(std::string_view text, TimeSpan localOffset);
+// "yyyy-MM-ddTHH:mm:ss.fffZ" of a UTC date and time.
+std::string FormatIsoDateTimeUtc(DateTime utc);
+
 } // namespace eng::culture

@@ -15,6 +15,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hud/hud_text.h"
+#include "online/backend/velmont_manager.h"
 #include "player/camera/game_camera.h"
 #include "player/combat/boss_end_sequence.h"
 #include "player/combat/boss_fight_manager.h"
@@ -549,7 +550,8 @@ void MenuPlay::AnnounceLevelUp(int level, bool withEffect) {
         manager->SendLevelUpNotification(level);
     if (world && world->analytics)
         world->analytics->Analytics().LogEvent("UserLevel", "Level", int64_t{level + 1});
-    // The backend's copy of the player's data is refreshed here once the backend client exists.
+    if (VelmontManager* backend = VelmontManager::Instance())
+        backend->UpdateUserData();
     if (GameData* game = Game(world))
         game->hasLeveledUpThisRun = true;
 }

@@ -6,20 +6,53 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/behaviour.h"
+#include "online/backend/velmont_records.h"
 #include "online/backend/velmont_resources.h"
 #include "state/game_data.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace eng {
+class Clock;
+class Engine;
+class HttpClient;
+} // namespace eng
+
 namespace fq {
+
+class RequestError;
+
+// What the manager works with; the program connects it before the first use of Instance.
+struct VelmontServices {
+    eng::Engine* engine = nullptr;   // its persistent scene carries the manager
+    eng::HttpClient* http = nullptr; // requests, and whether the device is online
+    const eng::Clock* clock = nullptr;
+    std::string apiUrl;              // the backend's base URL
+    std::string version;             // the application's version text
+    std::string packageId;           // the application's package identifier
+    std::string regionCode = "GB";   // of the culture the game runs in
+    std::function<int()> shownLevel; // the player's level as shown (null: 1)
+    // Shows a drop-down notification (null: the menu stack's notification manager).
+    std::function<void(const std::string& title, const std::string& text)> notify;
+};
 
 class VelmontManager final : public eng::Behaviour {
 public:
     using LeaderboardAction = std::function<void(const std::vector<LeaderboardEntryResource>&)>;
 
-    // The single instance, made on first use (and again if it has been destroyed).
+    static constexpr const char* kSkydivingSlug = "skydiving-weekly";
+    static constexpr float kInternetCheckSeconds = 3.0f;
+    static constexpr int kFallbackGiftCoins = 1000;
+
+    // Gives the manager its services (and the client its transport); null disconnects, and
+    // Instance then answers null.
+    static void Connect(const VelmontServices* services);
+
+    // The single instance, made on first use (and again if it has been destroyed); null while
+    // nothing is connected.
     static VelmontManager* Instance();
 
     // Starts the backend connection once; waits for the network first when it is down.
@@ -39,6 +72,39 @@ public:
     void SubmitEventScore(GameData::EventTypeEnum type, float score);
     void UpdateGiftList();
     void UpdateFirebaseToken(const std::string& token);
+
+    // The backend start has finished (successfully or not) in this run of the application.
+    bool HasCreated() const { return hasCreated; }
+    const std::vector<EventResource>& Events() const { return eventsList; }
+
+    // Completion handlers of the client's requests.
+    void VelmontRegistrationComplete(const UserResource* user, const RequestError* error);
+    void VelmontListGiftsComplete(const std::vector<GiftResource>* gifts,
+                                  const std::vector<IapOfferResource>* offers, const RequestError* error);
+    void OnLoadEventsListComplete(const std::vector<EventResource>* events, const RequestError* error);
+    void LeaderboardLoaded(const std::vector<LeaderboardEntryResource>* rows, const RequestError* error);
+    void SubmitEventScoreComplete(const RequestError* error);
+    void OnTokenComplete(const RequestError* error);
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine WaitForInternet();
+    bool Reachable() const;
+    const EventResource* FindEvent(GameData::EventTypeEnum type) const;
+    void FetchLists();
+    void AddGiftMessage(const GiftResource& gift);
+
+    std::vector<EventResource> eventsList;
+    std::vector<LeaderboardEntryResource> leaderboardsReturnList;
+    LeaderboardAction leaderboardLoadedAction;
+    std::function<void()> onEventsReloadedAction;
+    bool hasCreated = false;
+    bool eventsLoaded = false;
+    std::deque<std::function<void()>> actionQueue;
+    bool registering_ = false; // a registration is in flight
+    eng::RoutineHandle internetWait_;
 };
 
 } // namespace fq

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Random;
+}
+
 namespace fq {
+
+class CharacterData;
+class ParachuteData;
 
 class AIDataGenerator {
 public:
@@ -29,6 +36,14 @@ public:
     // Names the player, saves the name and sends it to the backend.
     static void GenerateUserName();
     static std::string GenerateRandomAIName();
+
+    // What the draws come from: the catalogues (without characters every opponent gets character
+    // and parachute 0) and the engine's random source (a private one while none is given).
+    static void Connect(const CharacterData* characters, const ParachuteData* parachutes,
+                        eng::Random* random);
+
+    static const std::vector<std::string>& NameNouns();
+    static const std::vector<std::string>& NameAdjectives();
 };
 
 } // namespace fq

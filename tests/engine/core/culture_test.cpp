@@ -173,3 +173,40 @@ TEST(DateTimeValue, PartsArithmeticAndWeekdays) {
     EXPECT_EQ(DateTime::Max().AddDays(1e9), DateTime::Max());
     EXPECT_EQ(DateTime::Min().AddSeconds(std::numeric_limits<double>::infinity()), DateTime::Max());
 }
+
+TEST(CultureDates, Iso8601ReadsServerTextAndItsZone) {
+    using eng::TimeSpan;
+    const DateTime t = DateTime::FromParts(2026, 1, 12, 9, 30, 15);
+    const std::pair<const char*, std::optional<culture::IsoDateTime>> cases[] = {
+        {"2026-01-12T09:30:15Z", culture::IsoDateTime{t, TimeSpan{}}},
+        {" 2026-01-12T09:30:15.250Z ", culture::IsoDateTime{t.AddMilliseconds(250), TimeSpan{}}},
+        {"2026-01-12T09:30:15.1234567+02:00",
+         culture::IsoDateTime{t.AddMilliseconds(123), TimeSpan::FromHours(2)}},
+        {"2026-01-12 09:30:15-0330", culture::IsoDateTime{t, TimeSpan::FromMinutes(-210)}},
+        {"2026-01-12T09:30+05",
+         culture::IsoDateTime{DateTime::FromParts(2026, 1, 12, 9, 30), TimeSpan::FromHours(5)}},
+        {"2026-01-12T09:30:15", culture::IsoDateTime{t, std::nullopt}},
+        {"2026-01-12", culture::IsoDateTime{DateTime::FromParts(2026, 1, 12), std::nullopt}},
+        {"2026-02-30T00:00:00Z", std::nullopt},
+        {"2026-01-12T24:00:00Z", std::nullopt},
+        {"2026-1-12", std::nullopt},
+        {"12/01/2026 09:30", std::nullopt},
+        {"2026-01-12T09:30:15Zulu", std::nullopt},
+        {"2026-01-12T09:30:15+2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto parsed = culture::ParseIsoDateTime(text);
+        ASSERT_EQ(parsed.has_value(), expected.has_value()) << '"' << text << '"';
+        if (parsed) {
+            EXPECT_EQ(parsed->written, expected->written) << text;
+            EXPECT_EQ(parsed->offset, expected->offset) << text;
+        }
+    }
+    // To the device's zone: UTC+1 sees 09:30 UTC at 10:30; a text without a zone stays as written.
+    EXPECT_EQ(culture::ParseIsoDateTimeAsLocal("2026-01-12T09:30:15Z", TimeSpan::FromHours(1)),
+              t.AddHours(1));
+    EXPECT_EQ(culture::ParseIsoDateTimeAsLocal("2026-01-12T11:30:15+02:00", TimeSpan{}), t);
+    EXPECT_EQ(culture::ParseIsoDateTimeAsLocal("2026-01-12T09:30:15", TimeSpan::FromHours(1)), t);
+    EXPECT_EQ(culture::FormatIsoDateTimeUtc(t.AddMilliseconds(5)), "2026-01-12T09:30:15.005Z");
+}
