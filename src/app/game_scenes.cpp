@@ -24,6 +24,8 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/menus_scene.h"
 #include "menus/revive/menu_resurrection.h"
+#include "online/backend/velmont_manager.h"
+#include "online/events/ai_data_generator.h"
 #include "online/skydive/skydive_ai.h"
 #include "online/skydive/skydive_manager.h"
 #include "online/skydive/skydive_scene.h"
@@ -449,6 +451,19 @@ void BuildSkyDiving(Scene& scene, Application& app) {
         world->parachuteCount = static_cast<int>(runner->templates.parachutes.size());
     }
     world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
+    world->submitScore = [](float seconds) {
+        if (VelmontManager* backend = VelmontManager::Instance())
+            backend->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, seconds);
+    };
+    world->roster = []() -> const std::vector<AIDataGenerator::EventPlayerData>& {
+        return AIDataGenerator::GetPlayerDataList();
+    };
+    world->generateOpponents = [](int amount) { AIDataGenerator::GenerateNewPlayer(amount); };
+    world->connectionLost = [](const std::string& message) {
+        // The event hub's no-internet popup takes the message once it lands:
+        // EventNoInternetPopup::Instance()->Show(message);
+        Log::Warning("SkydiveManager:: " + message);
+    };
     world->selectedCharacterIsMale = [&services] { return services.Characters().Selected().IsMale(); };
     holder = std::move(world);
     BuildSkydiveScene(scene, *holder);
