@@ -1,7 +1,6 @@
 #include "online/skydive/skydive_presentation.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/wav.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -9,40 +8,32 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/image.h"
+#include "services/audio/game_clips.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace fq {
 
-SkydiveClips LoadSkydiveClips(const std::string& assetRoot) {
-    const std::filesystem::path root(assetRoot);
-    auto read = [&](const char* relative) -> eng::AudioClipRef {
-        const std::filesystem::path path = root / relative;
-        std::error_code ec;
-        if (assetRoot.empty() || !std::filesystem::exists(path, ec)) {
-            eng::Log::Warning("SkydiveAudio:: missing sound {}", path.string());
-            return {};
-        }
-        return eng::ReadWavFile(path.string());
-    };
+SkydiveClips DiveClips(const GameClips* bank) {
     SkydiveClips c;
-    c.wind = read("sounds/hang_glider_flight_loop.wav");
-    c.coinPickup = read("sounds/pickup_coin.wav");
-    c.parachuteOpen = read("sounds/parachute_open.wav");
-    c.fallDeath = read("sounds/death_generic.wav");
-    c.fallScream = read("sounds/melee_male_grunt.wav");
-    c.altitudeWarning = read("sounds/pickup_timer_end.wav");
-    c.pickupXpToken = read("sounds/pickup_token.wav");
-    c.boostRing = read("sounds/pickup_jetpack.wav");
-    c.countdown = read("sounds/resume_countdown_loop.wav");
-    c.countdownGo = read("sounds/resume_countdown_complete.wav");
-    c.crateSmash = read("sounds/supply_drop_crate_hit.wav");
-    c.fuelCollect = read("sounds/pickup_ammo.wav");
-    c.mineExplosion = read("sounds/boss_end_sequence_mini_explosion.wav");
-    c.rocketEngine = read("sounds/pinata_rocket_looping.wav");
-    c.rocketStartFemale = read("sounds/portal_enter_female.wav");
-    c.rocketStartMale = read("sounds/portal_enter_male.wav");
+    if (!bank)
+        return c;
+    c.wind = bank->diveWind;
+    c.coinPickup = bank->pickupCoin;
+    c.parachuteOpen = bank->parachuteOpen;
+    c.fallDeath = bank->diveFallDeath;
+    c.fallScream = bank->diveFallScream;
+    c.altitudeWarning = bank->diveAltitudeWarning;
+    c.pickupXpToken = bank->pickupToken;
+    c.boostRing = bank->diveBoostRing;
+    c.countdown = bank->resumeCountdownLoop;
+    c.countdownGo = bank->resumeCountdownComplete;
+    c.crateSmash = bank->diveCrateSmash;
+    c.fuelCollect = bank->diveFuelCollect;
+    c.mineExplosion = bank->bossEndSequenceMiniExplosion;
+    c.rocketEngine = bank->pinataRocketLooping;
+    c.rocketStartFemale = bank->portalEnterFemale;
+    c.rocketStartMale = bank->portalEnterMale;
     return c;
 }
 

@@ -26,8 +26,9 @@ struct SkydiveClips {
         boostRing, countdown, countdownGo, crateSmash, fuelCollect, mineExplosion, rocketEngine,
         rocketStartFemale, rocketStartMale;
 };
-// Reads the dive's clips from the built sounds; a missing file leaves its clip silent.
-SkydiveClips LoadSkydiveClips(const std::string& assetRoot);
+struct GameClips;
+// The dive's clips from the game's sound bank (none without a bank: the dive is silent).
+SkydiveClips DiveClips(const GameClips* bank);
 
 class SkydiveAudio final : public eng::Behaviour {
 public:

@@ -29,6 +29,7 @@
 #include "player/animation/player_animation.h"
 #include "player/bot/dive_bot.h"
 #include "services/audio/audio_manager.h"
+#include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
 
 #include <filesystem>
@@ -292,8 +293,9 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
 
     // Sound.
     Object& audioObject = scene.CreateObject("SkydiveAudio");
-    SkydiveAudio& audio =
-        audioObject.AddComponent<SkydiveAudio>(LoadSkydiveClips(world.assetRoot), AudioManager::IsSFXMuted());
+    const GameAudioController* bank = GameAudioController::Instance();
+    SkydiveAudio& audio = audioObject.AddComponent<SkydiveAudio>(DiveClips(bank ? &bank->Clips() : nullptr),
+                                                                 AudioManager::IsSFXMuted());
     audio.windSource = &wind;
 
     // The controller.
