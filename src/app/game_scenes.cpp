@@ -447,6 +447,10 @@ void BuildSkyDiving(Scene& scene, Application& app) {
         };
         world->characterModel = [pick](int id) { return pick(true, id); };
         world->parachuteModel = [pick](int id) { return pick(false, id); };
+        world->stunStarsModel = [main]() -> const Object* {
+            const GamePlayer* player = main.Get();
+            return player ? player->templates.stunStars.Get() : nullptr;
+        };
         world->characterCount = static_cast<int>(runner->templates.characters.size());
         world->parachuteCount = static_cast<int>(runner->templates.parachutes.size());
     }

@@ -180,6 +180,8 @@ void SkydiveManager::Start() {
         if (!trails)
             trails = &p->AddComponent<PlayerDiveTrails>();
         playerTrails = trails;
+        if (trails->trailLocations.empty())
+            trails->trailLocations.emplace_back(p); // a model without anchors trails from its middle
         trails->CreateTrails(trailParticlePrefab.Get());
         StunStarsController* stars = p->GetComponentInChildren<StunStarsController>(true);
         if (!stars)

@@ -1,5 +1,6 @@
 #include "online/skydive/skydive_node_manager.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include "online/skydive/skydive_presentation.h"
 #include "online/skydive/skydive_sweep.h"
 #include "online/skydive/skydive_world.h"
+#include "player/combat/combat_effects.h"
 
 #include <cmath>
 
@@ -125,6 +127,14 @@ void SkydiveNodeManager::CreateNodes(bool eventRace) {
                 model.mesh = copy.FindDeep("Mesh") ? copy.FindDeep("Mesh") : &copy;
                 model.warningObject = copy.FindDeep("Warning");
                 model.collectParticles = copy.FindDeep("Particles");
+                if (node.type == NodeType::ObstacleMinesweeper && !model.collectParticles.Get()) {
+                    // The blast: a small explosion on the mine, played when it goes off.
+                    eng::Object& blast = GetScene().CreateObject("Particles", &copy);
+                    MakeCombatEffect(blast, "ExplosionSmall", false);
+                    model.collectParticles = &blast;
+                }
+                if (eng::ClipPlayer* knock = copy.GetComponentInChildren<eng::ClipPlayer>(true))
+                    model.collectAnimation = &knock->GetObject();
                 copy.SetLocalPosition(node.position);
                 SetShown(model.warningObject, false);
                 SetShown(model.collectParticles, false);
@@ -222,8 +232,12 @@ bool SkydiveNodeManager::Node::CheckCanCollect(SkydiveNodeManager& manager, eng:
         SkydiveAudio::PlayFuelCollect();
         break;
     case NodeType::ObstacleCrate:
-        if (nodeObject)
+        if (nodeObject) {
+            if (eng::Object* knocked = nodeObject->collectAnimation.Get())
+                if (auto* player = knocked->GetComponent<eng::ClipPlayer>())
+                    player->Play("Hit"); // stops any other
             manager.StartRoutine(CrateShrink(&manager, nodeObject->mesh));
+        }
         if (controller)
             controller->Stumble();
         SkydiveAudio::PlayCrateSmash();

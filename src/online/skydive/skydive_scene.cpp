@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_json.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@
 #include "online/skydive/skydive_world.h"
 #include "player/animation/player_animation.h"
 #include "player/bot/dive_bot.h"
+#include "player/combat/combat_effects.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
@@ -84,9 +86,14 @@ Object* NodeTemplate(eng::Scene& scene, Object& parent, const char* name, const 
     holder.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     if (Object* model = Model(scene, path, &holder)) {
         // The built models carry their "Mesh" (and a mine its "Warning" beside it) at the
-        // course's own scale.
+        // course's own scale; a crate its knock, played once when it is hit.
         if (!model->FindDeep("Mesh"))
             model->SetName("Mesh");
+        eng::ClipPlayer& clips = model->AddComponent<eng::ClipPlayer>();
+        if (eng::ClipState* hit = clips.FindState("Hit"))
+            hit->loop = false;
+        if (clips.StateCount() == 0)
+            model->GetScene().Destroy(clips);
     } else {
         Shape(scene, "Mesh", &holder, std::move(fallback)).SetLocalScale(Vec3(scale));
     }
@@ -133,6 +140,12 @@ public:
 private:
     eng::Ref<Object> holder_;
 };
+
+// The run's stun stars, when the main scene has them.
+eng::Ref<Object> MainStars(const SkydiveWorld& world) {
+    return world.stunStarsModel ? eng::Ref<Object>(const_cast<Object*>(world.stunStarsModel()))
+                                : eng::Ref<Object>();
+}
 
 } // namespace
 
@@ -312,6 +325,11 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     manager.nodeManager = &nodes;
     manager.aiManager = &ai;
     manager.skydivingAnimatorController = DiveController(world.assetRoot);
+    // The dive's trail: speed lines streaming off the falling character.
+    Object& trail = scene.CreateObject("DiveTrail", &templates);
+    MakeCombatEffect(trail, "SpeedLines", true);
+    manager.trailParticlePrefab = &trail;
+    manager.stunStarsPrefab = MainStars(world);
     manager.backupPlayer = &Shape(scene, "BackupPlayer", &templates,
                                   eng::MakeBevelBox({0.6f, 1.6f, 0.4f}, 0.1f, eng::PackRgba(47, 140, 240)));
     manager.backupParachute = &Shape(scene, "BackupParachute", &templates,

@@ -37,6 +37,8 @@ struct SkydiveWorld {
     std::function<const eng::Object*(int id)> characterModel;
     std::function<const eng::Object*(int id)> parachuteModel;
     int characterCount = 0, parachuteCount = 0;
+    // The run's stun stars (absent: the stars' stand-in).
+    std::function<const eng::Object*()> stunStarsModel;
 
     // The device's reachability (absent: always online).
     std::function<bool()> isOnline;

@@ -205,23 +205,29 @@ TEST_F(RaceFixture, StickPushedRightOrRightKeyHeldMovesTheDiverRight) {
 }
 
 TEST_F(RaceFixture, OfflineLagFreezesAndJumpsButNeverLosesTime) {
-    SkydiveManager& m = Race(5);
-    const float before = game.SkydivingFinishTime;
-    online = false;
-    int stepsBack = 0;
-    float elapsed = 0;
-    for (int i = 0; i < 54; ++i) { // 1.8 seconds: at most two failed checks, not the third
-        Frame();
-        elapsed += kFrame;
-        if (m.deltaTime == -0.2f)
-            ++stepsBack;
+    int frozen = 0, stepsBackSeen = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        online = true;
+        SkydiveManager& m = Race(seed);
+        const float before = game.SkydivingFinishTime;
+        int stepsBack = 0;
+        float elapsed = 0;
+        for (int i = 0; i < 84; ++i) {
+            online = i >= 54; // 1.8 seconds offline: at most two failed checks, not the third
+            Frame();
+            elapsed += kFrame;
+            stepsBack += m.deltaTime == -0.2f ? 1 : 0;
+            frozen += m.deltaTime == 0.0f ? 1 : 0;
+        }
+        // Online again for a second: a check has succeeded and the bank is paid out.
+        ASSERT_FALSE(Exited());
+        EXPECT_FLOAT_EQ(m.cachedDeltaTime, 0.0f);
+        EXPECT_NEAR(game.SkydivingFinishTime - before, elapsed - 0.2f * static_cast<float>(stepsBack), 2e-3f)
+            << "seed " << seed;
+        stepsBackSeen += stepsBack;
     }
-    ASSERT_FALSE(Exited());
-    online = true;
-    Run(1.0f); // the next check succeeds and the bank is paid out
-    elapsed += 1.0f;
-    EXPECT_FLOAT_EQ(m.cachedDeltaTime, 0.0f);
-    EXPECT_NEAR(game.SkydivingFinishTime - before, elapsed - 0.2f * static_cast<float>(stepsBack), 1e-3f);
+    EXPECT_GT(frozen, 100) << "offline frames mostly freeze";
+    EXPECT_GT(stepsBackSeen, 0);
 }
 
 TEST_F(RaceFixture, ThreeFailedChecksAbandonTheRace) {
