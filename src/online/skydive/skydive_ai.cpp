@@ -19,6 +19,7 @@ namespace fq {
 
 namespace {
 
+using eng::Object;
 using NodeType = SkydiveNodeManager::NodeType;
 
 const std::vector<SkydiveNodeManager::Node>* Nodes() {
@@ -40,7 +41,21 @@ const char* TypeName(AIPlayer::AITypeEnum type) {
     return "Novice";
 }
 
+Object& Cube(Object& holder, AIPlayer::AITypeEnum type) {
+    Object& cube = holder.GetScene().CreateObject(TypeName(type), &holder);
+    cube.AddComponent<eng::MeshRenderer>(
+        eng::MakeMesh(*holder.GetScene().GetEngine().GetRenderer(),
+                      eng::MakeBevelBox(eng::Vec3(0.1f), 0.0f, eng::PackRgba(200, 200, 255)), "racer cube"));
+    return cube;
+}
+
 } // namespace
+
+void AIPlayer::EnableDebugMesh() {
+    IsMeshActive = true;
+    if (eng::Object* holder = aiMeshHolder.Get())
+        Cube(*holder, AIType).SetLocalPosition(currentPosition);
+}
 
 // --- one racer ---
 
@@ -281,14 +296,8 @@ void AIPlayer::ActivateMesh(bool activate) {
             return;
         eng::Object* model =
             owner_->GetServices().makeModel ? owner_->GetServices().makeModel(characterId, *holder) : nullptr;
-        if (!model) {
-            // A racer whose model could not be made is drawn as a small cube.
-            eng::Object& cube = holder->GetScene().CreateObject(TypeName(AIType), holder);
-            cube.AddComponent<eng::MeshRenderer>(eng::MakeMesh(
-                *holder->GetScene().GetEngine().GetRenderer(),
-                eng::MakeBevelBox(eng::Vec3(0.1f), 0.0f, eng::PackRgba(200, 200, 255)), "racer cube"));
-            model = &cube;
-        }
+        if (!model)
+            model = &Cube(*holder, AIType); // a racer whose model could not be made
         playerMesh = model;
         anims = model->GetComponentInChildren<eng::Animator>(true);
         model->SetLocalPosition({currentPosition.x, 0.0f, currentPosition.z});

@@ -56,6 +56,9 @@ public:
     void ActivateMesh(bool activate);
     void Disconnect();
     void MinesweeperExploded(eng::Vec3 position, float radius);
+    // Marks the model shown and puts a small cube named after the skill at the racer (a
+    // developer's view; nothing calls it).
+    void EnableDebugMesh();
 
     eng::Vec3 GetCurrentPosition() const { return currentPosition; }
     float GetFinishTime() const { return finishTime; }

@@ -77,6 +77,12 @@ void SkydiveCoins::ReturnToPool(eng::Object& coin) {
     }
 }
 
+void SkydiveCoins::NukeAllActiveCoins() {
+    for (const eng::Ref<eng::Object>& coin : std::vector<eng::Ref<eng::Object>>(activeCoinsList))
+        if (eng::Object* c = coin.Get())
+            ReturnToPool(*c);
+}
+
 float SkydiveCoins::NewStreamX() {
     return Rng(*this).Range(0, 3) == 1 ? 0.0f : 0.5f;
 }

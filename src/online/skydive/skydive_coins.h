@@ -46,6 +46,13 @@ public:
     void PopulatePool(int amount);
     eng::Object& GrabFromPool();
     void ReturnToPool(eng::Object& coin);
+    // Helpers the per-frame step does itself; nothing calls them.
+    float GetNewXPos() { return NewStreamX(); }
+    static float GetNewXPos(float previousX, bool right) { return previousX + (right ? 0.15f : -0.15f); }
+    void NukeAllActiveCoins();
+    static bool LessAndMoreThan(float value, float centre, float halfWidth) {
+        return value < centre + halfWidth && value > centre - halfWidth;
+    }
 
 private:
     static eng::Routine ISpawnXPToken(SkydiveCoins* self);

@@ -75,6 +75,16 @@ float SkydiveNodeManager::GetRelativeCoinTarget(float previousCoin, float x) {
     return previousCoin == -0.5f ? 0.0f : (low ? 0.0f : 0.5f);
 }
 
+float SkydiveNodeManager::GetRelativePos(float previous) {
+    eng::Random& random = Rng(*this);
+    if (previous == -0.5f)
+        return random.Range(0, 2) == 0 ? -0.5f : 0.0f;
+    if (previous == 0.5f)
+        return random.Range(0, 2) == 0 ? 0.0f : 0.5f;
+    static constexpr float kSides[] = {-0.5f, 0.0f, 0.5f};
+    return kSides[random.Range(0, 3)];
+}
+
 void SkydiveNodeManager::ShowMesh(Node& node, bool shown) {
     node.meshShown = shown;
     if (node.nodeObject)

@@ -76,6 +76,11 @@ public:
     };
     XPos GetXPos();
     float GetRelativeCoinTarget(float previousCoin, float x);
+    // The next side from a previous one (nothing calls it: the course draws its sides afresh).
+    float GetRelativePos(float previous);
+    static bool LessAndMoreThan(float value, float centre, float halfWidth) {
+        return value < centre + halfWidth && value > centre - halfWidth;
+    }
 
 private:
     friend struct Node;

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
+#include "online/skydive/legacy/skydive_old_spawners.h"
 #include "online/skydive/skydive_ai.h"
 #include "online/skydive/skydive_coins.h"
 #include "online/skydive/skydive_manager.h"
@@ -265,6 +266,15 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
                               eng::MakeCylinder(0.17f, 0.04f, eng::PackRgba(255, 184, 32)), 0.35f);
     coins.xpTokenPrefab = pickup("XPToken", "models/items/pickups/xp_token.glb",
                                  eng::MakeSphere(0.2f, eng::PackRgba(63, 224, 255)), 0.35f);
+
+    // The older spawners: their pools are built, nothing steps them.
+    SkyDiveBoosts& oldBoosts = scene.CreateObject("SkyDiveBoosts", &course).AddComponent<SkyDiveBoosts>();
+    oldBoosts.boosts.prefab = nodes.boostPrefab;
+    oldBoosts.fuel.prefab = nodes.fuelPrefab;
+    SkydiveObstacles& oldObstacles =
+        scene.CreateObject("SkydiveObstacles", &course).AddComponent<SkydiveObstacles>();
+    oldObstacles.crates.prefab = nodes.obstacleCratePrefab;
+    oldObstacles.mines.prefab = nodes.obstacleMinesweeperPrefab;
 
     // The racers.
     Object& aiObject = scene.CreateObject("SkydiveAI", &course);
