@@ -179,7 +179,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     rig.SetPosition({0.0f, kAltitude, 0.0f});
     DiveRig& follow = rig.AddComponent<DiveRig>(eng::Ref<Object>(holder));
     Object& camObject = scene.CreateObject("DiveCamera", &rig);
-    camObject.SetLocalPosition({0.0f, 0.95f, -1.9f});
+    camObject.SetLocalPosition({0.0f, 1.05f, -2.15f});
     camObject.SetLocalEulerAngles({24.0f, 0.0f, 0.0f});
     eng::CameraSettings camera;
     camera.fieldOfView = 60.0f;
@@ -292,7 +292,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         Object& racer = where->CreateObject("Racer", &at);
         racer.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
         Object& model = where->Instantiate(*source, &racer);
-        model.SetLocalPosition({0.0f, 0.5f / kDiverScale, 0.0f});
+        model.SetLocalPosition({0.0f, -0.5f, 0.0f}); // level with the player, whose course y is 0.5
         model.SetLocalEulerAngles({-20.0f, 0.0f, 0.0f});
         model.SetLocalScale(Vec3(kDiverScale));
         model.SetActive(true);
