@@ -78,7 +78,7 @@ void BuildSkydiveInterface(Object& canvas, SkydiveManager& m) {
     m.normalSkydivingUIHolder = &intro;
     eng::Ref<eng::ui::Image> altFill;
     m.altimeterSlider = Gauge(intro, "Altimeter", "dive_altimeter.svg", theme::kGo, true, Vec2(1.0f, 0.5f),
-                              Vec2(1.0f, 0.5f), Vec2(-18.0f, -80.0f), Vec2(64.0f, 440.0f), &altFill);
+                              Vec2(1.0f, 0.5f), Vec2(-18.0f, -150.0f), Vec2(64.0f, 380.0f), &altFill);
     m.alitmeterFillImage = altFill;
     Object& alert = theme::Node(intro, "AltimeterAlert");
     theme::Place(alert, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f), Vec2(420.0f, 80.0f));
@@ -96,7 +96,8 @@ void BuildSkydiveInterface(Object& canvas, SkydiveManager& m) {
     m.smallDeployButton = &small;
     eng::ui::Button& large = theme::BigButton(intro, "largeDeployButton", theme::kGo, "OPEN GLIDER!",
                                               "dive_glider_button.svg", 40.0f);
-    theme::Place(large.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -245.0f),
+    // Under the warning, clear of the diver and the stick.
+    theme::Place(large.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(-20.0f, 250.0f),
                  Vec2(380.0f, 100.0f));
     m.largeDeployButton = &large;
 
@@ -146,8 +147,9 @@ void BuildSkydiveInterface(Object& canvas, SkydiveManager& m) {
     Object& swipeScheme = theme::Panel(canvas, "SwipeControlScheme");
     m.swipeControlSchemeHolder = &swipeScheme;
     Object& hint = theme::Node(canvas, "SwipeHint");
-    theme::Place(hint, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -60.0f), Vec2(460.0f, 60.0f));
-    theme::Stretch(theme::Label(hint, "SWIPE LEFT OR RIGHT TO STEER", 30.0f).GetObject());
+    // Low in the middle, above the buttons' row.
+    theme::Place(hint, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -178.0f), Vec2(440.0f, 44.0f));
+    theme::Stretch(theme::Label(hint, "SWIPE LEFT OR RIGHT TO STEER", 28.0f).GetObject());
     m.swipeControlTextObject = &hint;
     m.swipeFuelSliderObject = &FuelBar(swipeScheme, "SwipeFuelBar", m.swipeFuelSlider);
     m.swipeFuelBoostButton = &RocketButton(swipeScheme, "swipeFuelBoostButton");

@@ -131,7 +131,16 @@ class DiveRig final : public eng::Behaviour {
 public:
     explicit DiveRig(eng::Ref<Object> holder) : holder_(holder) {}
     eng::Ref<SkydiveManager> dive;
+    // The camera's mount, drawn back along the camera's offset on a window narrower than 9:16 so
+    // that the course's edges stay in view.
+    eng::Ref<Object> mount;
+    eng::Ref<eng::Camera> camera;
+    Vec3 cameraOffset{0.0f};
     void LateUpdate() override {
+        if (Object* m = mount.Get(); m && camera.Get()) {
+            const float widen = std::max(1.0f, (9.0f / 16.0f) / std::max(0.1f, camera->Aspect()));
+            m->SetLocalPosition(cameraOffset * (widen - 1.0f));
+        }
         if (const SkydiveManager* m = dive.Get(); m && m->inCutscene)
             return;
         if (Object* h = holder_.Get())
@@ -178,7 +187,8 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     Object& rig = scene.CreateObject("DiveRig");
     rig.SetPosition({0.0f, kAltitude, 0.0f});
     DiveRig& follow = rig.AddComponent<DiveRig>(eng::Ref<Object>(holder));
-    Object& camObject = scene.CreateObject("DiveCamera", &rig);
+    Object& cameraMount = scene.CreateObject("DiveCameraMount", &rig);
+    Object& camObject = scene.CreateObject("DiveCamera", &cameraMount);
     camObject.SetLocalPosition({0.0f, 1.05f, -2.15f});
     camObject.SetLocalEulerAngles({24.0f, 0.0f, 0.0f});
     eng::CameraSettings camera;
@@ -188,6 +198,9 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     camera.depth = 5; // over the main scene's camera
     camera.layerMask = ~((1u << kCrashLayer) | (1u << kFinishLayer));
     eng::Camera& cam = camObject.AddComponent<eng::Camera>(camera);
+    follow.mount = &cameraMount;
+    follow.camera = &cam;
+    follow.cameraOffset = camObject.LocalPosition();
     eng::AudioSource& wind = camObject.AddComponent<eng::AudioSource>(engine.Audio());
 
     Object& islandHolder = scene.CreateObject("IslandHolder", &rig);
