@@ -16,6 +16,8 @@ struct GameProbe {
     // The run's state (state, playerState, distance, score, coins, speed, lane, height,
     // direction, theme, segment, tile), or null when no run exists.
     std::function<nlohmann::json()> run;
+    // The sky dive in progress (mode, distanceLeft, place, fuel, speedMod, scene), or null.
+    std::function<nlohmann::json()> dive;
     // Turns the playing bot on or off.
     std::function<void(bool)> bot;
     // How a local service answers from now on; false for an unknown service or outcome.

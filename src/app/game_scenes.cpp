@@ -24,6 +24,14 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/menus_scene.h"
 #include "menus/revive/menu_resurrection.h"
+#include "online/backend/velmont_manager.h"
+#include "online/events/ai_data_generator.h"
+#include "online/events/event_no_internet_popup.h"
+#include "online/skydive/skydive_ai.h"
+#include "online/skydive/skydive_manager.h"
+#include "online/skydive/skydive_scene.h"
+#include "online/skydive/skydive_world.h"
+#include "player/bot/dive_bot.h"
 #include "player/bot/run_bot.h"
 #include "player/runner/game_player.h"
 #include "player/runner/run_state_report.h"
@@ -46,7 +54,9 @@
 #include "services/ui/menu_sounds.h"
 #include "shop/store/billing_instance.h"
 #include "shop/store/iap_data.h"
+#include "state/items/character_data.h"
 #include "state/items/item_hooks.h"
+#include "state/items/parachute_data.h"
 #include "state/items/unlock_screens.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
@@ -139,6 +149,12 @@ private:
     Ref<GamePlayer> player_;
     float time_ = 0.0f;
 };
+
+// The runner of the main scene, whose character and parachute models the sky dive copies.
+Ref<GamePlayer>& MainRunner() {
+    static Ref<GamePlayer> runner;
+    return runner;
+}
 
 struct SharedServices {
     WFPoolingManager* assetPools = nullptr;
@@ -265,7 +281,9 @@ RunScene& AddRun(Scene& scene, Application& app, const SharedServices& shared, O
     app.Probe().bot = [bot](bool on) {
         if (RunBot* playing = bot.Get())
             playing->SetEnabled(on);
+        DiveBot::enabled = on;
     };
+    MainRunner() = holder->World().player;
     return *holder;
 }
 
@@ -402,6 +420,75 @@ void BuildMain(Scene& scene, Application& app) {
     AddMenus(scene, app, run, BankSounds());
 }
 
+// The sky dive, loaded over the main scene: the world of its services, the scene, and what the
+// driver sees of it.
+void BuildSkyDiving(Scene& scene, Application& app) {
+    // Kept past the scene like the run's world; the next dive replaces it.
+    static std::unique_ptr<SkydiveWorld> holder;
+    GameServices& services = app.Services();
+    auto world = std::make_unique<SkydiveWorld>();
+    world->engine = &scene.GetEngine();
+    world->random = &scene.GetEngine().random;
+    world->game = &services.Game();
+    world->remote = &services.RemoteConfig();
+    world->analytics = &services.Firebase();
+    world->assetRoot = app.Options().assetRoot;
+    if (GamePlayer* runner = MainRunner().Get()) {
+        // The main scene is loaded: its catalogues and its models.
+        world->characters = &services.Characters();
+        world->parachutes = &services.Parachutes();
+        Ref<GamePlayer> main(runner);
+        auto pick = [main](bool characters, int id) -> const Object* {
+            const GamePlayer* player = main.Get();
+            if (!player)
+                return nullptr;
+            const auto& list = characters ? player->templates.characters : player->templates.parachutes;
+            return id >= 0 && static_cast<size_t>(id) < list.size() ? list[static_cast<size_t>(id)].Get()
+                                                                    : nullptr;
+        };
+        world->characterModel = [pick](int id) { return pick(true, id); };
+        world->parachuteModel = [pick](int id) { return pick(false, id); };
+        world->stunStarsModel = [main]() -> const Object* {
+            const GamePlayer* player = main.Get();
+            return player ? player->templates.stunStars.Get() : nullptr;
+        };
+        world->characterCount = static_cast<int>(runner->templates.characters.size());
+        world->parachuteCount = static_cast<int>(runner->templates.parachutes.size());
+    }
+    world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
+    world->submitScore = [](float seconds) {
+        if (VelmontManager* backend = VelmontManager::Instance())
+            backend->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, seconds);
+    };
+    world->roster = []() -> const std::vector<AIDataGenerator::EventPlayerData>& {
+        return AIDataGenerator::GetPlayerDataList();
+    };
+    world->generateOpponents = [](int amount) { AIDataGenerator::GenerateNewPlayer(amount); };
+    world->connectionLost = [](const std::string& message) {
+        if (EventNoInternetPopup* popup = EventNoInternetPopup::Instance())
+            popup->Show(message);
+    };
+    world->selectedCharacterIsMale = [&services] { return services.Characters().Selected().IsMale(); };
+    holder = std::move(world);
+    BuildSkydiveScene(scene, *holder);
+    app.Probe().dive = [] {
+        SkydiveManager* dive = SkydiveManager::Instance();
+        if (!dive || dive->exited)
+            return nlohmann::json(nullptr);
+        const GameData* game = dive->World().game;
+        const SkydiveAI* ai = dive->aiManager.Get();
+        const char* state = dive->inCutscene ? "ending" : dive->eventLaunching ? "countdown" : "diving";
+        return nlohmann::json{{"mode", dive->IsEventRace() ? "race" : "intro"},
+                              {"state", state},
+                              {"distanceLeft", dive->distanceToFinish},
+                              {"place", dive->IsEventRace() && ai ? ai->prevPlayerPos : 0},
+                              {"fuel", game ? game->SkyDivingFuel : 0},
+                              {"speedMod", game ? game->SkyDivingSpeedMod : 1.0f},
+                              {"x", dive->CurrentPlayerPos().x},
+                              {"scene", dive->GetScene().Name()}};
+    };
+}
+
 } // namespace
 
 void RegisterGameScenes(Application& app) {
@@ -414,6 +501,7 @@ void RegisterGameScenes(Application& app) {
         loader.loadEditor = app.Options().editor;
     });
     scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
+    scenes.Register(kSkydiveSceneName, [&app](Scene& scene) { BuildSkyDiving(scene, app); });
     scenes.LoadNow("preloader");
 }
 

@@ -255,7 +255,8 @@ json Driver::State() {
                 {"screens", app_.Probe().screens ? json(app_.Probe().screens()) : json::array()},
                 {"texts", engine.Ui().Texts()},
                 {"buttons", buttons},
-                {"run", app_.Probe().run ? app_.Probe().run() : json(nullptr)}};
+                {"run", app_.Probe().run ? app_.Probe().run() : json(nullptr)},
+                {"dive", app_.Probe().dive ? app_.Probe().dive() : json(nullptr)}};
 }
 
 json Driver::Prefs() {

@@ -19,6 +19,7 @@ std::vector<EffectRecipe> RunnerEffects();
 std::vector<EffectRecipe> HazardEffects();
 std::vector<EffectRecipe> CombatEffects();
 std::vector<EffectRecipe> CrateEffects();
+std::vector<EffectRecipe> DiveEffects();
 
 // All of the above.
 const std::vector<EffectRecipe>& EffectRecipes();

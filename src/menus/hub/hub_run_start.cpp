@@ -1,17 +1,26 @@
 // The run start from the hub: the character walks off the start tile, the view fades to white,
-// the run starts and the fade lifts half a second after the run's first cell has loaded.
+// the run starts and the fade lifts half a second after the run's first cell has loaded. When a
+// sky dive is due (every fifth run after the onboarding, and the whole of a sky-diving event
+// race) the dive's scene loads on top first and the run, or the race's result, follows it.
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/image.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main2_new.h"
+#include "online/events/menu_event_complete.h"
+#include "online/events/menu_event_lobby.h"
+#include "player/runner/game_player.h"
+#include "run/run_world.h"
 #include "services/platform/wf_admob.h"
 #include "state/game_data.h"
+#include "state/items/parachute_data.h"
 #include "state/save_data.h"
 
 #include <algorithm>
@@ -23,6 +32,8 @@ namespace {
 constexpr float kWalkOffSeconds = 2.5f;
 constexpr float kWalkOffSpeed = 3.0f; // units a second, away from the camera
 constexpr float kFadeRate = 2.0f;     // of the fade's 0..1 a second
+constexpr const char* kSkyDivingScene = "SkyDiving";
+constexpr int kRaceWinnerParachute = 10; // the gold parachute, the first win's prize
 
 void SetFade(MenuMain2New& hub, float alpha) {
     if (eng::ui::Image* fade = hub.fadePanel.Get())
@@ -59,12 +70,16 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
     SetFade(*hub, 0.0f);
     ShowFade(*hub, true);
 
-    // Every fifth run after the onboarding, and an event race, would start with the sky dive,
-    // which arrives with the online events; until then every start takes the plain run path.
+    // Every fifth run after the onboarding, and an event race, starts with the sky dive: its scene
+    // loads behind the walk-off and waits to be let in.
     const bool skyDiveDue =
         game && IsSkyDiveDue(SaveData::OnboardingStageInt(), SaveData::NumberOfRuns(), game->EventType);
-    if (skyDiveDue)
-        eng::Log::Info("MenuMain2New:: the sky dive is due; starting the run without it");
+    const bool eventRace = game && game->EventType == GameData::EventTypeEnum::SkyDiving;
+    std::shared_ptr<eng::SceneLoad> dive;
+    if (skyDiveDue && world && world->engine && world->engine->Scenes().IsRegistered(kSkyDivingScene)) {
+        dive = world->engine->Scenes().LoadAsync(kSkyDivingScene, eng::LoadMode::Additive);
+        dive->allowActivation = false;
+    }
 
     for (float walked = 0.0f; walked < kWalkOffSeconds;) {
         co_await eng::NextFrame{};
@@ -83,13 +98,67 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
     }
     co_await eng::WaitSeconds{0.5f};
 
-    if (game)
+    bool diveFailed = false;
+    if (dive && game) {
         game->DidFailSkyDiving = false;
+        if (world->topBar)
+            world->topBar->SetShouldShow(false, false); // the dive has gauges of its own
+        dive->allowActivation = true;
+        while (!dive->IsDone())
+            co_await eng::NextFrame{};
+        game->IsInSkyDiving = true;
+        ShowFade(*hub, false); // the dive starts under its own white and fades it away
+        while (game->IsInSkyDiving)
+            co_await eng::WaitSeconds{1.0f};
+        // The dive ends in white (or, abandoned, under the no-internet popup): the hub's fade
+        // takes over until what follows is ready.
+        SetFade(*hub, 1.0f);
+        ShowFade(*hub, !eventRace || !game->DidFailSkyDiving);
+        diveFailed = game->DidFailSkyDiving;
+        if (eventRace) {
+            NMenuManager* manager = NMenuManager::Manager();
+            if (manager) {
+                if (MenuEventLobby* lobby = manager->eventsLobbyMenu.Get())
+                    lobby->ClearLobby();
+                manager->wasInEventLobby = false;
+            }
+            if (diveFailed) {
+                game->EventType = GameData::EventTypeEnum::None;
+                if (manager)
+                    manager->ClearToMainMenu(true, false);
+            } else if (manager) {
+                // A first win pays the gold parachute: its unlock screen goes on top of the
+                // result, so it shows first and the result follows when it closes.
+                ParachuteRecord* gold =
+                    world->parachutes ? world->parachutes->GetDataForID(kRaceWinnerParachute) : nullptr;
+                const bool payGold =
+                    MenuEventComplete::playerFinishPosition == 1 && gold && !gold->IsUnlocked();
+                manager->DisplayEventsCompleteMenu();
+                if (payGold)
+                    gold->Unlock(true, true, true);
+            }
+            for (float lifted = 0.0f; lifted < 1.0f;) {
+                co_await eng::NextFrame{};
+                lifted += kFadeRate * hub->Time().deltaTime;
+                SetFade(*hub, 1.0f - lifted);
+            }
+            ShowFade(*hub, false);
+            co_return;
+        }
+    } else if (game) {
+        game->DidFailSkyDiving = false;
+    }
     hub->SetRunnerCamera(true);
     if (NMenuManager* manager = NMenuManager::Manager())
         manager->PlayGame(false);
 
     co_await eng::WaitUntil{[game] { return !game || game->LevelLoaded; }};
+    // A failed intro dive: the run it led to goes straight to its end-of-run screen.
+    if (diveFailed && world->run && world->run->player) {
+        GamePlayer* player = world->run->player;
+        player->KillPlayer(true, nullptr, true);
+        player->SendToDeathMenu();
+    }
     co_await eng::WaitSeconds{0.5f};
 
     for (float lifted = 0.0f; lifted < 1.0f;) {

@@ -198,6 +198,11 @@ void RunBot::Update() {
             Drive();
         return;
     }
+    // A sky dive before the run is the dive bot's to play; the run follows it by itself.
+    if (game.IsInSkyDiving) {
+        idleTime_ = -kScreenHandOver;
+        return;
+    }
     // No run in play: after a pause, end what is left of the last one and start the next.
     idleTime_ += dt;
     if (idleTime_ < kRestartDelay)

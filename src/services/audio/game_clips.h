@@ -32,6 +32,13 @@ struct GameClips {
     eng::AudioClipRef deathWater;
     eng::AudioClipRef deathVehicle;
     eng::AudioClipRef deathWood;
+    eng::AudioClipRef diveAltitudeWarning;
+    eng::AudioClipRef diveBoostRing;
+    eng::AudioClipRef diveCrateSmash;
+    eng::AudioClipRef diveFallDeath;
+    eng::AudioClipRef diveFallScream;
+    eng::AudioClipRef diveFuelCollect;
+    eng::AudioClipRef diveWind;
     eng::AudioClipRef doorRobotBaseSliding;
     eng::AudioClipRef doorSuburbOpen;
     eng::AudioClipRef enemyDeath;

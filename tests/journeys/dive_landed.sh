@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The intro dive before every fifth run, played by the bot by gestures alone: it opens its glider
+# before the ground, the dive hands back with success and the run follows, carrying the dive's
+# coins; no error is logged.
+set -euo pipefail
+driver="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Three runs done after the onboarding: the next one starts with the dive.
+echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3}' >"$work/prefs.json"
+replies="$(printf 'until MenuMain2New 10\nstep 4\nbot on\ntap playButton\nstep 8\nstate\nstep 26\nstate\nevents\n' |
+    "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" 2>"$work/log")"
+line() { sed -n "${1}p" <<<"$replies"; }
+diving="$(line 6)"
+grep -q '"dive":{[^}]*"mode":"intro"' <<<"$diving" || fail "no intro dive after the hub's Play: $diving"
+grep -q '"scene":"SkyDiving"' <<<"$diving" || fail "the dive's scene is not the active one: $diving"
+after="$(line 8)"
+grep -q '"dive":null' <<<"$after" || fail "the dive did not end: $after"
+grep -q '"state":"Playing"' <<<"$after" || fail "no run followed the landed dive: $after"
+grep -q '"coins":[1-9]' <<<"$after" || fail "the dive's coins did not reach the run: $after"
+events="$(line 9)"
+grep -q '"name":"Skydiving","params":{"Action":"Start"}' <<<"$events" || fail "no dive start logged"
+grep -q '"name":"Skydiving","params":{"Action":"Completed"}' <<<"$events" || fail "the bot did not land: $events"
+grep -q '"Action":"Failed"' <<<"$events" && fail "the landed dive was logged as failed"
+grep -q '"errors":\[\]' <<<"$events" || fail "errors were logged: $events"
+echo "ok"
