@@ -242,13 +242,14 @@ struct Server::Impl {
                   Route(true, [this](const auto& req, int64_t user) { return SubmitScore(req, user); }));
         http.Get("/inbox", Route(true, [this](const auto&, int64_t user) { return Inbox(user); }));
 
-        // What the routes did not answer themselves (unknown paths, bodies over the limit) still
-        // gets the error form; a body over the limit is bad input like any other.
+        // What the routes did not answer themselves (unknown paths, requests over the limits) still
+        // gets the error form.
         http.set_error_handler(
             httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
                 if (!res.body.empty())
                     return httplib::Server::HandlerResponse::Unhandled;
-                if (res.status == 413) {
+                // A body, address or header block over the limits is bad input like any other.
+                if (res.status == 413 || res.status == 414 || res.status == 431) {
                     Reply(res, 400, ErrorBody("Request too large", kRequestTooLarge));
                 } else if (res.status == 404) {
                     Reply(res, 404, ErrorBody("Not found", 0));

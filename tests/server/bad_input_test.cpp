@@ -68,6 +68,7 @@ TEST_F(BadInputTest, IsRefusedInTheErrorFormAndNothingIsStored) {
         EXPECT_TRUE(IsError(reply, 400)) << c.path << " " << form;
     }
     EXPECT_TRUE(IsError(Get("/events/abc", t), 400));
+    EXPECT_TRUE(IsError(Get("/events/" + std::string(20000, '7'), t), 400)); // an address over the limit
     EXPECT_TRUE(IsError(Get("/events/12345", t), 404));
     EXPECT_TRUE(IsError(Get("/no/such/route", t), 404));
 
