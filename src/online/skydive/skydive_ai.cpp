@@ -391,11 +391,12 @@ void SkydiveAI::ActivateAIMeshes(int playerPos, int aiCount, bool force) {
     if (!force && playerPosFrameCount % rate != 0)
         return;
     const float z = lastPlayerPos_.z;
-    // A listed racer is dropped once the player has passed it (it is more than 0.1 behind) or it
-    // has left; one that has pulled away ahead stays drawn while it is among the five ahead.
+    // A listed racer stays only while it is beside the player (from 0.1 behind to 2 ahead): one the
+    // player has passed, one that has pulled away or one that has left gives its place to the racers
+    // now directly ahead, so the five drawn are always the nearest.
     for (size_t i = aiToActivate.size(); i-- > 0;) {
         const float rz = aiToActivate[i]->currentPosition.z;
-        if (rz < z - 0.1f || aiToActivate[i]->disconnected)
+        if (rz < z - 0.1f || rz > z + 2.0f || aiToActivate[i]->disconnected)
             aiToActivate.erase(aiToActivate.begin() + static_cast<std::ptrdiff_t>(i));
     }
     std::vector<int> candidates;
@@ -411,7 +412,9 @@ void SkydiveAI::ActivateAIMeshes(int playerPos, int aiCount, bool force) {
         AIPlayer* racer = aiPlayersList[static_cast<size_t>(index)].get();
         if (racer->disconnected)
             continue;
-        if (force || racer->currentPosition.z >= z + 1.0f)
+        // Listed once: a racer already beside the player must not take a second of the five places.
+        if ((force || racer->currentPosition.z >= z + 1.0f) &&
+            std::find(aiToActivate.begin(), aiToActivate.end(), racer) == aiToActivate.end())
             aiToActivate.push_back(racer);
     }
     if (aiToActivate.size() > MaxShown)

@@ -170,5 +170,27 @@ TEST_F(AIFixture, AtMostFiveRacersAreDrawnAndOnlyAhead) {
     EXPECT_LE(ai.aiToActivate.size(), 5u);
 }
 
+TEST_F(AIFixture, DrawnRacersFollowThePlayerDownTheField) {
+    SkydiveAI& ai = Racers();
+    // Racer i at z = 100 - 3i, already in place order; each phase runs a second of place checks.
+    for (size_t i = 0; i < ai.aiPlayersList.size(); ++i)
+        ai.aiPlayersList[i]->currentPosition.z = 100.0f - 3.0f * static_cast<float>(i);
+    auto drawn = [&](float playerZ) {
+        for (int call = 0; call < 60; ++call)
+            ai.GetPlayerPosition({0.0f, 0.0f, playerZ});
+        std::vector<int> shown;
+        for (const auto& racer : ai.aiPlayersList)
+            if (racer->IsMeshActive)
+                shown.push_back(static_cast<int>(100.0f - racer->currentPosition.z) / 3);
+        return shown;
+    };
+    EXPECT_EQ(drawn(70.5f), (std::vector<int>{5, 6, 7, 8, 9})) << "place 11: the five directly ahead";
+    // Dropping back to place 16: the racers left far ahead make way for the new five ahead, and
+    // racer 14, 1.5 ahead and kept beside the player, is listed once.
+    EXPECT_EQ(drawn(56.5f), (std::vector<int>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(drawn(56.5f), (std::vector<int>{10, 11, 12, 13, 14}));
+    EXPECT_EQ(ai.aiToActivate.size(), 5u);
+}
+
 } // namespace
 } // namespace fq::divetest

@@ -1,9 +1,12 @@
 // The course and its pick-ups: what the race's nodes hold over many courses, the coin line that
 // weaves between them, and the trigger windows met by the path of a frame rather than its end.
 #include "dive_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "online/skydive/skydive_presentation.h"
 #include "online/skydive/skydive_sweep.h"
 
+#include <cmath>
 #include <map>
 
 namespace fq::divetest {
@@ -141,6 +144,29 @@ TEST_F(Fixture, IntroCoinStreamsStartCentredAndStepSideways) {
     EXPECT_FLOAT_EQ(xs[0], 0.0f);
     EXPECT_NEAR(std::abs(xs[1] - xs[0]), 0.15f, 1e-5f);
     EXPECT_NEAR(xs[2] - xs[1], xs[1] - xs[0], 1e-5f) << "a stream keeps its direction";
+}
+
+TEST_F(Fixture, QuickCoinsClimbASemitoneEachUpToTheFifteenthAndAPauseResets) {
+    Start(true);
+    Frame();
+    SkydiveAudio& audio = *SkydiveAudio::Instance();
+    const eng::AudioSource& source = *audio.coinSource;
+    struct Case {
+        float gap; // game time since the last coin
+        int count;
+    } const cases[] = {{0.0f, 1}, {0.4f, 2}, {0.4f, 3}, {0.6f, 1}, {0.1f, 2}};
+    for (const Case& c : cases) {
+        Run(c.gap);
+        SkydiveAudio::PlayCoin();
+        EXPECT_EQ(audio.pitchCount, c.count) << "after a gap of " << c.gap;
+        EXPECT_NEAR(source.Pitch(), std::pow(2.0f, static_cast<float>(c.count - 1) / 12.0f), 1e-4f);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        SkydiveAudio::PlayCoin();
+    }
+    EXPECT_EQ(audio.pitchCount, 15);
+    EXPECT_NEAR(source.Pitch(), std::pow(2.0f, 14.0f / 12.0f), 1e-4f);
 }
 
 } // namespace
