@@ -343,6 +343,19 @@ void VelmontManager::SubmitEventScore(GameData::EventTypeEnum type, float score)
     // A time that is not a number would stand as this week's best and block every later one.
     if (!std::isfinite(score))
         return;
+    // The week ended since the events came: the time goes to the new week's board, once the
+    // events say which that is.
+    const eng::Clock* clock = TheConnection().services.clock;
+    if (clock != nullptr && clock->Now() >= event->endDate) {
+        const eng::Ref<VelmontManager> self(*this);
+        ReloadEvents([self, type, score, clock] {
+            VelmontManager* manager = self.Get();
+            const EventResource* current = manager != nullptr ? manager->FindEvent(type) : nullptr;
+            if (current != nullptr && clock->Now() < current->endDate)
+                manager->SubmitEventScore(type, score);
+        });
+        return;
+    }
     const eng::DateTime week = event->endDate.Date();
     if (week != SaveData::VelmontLastSkydivingReset()) {
         SaveData::SetVelmontLastSkydivingReset(week);

@@ -442,6 +442,9 @@ void MenuEventHub::UpdateEndTimer() {
         if (const EventDataBase* centre = hub->CentreEvent())
             hub->eventEndDate = VelmontManager::Instance()->GetEventEndDate(centre->eventType);
         hub->UpdateEndTimer();
+        // The rows showing are the week's that ended: the new week's board replaces them.
+        if (Shown(hub->centreLeaderboardsHolder) && !hub->animating)
+            hub->LeaderboardsOnClick();
     });
 }
 

@@ -1,6 +1,7 @@
 // The backend manager over a canned server: the first start (name, registration, both lists),
 // a registration reply that names no user, gifts turned into inbox messages, the weekly best
-// that decides whether a time is posted, and a start without network that waits for it.
+// that decides whether a time is posted and the week it goes to, and a start without network that waits for
+// it.
 #include "canned_server.h"
 #include "engine/core/clock.h"
 #include "online/backend/velmont.h"
@@ -244,6 +245,24 @@ TEST_F(ManagerTest, OnlyATimeThatBeatsTheWeeksBestIsPosted) {
     ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 2; }));
     EXPECT_EQ(SaveData::VelmontLastSkydivingReset(), eng::DateTime::FromParts(2026, 1, 19));
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 70.0f);
+}
+
+TEST_F(ManagerTest, ATimeAfterTheWeeksEndGoesToTheNewWeeksBoard) {
+    LoadEvents();
+    SaveData::SetVelmontLastSkydivingReset(eng::DateTime::FromParts(2026, 1, 12));
+    SaveData::SetVelmontLastSkydivingHighscore(62.5f);
+    clock.Advance(7 * 24 * 3600.0);
+    server.Reply(
+        "GET /events",
+        {200,
+         R"({"events":[{"id":4,"slug":"skydiving-weekly","start_date":"2026-01-12T00:00:00Z","end_date":"2026-01-19T00:00:00Z"}]})",
+         {}});
+    server.Reply("POST /events/4", {200, "{}", {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 70.0f);
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/events/4") == 1; }));
+    EXPECT_EQ(server.Count("POST", "/events/3"), 0u) << "posted to the ended week";
+    EXPECT_EQ(server.Seen().back().form.at("score"), "70");
+    EXPECT_EQ(SaveData::VelmontLastSkydivingReset(), eng::DateTime::FromParts(2026, 1, 19));
 }
 
 TEST_F(ManagerTest, TheLeaderboardPutsTheDefaultEntriesFirstAndKeepsThemOnAFailure) {

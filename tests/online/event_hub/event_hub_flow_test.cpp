@@ -26,6 +26,7 @@
 #include "velmont/server.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,6 +59,7 @@ struct SilentPort {
 struct EventHubApp : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<velmont::Server> server;
+    std::atomic<int64_t> serverNow{1798534800}; // the game's calendar below: 2026-12-29 09:00 UTC
     std::unique_ptr<Application> app;
     AppOptions options;
 
@@ -65,6 +67,9 @@ struct EventHubApp : ::testing::Test {
         // The game talks to a backend of its own on a loopback port.
         velmont::ServerSettings settings;
         settings.database = folder.path / "server.db";
+        settings.now = [this] {
+            return std::chrono::system_clock::time_point(std::chrono::seconds(serverNow.load()));
+        };
         server = std::make_unique<velmont::Server>(settings);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -239,6 +244,27 @@ TEST_F(EventHubApp, TheWeeksBoardArrivesFromTheBackendWithItsCountdown) {
     Step(1.5f);
     EXPECT_EQ(hub.leaderboardsEndTimerText->Value().rfind("Ends in ", 0), 0u)
         << hub.leaderboardsEndTimerText->Value();
+}
+
+TEST_F(EventHubApp, WhenTheWeekEndsUnderTheOpenBoardTheNewWeeksRowsReplaceTheOld) {
+    Start();
+    VelmontManager::Instance()->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 40.0f);
+    Step(1.0f);
+    OpenHub();
+    MenuEventHub& hub = Hub();
+    Click(hub.leaderboardsOpenButton);
+    for (int i = 0; i < 600 && hub.animating; ++i)
+        app->Frame(1.0f / 60.0f);
+    ASSERT_EQ(hub.pooledLeaderboardItems.size(), 1u) << "this week's time";
+    const eng::DateTime weekEnd = hub.eventEndDate;
+
+    constexpr int64_t kWeek = 7 * 24 * 3600;
+    serverNow += kWeek;
+    app->Calendar()->Move(static_cast<double>(kWeek));
+    Step(4.0f);
+    EXPECT_FALSE(hub.animating);
+    EXPECT_TRUE(hub.pooledLeaderboardItems.empty()) << "the old week's time still shows";
+    EXPECT_EQ(hub.eventEndDate.milliseconds - weekEnd.milliseconds, kWeek * 1000) << "the countdown's end";
 }
 
 TEST_F(EventHubApp, ASilentServerDoesNotLockTheHub) {
