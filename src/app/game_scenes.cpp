@@ -357,8 +357,21 @@ void AddMenus(Scene& scene, Application& app, RunScene& run, MenuSounds& sounds)
     // run from whatever screen the last run left), the revive prompt's buttons.
     if (RunBot* bot = scene.FindComponent<RunBot>(true)) {
         bot->screens.startRun = [menus] {
-            if (NMenuManager* stack = menus.Get())
-                stack->ClearToMainMenu(true, true);
+            NMenuManager* stack = menus.Get();
+            if (!stack)
+                return;
+            // The event lobby starts its race by itself, and a race's result is read as a player
+            // would: the bot closes what covers the result (a prize's unlock) and stops there.
+            const std::vector<std::string> names = stack->ScreenNames();
+            IMenu* top = stack->Top();
+            const std::string topName = top ? top->ScreenName() : std::string();
+            if (topName == "MenuEventLobby" || topName == "MenuEventComplete")
+                return;
+            if (std::find(names.begin(), names.end(), "MenuEventComplete") != names.end()) {
+                top->OnBackButtonPressed();
+                return;
+            }
+            stack->ClearToMainMenu(true, true);
         };
         bot->screens.takeRevive = [menus] {
             NMenuManager* stack = menus.Get();

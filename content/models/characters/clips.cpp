@@ -889,10 +889,11 @@ eng::AnimatorController CharacterController() {
         c.parameters.push_back({name, eng::ParameterType::Trigger, 0.0f});
         c.transitions.push_back({eng::kAnyState, name, {Trigger(name)}, std::nullopt, 0.08f});
     }
-    // The menus' names: the idle's first and second moves, and the run off the start tile; the
-    // portal's fall.
-    for (const auto& [trigger, state] : {std::pair{"Idle1", "Idle"}, std::pair{"Idle2", "Idle2"},
-                                         std::pair{"Exit", "Run"}, std::pair{"PortalFalling", "Fall"}}) {
+    // The menus' names: the idle's first and second moves, standing still on a preview stage, and
+    // the run off the start tile; the portal's fall.
+    for (const auto& [trigger, state] :
+         {std::pair{"Idle1", "Idle"}, std::pair{"Idle2", "Idle2"}, std::pair{"Stand", "Idle"},
+          std::pair{"Exit", "Run"}, std::pair{"PortalFalling", "Fall"}}) {
         c.parameters.push_back({trigger, eng::ParameterType::Trigger, 0.0f});
         c.transitions.push_back({eng::kAnyState, state, {Trigger(trigger)}, std::nullopt, 0.15f});
     }

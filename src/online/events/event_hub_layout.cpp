@@ -336,6 +336,12 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     Stretch(*sweep.GetObject().Parent());
     loading.AddComponent<EventLoadingSweep>().fill = sweep;
     hub.leaderboardLoadingObject = loading;
+    eng::ui::Text& empty = Text(boardHolder, "No times yet this week\nPlay to set the first one!", 26.0f);
+    empty.settings.wrap = true;
+    empty.settings.autoShrink = true;
+    Place(empty.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kInner - 40.0f, 100.0f));
+    empty.GetObject().SetActive(false);
+    hub.leaderboardEmptyObject = empty.GetObject();
     eng::Object& scroll = Panel(boardHolder, "Scroll");
     hub.leaderboardScrollHolder = scroll;
     eng::ui::ScrollView& boardList = PanelList(scroll, 118.0f);

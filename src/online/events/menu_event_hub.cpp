@@ -479,6 +479,7 @@ void MenuEventHub::LeaderboardsOnClick() {
     eng::SetActive(centreHeaderBackground, true);
     eng::SetActive(centreMainHolder, false);
     eng::SetActive(leaderboardScrollHolder, false);
+    eng::SetActive(leaderboardEmptyObject, false);
     eng::SetActive(leaderboardLoadingObject, true);
     animating = true;
 
@@ -524,6 +525,7 @@ void MenuEventHub::PopulateLeaderboardList(std::vector<LeaderboardEntryResource>
             GetScene().Destroy(item->GetObject());
         }
     pooledLeaderboardItems.clear();
+    eng::SetActive(leaderboardEmptyObject, rows.empty());
     if (rows.empty()) {
         eng::SetActive(leaderboardLoadingObject, false);
     } else {

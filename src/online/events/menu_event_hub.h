@@ -89,6 +89,8 @@ public:
     eng::Ref<eng::Object> centreFrontCover, centreActiveEventHolder, centreComingSoonEventHolder,
         centreMainHolder, centrePrizesHolder, centreLeaderboardsHolder, centreHeaderBackground,
         leaderboardScrollHolder, leaderboardLoadingObject, eventHubTutorialHolder;
+    // Says so when a loaded board has no rows at all, in place of a blank card.
+    eng::Ref<eng::Object> leaderboardEmptyObject;
     eng::Ref<eng::ui::RectTransform> centreCardTransform;
     eng::Ref<EventHubNavDots> navDotToClone;
     eng::Ref<EventRewardItem> rewardItemToClone, polePositionRewardItem;
