@@ -1,0 +1,88 @@
+#pragma once
+// The base of every object that the level editor lists in its hierarchy and shows in its 3D view
+// (segments, tiles and their contents). It fixes the operations through which the editor draws,
+// selects, places, refreshes and updates them; each does nothing by default.
+//
+// Editor objects are shared: a segment sits in the master list and in the workspace at once, and
+// the selection holds what it selects. Hold them by std::shared_ptr; the selection and the
+// editor's queued actions take a std::weak_ptr where the object may go away before they run.
+
+#include "engine/core/math.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Object;
+}
+
+namespace fq {
+
+class RECoinSetData;
+class RECoinCurveData;
+
+class REBaseInstance : public std::enable_shared_from_this<REBaseInstance> {
+public:
+    using Action = std::function<void()>;
+
+    virtual ~REBaseInstance() = default;
+
+    // --- hierarchy and inspector (drawn in the interface pass) ---
+    virtual void _DrawGUIInHierarchy(int /*level*/) {}
+    virtual void _DrawExpandedGUI(int /*level*/) {}
+    // True while the pointer is over the inspector.
+    virtual bool _DrawInspectorWindow() { return false; }
+    virtual void _OnScreenSizeChanged() {}
+    // The header row above an inspector's body: the name and a "_" button that closes it.
+    virtual void _DrawInspectorHeader(std::string_view inspectorName);
+    virtual std::string _GetHeirarchyName() { return "Heirarchy Object"; }
+    virtual void _UpdateGUIWidgets() {}
+
+    // --- selection ---
+    // Queues the selection of this object for the editor's next step.
+    virtual void _OnClickedInHeirarchy();
+    virtual void _OnGainedFocusInHeirarchy() { _OnScreenSizeChanged(); }
+    virtual void _OnLostFocusInHeirarchy() {}
+
+    // --- the 3D view ---
+    // Puts the object under `parent` at `position`; the default runs the actions that waited for
+    // the object's model.
+    virtual void _AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) { InvokeDelayedActions(); }
+    virtual void _SetPosition(eng::Vec3 /*position*/) {}
+    virtual void _RemoveFromScene() {}
+    virtual void _RefreshPositions() {}
+    virtual eng::Vec3 _GetWorldPosition() { return eng::Vec3(0.0f); }
+    // After each rendered frame, while selected: the object's lines.
+    virtual void _OnPostRender() {}
+    // The scene object whose transform is this object's, or nullptr while its model isn't there.
+    virtual eng::Object* GetCurrentTransform() { return nullptr; }
+
+    // --- children, copies, refresh ---
+    virtual void RemoveChild(REBaseInstance& /*child*/) {}
+    virtual int _GetPolyCountIncludingChildren() { return _PolyCount; }
+    virtual void Duplicate(const RECoinSetData& /*coinSet*/) {}
+    virtual void Duplicate(const RECoinCurveData& /*coinCurve*/) {}
+    virtual void _Refresh() {}
+    virtual void _Update(float /*frameTime*/) {}
+    virtual void _SetDirty() {}
+
+    // Whether the live editor has this object selected.
+    bool _IsSelectedInHierarchy() const;
+    // Runs `action` now when the object's model is in the scene, otherwise once it is.
+    void DelayedCall(Action action);
+    // Runs the waiting actions, oldest first.
+    void InvokeDelayedActions();
+
+    bool _Expanded = false;
+    bool _Selected = false; // kept by the editor
+    int _PolyCount = 0;     // triangles of the object's own model
+    eng::Vec2 _InspectorScrollVector{0.0f};
+
+private:
+    std::deque<Action> postInstantiateActionQueue;
+};
+
+} // namespace fq
