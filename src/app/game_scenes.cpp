@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/game_run_hooks.h"
+#include "app/playtest_scene.h"
 #include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
@@ -515,6 +516,7 @@ void RegisterGameScenes(Application& app) {
     });
     scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
     scenes.Register(kSkydiveSceneName, [&app](Scene& scene) { BuildSkyDiving(scene, app); });
+    RegisterPlaytestScene(app);
     scenes.LoadNow("preloader");
 }
 

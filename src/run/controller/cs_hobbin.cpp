@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_manager.h"
 #include "player/runner/game_player.h"
 #include "run/coins/game_coin_manager.h"
 #include "run/levels/level_stream_state.h"
@@ -239,6 +240,17 @@ void csHobbin::ResetData() {
         world_.stream->CurrentTheme = enCellTheme::Tutorial;
     world_.stream->CurrentSubTheme = enCellSubTheme::MainTheme;
     world_.game->DistanceThisRun = 0;
+}
+
+void csHobbin::GoBackToLevelEditor() {
+    if (leaveTestingMode)
+        leaveTestingMode();
+    eng::SceneManager& scenes = GetEngine().Scenes();
+    if (!scenes.IsRegistered(kLevelEditorScene)) {
+        eng::Log::Error("csHobbin:: no scene {} in this program to go back to", kLevelEditorScene);
+        return;
+    }
+    scenes.LoadAsync(kLevelEditorScene, eng::LoadMode::Single);
 }
 
 void csHobbin::RunAgain() {

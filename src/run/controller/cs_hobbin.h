@@ -13,6 +13,7 @@
 #include "run/scenery/cutscene_camera_transform.h"
 #include "services/pools/wf_pooling_manager.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,13 @@ public:
     eng::Object* CheckIfCollides(eng::Vec3 position);
     void ApplyInstantCameraTransform(const CutsceneCameraTransform& preset, bool useCoroutine);
     void SetIsAcceptingTouches(bool /*accepting*/) {}
+    // The name of the level editor's scene, to which a play-test goes back.
+    static constexpr const char* kLevelEditorScene = "Editor";
+    // Set by a play-test's scene: leaves the editor's testing mode (the run cannot see the editor).
+    std::function<void()> leaveTestingMode;
+    // From a play-test back to the level editor: testing mode off, and the editor's scene loaded
+    // in place of this one (at the end of the frame, so the calling screen finishes its step).
+    void GoBackToLevelEditor();
     void AttemptToTrimMemory() {}
 
     // --- Track builder.
