@@ -23,6 +23,7 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/menus_scene.h"
 #include "player/runner/game_player.h"
+#include "player/runner/run_state_report.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
@@ -44,6 +45,7 @@
 #include <SDL.h>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace fq {
 
@@ -267,6 +269,9 @@ void BuildPlaytest(eng::Scene& scene, Application& app) {
     };
     Keep().hooks->SetMenus(&menus);
 
+    // What the driver sees: the play-test's stack and its run.
+    RunWorld& world = run.World();
+    app.Probe().run = [&world] { return RunStateReport(world); };
     eng::Ref<RENMenuManager> stack(menus);
     app.Probe().screens = [stack] {
         RENMenuManager* manager = stack.Get();

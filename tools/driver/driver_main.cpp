@@ -5,9 +5,13 @@
 #include "app/application.h"
 #include "driver.h"
 #include "engine/core/clock.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/io/termination_signal.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -39,6 +43,22 @@ std::string DefaultAssetRoot() {
     return (self.parent_path().parent_path() / "assets").string();
 }
 
+// Starts the level editor's play-test once the preloader has handed over: the scene
+// "TestingEnvironment", playing the editor's working files in the data folder. False when the
+// preloader did not hand over within a minute of game time.
+bool EnterPlaytest(fq::Application& app) {
+    const float step = 1.0f / static_cast<float>(std::max(1, app.Options().fps));
+    eng::SceneManager& scenes = app.Engine().Scenes();
+    for (int frame = 0; frame < 60 * app.Options().fps; ++frame) {
+        if (!app.Frame(step))
+            return false;
+        const eng::Scene* active = scenes.Active();
+        if (active && active->Name() != "preloader")
+            return scenes.LoadNow("TestingEnvironment") != nullptr;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +81,8 @@ int main(int argc, char** argv) {
     cli.add_option("--levels", options.levelsDir, "Folder of level files");
     cli.add_option("--backend", options.backendUrl, "Address of the backend");
     cli.add_flag("--editor", options.editor, "Start the level editor");
+    bool playtest = false;
+    cli.add_flag("--playtest", playtest, "Start a play-test of the level editor's working files in the data folder");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
     cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");
@@ -98,6 +120,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<fq::Application> app = fq::Application::Create(options, error);
     if (!app) {
         std::fprintf(stderr, "fernquill-driver: %s\n", error.c_str());
+        return 1;
+    }
+    if (playtest && !EnterPlaytest(*app)) {
+        std::fprintf(stderr, "fernquill-driver: the play-test did not start\n");
         return 1;
     }
     fq::driver::Driver driver(*app);

@@ -130,7 +130,7 @@ eng::Routine REMenuDeath::AnimatedShow() {
         co_return;
     }
     if (csHobbin* run = world && world->run ? world->run->controller : nullptr) {
-        run->ApplyInstantCameraTransform(run->MenuCamTransforms.MainMenu, false);
+        run->ApplyInstantCameraTransform(CutsceneCameraTransform::MainMenu, false);
         run->EndGame();
     }
     co_await eng::WaitFor{StartRoutine(TallyScores(scoreThisRun, coinsCollectedThisRun, hasHitHighscore))};

@@ -62,13 +62,7 @@ void REMenuMain2::Show(bool animate) {
         bar->SetValue(0.0f, false);
     if (!createdCharacter) {
         DestroyCharacter();
-        if (world)
-            if (eng::Object* tile = startTile.Get())
-                if (eng::Object* character = playtest::PlaceSelectedCharacter(*world, tile, kCharacterSpot,
-                                                                              kCharacterYaw)) {
-                    playerObject = character;
-                    playerAnims = character->GetComponentInChildren<eng::Animator>(true);
-                }
+        PlaceCharacter();
         canIdle = true;
     }
     createdCharacter = true;
@@ -94,6 +88,22 @@ void REMenuMain2::Show(bool animate) {
     m_Animating = false;
 }
 
+void REMenuMain2::PlaceCharacter() {
+    if (!world)
+        return;
+    if (eng::Object* tile = startTile.Get())
+        if (eng::Object* character = playtest::PlaceSelectedCharacter(*world, tile, kCharacterSpot, kCharacterYaw)) {
+            playerObject = character;
+            playerAnims = character->GetComponentInChildren<eng::Animator>(true);
+        }
+}
+
+void REMenuMain2::Update() {
+    // The characters' models load with the scene: the first showing may come before them.
+    if (IsPanelShowing() && createdCharacter && canIdle && !playerObject.Get())
+        PlaceCharacter();
+}
+
 void REMenuMain2::Hide() {
     createdCharacter = false;
     REIMenu::Hide();
@@ -109,7 +119,7 @@ void REMenuMain2::DestroyCharacter() {
 
 void REMenuMain2::StartCameraTransition() {
     if (csHobbin* run = Run(world))
-        run->ApplyInstantCameraTransform(run->MenuCamTransforms.MainMenu, true);
+        run->ApplyInstantCameraTransform(CutsceneCameraTransform::MainMenu, true);
 }
 
 eng::Routine REMenuMain2::FakeLoading() {

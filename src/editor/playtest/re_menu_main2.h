@@ -37,6 +37,7 @@ public:
     bool m_Animating = false;
 
     void Start() override;
+    void Update() override;
     void Show(bool animate) override;
     void Hide() override;
     void StartCameraTransition() override;
@@ -54,6 +55,7 @@ private:
     eng::Routine AnimatedHide(std::function<void()> finishAction);
     void EndLoading();
     void DestroyCharacter();
+    void PlaceCharacter();
     std::vector<eng::Subscription> subscriptions_;
 };
 

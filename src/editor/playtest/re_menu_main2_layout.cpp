@@ -33,7 +33,7 @@ REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWor
     // What is being tested, at the top under the currency bar.
     PlacedLabel(panel, "PLAY-TEST", 68.0f, kTop, Vec2(0.0f, 84.0f), Vec2(460.0f, 80.0f));
     eng::ui::Text& note =
-        PlacedLabel(panel, "Your working segments, on the game's own track", 24.0f, kTop, Vec2(0.0f, 162.0f),
+        PlacedLabel(panel, "Your working tiles and segments, as the game plays them", 24.0f, kTop, Vec2(0.0f, 162.0f),
                     Vec2(460.0f, 34.0f));
     note.color = eng::PackRgba(0xff, 0xf8, 0xec);
 

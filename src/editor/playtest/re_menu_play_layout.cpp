@@ -98,7 +98,8 @@ void GliderMeter(eng::Object& parent, REMenuPlay& hud) {
 void NotificationBanner(eng::Object& parent, REMenuPlay& hud) {
     eng::Object& banner = Card(parent);
     banner.SetName("NotificationObject");
-    Place(banner, kTop, kTop, REIMenu::OnCanvas(hud.OrigNotificationPos), Vec2(460.0f, 96.0f));
+    // Hangs from its lower edge: at rest it waits wholly above the screen.
+    Place(banner, kTop, kBottom, REIMenu::OnCanvas(hud.OrigNotificationPos), Vec2(460.0f, 96.0f));
     eng::ui::Image& icon = Icon(banner, hud.notifSprite.missionSprite);
     icon.raycastTarget = false;
     Place(icon.GetObject(), kLeft, kLeft, Vec2(14.0f, 0.0f), Vec2(64.0f));
@@ -248,7 +249,7 @@ REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world) {
 
     // --- the lesson prompts ---
     eng::Object& tutorial = Node(safe, "tutorial");
-    Place(tutorial, kCentre, kCentre, Vec2(0.0f, -40.0f), Vec2(480.0f, 300.0f));
+    Place(tutorial, kCentre, kCentre, Vec2(0.0f, 130.0f), Vec2(480.0f, 220.0f));
     hud.tutorialText = PlacedLabel(tutorial, "", 40.0f, kTop, Vec2(0.0f), Vec2(480.0f, 100.0f));
     hud.TutorialLeftArrow = Guide(tutorial, "TutorialLeftArrow", "hud_arrow_left.svg", Vec2(0.0f, 60.0f));
     hud.TutorialRightArrow = Guide(tutorial, "TutorialRightArrow", "hud_arrow_right.svg", Vec2(0.0f, 60.0f));
@@ -259,10 +260,10 @@ REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world) {
     hud.tutorial = tutorial;
 
     // --- the resume countdown ---
-    eng::ui::Text& resume = PlacedLabel(panel, "GET READY", 40.0f, kCentre, Vec2(0.0f, -120.0f), Vec2(440.0f, 52.0f));
+    eng::ui::Text& resume = PlacedLabel(panel, "GET READY", 40.0f, kCentre, Vec2(0.0f, -190.0f), Vec2(440.0f, 52.0f));
     resume.GetObject().SetActive(false);
     hud.ResumeLabel = resume;
-    eng::ui::Text& count = PlacedLabel(panel, "3", 120.0f, kCentre, Vec2(0.0f, 0.0f), Vec2(200.0f, 140.0f));
+    eng::ui::Text& count = PlacedLabel(panel, "3", 120.0f, kCentre, Vec2(0.0f, -90.0f), Vec2(200.0f, 140.0f));
     count.GetObject().SetActive(false);
     hud.ResumeCountdownLabel = count;
 
