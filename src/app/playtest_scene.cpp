@@ -133,7 +133,8 @@ std::unique_ptr<UnpackedLevelData> LoadWorkingFiles(const Application& app) {
     auto level = std::make_unique<UnpackedLevelData>();
     const LevelContentReport report = LoadLevelContent(tiles, segments, *level, true);
     if (!report.Ok())
-        eng::Log::Warning("Playtest:: the working files have values that could not be read; they take their defaults");
+        eng::Log::Warning(
+            "Playtest:: the working files have values that could not be read; they take their defaults");
     return level;
 }
 
@@ -148,7 +149,8 @@ void AddSound(eng::Scene& scene, eng::Object& camera, Application& app) {
     player.AddComponent<eng::AudioSource>(engine.Audio());
     player.AddComponent<eng::AudioSource>(engine.Audio());
     player.AddComponent<AudioManager>(game, Keep().sound.get()).SetMusicSource(&music);
-    player.AddComponent<GameAudioController>(LoadGameClips(app.Options().assetRoot), &music, Keep().sound.get());
+    player.AddComponent<GameAudioController>(LoadGameClips(app.Options().assetRoot), &music,
+                                             Keep().sound.get());
 }
 
 RunScene& AddRun(eng::Scene& scene, Application& app, eng::Object& camera) {

@@ -6,9 +6,9 @@
 #include "driver.h"
 #include "engine/core/clock.h"
 #include "engine/engine.h"
+#include "engine/io/termination_signal.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/io/termination_signal.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     cli.add_option("--backend", options.backendUrl, "Address of the backend");
     cli.add_flag("--editor", options.editor, "Start the level editor");
     bool playtest = false;
-    cli.add_flag("--playtest", playtest, "Start a play-test of the level editor's working files in the data folder");
+    cli.add_flag("--playtest", playtest,
+                 "Start a play-test of the level editor's working files in the data folder");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
     cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");

@@ -21,7 +21,8 @@ struct MenuWorld;
 
 REMenuTopBar& BuildREMenuTopBar(eng::Object& layer);
 // The start menu stands the character on `startTile` (the scene's start tile; may be null).
-REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWorld& world, eng::Object* startTile);
+REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWorld& world,
+                              eng::Object* startTile);
 REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world);
 REMenuPause& BuildREMenuPause(eng::Object& layer, MenuWorld& world);
 REMenuResurrection& BuildREMenuResurrection(eng::Object& layer, MenuWorld& world);

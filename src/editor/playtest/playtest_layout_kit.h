@@ -23,7 +23,8 @@ inline constexpr eng::Vec2 kTop{0.5f, 0.0f}, kBottom{0.5f, 1.0f}, kCentre{0.5f, 
 
 // A label placed at an anchor of its parent; it shrinks to fit its box.
 eng::ui::Text& PlacedLabel(eng::Object& parent, const std::string& text, float size, eng::Vec2 anchor,
-                           eng::Vec2 position, eng::Vec2 box, eng::ui::HAlign align = eng::ui::HAlign::Center);
+                           eng::Vec2 position, eng::Vec2 box,
+                           eng::ui::HAlign align = eng::ui::HAlign::Center);
 // A bar that shows a share and takes no touch: a track with a fill of `color`.
 eng::ui::Slider& DisplayBar(eng::Object& parent, const char* name, eng::Rgba8 color, float height);
 // A full-screen colour that also takes the touches behind it.

@@ -70,7 +70,8 @@ TutorialPrompt PickTutorialPrompt(std::string_view tileName) {
 }
 
 float TapGliderPower(float power) {
-    return power < 1.0f ? power + 1.0f / 6.0f : power;
+    // Held at full, so that six taps fill the meter whatever the sum of six sixths rounds to.
+    return power < 1.0f ? std::min(1.0f, power + 1.0f / 6.0f) : power;
 }
 
 float PowerFillAmount(float value) {

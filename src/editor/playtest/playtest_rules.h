@@ -38,7 +38,7 @@ bool IsTutorialTile(std::string_view tileName);
 // The prompt of a lesson tile, by the ending of its name (the first match of the table wins).
 TutorialPrompt PickTutorialPrompt(std::string_view tileName);
 
-// The glider meter's charge after one tap: a sixth more while below full.
+// The glider meter's charge after one tap: a sixth more while below full, at most full.
 float TapGliderPower(float power);
 // Seconds of glide that a charge gives: MaxGlider x power + BaseGlider.
 inline float GlideSeconds(float power, float maxGlider, float baseGlider) {

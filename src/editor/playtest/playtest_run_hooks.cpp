@@ -176,13 +176,12 @@ void PlaytestRunHooks::SetBossFightStarted() {
             hud->SetBossFightStarted();
 }
 
-void PlaytestRunHooks::UpdateBossFight(float shieldEnergy, float maxShieldEnergy, float health, float maxHealth,
-                                       bool dodgingWave) {
+void PlaytestRunHooks::UpdateBossFight(float shieldEnergy, float maxShieldEnergy, float health,
+                                       float maxHealth, bool dodgingWave) {
     game_.UpdateBossFight(shieldEnergy, maxShieldEnergy, health, maxHealth, dodgingWave);
     if (RENMenuManager* menus = menus_.Get())
         if (REMenuPlay* hud = menus->reMenuPlay.Get())
-            hud->UpdateBossFight(shieldEnergy, maxShieldEnergy, health, maxHealth,
-                                 "");
+            hud->UpdateBossFight(shieldEnergy, maxShieldEnergy, health, maxHealth, "");
 }
 
 void PlaytestRunHooks::SetBossFightEnded(bool failedFight, bool showEndedPanel) {

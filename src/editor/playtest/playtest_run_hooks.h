@@ -32,7 +32,8 @@ public:
     void StackSupplyDropOpeningMenu(SupplyDropCrateRarity /*rarity*/, const std::string& /*reason*/,
                                     bool /*andShow*/) override {}
     void ShowMenuTopOfStack() override;
-    void SendNotification(const std::string& title, const std::string& message, NotifSpriteType sprite) override;
+    void SendNotification(const std::string& title, const std::string& message,
+                          NotifSpriteType sprite) override;
     void ForceHideLevelUpNotification() override { game_.ForceHideLevelUpNotification(); }
     void MenuLateUpdate() override {}
 
@@ -70,9 +71,13 @@ public:
     void HideBossFightUI(bool onlyHideBossUI) override;
 
     // --- Progression, shop and device: the game's.
-    void AddDailyTaskProgress(DailyTaskType type, int amount) override { game_.AddDailyTaskProgress(type, amount); }
+    void AddDailyTaskProgress(DailyTaskType type, int amount) override {
+        game_.AddDailyTaskProgress(type, amount);
+    }
     void ResetOneRunTasks() override { game_.ResetOneRunTasks(); }
-    void AddChallengeProgress(ChallengeTypes type, float amount) override { game_.AddChallengeProgress(type, amount); }
+    void AddChallengeProgress(ChallengeTypes type, float amount) override {
+        game_.AddChallengeProgress(type, amount);
+    }
     bool IsSeasonalEventActive() override { return game_.IsSeasonalEventActive(); }
     void CollectedSeasonalToken() override { game_.CollectedSeasonalToken(); }
     bool SeasonalLevelledUpThisRun() override { return game_.SeasonalLevelledUpThisRun(); }

@@ -30,6 +30,8 @@ namespace {
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kBeat = 0.1f;
 constexpr float kHighscorePause = 0.6f;
+// How far the veil over the stopped world closes: the start tile stays in sight behind it.
+constexpr float kVeilAlpha = 0.7f;
 
 WFIEnumUtility* Tweens(const eng::Behaviour& owner) {
     return WFIEnumUtility::Instance(owner.GetEngine().Scenes());
@@ -56,7 +58,8 @@ void REMenuDeath::PlacePanels(float mainOffset, float buttonOffset) {
     if (eng::ui::RectTransform* main = MainPanelParent.Get())
         main->anchoredPosition = eng::Vec2(mainPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, mainOffset, 0.0f));
     if (eng::ui::RectTransform* buttons = ButtonPanel.Get())
-        buttons->anchoredPosition = eng::Vec2(buttonPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, buttonOffset, 0.0f));
+        buttons->anchoredPosition =
+            eng::Vec2(buttonPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, buttonOffset, 0.0f));
 }
 
 void REMenuDeath::SlidePanels(float mainOffset, float buttonOffset) {
@@ -66,11 +69,12 @@ void REMenuDeath::SlidePanels(float mainOffset, float buttonOffset) {
         return;
     }
     if (eng::ui::RectTransform* main = MainPanelParent.Get())
-        tweens->TweenPositionAnchored(*main, kSlideSeconds,
-                                      eng::Vec2(mainPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, mainOffset, 0.0f)));
-    if (eng::ui::RectTransform* buttons = ButtonPanel.Get())
         tweens->TweenPositionAnchored(
-            *buttons, kSlideSeconds, eng::Vec2(buttonPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, buttonOffset, 0.0f)));
+            *main, kSlideSeconds, eng::Vec2(mainPanelOrigPos) + OnCanvas(eng::Vec3(0.0f, mainOffset, 0.0f)));
+    if (eng::ui::RectTransform* buttons = ButtonPanel.Get())
+        tweens->TweenPositionAnchored(*buttons, kSlideSeconds,
+                                      eng::Vec2(buttonPanelOrigPos) +
+                                          OnCanvas(eng::Vec3(0.0f, buttonOffset, 0.0f)));
 }
 
 void REMenuDeath::Show(bool animate) {
@@ -86,7 +90,7 @@ void REMenuDeath::Show(bool animate) {
     if (animate) {
         PlacePanels(static_cast<float>(Main_Panel_Y_Offset), static_cast<float>(Button_Panel_Y_Offset));
         if (eng::ui::Image* background = backgroundImage.Get())
-            background->color = eng::PackRgba(255, 255, 255, 0);
+            background->color = eng::PackRgba(0xff, 0xf8, 0xec, 0); // paper
     }
     REIMenu::Show(animate);
     eng::ui::SetText(CoinsValue, "0");
@@ -120,7 +124,7 @@ eng::Routine REMenuDeath::AnimatedShow() {
     }
     if (eng::ui::Image* background = backgroundImage.Get())
         if (WFIEnumUtility* tweens = Tweens(*this))
-            tweens->FadeAlpha(*background, kFadeSeconds, 1.0f);
+            tweens->FadeAlpha(*background, kFadeSeconds, kVeilAlpha);
     co_await eng::WaitSeconds{kBeat};
     SlidePanels(0.0f, 0.0f);
     co_await eng::WaitSeconds{kSlideSeconds};

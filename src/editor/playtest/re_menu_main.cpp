@@ -93,7 +93,8 @@ void REMenuMain::CreateCharacterModels() {
 
 void REMenuMain::StartCameraTransition() {
     if (world && world->run && world->run->controller)
-        world->run->controller->ApplyInstantCameraTransform(CutsceneCameraTransform::MAIN_MENU_FIRST_PLAY, true);
+        world->run->controller->ApplyInstantCameraTransform(CutsceneCameraTransform::MAIN_MENU_FIRST_PLAY,
+                                                            true);
 }
 
 void REMenuMain::TapToPlayLeftOnClick() {

@@ -92,7 +92,8 @@ void REMenuMain2::PlaceCharacter() {
     if (!world)
         return;
     if (eng::Object* tile = startTile.Get())
-        if (eng::Object* character = playtest::PlaceSelectedCharacter(*world, tile, kCharacterSpot, kCharacterYaw)) {
+        if (eng::Object* character =
+                playtest::PlaceSelectedCharacter(*world, tile, kCharacterSpot, kCharacterYaw)) {
             playerObject = character;
             playerAnims = character->GetComponentInChildren<eng::Animator>(true);
         }

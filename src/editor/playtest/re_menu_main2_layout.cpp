@@ -17,7 +17,8 @@ using namespace eng::ui::theme;
 using namespace playtest;
 using eng::Vec2;
 
-REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWorld& world, eng::Object* startTile) {
+REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWorld& world,
+                              eng::Object* startTile) {
     // The behaviour stays active while the panel is hidden: the run's start goes on behind the
     // fade after the menu has gone.
     eng::Object& holder = Panel(layer, "REMenuMain2Screen");
@@ -32,9 +33,8 @@ REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWor
 
     // What is being tested, at the top under the currency bar.
     PlacedLabel(panel, "PLAY-TEST", 68.0f, kTop, Vec2(0.0f, 84.0f), Vec2(460.0f, 80.0f));
-    eng::ui::Text& note =
-        PlacedLabel(panel, "Your working tiles and segments, as the game plays them", 24.0f, kTop, Vec2(0.0f, 162.0f),
-                    Vec2(460.0f, 34.0f));
+    eng::ui::Text& note = PlacedLabel(panel, "Your working tiles and segments, as the game plays them", 24.0f,
+                                      kTop, Vec2(0.0f, 162.0f), Vec2(460.0f, 34.0f));
     note.color = eng::PackRgba(0xff, 0xf8, 0xec);
 
     // One main action, large and low; the way back to the editor beside it.

@@ -26,10 +26,11 @@ REMenuPause& BuildREMenuPause(eng::Object& layer, MenuWorld& world) {
     // The frozen run shows through, darkened; the toggle clears the darkening to look at it.
     menu.backgroundImage = Backdrop(panel, "Background", eng::PackRgba(0x10, 0x16, 0x38, 0xA8));
 
-    eng::ui::Text& title = PlacedLabel(panel, "PAUSED", 84.0f, kTop, Vec2(0.0f, 150.0f), Vec2(460.0f, 100.0f));
+    eng::ui::Text& title =
+        PlacedLabel(panel, "PAUSED", 84.0f, kTop, Vec2(0.0f, 150.0f), Vec2(460.0f, 100.0f));
     menu.titleText = title.GetObject();
-    eng::ui::Text& small = PlacedLabel(panel, "PAUSED", 34.0f, kTopLeft, Vec2(18.0f, 22.0f), Vec2(200.0f, 44.0f),
-                                       eng::ui::HAlign::Left);
+    eng::ui::Text& small = PlacedLabel(panel, "PAUSED", 34.0f, kTopLeft, Vec2(18.0f, 22.0f),
+                                       Vec2(200.0f, 44.0f), eng::ui::HAlign::Left);
     small.GetObject().SetActive(false);
     menu.titleTextSmall = small.GetObject();
 
@@ -40,7 +41,8 @@ REMenuPause& BuildREMenuPause(eng::Object& layer, MenuWorld& world) {
     eng::ui::Button& home = BigButton(panel, "HomeButton", kNavigate, "START MENU", "back.svg", 30.0f);
     Place(home.GetObject(), kBottom, kBottom, Vec2(0.0f, -184.0f), Vec2(360.0f, 84.0f));
     menu.HomeButton = home;
-    eng::ui::Button& editor = BigButton(panel, "SettingsButton", kNavigate, "LEVEL EDITOR", "hub_gear.svg", 30.0f);
+    eng::ui::Button& editor =
+        BigButton(panel, "SettingsButton", kNavigate, "LEVEL EDITOR", "hub_gear.svg", 30.0f);
     Place(editor.GetObject(), kBottom, kBottom, Vec2(0.0f, -290.0f), Vec2(360.0f, 84.0f));
     menu.SettingsButton = editor;
     for (eng::ui::Button* button : {&home, &editor})

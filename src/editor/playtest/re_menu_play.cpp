@@ -262,7 +262,8 @@ void REMenuPlay::ShowPowerups() {
     ShowPowerupButtons();
 }
 
-void REMenuPlay::ShowBoostButton(Powerup& boost, eng::Ref<eng::ui::Text>& amount, void (REMenuPlay::*action)()) {
+void REMenuPlay::ShowBoostButton(Powerup& boost, eng::Ref<eng::ui::Text>& amount,
+                                 void (REMenuPlay::*action)()) {
     eng::ui::Button* button = boost.PowerupButton.Get();
     eng::Object* object = boost.PowerupButtonObject.Get();
     if (!button || !object)

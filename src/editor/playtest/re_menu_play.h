@@ -58,7 +58,7 @@ public:
         enum class PowerType { Magnet = 0, Helmet = 1, DoubleJump = 2, X2 = 3 };
         eng::Ref<eng::Object> holder;
         eng::Ref<eng::ui::Image> powerBar, powerImg;
-        MenuPlay* parent = nullptr;      // the game's HUD, which has no sprites of these powers
+        MenuPlay* parent = nullptr;     // the game's HUD, which has no sprites of these powers
         REMenuPlay* reParent = nullptr; // the play-test HUD
         void SetUp(REMenuPlay& owner) { reParent = &owner; }
         void SetUp(MenuPlay& owner) { parent = &owner; }
@@ -66,7 +66,7 @@ public:
     };
 
     static constexpr eng::Rgba8 kFreshCoin = eng::PackRgba(119, 219, 31);
-    static constexpr const char* kUnlimited = "UNLIMITED POWERRRRRR";  // offered
+    static constexpr const char* kUnlimited = "UNLIMITED POWERRRRRR";    // offered
     static constexpr const char* kUnlimitedUsed = "UNLIMITED POWERRRRR"; // after a press
 
     // --- lesson prompts ---
@@ -156,7 +156,8 @@ public:
     void HideGliderTutorial();
     void ShowDeathRocketTilt();
     void HideDeathRocketTilt();
-    void ShowNotification(const std::string& title, const std::string& description, NotifSpriteType spriteType);
+    void ShowNotification(const std::string& title, const std::string& description,
+                          NotifSpriteType spriteType);
     void SetBossIncoming();
     void SetBossFightStarted();
     void UpdateBossFight(float shieldEnergy, float maxShieldEnergy, float health, float maxhealth,

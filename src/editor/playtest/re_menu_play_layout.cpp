@@ -43,7 +43,8 @@ void TileCard(eng::Object& parent, REMenuPlay& hud) {
     eng::Object& card = Slot(parent);
     card.SetName("TileInfo");
     Place(card, kTopLeft, kTopLeft, Vec2(0.0f, 160.0f), Vec2(kInfoWidth, 4 * kInfoLine + 16.0f));
-    eng::Ref<eng::ui::Text>* labels[] = {&hud.segmentName, &hud.tileName, &hud.tileType, &hud.segmentSubTheme};
+    eng::Ref<eng::ui::Text>* labels[] = {&hud.segmentName, &hud.tileName, &hud.tileType,
+                                         &hud.segmentSubTheme};
     for (int i = 0; i < 4; ++i) {
         eng::ui::Text& label = PlacedLabel(card, "", 20.0f, kTopLeft, Vec2(12.0f, 8.0f + i * kInfoLine),
                                            Vec2(kInfoWidth - 24.0f, kInfoLine), eng::ui::HAlign::Left);
@@ -131,13 +132,13 @@ void BossPanels(eng::Scene& scene, eng::Object& safe, eng::Object& panel, REMenu
     Place(*health.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 196.0f), Vec2(360.0f, 24.0f));
     hud.bossHealthBarFill = health;
     hud.bossTutorialText = PlacedLabel(boss, "", 26.0f, kCentre, Vec2(0.0f, -80.0f), Vec2(440.0f, 70.0f));
-    hud.bossGruntsKilledText = PlacedLabel(boss, "0", 28.0f, kTopRight, Vec2(-6.0f, 100.0f), Vec2(120.0f, 34.0f),
-                                           eng::ui::HAlign::Right);
+    hud.bossGruntsKilledText = PlacedLabel(boss, "0", 28.0f, kTopRight, Vec2(-6.0f, 100.0f),
+                                           Vec2(120.0f, 34.0f), eng::ui::HAlign::Right);
     boss.SetActive(false);
     hud.bossFightHolder = boss;
 
-    eng::ui::Text& incoming = PlacedLabel(safe, "BOSS INCOMING!", 48.0f, kCentre, Vec2(0.0f, -160.0f),
-                                          Vec2(440.0f, 60.0f));
+    eng::ui::Text& incoming =
+        PlacedLabel(safe, "BOSS INCOMING!", 48.0f, kCentre, Vec2(0.0f, -160.0f), Vec2(440.0f, 60.0f));
     incoming.color = kWarn;
     incoming.GetObject().SetActive(false);
     hud.bossIncomingText = incoming;
@@ -145,7 +146,8 @@ void BossPanels(eng::Scene& scene, eng::Object& safe, eng::Object& panel, REMenu
     eng::ui::Image& ended = Backdrop(panel, "bossFightEndedHolder", eng::PackRgba(0x1b, 0x23, 0x50, 0));
     hud.bossFightEndBossNameText =
         PlacedLabel(ended.GetObject(), "", 52.0f, kTop, Vec2(0.0f, 160.0f), Vec2(440.0f, 64.0f));
-    PlacedLabel(ended.GetObject(), "DEFEATED!", 64.0f, kTop, Vec2(0.0f, 230.0f), Vec2(440.0f, 76.0f)).color = kGo;
+    PlacedLabel(ended.GetObject(), "DEFEATED!", 64.0f, kTop, Vec2(0.0f, 230.0f), Vec2(440.0f, 76.0f)).color =
+        kGo;
     ended.GetObject().SetActive(false);
     hud.bossFightEndedHolder = ended;
 
@@ -179,7 +181,8 @@ eng::Object& SectionCard(eng::Object& safe, const char* name, eng::Ref<eng::ui::
 void PowerBars(eng::Object& safe, REMenuPlay& hud) {
     for (size_t i = 0; i < hud.powerBars.size(); ++i) {
         eng::Object& holder = Node(safe, "PowerFill");
-        Place(holder, kTopRight, kTopRight, Vec2(0.0f, 100.0f + 52.0f * static_cast<float>(i)), Vec2(180.0f, 44.0f));
+        Place(holder, kTopRight, kTopRight, Vec2(0.0f, 100.0f + 52.0f * static_cast<float>(i)),
+              Vec2(180.0f, 44.0f));
         eng::ui::Image& icon = Icon(holder, hud.magnetSprite);
         icon.raycastTarget = false;
         Place(icon.GetObject(), kLeft, kLeft, Vec2(0.0f), Vec2(44.0f));
@@ -207,8 +210,8 @@ REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world) {
     Stretch(safe, Vec4(14.0f, 16.0f, 14.0f, 16.0f));
 
     // --- score, coins, speed and pause ---
-    hud.ScoreText = PlacedLabel(safe, "0", 54.0f, kTopLeft, Vec2(4.0f, 0.0f), Vec2(300.0f, 60.0f),
-                                eng::ui::HAlign::Left);
+    hud.ScoreText =
+        PlacedLabel(safe, "0", 54.0f, kTopLeft, Vec2(4.0f, 0.0f), Vec2(300.0f, 60.0f), eng::ui::HAlign::Left);
     eng::Object& coins = Pill(safe, "coin.svg", "0");
     Place(coins, kTopLeft, kTopLeft, Vec2(0.0f, 64.0f), Vec2(170.0f, 44.0f));
     hud.CoinText = *coins.GetComponentInChildren<eng::ui::Text>();
@@ -240,9 +243,9 @@ REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world) {
         Place(*nitro.GetObject().Parent(), kTopLeft, kTopLeft, Vec2(0.0f, 364.0f), Vec2(kInfoWidth, 24.0f));
         hud.raceModeNitroFill = nitro;
     }
-    hud.shootingModeHolder = SectionCard(safe, "shootingModeHolder", hud.shootingModeCurrentTime,
-                                         hud.shootingModeGoldKills, hud.shootingModeSilverKills,
-                                         hud.shootingModeBronzeKills);
+    hud.shootingModeHolder =
+        SectionCard(safe, "shootingModeHolder", hud.shootingModeCurrentTime, hud.shootingModeGoldKills,
+                    hud.shootingModeSilverKills, hud.shootingModeBronzeKills);
     BossPanels(holder.GetScene(), safe, panel, hud);
     PowerBars(safe, hud);
     GliderMeter(safe, hud);
@@ -260,7 +263,8 @@ REMenuPlay& BuildREMenuPlay(eng::Object& layer, MenuWorld& world) {
     hud.tutorial = tutorial;
 
     // --- the resume countdown ---
-    eng::ui::Text& resume = PlacedLabel(panel, "GET READY", 40.0f, kCentre, Vec2(0.0f, -190.0f), Vec2(440.0f, 52.0f));
+    eng::ui::Text& resume =
+        PlacedLabel(panel, "GET READY", 40.0f, kCentre, Vec2(0.0f, -190.0f), Vec2(440.0f, 52.0f));
     resume.GetObject().SetActive(false);
     hud.ResumeLabel = resume;
     eng::ui::Text& count = PlacedLabel(panel, "3", 120.0f, kCentre, Vec2(0.0f, -90.0f), Vec2(200.0f, 140.0f));

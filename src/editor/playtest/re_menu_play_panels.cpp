@@ -3,7 +3,6 @@
 // and the power-up fills.
 
 #include "editor/playtest/playtest_character.h"
-
 #include "editor/playtest/playtest_rules.h"
 #include "editor/playtest/re_menu_play.h"
 #include "engine/animation/animator.h"
@@ -231,7 +230,8 @@ void REMenuPlay::SetBossIncoming() {
 
 void REMenuPlay::SetBossFightStarted() {
     if (world && world->run && world->run->boss && world->run->bosses)
-        if (const BossController::Data* data = world->run->bosses->GetDataForID(world->run->boss->currentBossId))
+        if (const BossController::Data* data =
+                world->run->bosses->GetDataForID(world->run->boss->currentBossId))
             eng::ui::SetText(bossNameText, data->bossName);
     eng::SetActive(normalRunHolder, false);
     eng::SetActive(bossFightEndedHolder, false);
@@ -256,13 +256,15 @@ void REMenuPlay::SetBossFightEnded() {
         if (eng::Object* holder = dancingCharacterHolder.Get()) {
             if (eng::Object* old = m_DancingCharacter.Get())
                 old->GetScene().Destroy(*old);
-            if (eng::Object* dancer = playtest::PlaceSelectedCharacter(*world, holder, eng::Vec3(0.0f), 0.0f)) {
+            if (eng::Object* dancer =
+                    playtest::PlaceSelectedCharacter(*world, holder, eng::Vec3(0.0f), 0.0f)) {
                 WFUtility::MoveToLayer(*dancer, kDanceLayer);
                 m_DancingCharacter = dancer;
             }
         }
     if (world && world->run && world->run->boss && world->run->bosses)
-        if (const BossController::Data* data = world->run->bosses->GetDataForID(world->run->boss->currentBossId))
+        if (const BossController::Data* data =
+                world->run->bosses->GetDataForID(world->run->boss->currentBossId))
             eng::ui::SetText(bossFightEndBossNameText, data->bossName);
     if (eng::ui::Image* screen = bossFightEndedHolder.Get()) {
         SetAlpha(*screen, 0.0f);
@@ -326,9 +328,10 @@ void REMenuPlay::StartRaceMode(const std::vector<float>& raceTimes) {
     eng::SetActive(normalRunHolder, false);
     eng::SetActive(raceModeHolder, true);
     if (const GameData* game = Game(world))
-        SetFill(raceModeNitroFill, game->maxNitroToBeginUsing > 0 ? static_cast<float>(game->nitroCollected) /
-                                                                        static_cast<float>(game->maxNitroToBeginUsing)
-                                                                  : 0.0f);
+        SetFill(raceModeNitroFill, game->maxNitroToBeginUsing > 0
+                                       ? static_cast<float>(game->nitroCollected) /
+                                             static_cast<float>(game->maxNitroToBeginUsing)
+                                       : 0.0f);
     eng::ui::SetText(raceModeGoldTime, MedalLine("GOLD", At(raceTimes, 0), "s"));
     eng::ui::SetText(raceModeSilverTime, MedalLine("SILVER", At(raceTimes, 1), "s"));
     eng::ui::SetText(raceModeBronzeTime, MedalLine("BRONZE", At(raceTimes, 2), "s"));
@@ -342,11 +345,13 @@ void REMenuPlay::UpdateRaceMode() {
     eng::ui::SetText(raceModeCurrentTime,
                      eng::culture::FormatThousandsFixed(game->currentRaceModeTime, 2) + "<size=50%>s");
     if (game->nitroTimeLeft > 0.0f)
-        SetFill(raceModeNitroFill, game->nitroBaseTime > 0.0f ? game->nitroTimeLeft / game->nitroBaseTime : 0.0f);
+        SetFill(raceModeNitroFill,
+                game->nitroBaseTime > 0.0f ? game->nitroTimeLeft / game->nitroBaseTime : 0.0f);
     else
-        SetFill(raceModeNitroFill, game->maxNitroToBeginUsing > 0 ? static_cast<float>(game->nitroCollected) /
-                                                                        static_cast<float>(game->maxNitroToBeginUsing)
-                                                                  : 0.0f);
+        SetFill(raceModeNitroFill, game->maxNitroToBeginUsing > 0
+                                       ? static_cast<float>(game->nitroCollected) /
+                                             static_cast<float>(game->maxNitroToBeginUsing)
+                                       : 0.0f);
 }
 
 void REMenuPlay::EndRaceMode() {
@@ -382,8 +387,8 @@ void REMenuPlay::PowerFill::SetValue(PowerType power, float value) {
     if (reParent)
         if (eng::ui::Image* icon = powerImg.Get()) {
             const REMenuPlay& owner = *reParent;
-            const std::string& sprite = power == PowerType::Magnet   ? owner.magnetSprite
-                                        : power == PowerType::Helmet ? owner.helmetSprite
+            const std::string& sprite = power == PowerType::Magnet       ? owner.magnetSprite
+                                        : power == PowerType::Helmet     ? owner.helmetSprite
                                         : power == PowerType::DoubleJump ? owner.doubleJumpSprite
                                                                          : owner.x2Sprite;
             icon->SetSvg(sprite);

@@ -45,10 +45,11 @@ void RENMenuManager::Start() {
     LoadGameData();
     PushMenu(reMenuMain2.Get());
     if (developmentBuild)
-        WFMsgBox::Show("Debug Mode!",
-                       "You're currently in development mode! In-App Purchases are free and there's a sweet FPS "
-                       "counter down the bottom left!",
-                       WFMsgBoxType::OK);
+        WFMsgBox::Show(
+            "Debug Mode!",
+            "You're currently in development mode! In-App Purchases are free and there's a sweet FPS "
+            "counter down the bottom left!",
+            WFMsgBoxType::OK);
 }
 
 void RENMenuManager::Update() {

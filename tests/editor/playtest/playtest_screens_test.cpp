@@ -1,0 +1,179 @@
+// The play-test's real screens and menu stack in a scene without a run: what the stack does on
+// pushes, pops and the back key, the pause button after a resume, and the coins of a test run.
+
+#include "editor/playtest/playtest_layout.h"
+#include "editor/playtest/re_menu_death.h"
+#include "editor/playtest/re_menu_main2.h"
+#include "editor/playtest/re_menu_pause.h"
+#include "editor/playtest/re_menu_play.h"
+#include "editor/playtest/re_menu_resurrection.h"
+#include "editor/playtest/ren_menu_manager.h"
+#include "engine/core/clock.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/io/key_value_store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
+#include "services/msgbox/wf_msgbox.h"
+#include "services/msgbox/wf_msgbox_layout.h"
+#include "state/game_data.h"
+#include "state/save_data.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fq::test {
+namespace {
+
+struct PlaytestScreensTest : ::testing::Test {
+    eng::MemoryKeyValueStore prefs;
+    std::unique_ptr<eng::Engine> engine;
+    GameData game;
+    MenuWorld world;
+    eng::Scene* scene = nullptr;
+    RENMenuManager* manager = nullptr;
+    int sentToBack = 0;
+
+    PlaytestScreensTest() {
+        SaveData::Init(prefs);
+        eng::EngineConfig config;
+        config.clock = std::make_unique<eng::SimulatedClock>(eng::MakeCalendarTime(2026, 3, 1, 12));
+        engine = std::make_unique<eng::Engine>(std::move(config));
+    }
+    ~PlaytestScreensTest() override { SaveData::DeleteAllData(); }
+
+    void SetUp() override {
+        engine->Scenes().Register("TestingEnvironment", [](eng::Scene&) {});
+        scene = engine->Scenes().LoadNow("TestingEnvironment");
+        engine->Scenes().SetActive(*scene);
+        eng::Object& box = scene->CreateObject("MessageBoxCanvas");
+        box.AddComponent<eng::ui::Canvas>(engine->Ui().Resources()).sortOrder = 50;
+        box.AddComponent<eng::ui::RectTransform>();
+        BuildMsgBox(box);
+        world.engine = engine.get();
+        world.scene = scene;
+        world.random = &engine->random;
+        world.game = &game;
+        manager = &BuildPlaytestMenus(*scene, world, nullptr);
+        manager->moveTaskToBack = [this] { ++sentToBack; };
+    }
+
+    void Frames(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
+            engine->Frame(1.0f / 60.0f);
+    }
+    void PressBack() {
+        engine->GetInput().OnKey("escape", true);
+        Frames(1.0f / 60.0f);
+        engine->GetInput().OnKey("escape", false);
+        Frames(1.0f / 60.0f);
+    }
+    std::vector<std::string> Stack() const { return manager->ScreenNames(); }
+    static bool Shown(const eng::Ref<eng::ui::Button>& button) {
+        const eng::ui::Button* b = button.Get();
+        return b && b->GetObject().ActiveSelf();
+    }
+};
+
+TEST_F(PlaytestScreensTest, TheStackStartsAtTheStartMenuAndNeverEmptiesOnAPop) {
+    Frames(0.1f);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuMain2"});
+    REIMenu* hud = manager->reMenuPlay.Get();
+    manager->PushMenu(hud);
+    manager->PushMenu(hud); // already on top: nothing happens
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"REMenuMain2", "REMenuPlay"}));
+    EXPECT_TRUE(hud->IsPanelShowing());
+    manager->PopMenu(true, true);
+    manager->PopMenu(true, true); // the last screen: the application steps aside, the start menu waits
+    EXPECT_EQ(sentToBack, 1);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuMain2"});
+    EXPECT_TRUE(manager->reMenuMain2->IsPanelShowing());
+
+    // Play again from the death menu: the stack cleared unseen, then only the HUD.
+    manager->ClearToMainMenu(false);
+    EXPECT_TRUE(Stack().empty());
+    PressBack(); // an empty stack ignores the key
+    EXPECT_TRUE(Stack().empty());
+    manager->PlayGame();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuPlay"});
+}
+
+TEST_F(PlaytestScreensTest, PauseIsRefusedUnderTheRevivePromptAndUnderADialog) {
+    Frames(0.1f);
+    SaveData::SetRevived(true); // a player who has revived before is offered the prompt
+    manager->OpenResurrectionMenu();
+    ASSERT_EQ(Stack().back(), "REMenuResurrection");
+    manager->DisplayPauseMenu();
+    EXPECT_EQ(Stack().back(), "REMenuResurrection");
+
+    manager->ClearToMainMenu(false);
+    manager->PushMenu(manager->reMenuPlay.Get());
+    WFMsgBox::Show("Title", "Open", WFMsgBoxType::OK);
+    Frames(0.1f);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    manager->DisplayPauseMenu();
+    EXPECT_EQ(Stack().back(), "REMenuPlay");
+}
+
+TEST_F(PlaytestScreensTest, ResumingAlwaysBringsThePauseButtonBack) {
+    // A short run with the lessons done: the countdown offers no boosts, and the pause button
+    // still returns.
+    SaveData::SetCompletedTutorial(true);
+    Frames(0.1f);
+    manager->ClearToMainMenu(false);
+    game.GameState = GameState::Playing;
+    game.DistanceThisRun = 10;
+    manager->PushMenu(manager->reMenuPlay.Get());
+    REMenuPlay& hud = *manager->reMenuPlay.Get();
+    manager->DisplayPauseMenu();
+    ASSERT_EQ(Stack().back(), "REMenuPause");
+    EXPECT_EQ(game.GameState, GameState::Pause);
+    PressBack(); // the back key resumes as the resume button does
+    Frames(0.3f);
+    EXPECT_EQ(Stack().back(), "REMenuPlay");
+    EXPECT_FALSE(Shown(hud.PauseButton)); // counting down
+    EXPECT_EQ(game.GameState, GameState::Pause);
+    Frames(2.2f);
+    EXPECT_EQ(game.GameState, GameState::Playing);
+    EXPECT_TRUE(Shown(hud.PauseButton));
+}
+
+TEST_F(PlaytestScreensTest, TheDeathMenuCountsTheCoinsUpAndBanksThemOnlyWhenTheRunDidNot) {
+    Frames(0.1f);
+    SaveData::SetCoins(100);
+    REMenuDeath& death = *manager->reMenuDeath.Get();
+    bool paidOut = true;
+    death.runPaidOut = [&paidOut] { return paidOut; };
+    game.CoinsCollectedOnRun = 10;
+    manager->ClearToMainMenu(false);
+    manager->DisplayLevelEndMenu();
+    Frames(3.0f);
+    EXPECT_EQ(SaveData::Coins(), 100); // the run's own end paid them already
+    EXPECT_EQ(death.CoinsValue->Value(), "10");
+    EXPECT_TRUE(game.HasSeenDeathScreenThisRun);
+
+    // A run that ended without paying (nothing of the game's reached it): banked once.
+    paidOut = false;
+    game.HasSeenDeathScreenThisRun = false;
+    manager->ClearToMainMenu(false);
+    manager->DisplayLevelEndMenu();
+    Frames(3.0f);
+    EXPECT_EQ(SaveData::Coins(), 110);
+    manager->ClearToMainMenu(false);
+    manager->DisplayLevelEndMenu(); // shown again in the same run: no second payment
+    Frames(3.0f);
+    EXPECT_EQ(SaveData::Coins(), 110);
+    EXPECT_EQ(death.CoinsValue->Value(), "10");
+}
+
+} // namespace
+} // namespace fq::test

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A play-test of the editor's working files (here the shipped catalogue): the start menu leads
+# into a run under the play-test HUD; P pauses and resume brings the pause button back after the
+# countdown; a runner left alone is offered the free revive, and declining it ends at the
+# play-test's own end-of-run screen, whose home button leads back to the start menu. The
+# player's real save is left as it was.
+set -euo pipefail
+driver="$1"
+levels="$(dirname "$driver")/../assets/levels"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir -p "$work/data"
+cp "$levels/tempeditorfile_tiles.json" "$levels/tempeditorfile_segments.json" "$work/data/"
+echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "RunsDone": 5, "Coins": 1234}' >"$work/prefs.json"
+
+replies="$(printf '%s\n' 'step 0.1' 'state' 'step 6' 'tap TapToPlay' 'step 4.5' 'state' 'key p' 'step 0.5' 'state' \
+    'tap ResumeButton' 'step 3' 'state' 'until REMenuResurrection 120' 'tap TapToSkip' 'step 5' 'state' 'prefs' \
+    'tap HomeButton' 'step 1' 'state' 'events' |
+    "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" --playtest 2>>"$work/log")" ||
+    fail "the driver stopped: $(tail -3 "$work/log")"
+line() { sed -n "${1}p" <<<"$replies"; }
+
+grep -q '"scene":"TestingEnvironment"' <<<"$(line 2)" || fail "no play-test scene: $(line 2)"
+grep -q '"screens":\["REMenuMain2"\]' <<<"$(line 2)" || fail "the start menu did not show: $(line 2)"
+grep -q '"state":"Playing"' <<<"$(line 6)" || fail "tap to play started no run: $(line 6)"
+grep -q '"REMenuPlay"\]' <<<"$(line 6)" || fail "the play-test HUD is not on top: $(line 6)"
+grep -q 'Tile Name:' <<<"$(line 6)" || fail "the HUD does not tell the tile: $(line 6)"
+grep -q '"REMenuPause"\]' <<<"$(line 9)" || fail "P did not pause: $(line 9)"
+grep -q '"state":"Pause"' <<<"$(line 9)" || fail "the run went on under the pause menu: $(line 9)"
+grep -q '"state":"Playing"' <<<"$(line 12)" || fail "resume did not restart the run: $(line 12)"
+grep -q '"PauseButton"' <<<"$(line 12)" || fail "resuming did not bring the pause button back: $(line 12)"
+grep -q '"ok":true' <<<"$(line 13)" || fail "no revive prompt for a runner left alone: $(line 13)"
+grep -q '"REMenuDeath"\]' <<<"$(line 16)" || fail "declining did not end at the end-of-run screen: $(line 16)"
+grep -q '"PlayButton"' <<<"$(line 16)" || fail "the end-of-run screen offers no play again: $(line 16)"
+grep -q '"Coins":1234,' <<<"$(line 17)" || fail "the test run touched the real save's coins: $(line 17)"
+grep -q '"RunsDone":5,' <<<"$(line 17)" || fail "the test run touched the real save's runs: $(line 17)"
+grep -q '"screens":\["REMenuMain2"\]' <<<"$(line 20)" || fail "home did not lead to the start menu: $(line 20)"
+grep -q '"errors":\[\]' <<<"$(line 21)" || fail "errors were logged: $(line 21)"
+echo "ok"
