@@ -72,9 +72,9 @@ protected:
     void Queue(std::function<void()> action);
     // Whether the pointer at the last draw lay inside the scroll view drawn then.
     bool PointerInScrollView() const { return m_ScrollViewRect.Contains(m_CurrentMousePos); }
-    // Starts and ends the window's scroll view in the box style, `height` units tall (0: the
-    // rest of the window), and records where it was drawn.
-    void BeginScrollView(const char* id, float height = 0.0f);
+    // Starts and ends the window's scroll view in the box style, filling the window but for
+    // `rowsBelow` rows of controls and `gapsBelow` units of gaps, and records where it was drawn.
+    void BeginScrollView(const char* id, int rowsBelow = 0, float gapsBelow = 0.0f);
     void EndScrollView();
 
     std::string m_WindowName;
@@ -90,8 +90,8 @@ protected:
 private:
     static std::vector<std::shared_ptr<BaseWindow>> m_Windows;
 
-    bool m_PlaceOnScreen = true; // the next draw puts the ImGui window at m_WindowRect
-    float m_PlacedScale = 0.0f;  // the interface scale it was placed with
+    bool m_PlaceOnScreen = true;   // the next draw puts the ImGui window at m_WindowRect
+    eng::Vec2 m_PlacedScale{0.0f}; // the interface scale it was placed with
 };
 
 } // namespace fq

@@ -40,7 +40,6 @@ public:
 
 private:
     std::string searchTerm;
-    std::string searchText; // the text area's text; the term follows it in the next step
     std::string segmentsToImport;
     std::string importData;
     bool overwrite = false;

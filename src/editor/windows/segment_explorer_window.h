@@ -32,7 +32,6 @@ private:
     void CountTesting();
 
     std::string m_SearchTerm;
-    std::string m_SearchText; // the text area's text; the term follows it in the next step
     std::shared_ptr<RESegmentInstance> m_SelectedSegment;
     std::vector<std::shared_ptr<RESegmentInstance>> m_SearchList;
     bool toggleOn = true; // what "Toggle Test All Segments" applies next

@@ -28,7 +28,6 @@ public:
 
 private:
     std::string m_SearchTerm;
-    std::string m_SearchText;
     std::shared_ptr<RETileData> m_SelectedTile;
     std::vector<std::shared_ptr<RETileData>> m_SearchList;
 };
