@@ -92,6 +92,7 @@ public:
     ObstaclePrefabs* obstaclePrefabs = nullptr;
     PowerupPrefabs* powerupPrefabs = nullptr;
     eng::Ref<eng::Camera> m_MainCamera;
+    std::string dataFolder; // the application's data folder: the debug log file goes there
 
     // --- engine calls ---
     void Awake() override;
@@ -108,6 +109,9 @@ public:
 
     // --- selection ---
     void SetSelectedHeirarchyObject(const ObjectPtr& obj);
+    // The same with the modifier given: Control or Command held adds to or removes from the
+    // selection.
+    void SetSelectedHeirarchyObject(const ObjectPtr& obj, bool commandControlHeld);
     void UnselectObjectIfSelected(const ObjectPtr& obj);
     void UnselectAllObjects();
     bool IsObjectSelected(const REBaseInstance* obj) const;
@@ -197,6 +201,8 @@ public:
     static void RecordLog(RELogType type, std::string_view text, std::string_view stackTrace = {});
     // The log file, "<data folder>/DebugLogs.txt"; set when the capture starts.
     static std::string DebugLogPath;
+    // While the interface is drawn, the Logs window is opened in the next step instead.
+    static bool InGuiPass;
 
     bool RequiresRefresh = false;
     bool HasInteractedWithGUILastFrame = false;
@@ -211,6 +217,7 @@ private:
     void RelayWorkspace();
     void StartDebugLog();
     void OnPostRender();
+    void PickSceneObject();
 
     void DrawHeader();
     void DrawToolbox();
@@ -253,7 +260,6 @@ private:
     eng::Ref<RESelectableObject> m_ScheduledSelectableObj;
 
     eng::Subscription m_PostRenderHook;
-    eng::Subscription m_LogCapture;
 };
 
 } // namespace fq
