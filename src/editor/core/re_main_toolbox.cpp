@@ -219,7 +219,7 @@ void REMain::DrawToolbox() {
             std::string text = eng::culture::FormatReal(saved);
             ImGui::SetNextItemWidth(40.0f * guiScale.x);
             ImGui::InputText(id, &text);
-            eng::gui::NoteLastItem(label);
+            eng::gui::NoteLastItem(id + 2); // the field by its id: the label above it has the text
             float typed = 0.0f;
             if (ParseNumber(text, typed) && typed != saved)
                 store(typed);
@@ -232,7 +232,7 @@ void REMain::DrawToolbox() {
         REUtility::Label("GUI Scale:");
         ImGui::SetNextItemWidth(-FLT_MIN);
         ImGui::InputText("##GuiScale", &delayedGuiSlide);
-        eng::gui::NoteLastItem("GUI Scale:");
+        eng::gui::NoteLastItem("GuiScale");
         float typedScale = 0.0f;
         if (ParseNumber(delayedGuiSlide, typedScale)) {
             // "Apply" answers any mouse button.
@@ -264,8 +264,10 @@ void REMain::DrawHierarchy() {
                    screen.y - RESettings::WindowHeaderHeight, ImGuiWindowFlags_HorizontalScrollbar)) {
         if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {
             ImGui::PushTextWrapPos(0.0f);
-            ImGui::TextUnformatted(
-                "Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.");
+            const char* hint =
+                "Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.";
+            ImGui::TextUnformatted(hint);
+            eng::gui::NoteLastItem(hint);
             ImGui::PopTextWrapPos();
         } else {
             // Copies: a row's click only queues, but a window's answer may change the lists.
