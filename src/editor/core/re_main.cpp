@@ -139,7 +139,8 @@ void REMain::RelayWorkspace() {
     for (size_t j = 0; j < m_WorkspaceTiles.size(); ++j) {
         RETileInstance& tile = *m_WorkspaceTiles[j];
         tile._Refresh();
-        tile._SetPosition({kWorkspaceSpacing * static_cast<float>(m_WorkspaceSegments.size() + j), 0.0f, 0.0f});
+        tile._SetPosition(
+            {kWorkspaceSpacing * static_cast<float>(m_WorkspaceSegments.size() + j), 0.0f, 0.0f});
     }
     RequiresRefresh = false;
 }
