@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     bool render = false;
     cli.add_flag("--render", render, "Draw off screen (needs no display)");
     std::string size = "540x960";
-    cli.add_option("--size", size, "Frame size WxH");
+    CLI::Option* sizeOption = cli.add_option("--size", size, "Frame size WxH (with --editor: 1280x800)");
     cli.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 240));
     cli.add_option("--memory-mb", options.memoryMb, "Memory the device reports")
         ->check(CLI::Range(1, 1 << 20));
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.editor && sizeOption->count() == 0)
+        size = "1280x800";
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
         options.height < 64 || options.width > 8192 || options.height > 8192) {
         std::fprintf(stderr, "fernquill-driver: --size must be WIDTHxHEIGHT\n");
