@@ -8,15 +8,6 @@ eng::Vec4 RESettings::GridColor{0.5f, 0.5f, 0.5f, 0.5f};
 eng::Vec4 RESettings::LineObstaclePositionColor{1.0f, 1.0f, 0.5f, 1.0f};
 eng::Vec4 RESettings::BoundsColor{0.0f, 1.0f, 0.0f, 1.0f};
 
-float RESettings::CoinHeightCurve = 0.8f;
-float RESettings::CoinLength = 8.0f;
-int32_t RESettings::CoinNumberPerSpawn = 4;
-
-eng::Event<>& RESettings::OnCoinSettingsChanged() {
-    static eng::Event<> changed;
-    return changed;
-}
-
 const REGUIStyle& RESettings::LabelSelectedStyle() {
     static const REGUIStyle style{eng::Vec4(0.0f, 1.0f, 0.0f, 1.0f)};
     return style;

@@ -3,6 +3,7 @@
 // the global coin settings with their change event, and the shared interface styles.
 
 #include "editor/core/re_gui_style.h"
+#include "editor/model/re_coin_settings.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
@@ -59,12 +60,13 @@ public:
     static eng::Vec4 LineObstaclePositionColor;
     static eng::Vec4 BoundsColor;
 
-    // Global coin settings: the curve height, length (metres) and coins of every coin set.
-    static float CoinHeightCurve;
-    static float CoinLength;
-    static int32_t CoinNumberPerSpawn;
+    // Global coin settings: the curve height, length (metres) and coins of every coin set. They
+    // live with the coin model, which listens to their change.
+    static inline float& CoinHeightCurve = RECoinSettings::CoinHeightCurve;
+    static inline float& CoinLength = RECoinSettings::CoinLength;
+    static inline int& CoinNumberPerSpawn = RECoinSettings::CoinNumberPerSpawn;
     // Raised after any of the three changes.
-    static eng::Event<>& OnCoinSettingsChanged();
+    static eng::Event<>& OnCoinSettingsChanged() { return RECoinSettings::OnCoinSettingsChanged(); }
 
     // Labels in green, and buttons in red for what deletes.
     static const REGUIStyle& LabelSelectedStyle();
