@@ -44,7 +44,8 @@ void OpenLogWindow() {
 void REMain::RecordLog(RELogType type, std::string_view text, std::string_view stackTrace) {
     RELog record;
     record.LType = type;
-    record.Message = type == RELogType::Exception ? std::string(text) + "\n" + std::string(stackTrace) : std::string(text);
+    record.Message =
+        type == RELogType::Exception ? std::string(text) + "\n" + std::string(stackTrace) : std::string(text);
     DebugLogs.push_back(std::move(record));
     if (type == RELogType::Error || type == RELogType::Exception) {
         if (REMain* editor = Instance) {

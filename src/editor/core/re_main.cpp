@@ -3,6 +3,8 @@
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_selectable_object.h"
 #include "editor/core/re_settings.h"
+#include "editor/files/re_tuning_file.h"
+#include "editor/files/re_working_files.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/windows/base_window.h"
@@ -37,7 +39,8 @@ REMain::~REMain() {
 }
 
 void REMain::Awake() {
-    SetDunmereValues();
+    if (game)
+        fq::SetDunmereValues(Files().TuningFile(), *game);
 }
 
 void REMain::Start() {
@@ -139,7 +142,8 @@ void REMain::RelayWorkspace() {
     for (size_t j = 0; j < m_WorkspaceTiles.size(); ++j) {
         RETileInstance& tile = *m_WorkspaceTiles[j];
         tile._Refresh();
-        tile._SetPosition({kWorkspaceSpacing * static_cast<float>(m_WorkspaceSegments.size() + j), 0.0f, 0.0f});
+        tile._SetPosition(
+            {kWorkspaceSpacing * static_cast<float>(m_WorkspaceSegments.size() + j), 0.0f, 0.0f});
     }
     RequiresRefresh = false;
 }

@@ -38,6 +38,9 @@ class RESelectableObject;
 class REFileBrowser;
 class csSmoothFollow;
 class TilePrefabs;
+class REWorkingFiles;
+class ProcessLauncher;
+struct GameData;
 class ObstaclePrefabs;
 class PowerupPrefabs;
 
@@ -92,7 +95,10 @@ public:
     ObstaclePrefabs* obstaclePrefabs = nullptr;
     PowerupPrefabs* powerupPrefabs = nullptr;
     eng::Ref<eng::Camera> m_MainCamera;
-    std::string dataFolder; // the application's data folder: the debug log file goes there
+    std::string dataFolder;              // the application's data folder: working files and the debug log
+    std::string assetRoot;               // the built assets: the shipped catalogue is copied from here
+    GameData* game = nullptr;            // the tuning file sets its portal values
+    ProcessLauncher* launcher = nullptr; // shows an export in the file manager
 
     // --- engine calls ---
     void Awake() override;
@@ -249,6 +255,10 @@ private:
     bool m_HasEverDownloaded = false;
 
     std::shared_ptr<REFileBrowser> m_fileBrowser;
+    std::unique_ptr<REWorkingFiles> m_Files;
+    REWorkingFiles& Files();
+    // Replaces the master lists by what was read; the workspace is cleared first.
+    void TakeLoadedLists(struct RELoadResult& loaded);
     int themeDropDown = 0; // the starting theme's index in themeDropdownContent
     static std::vector<std::string> themeDropdownContent;
 

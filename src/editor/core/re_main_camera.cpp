@@ -15,13 +15,13 @@
 namespace fq {
 
 namespace {
-constexpr float kMinCameraFactor = 0.01f;    // zoom and height factors never go below this
-constexpr float kWheelZoom = -0.00003f;      // zoom change per wheel notch
-constexpr float kDragYawPerPixel = 0.2f;     // degrees
+constexpr float kMinCameraFactor = 0.01f;     // zoom and height factors never go below this
+constexpr float kWheelZoom = -0.00003f;       // zoom change per wheel notch
+constexpr float kDragYawPerPixel = 0.2f;      // degrees
 constexpr float kDragHeightPerPixel = 0.005f; // height factor
-constexpr float kGridStepRate = 0.2f;        // metres per second held
+constexpr float kGridStepRate = 0.2f;         // metres per second held
 constexpr float kMinGridStep = 0.2f;
-constexpr float kTestSpeedRate = 0.2f; // run speed per second held
+constexpr float kTestSpeedRate = 0.2f;       // run speed per second held
 constexpr float kMaxCameraDistance = 100.0f; // metres
 } // namespace
 
@@ -100,7 +100,8 @@ void REMain::UpdateCamera(float frameTime) {
         if (input.KeyPressed("o"))
             camera->Settings().orthographic = true;
         // An orthographic view shows about what the perspective one shows at the target.
-        camera->Settings().orthographicSize = std::max(m_CameraZoom * RESettings::CameraDefaultDistance * 0.5f, 1.0f);
+        camera->Settings().orthographicSize =
+            std::max(m_CameraZoom * RESettings::CameraDefaultDistance * 0.5f, 1.0f);
     }
 }
 

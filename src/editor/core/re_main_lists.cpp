@@ -164,8 +164,9 @@ void REMain::DeleteTile(const TileDataPtr& data) {
 void REMain::DeleteUnusedTiles() {
     for (size_t i = m_MasterTiles.size(); i-- > 0;) {
         const std::string& name = m_MasterTiles[i]->Name;
-        const bool used = std::any_of(m_MasterSegments.begin(), m_MasterSegments.end(),
-                                      [&](const SegmentPtr& segment) { return segment->HoldsTileNamed(name); });
+        const bool used =
+            std::any_of(m_MasterSegments.begin(), m_MasterSegments.end(),
+                        [&](const SegmentPtr& segment) { return segment->HoldsTileNamed(name); });
         if (!used)
             m_MasterTiles.erase(m_MasterTiles.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -53,7 +53,8 @@ void Gap(float units) {
 }
 
 bool PointerInWindow() {
-    return ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    return ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                  ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
 // A toolbox button across the column; answers the left mouse button only.
@@ -130,15 +131,16 @@ void REMain::DrawHeader() {
     // A see-through area: only its outlined labels show over the scene.
     ImGui::SetNextWindowBgAlpha(0.0f);
     if (BeginPanel("##Header", 118.0f, 0.0f, 600.0f, screen.y,
-                   ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar)) {
+                   ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+                       ImGuiWindowFlags_NoScrollbar)) {
         const RunSpeedRange speeds;
         REUtility::Label("Ved Idiz Level Editor");
         REUtility::Label("Build: " + std::string(GameConstants::VersionNumber));
         Gap(40.0f);
         REUtility::Label("Cam Zoom: " + N(m_CameraZoom, 2) + "   /   Cam Height: " + N(m_CameraHeight, 2));
         REUtility::Label("Grid Size: " + N(RESettings::Gridstep, 1));
-        REUtility::Label("Testing Speeds: Min[" + N(speeds.MinSpeed, 3) + "] / Current[" + N(TestingSpeed, 3) +
-                         "] / Max[" + N(speeds.MaxSpeed, 3) + "]");
+        REUtility::Label("Testing Speeds: Min[" + N(speeds.MinSpeed, 3) + "] / Current[" +
+                         N(TestingSpeed, 3) + "] / Max[" + N(speeds.MaxSpeed, 3) + "]");
         Gap(40.0f);
         REUtility::Label("Using Local Data");
     }
@@ -185,16 +187,18 @@ void REMain::DrawToolbox() {
         ImGui::PopStyleColor();
         if (nuke)
             BaseWindow::GetWindow<ConfirmationDialog>().Open(
-                "WARNING!!!\n\nContinuing with this action will wipe all tile and segment data!!!\n\nAre you sure "
+                "WARNING!!!\n\nContinuing with this action will wipe all tile and segment data!!!\n\nAre you "
+                "sure "
                 "you want to do this?",
                 "NUKE", [this] { NukeJsonDataPlease(); });
         Gap(kGap);
 
         REUtility::Label("Starting\nTheme:");
         ImGui::SetNextItemWidth(-FLT_MIN);
-        const char* preview = themeDropDown >= 0 && themeDropDown < static_cast<int>(themeDropdownContent.size())
-                                  ? themeDropdownContent[static_cast<size_t>(themeDropDown)].c_str()
-                                  : "";
+        const char* preview =
+            themeDropDown >= 0 && themeDropDown < static_cast<int>(themeDropdownContent.size())
+                ? themeDropdownContent[static_cast<size_t>(themeDropDown)].c_str()
+                : "";
         if (ImGui::BeginCombo("##StartingTheme", preview)) {
             for (size_t i = 0; i < themeDropdownContent.size(); ++i) {
                 const bool chosen = static_cast<int>(i) == themeDropDown;
@@ -232,9 +236,10 @@ void REMain::DrawToolbox() {
         float typedScale = 0.0f;
         if (ParseNumber(delayedGuiSlide, typedScale)) {
             // "Apply" answers any mouse button.
-            const bool apply = ImGui::ButtonEx("Apply", ImVec2(-FLT_MIN, 0.0f),
-                                               ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
-                                                   ImGuiButtonFlags_MouseButtonMiddle);
+            const bool apply =
+                ImGui::ButtonEx("Apply", ImVec2(-FLT_MIN, 0.0f),
+                                ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+                                    ImGuiButtonFlags_MouseButtonMiddle);
             eng::gui::NoteLastItem("Apply");
             if (apply)
                 ApplyGuiSlide(delayedGuiSlide);
@@ -249,8 +254,8 @@ void REMain::DrawHierarchy() {
     const eng::Vec2 screen = VirtualScreenSize();
     const float left = screen.x - RESettings::HierarchyWidth;
     bool pointerInside = false;
-    if (BeginPanel("##WorkspaceHeader", left, 0.0f, RESettings::HierarchyWidth, RESettings::WindowHeaderHeight,
-                   ImGuiWindowFlags_NoScrollbar)) {
+    if (BeginPanel("##WorkspaceHeader", left, 0.0f, RESettings::HierarchyWidth,
+                   RESettings::WindowHeaderHeight, ImGuiWindowFlags_NoScrollbar)) {
         REUtility::Label("Workspace", RESettings::LabelSelectedStyle());
         pointerInside = PointerInWindow();
     }

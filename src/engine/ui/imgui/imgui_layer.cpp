@@ -4,12 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/imgui/gui_items.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <imgui.h>
+#include <imgui_internal.h>
 #include <string_view>
 
 namespace eng::gui {
@@ -26,17 +25,28 @@ struct KeySlot {
     const char* name;
 };
 constexpr std::array kKeySlots{
-    KeySlot{ImGuiKey_Tab, "tab"},          KeySlot{ImGuiKey_LeftArrow, "left"},
-    KeySlot{ImGuiKey_RightArrow, "right"}, KeySlot{ImGuiKey_UpArrow, "up"},
-    KeySlot{ImGuiKey_DownArrow, "down"},   KeySlot{ImGuiKey_PageUp, "pageup"},
-    KeySlot{ImGuiKey_PageDown, "pagedown"}, KeySlot{ImGuiKey_Home, "home"},
-    KeySlot{ImGuiKey_End, "end"},          KeySlot{ImGuiKey_Insert, "insert"},
-    KeySlot{ImGuiKey_Delete, "delete"},    KeySlot{ImGuiKey_Backspace, "backspace"},
-    KeySlot{ImGuiKey_Space, "space"},      KeySlot{ImGuiKey_Enter, "return"},
-    KeySlot{ImGuiKey_Escape, "escape"},    KeySlot{ImGuiKey_KeyPadEnter, "keypad enter"},
-    KeySlot{ImGuiKey_A, "a"},              KeySlot{ImGuiKey_C, "c"},
-    KeySlot{ImGuiKey_V, "v"},              KeySlot{ImGuiKey_X, "x"},
-    KeySlot{ImGuiKey_Y, "y"},              KeySlot{ImGuiKey_Z, "z"},
+    KeySlot{ImGuiKey_Tab, "tab"},
+    KeySlot{ImGuiKey_LeftArrow, "left"},
+    KeySlot{ImGuiKey_RightArrow, "right"},
+    KeySlot{ImGuiKey_UpArrow, "up"},
+    KeySlot{ImGuiKey_DownArrow, "down"},
+    KeySlot{ImGuiKey_PageUp, "pageup"},
+    KeySlot{ImGuiKey_PageDown, "pagedown"},
+    KeySlot{ImGuiKey_Home, "home"},
+    KeySlot{ImGuiKey_End, "end"},
+    KeySlot{ImGuiKey_Insert, "insert"},
+    KeySlot{ImGuiKey_Delete, "delete"},
+    KeySlot{ImGuiKey_Backspace, "backspace"},
+    KeySlot{ImGuiKey_Space, "space"},
+    KeySlot{ImGuiKey_Enter, "return"},
+    KeySlot{ImGuiKey_Escape, "escape"},
+    KeySlot{ImGuiKey_KeyPadEnter, "keypad enter"},
+    KeySlot{ImGuiKey_A, "a"},
+    KeySlot{ImGuiKey_C, "c"},
+    KeySlot{ImGuiKey_V, "v"},
+    KeySlot{ImGuiKey_X, "x"},
+    KeySlot{ImGuiKey_Y, "y"},
+    KeySlot{ImGuiKey_Z, "z"},
 };
 
 bool AnyKey(const Input& input, std::initializer_list<const char*> names) {
@@ -165,7 +175,8 @@ void ImGuiLayer::EndFrame() {
         return;
     ImGui::SetCurrentContext(context_->imgui);
     ImGuiContext& g = *context_->imgui;
-    SetTextsOfFrame(SplitLines(std::string_view(g.LogBuffer.c_str(), static_cast<size_t>(g.LogBuffer.size()))));
+    SetTextsOfFrame(
+        SplitLines(std::string_view(g.LogBuffer.c_str(), static_cast<size_t>(g.LogBuffer.size()))));
     ImGui::LogFinish();
     ImGui::Render();
     inFrame_ = false;
@@ -191,11 +202,12 @@ void ImGuiLayer::BuildBatch() {
             // Each command's indices, moved to this list's vertices in the shared batch.
             const auto first = static_cast<uint32_t>(batch_.indices.size());
             for (unsigned int i = 0; i < cmd.ElemCount; ++i)
-                batch_.indices.push_back(vertexBase + cmd.VtxOffset + list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
+                batch_.indices.push_back(vertexBase + cmd.VtxOffset +
+                                         list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
             UiCommand command;
             command.texture = static_cast<TextureId>(reinterpret_cast<intptr_t>(cmd.TextureId));
-            command.clip = Vec4{cmd.ClipRect.x - origin.x, cmd.ClipRect.y - origin.y, cmd.ClipRect.z - cmd.ClipRect.x,
-                                cmd.ClipRect.w - cmd.ClipRect.y};
+            command.clip = Vec4{cmd.ClipRect.x - origin.x, cmd.ClipRect.y - origin.y,
+                                cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y};
             command.firstIndex = first;
             command.indexCount = cmd.ElemCount;
             batch_.commands.push_back(command);
