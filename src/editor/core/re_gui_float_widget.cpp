@@ -17,9 +17,10 @@ namespace {
 
 constexpr float kFieldWidth = 46.0f; // virtual units
 
-// A real number in the text, "." as the decimal point, blanks around it and a leading "+"
-// allowed. Infinities and NaN are refused: they would travel into the saved files.
-std::optional<float> ReadReal(std::string_view text) {
+} // namespace
+
+// Infinities and NaN are refused: they would travel into the saved files.
+std::optional<float> ParseFieldValue(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
@@ -35,8 +36,6 @@ std::optional<float> ReadReal(std::string_view text) {
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 std::string FormatFieldValue(float value) {
     if (value == 0.0f)
@@ -75,7 +74,7 @@ float REGUIFloatWidget::OnDraw(bool /*show*/) {
 
 void REGUIFloatWidget::ParseTextValue(std::string_view text) {
     m_TextString = std::string(text);
-    if (const std::optional<float> value = ReadReal(text))
+    if (const std::optional<float> value = ParseFieldValue(text))
         m_Value = *value;
     m_PreviousTextString = m_TextString;
 }

@@ -3,6 +3,7 @@
 // ends (Return, keypad Enter or the focus moving elsewhere), and text that is not a number keeps
 // the last value while staying visible.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,8 @@ private:
 
 // The value's text as the fields show it: general form with at most seven significant digits.
 std::string FormatFieldValue(float value);
+// A real number typed into a field: "." as the decimal point, blanks around it and a leading "+"
+// allowed; none for anything else, infinities and NaN included.
+std::optional<float> ParseFieldValue(std::string_view text);
 
 } // namespace fq
