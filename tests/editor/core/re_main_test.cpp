@@ -156,9 +156,9 @@ TEST_F(EditorFixture, TheInterfaceScaleTakesOnlyPositiveNumbers) {
         const char* text;
         bool taken;
     };
-    for (const Case& c : {Case{"2", true}, Case{"0.5", true}, Case{"0", false}, Case{"-1", false},
-                          Case{"abc", false}, Case{"", false}, Case{"nan", false}, Case{"inf", false},
-                          Case{"1.5x", false}}) {
+    for (const Case& c :
+         {Case{"2", true}, Case{"0.5", true}, Case{"0", false}, Case{"-1", false}, Case{"abc", false},
+          Case{"", false}, Case{"nan", false}, Case{"inf", false}, Case{"1.5x", false}}) {
         const float before = editor->GuiSlide();
         EXPECT_EQ(editor->ApplyGuiSlide(c.text), c.taken) << c.text;
         if (!c.taken)

@@ -142,6 +142,13 @@ TEST_F(WorkingFiles, SegmentsNamingAMissingTileKeepTheNameAndAreReported) {
     ASSERT_TRUE(loaded.ok);
     EXPECT_EQ(loaded.segments.at(0).TileNames, (std::vector<std::string>{"A", "Gone"}));
     EXPECT_NE(loaded.message.find("\"Gone\" names no tile"), std::string::npos) << loaded.message;
+
+    // The editor's segment keeps only the tiles it has; the file with the lost name is kept aside.
+    std::vector<RESegmentData> shown = loaded.segments;
+    shown[0].TileNames = {"A"};
+    ASSERT_TRUE(files.Save(loaded.tiles, shown).ok);
+    EXPECT_NE(Read(root / "data" / "tempeditorfile_segments.json.damaged-1").find("Gone"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "data" / "tempeditorfile_tiles.json.damaged-1"));
 }
 
 TEST_F(WorkingFiles, SavingEmptyListsWritesEmptyArraysAndExportOpensTheFolderByArgumentVector) {

@@ -174,6 +174,11 @@ TEST(RELevelDocuments, OneBadValueDropsNoLaterOneAndIsReportedByFileRecordAndFie
     EXPECT_TRUE(Mentions(tileRead.problems, {"tiles.json", "tile 0 \"T\"", "Obstacles[0].speed"}))
         << tileRead.problems.Summary();
     EXPECT_TRUE(Mentions(tileRead.problems, {"Obstacles[0].hitSound"}));
+
+    const RETileDocument unknown =
+        ReadTileDocument(R"({"Tiles":[{"Name":"U","Obstacles":[{"type":"WOBBLY"}]}]})", "tiles.json");
+    EXPECT_EQ(unknown.tiles.at(0)->Obstacles.at(0)->ObsType(), ZRObstacleType::BLOCK_GENERIC);
+    EXPECT_TRUE(Mentions(unknown.problems, {"Cannot find Obstacle Type \"WOBBLY\" on tile \"U\""}));
 }
 
 TEST(RELevelDocuments, ASecondTileOfANameIsLeftOutAndReported) {
