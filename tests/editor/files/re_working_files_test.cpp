@@ -162,6 +162,20 @@ TEST_F(WorkingFiles, SavingEmptyListsWritesEmptyArraysAndExportOpensTheFolderByA
     EXPECT_EQ(launcher.spawned[0], (std::vector<std::string>{"xdg-open", files.ExportFolder().string()}));
 }
 
+TEST_F(WorkingFiles, NoWorkingFilesAtAllStartEmptyButOneMissingFileIsAFailedLoad) {
+    REWorkingFiles files = Files();
+    const RELoadResult none = files.Load();
+    EXPECT_TRUE(none.ok);
+    EXPECT_TRUE(none.tiles.empty());
+    EXPECT_TRUE(files.Save({}, {}).ok);
+
+    fs::remove(files.SegmentFile());
+    Write(files.TileFile(), kTiles);
+    EXPECT_FALSE(files.Load().ok);
+    EXPECT_FALSE(files.Save({}, {}).ok);
+    EXPECT_EQ(Read(files.TileFile()), kTiles);
+}
+
 TEST_F(WorkingFiles, TheWipeKeepsTheOldFilesAsideAndEndsARefusal) {
     REWorkingFiles files = Files();
     Write(files.TileFile(), "not json");
