@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "app/application.h"
+#include "app/editor_scene.h"
 #include "app/game_run_hooks.h"
 #include "app/playtest_scene.h"
 #include "app/services/game_services.h"
@@ -516,6 +517,7 @@ void RegisterGameScenes(Application& app) {
     });
     scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
     scenes.Register(kSkydiveSceneName, [&app](Scene& scene) { BuildSkyDiving(scene, app); });
+    RegisterEditorScene(app);
     RegisterPlaytestScene(app);
     scenes.LoadNow("preloader");
 }
