@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/game_run_hooks.h"
 #include "app/services/game_services.h"
+#include "editor/core/re_main.h"
 #include "editor/playtest/playtest_layout.h"
 #include "editor/playtest/playtest_run_hooks.h"
 #include "editor/playtest/playtest_save.h"
@@ -56,19 +57,20 @@ constexpr const char* kPlaytestScene = "TestingEnvironment";
 constexpr const char* kWorkingTiles = "tempeditorfile_tiles.json";
 constexpr const char* kWorkingSegments = "tempeditorfile_segments.json";
 
-// The editor's testing values as the run reads them.
+// The editor's testing values as the run reads them: a fixed speed unless the editor asks for
+// the game's speed steps.
 struct TestingValues {
-    bool incrementingSpeed = true;
+    bool incrementingSpeed = false;
     float speed = 0.0f;
 };
 
-// Lead: read REMain::IsIncrementingSpeed and REMain::TestingSpeed here (editor/core/re_main.h).
 TestingValues ReadTestingValues() {
-    return TestingValues{};
+    return TestingValues{REMain::IsIncrementingSpeed, REMain::TestingSpeed};
 }
 
-// Lead: clear REMain::IsInTestingMode here.
+// Leaving the play-test: testing mode off, and the player's real save back.
 void LeaveTestingMode() {
+    REMain::IsInTestingMode = false;
     playtest::PlaytestSave::End();
 }
 

@@ -2,8 +2,8 @@
 # A play-test of the editor's working files (here the shipped catalogue): the start menu leads
 # into a run under the play-test HUD; P pauses and resume brings the pause button back after the
 # countdown; a runner left alone is offered the free revive, and declining it ends at the
-# play-test's own end-of-run screen, whose home button leads back to the start menu. The
-# player's real save is left as it was.
+# play-test's own end-of-run screen, whose home button leads back to the start menu, and from
+# there the editor button returns to the level editor. The player's real save is left as it was.
 set -euo pipefail
 driver="$1"
 levels="$(dirname "$driver")/../assets/levels"
@@ -17,7 +17,7 @@ echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "RunsDone"
 
 replies="$(printf '%s\n' 'step 0.1' 'state' 'step 6' 'tap TapToPlay' 'step 4.5' 'state' 'key p' 'step 0.5' 'state' \
     'tap ResumeButton' 'step 3' 'state' 'until REMenuResurrection 120' 'tap TapToSkip' 'step 5' 'state' 'prefs' \
-    'tap HomeButton' 'step 1' 'state' 'events' |
+    'tap HomeButton' 'step 1' 'state' 'events' 'tap Settings' 'step 0.3' 'tap yesButton' 'step 1' 'state' 'prefs' |
     "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" --playtest 2>>"$work/log")" ||
     fail "the driver stopped: $(tail -3 "$work/log")"
 line() { sed -n "${1}p" <<<"$replies"; }
@@ -38,4 +38,6 @@ grep -q '"Coins":1234,' <<<"$(line 17)" || fail "the test run touched the real s
 grep -q '"RunsDone":5,' <<<"$(line 17)" || fail "the test run touched the real save's runs: $(line 17)"
 grep -q '"screens":\["REMenuMain2"\]' <<<"$(line 20)" || fail "home did not lead to the start menu: $(line 20)"
 grep -q '"errors":\[\]' <<<"$(line 21)" || fail "errors were logged: $(line 21)"
+grep -q '"scene":"Editor"' <<<"$(line 26)" || fail "the start menu's editor button did not return: $(line 26)"
+grep -q '"Coins":1234,' <<<"$(line 27)" || fail "the real save changed on the way back: $(line 27)"
 echo "ok"
