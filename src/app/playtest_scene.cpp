@@ -39,6 +39,8 @@
 #include "services/pools/pooling_manager.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "services/ui/menu_sounds.h"
+#include "shop/store/billing_instance.h"
+#include "shop/store/iap_data.h"
 #include "state/game_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
@@ -231,6 +233,22 @@ NMenuManager& AddGameMenus(eng::Scene& scene, Application& app, RunScene& run) {
     world->isOnline = [&app] { return app.Http().NetworkEnabled(); };
     NMenuManager& manager = BuildMenus(scene, *world);
     manager.SetEnabled(false); // never starts: no main menu of the game's in a play-test
+    // The store wrapper, which the run creates at its first frame, reaches this scene's menus;
+    // a play-test entered from the editor has built no other scene that would connect it.
+    BillingServices billing;
+    billing.engine = &scene.GetEngine();
+    billing.store = &services.Store();
+    billing.game = &services.Game();
+    billing.reachable = [&app] { return app.Http().NetworkEnabled(); };
+    billing.menus = [] { return NMenuManager::Manager(); };
+    billing.saveProgress = [] { SaveData::SaveAll(); }; // the play-test's copy: nothing reaches the disk
+    BillingInstance::Connect(std::move(billing));
+    IAPGrantServices grants;
+    grants.game = &services.Game();
+    grants.characters = &services.Characters();
+    grants.hoverboards = &services.Hoverboards();
+    grants.weapons = &services.Weapons();
+    IAPData::Connect(grants);
     Keep().menus = std::move(world);
     Keep().gameHooks->SetMenus(&manager);
     services.SetXPBar(Keep().gameHooks.get());
