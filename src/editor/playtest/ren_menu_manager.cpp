@@ -14,6 +14,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/msgbox/wf_msgbox.h"
+#include "services/utility/drawing_settings.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 
@@ -34,6 +35,7 @@ RENMenuManager* RENMenuManager::Manager() {
 
 void RENMenuManager::Awake() {
     Published() = this;
+    DrawingSettings::DetectDimensions(GetEngine().FrameWidth(), GetEngine().FrameHeight());
 }
 
 void RENMenuManager::OnDestroy() {

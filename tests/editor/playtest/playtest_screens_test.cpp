@@ -3,6 +3,7 @@
 
 #include "editor/playtest/playtest_layout.h"
 #include "editor/playtest/re_menu_death.h"
+#include "editor/playtest/re_menu_main.h"
 #include "editor/playtest/re_menu_main2.h"
 #include "editor/playtest/re_menu_pause.h"
 #include "editor/playtest/re_menu_play.h"
@@ -105,6 +106,28 @@ TEST_F(PlaytestScreensTest, TheStackStartsAtTheStartMenuAndNeverEmptiesOnAPop) {
     EXPECT_TRUE(Stack().empty());
     manager->PlayGame();
     EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuPlay"});
+}
+
+TEST_F(PlaytestScreensTest, QuittingFromTheStartMenuStepsAsideAndComesBackWithTheLoadingBar) {
+    REMenuMain::ShownMenuBefore = false;
+    Frames(0.1f);
+    REMenuMain2& start = *manager->reMenuMain2.Get();
+    PressBack(); // ignored while the loading bar is up
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog());
+    Frames(10.5f); // a device that tells no memory loads as a weak one: 10 seconds
+    EXPECT_FALSE(start.Preloader->ActiveSelf());
+    PressBack();
+    Frames(0.5f);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    EXPECT_EQ(WFMsgBox::Instance()->CurrentMessage()->Title,
+              "ARE YOU SURE?"); // the box shows titles in capitals
+    PressBack();                // a second press while the question is open is not a second question
+    WFMsgBox::Instance()->ButtonYesOnClick();
+    Frames(0.5f);
+    EXPECT_EQ(sentToBack, 1);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuMain2"});
+    EXPECT_TRUE(start.IsPanelShowing());
+    EXPECT_TRUE(start.Preloader->ActiveSelf()); // the loading bar again after a quit
 }
 
 TEST_F(PlaytestScreensTest, PauseIsRefusedUnderTheRevivePromptAndUnderADialog) {
