@@ -4,6 +4,7 @@
 # countdown; a runner left alone is offered the free revive, and declining it ends at the
 # play-test's own end-of-run screen, whose home button leads back to the start menu, and from
 # there the editor button returns to the level editor. The player's real save is left as it was.
+# A segment marked "ShouldTest" is then the one the run plays.
 set -euo pipefail
 driver="$1"
 levels="$(dirname "$driver")/../assets/levels"
@@ -40,4 +41,20 @@ grep -q '"screens":\["REMenuMain2"\]' <<<"$(line 20)" || fail "home did not lead
 grep -q '"errors":\[\]' <<<"$(line 21)" || fail "errors were logged: $(line 21)"
 grep -q '"scene":"Editor"' <<<"$(line 26)" || fail "the start menu's editor button did not return: $(line 26)"
 grep -q '"Coins":1234,' <<<"$(line 27)" || fail "the real save changed on the way back: $(line 27)"
+
+# "ShouldTest": with one segment marked, the run's main-theme segments are that one.
+python3 - "$levels/tempeditorfile_segments.json" "$work/marked/tempeditorfile_segments.json" <<'PY'
+import json, os, sys
+doc = json.load(open(sys.argv[1]))
+for segment in doc["Segments"]:
+    if segment["Name"] == "BASE-WATCHTOWERS":
+        segment["ShouldTest"] = "True"
+os.makedirs(os.path.dirname(sys.argv[2]), exist_ok=True)
+json.dump(doc, open(sys.argv[2], "w"), indent=2)
+PY
+cp "$levels/tempeditorfile_tiles.json" "$work/marked/"
+replies="$(printf '%s\n' 'step 6' 'tap TapToPlay' 'step 12' 'state' |
+    "$driver" --data-dir "$work/marked" --seed 7 --prefs "$work/prefs.json" --playtest 2>>"$work/log")" ||
+    fail "the driver stopped: $(tail -3 "$work/log")"
+grep -q '"segment":"BASE-WATCHTOWERS"' <<<"$(line 4)" || fail "the marked segment was not the one played: $(line 4)"
 echo "ok"
