@@ -82,7 +82,8 @@ void GliderMeter(eng::Object& parent, REMenuPlay& hud) {
     meter.SetActive(false);
 
     eng::Object& tap = Node(parent, "TapGliderCenter");
-    Place(tap, kCentre, kCentre, Vec2(0.0f, 60.0f), Vec2(300.0f, 160.0f));
+    // Above the lesson prompts, which a glide on a lesson tile shows as well.
+    Place(tap, kCentre, kCentre, Vec2(0.0f, -60.0f), Vec2(300.0f, 160.0f));
     eng::Object& tapIcon = Guide(tap, "Finger", "hud_tap.svg", Vec2(0.0f, -30.0f));
     tapIcon.SetActive(true);
     PlacedLabel(tap, "TAP TO GLIDE!", 36.0f, kBottom, Vec2(0.0f, 0.0f), Vec2(300.0f, 44.0f));
@@ -90,7 +91,7 @@ void GliderMeter(eng::Object& parent, REMenuPlay& hud) {
     hud.TapGliderCenter = tap;
 
     eng::Object& tilt = Node(parent, "TiltGliderCenter");
-    Place(tilt, kCentre, kCentre, Vec2(0.0f, 60.0f), Vec2(320.0f, 60.0f));
+    Place(tilt, kCentre, kCentre, Vec2(0.0f, -20.0f), Vec2(320.0f, 60.0f));
     PlacedLabel(tilt, "SWIPE TO STEER!", 36.0f, kCentre, Vec2(0.0f), Vec2(320.0f, 50.0f));
     tilt.SetActive(false);
     hud.TiltGliderCenter = tilt;
@@ -124,14 +125,15 @@ void NotificationBanner(eng::Object& parent, REMenuPlay& hud) {
 
 void BossPanels(eng::Scene& scene, eng::Object& safe, eng::Object& panel, REMenuPlay& hud) {
     eng::Object& boss = Holder(safe, "bossFightHolder");
-    hud.bossNameText = PlacedLabel(boss, "", 40.0f, kTop, Vec2(0.0f, 110.0f), Vec2(400.0f, 48.0f));
+    // Under the score and the pills, which stay in a fight.
+    hud.bossNameText = PlacedLabel(boss, "", 40.0f, kTop, Vec2(0.0f, 166.0f), Vec2(400.0f, 48.0f));
     eng::ui::Image& energy = ProgressBar(boss, kXp, 1.0f);
-    Place(*energy.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 164.0f), Vec2(360.0f, 24.0f));
+    Place(*energy.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 220.0f), Vec2(360.0f, 24.0f));
     hud.bossEnergyBarFill = energy;
     eng::ui::Image& health = ProgressBar(boss, kWarn, 1.0f);
-    Place(*health.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 196.0f), Vec2(360.0f, 24.0f));
+    Place(*health.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 252.0f), Vec2(360.0f, 24.0f));
     hud.bossHealthBarFill = health;
-    hud.bossTutorialText = PlacedLabel(boss, "", 26.0f, kCentre, Vec2(0.0f, -80.0f), Vec2(440.0f, 70.0f));
+    hud.bossTutorialText = PlacedLabel(boss, "", 26.0f, kTop, Vec2(0.0f, 286.0f), Vec2(440.0f, 40.0f));
     hud.bossGruntsKilledText = PlacedLabel(boss, "0", 28.0f, kTopRight, Vec2(-6.0f, 100.0f),
                                            Vec2(120.0f, 34.0f), eng::ui::HAlign::Right);
     boss.SetActive(false);
