@@ -134,8 +134,9 @@ void BossPanels(eng::Scene& scene, eng::Object& safe, eng::Object& panel, REMenu
     Place(*health.GetObject().Parent(), kTop, kTop, Vec2(0.0f, 252.0f), Vec2(360.0f, 24.0f));
     hud.bossHealthBarFill = health;
     hud.bossTutorialText = PlacedLabel(boss, "", 26.0f, kTop, Vec2(0.0f, 286.0f), Vec2(440.0f, 40.0f));
-    hud.bossGruntsKilledText = PlacedLabel(boss, "0", 28.0f, kTopRight, Vec2(-6.0f, 100.0f),
-                                           Vec2(120.0f, 34.0f), eng::ui::HAlign::Right);
+    eng::Object& grunts = Pill(boss, "hud_skull.svg", "0");
+    Place(grunts, kTopRight, kTopRight, Vec2(0.0f, 100.0f), Vec2(130.0f, 44.0f));
+    hud.bossGruntsKilledText = *grunts.GetComponentInChildren<eng::ui::Text>();
     boss.SetActive(false);
     hud.bossFightHolder = boss;
 
