@@ -564,6 +564,11 @@ void MenuEventHub::NotifyMeOnClick() {
     EventDataBase* centre = CentreEvent();
     if (animating || !centre || centre->HasClickedNotify())
         return;
+    // The button stays under the cover of a card that is no event ("More Events Soon"), where it
+    // can still be pressed: only a coming-soon event takes the choice.
+    if (centre->eventType == GameData::EventTypeEnum::None ||
+        centre->eventType == GameData::EventTypeEnum::SkyDiving)
+        return;
     centre->SetHasClickedNotify(true);
     eng::SetActive(notifyMeButton, false);
     if (world && world->analytics)
