@@ -387,7 +387,9 @@ void MenuEventHub::StepScrollIndex(int direction) {
 }
 
 void MenuEventHub::StartScroll(int direction) {
-    if (animating)
+    // The first visit's hint holds the carousel on the skydiving card: its Play would do nothing
+    // on any other. The darkening only shades the arrows, so they are held here.
+    if (animating || TutorialShowing())
         return;
     StartRoutine(Scroll(eng::Ref<MenuEventHub>(*this), direction));
 }

@@ -205,6 +205,9 @@ TEST_F(EventHubApp, TheFirstVisitsHintHoldsTheCarouselAndItsPlayStartsTheTutoria
     InputManager::Instance()->OnTouchSwipe(Swipe::SwipeDirection::Left);
     Step(1.2f);
     EXPECT_EQ(hub.scrollIndex, 1) << "no swiping while the hint shows";
+    Click(hub.navigateRightButton); // shaded, not covered: still pressable
+    Step(1.2f);
+    EXPECT_EQ(hub.scrollIndex, 1) << "the arrows hold too";
     SkydiveAI::isTutorialEvent = false;
     Click(hub.eventHubTutorialPlayButton);
     EXPECT_TRUE(SaveData::CompletedEventOnboarding());
