@@ -110,7 +110,7 @@ void NoteLastItem(std::string_view label, bool enabled) {
         return;
     GuiItem item;
     item.label = std::string(ShownLabel(label));
-    item.window = ImGui::GetCurrentWindowRead()->Name;
+    item.window = ImGui::GetCurrentWindowRead()->RootWindow->Name;
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     item.min = Vec2{min.x, min.y};
@@ -124,6 +124,22 @@ void NoteLastItem(std::string_view label, bool enabled) {
     item.visible = ImGui::IsItemVisible() || inTitleBar;
     ResumeTextLog(item.visible ? item.label : std::string_view());
     Frames().current.push_back(std::move(item));
+}
+
+std::string WindowAt(Vec2 point) {
+    ImGuiContext* context = ImGui::GetCurrentContext();
+    if (!context)
+        return {};
+    // Display order: the front-most window is the last.
+    for (int i = context->Windows.Size - 1; i >= 0; --i) {
+        const ImGuiWindow* window = context->Windows[i];
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs) ||
+            (window->Flags & ImGuiWindowFlags_ChildWindow))
+            continue;
+        if (window->OuterRectClipped.Contains(ImVec2(point.x, point.y)))
+            return window->RootWindow->Name;
+    }
+    return {};
 }
 
 const std::vector<GuiItem>& ItemsLastFrame() {
