@@ -1,6 +1,7 @@
 #include "app/editor_scene.h"
 
 #include "app/application.h"
+#include "app/services/game_services.h"
 #include "editor/core/re_main.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,9 @@ void BuildEditor(eng::Scene& scene, Application& app) {
     editor.powerupPrefabs = &powerups;
     editor.m_MainCamera = &camera;
     editor.dataFolder = app.DataFolder().string();
+    editor.assetRoot = app.Options().assetRoot;
+    editor.game = &app.Services().Game();
+    editor.launcher = &app.Services().Launcher();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // fernquill: the game.
-//   fernquill [--data-dir DIR] [--editor] [--size 540x960, the editor 1280x800] [--privacy-url URL] [--terms-url URL]
+//   fernquill [--data-dir DIR] [--editor] [--size 540x960, the editor 1280x800] [--privacy-url URL]
+//   [--terms-url URL]
 //             [--support-email ADDRESS] [--country-host HOST]
 
 #include "app/application.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
     cli.add_flag("--editor", options.editor, "Open the level editor");
     std::string size = "540x960";
-    CLI::Option* sizeOption = cli.add_option("--size", size, "Window size WxH in screen units (the editor: 1280x800)");
+    CLI::Option* sizeOption =
+        cli.add_option("--size", size, "Window size WxH in screen units (the editor: 1280x800)");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
     cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");

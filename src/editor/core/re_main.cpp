@@ -3,6 +3,8 @@
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_selectable_object.h"
 #include "editor/core/re_settings.h"
+#include "editor/files/re_tuning_file.h"
+#include "editor/files/re_working_files.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/windows/base_window.h"
@@ -32,12 +34,16 @@ std::vector<std::string> REMain::themeDropdownContent;
 REMain::REMain() = default;
 
 REMain::~REMain() {
-    if (Instance == this)
+    if (Instance == this) {
         Instance = nullptr;
+        // The windows belong to this editor scene; a new one makes its own.
+        BaseWindow::DestroyAllWindows();
+    }
 }
 
 void REMain::Awake() {
-    SetDunmereValues();
+    if (game)
+        fq::SetDunmereValues(Files().TuningFile(), *game);
 }
 
 void REMain::Start() {
@@ -50,7 +56,7 @@ void REMain::Start() {
     if (themeDropdownContent.empty())
         for (const char* name : {"ArmyBase", "Suburb", "Forest", "Tutorial"})
             themeDropdownContent.emplace_back(name);
-    themeDropDown = static_cast<int>(startingTheme);
+    themeDropDown.SetSelectedItemIndex(static_cast<int>(startingTheme));
     m_PostRenderHook = GetEngine().Rendering().postRender.Subscribe([this] { OnPostRender(); });
 }
 

@@ -7,6 +7,7 @@
 // Interface callbacks never change the model while the interface is drawn: they append to
 // PendingGUIOperations, which runs at the start of the next step, most recently queued first.
 
+#include "editor/core/gui_popup.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
@@ -38,6 +39,9 @@ class RESelectableObject;
 class REFileBrowser;
 class csSmoothFollow;
 class TilePrefabs;
+class REWorkingFiles;
+class ProcessLauncher;
+struct GameData;
 class ObstaclePrefabs;
 class PowerupPrefabs;
 
@@ -92,7 +96,10 @@ public:
     ObstaclePrefabs* obstaclePrefabs = nullptr;
     PowerupPrefabs* powerupPrefabs = nullptr;
     eng::Ref<eng::Camera> m_MainCamera;
-    std::string dataFolder; // the application's data folder: the debug log file goes there
+    std::string dataFolder;              // the application's data folder: working files and the debug log
+    std::string assetRoot;               // the built assets: the shipped catalogue is copied from here
+    GameData* game = nullptr;            // the tuning file sets its portal values
+    ProcessLauncher* launcher = nullptr; // shows an export in the file manager
 
     // --- engine calls ---
     void Awake() override;
@@ -249,7 +256,11 @@ private:
     bool m_HasEverDownloaded = false;
 
     std::shared_ptr<REFileBrowser> m_fileBrowser;
-    int themeDropDown = 0; // the starting theme's index in themeDropdownContent
+    std::unique_ptr<REWorkingFiles> m_Files;
+    REWorkingFiles& Files();
+    // Replaces the master lists by what was read; the workspace is cleared first.
+    void TakeLoadedLists(struct RELoadResult& loaded);
+    GUIPopup themeDropDown; // the starting theme, by its index in themeDropdownContent
     static std::vector<std::string> themeDropdownContent;
 
     std::optional<eng::Vec2> lastMousePosition;

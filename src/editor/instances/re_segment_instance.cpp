@@ -10,26 +10,39 @@
 namespace fq {
 
 RESegmentInstance::RESegmentInstance(const RESegmentInstance& copyFrom)
-    : REBaseInstance(), m_Name(copyFrom.m_Name), m_MaxPolyCount(copyFrom.m_MaxPolyCount),
-      m_ShouldTest(copyFrom.m_ShouldTest), m_IsDirty(copyFrom.m_IsDirty) {
+    : REBaseInstance(), m_Record(copyFrom.m_Record) {
+    m_Record.IsEditorDev = false;
+    m_Record.TileNames.clear();
     for (const TilePtr& tile : copyFrom.m_Tiles)
         m_Tiles.push_back(std::make_shared<RETileInstance>(tile->data(), false));
+}
+
+RESegmentInstance::RESegmentInstance(RESegmentData record) : m_Record(std::move(record)) {
+    m_Record.TileNames.clear();
+}
+
+RESegmentData RESegmentInstance::Record() const {
+    RESegmentData record = m_Record;
+    for (const TilePtr& tile : m_Tiles)
+        if (tile->data())
+            record.TileNames.push_back(tile->data()->Name);
+    return record;
 }
 
 RESegmentInstance::~RESegmentInstance() = default;
 
 void RESegmentInstance::SetMaxPolyCount(int count) {
-    if (count == m_MaxPolyCount)
+    if (count == m_Record.MaxPolyCount)
         return;
-    m_MaxPolyCount = count;
-    m_IsDirty = true;
+    m_Record.MaxPolyCount = count;
+    m_Record.IsDirty = true;
 }
 
 void RESegmentInstance::SetShouldTest(bool test) {
-    if (test == m_ShouldTest)
+    if (test == m_Record.ShouldTest)
         return;
-    m_ShouldTest = test;
-    m_IsDirty = true;
+    m_Record.ShouldTest = test;
+    m_Record.IsDirty = true;
 }
 
 void RESegmentInstance::AddTileToSegment(const TilePtr& tile, bool addToScene) {
@@ -41,7 +54,7 @@ void RESegmentInstance::AddTileToSegment(const TilePtr& tile, bool addToScene) {
         tile->_AddToScene(nullptr, {0.0f, 0.0f, static_cast<float>(m_Tiles.size() - 1) * kTileSpacing});
     }
     _RefreshPositions();
-    m_IsDirty = true;
+    m_Record.IsDirty = true;
 }
 
 void RESegmentInstance::RemoveTileFromList(const TilePtr& tile) {
@@ -53,7 +66,7 @@ void RESegmentInstance::RemoveTileFromList(const TilePtr& tile) {
         editor->UnselectObjectIfSelected(keep);
     keep->_RemoveFromScene();
     _RefreshPositions();
-    m_IsDirty = true;
+    m_Record.IsDirty = true;
 }
 
 bool RESegmentInstance::HoldsTileNamed(const std::string& name) const {
@@ -95,7 +108,7 @@ void RESegmentInstance::_DrawExpandedGUI(int level) {
 }
 
 std::string RESegmentInstance::_GetHeirarchyName() {
-    return m_IsEditorDevVersion ? m_Name + " [DEV]" : m_Name;
+    return m_Record.IsEditorDev ? m_Record.Name + " [DEV]" : m_Record.Name;
 }
 
 void RESegmentInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 position) {

@@ -6,6 +6,7 @@
 // the copy, the polygon window, membership and placement. The hierarchy row is a plain one.
 
 #include "editor/core/re_base_instance.h"
+#include "editor/model/re_segment_data.h"
 
 #include <memory>
 #include <string>
@@ -27,16 +28,21 @@ public:
     RESegmentInstance& operator=(const RESegmentInstance&) = delete;
     ~RESegmentInstance() override;
 
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    // A segment with the record's values and no tiles (the caller adds them).
+    explicit RESegmentInstance(RESegmentData record);
+
+    const std::string& Name() const { return m_Record.Name; }
+    void SetName(std::string name) { m_Record.Name = std::move(name); }
     const std::vector<TilePtr>& Tiles() const { return m_Tiles; }
     void SetTiles(std::vector<TilePtr> tiles) { m_Tiles = std::move(tiles); }
-    int MaxPolyCount() const { return m_MaxPolyCount; }
+    int MaxPolyCount() const { return m_Record.MaxPolyCount; }
     void SetMaxPolyCount(int count);
-    bool ShouldTest() const { return m_ShouldTest; }
+    bool ShouldTest() const { return m_Record.ShouldTest; }
     void SetShouldTest(bool test);
-    bool IsDirty() const { return m_IsDirty; }
-    void SetIsDirty(bool dirty) { m_IsDirty = dirty; }
+    bool IsDirty() const { return m_Record.IsDirty; }
+    void SetIsDirty(bool dirty) { m_Record.IsDirty = dirty; }
+    // The values as the segment file holds them, with the tiles' names in run order.
+    RESegmentData Record() const;
 
     // Appends `tile`; with `addToScene` it is placed under the segment's scene object.
     void AddTileToSegment(const TilePtr& tile, bool addToScene = true);
@@ -60,14 +66,9 @@ public:
     int _GetPolyCountIncludingChildren() override;
     void _Refresh() override;
 
-    bool m_IsEditorDevVersion = false;
-
 private:
-    std::string m_Name;
+    RESegmentData m_Record; // its tile names are filled only by Record()
     std::vector<TilePtr> m_Tiles;
-    int m_MaxPolyCount = 0;
-    bool m_ShouldTest = false;
-    bool m_IsDirty = true;
     eng::Vec3 m_Position{0.0f};
     bool m_Placed = false;
 };

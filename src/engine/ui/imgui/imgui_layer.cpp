@@ -4,12 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/imgui/gui_items.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <imgui.h>
+#include <imgui_internal.h>
 #include <string_view>
 
 namespace eng::gui {
@@ -26,40 +25,32 @@ struct KeySlot {
     const char* name;
 };
 constexpr std::array kKeySlots{
-    KeySlot{ImGuiKey_Tab, "tab"},          KeySlot{ImGuiKey_LeftArrow, "left"},
-    KeySlot{ImGuiKey_RightArrow, "right"}, KeySlot{ImGuiKey_UpArrow, "up"},
-    KeySlot{ImGuiKey_DownArrow, "down"},   KeySlot{ImGuiKey_PageUp, "pageup"},
-    KeySlot{ImGuiKey_PageDown, "pagedown"}, KeySlot{ImGuiKey_Home, "home"},
-    KeySlot{ImGuiKey_End, "end"},          KeySlot{ImGuiKey_Insert, "insert"},
-    KeySlot{ImGuiKey_Delete, "delete"},    KeySlot{ImGuiKey_Backspace, "backspace"},
-    KeySlot{ImGuiKey_Space, "space"},      KeySlot{ImGuiKey_Enter, "return"},
-    KeySlot{ImGuiKey_Escape, "escape"},    KeySlot{ImGuiKey_KeyPadEnter, "keypad enter"},
-    KeySlot{ImGuiKey_A, "a"},              KeySlot{ImGuiKey_C, "c"},
-    KeySlot{ImGuiKey_V, "v"},              KeySlot{ImGuiKey_X, "x"},
-    KeySlot{ImGuiKey_Y, "y"},              KeySlot{ImGuiKey_Z, "z"},
+    KeySlot{ImGuiKey_Tab, "tab"},
+    KeySlot{ImGuiKey_LeftArrow, "left"},
+    KeySlot{ImGuiKey_RightArrow, "right"},
+    KeySlot{ImGuiKey_UpArrow, "up"},
+    KeySlot{ImGuiKey_DownArrow, "down"},
+    KeySlot{ImGuiKey_PageUp, "pageup"},
+    KeySlot{ImGuiKey_PageDown, "pagedown"},
+    KeySlot{ImGuiKey_Home, "home"},
+    KeySlot{ImGuiKey_End, "end"},
+    KeySlot{ImGuiKey_Insert, "insert"},
+    KeySlot{ImGuiKey_Delete, "delete"},
+    KeySlot{ImGuiKey_Backspace, "backspace"},
+    KeySlot{ImGuiKey_Space, "space"},
+    KeySlot{ImGuiKey_Enter, "return"},
+    KeySlot{ImGuiKey_Escape, "escape"},
+    KeySlot{ImGuiKey_KeyPadEnter, "keypad enter"},
+    KeySlot{ImGuiKey_A, "a"},
+    KeySlot{ImGuiKey_C, "c"},
+    KeySlot{ImGuiKey_V, "v"},
+    KeySlot{ImGuiKey_X, "x"},
+    KeySlot{ImGuiKey_Y, "y"},
+    KeySlot{ImGuiKey_Z, "z"},
 };
 
 bool AnyKey(const Input& input, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return input.RawKey(n); });
-}
-
-// The lines that the frame's text capture gathered, trimmed, without empty ones.
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(" \t\r");
-        if (first != std::string_view::npos) {
-            const size_t last = line.find_last_not_of(" \t\r");
-            lines.emplace_back(line.substr(first, last - first + 1));
-        }
-        start = end + 1;
-    }
-    return lines;
 }
 
 } // namespace
@@ -81,6 +72,11 @@ ImGuiLayer::ImGuiLayer(Renderer& renderer, ImGuiLayerSettings settings)
     style.WindowRounding = 0.0f;
     style.FrameRounding = 3.0f;
     style.WindowBorderSize = 1.0f;
+    // Compact enough for narrow tool columns (the editor's toolbox is 110 pixels wide).
+    style.WindowPadding = ImVec2(6.0f, 6.0f);
+    style.FramePadding = ImVec2(4.0f, 3.0f);
+    style.ItemSpacing = ImVec2(6.0f, 4.0f);
+    style.ScrollbarSize = 10.0f;
 
     std::error_code ec;
     ImFontConfig font;
@@ -157,16 +153,14 @@ void ImGuiLayer::BeginFrame(Input& input, float deltaSeconds, int width, int hei
     if (wantsKeys_)
         input.ClaimKeys();
     // Every text drawn this frame is captured for tools (the driver's "texts").
-    ImGui::LogToBuffer();
+    BeginTextCapture();
 }
 
 void ImGuiLayer::EndFrame() {
     if (!inFrame_)
         return;
     ImGui::SetCurrentContext(context_->imgui);
-    ImGuiContext& g = *context_->imgui;
-    SetTextsOfFrame(SplitLines(std::string_view(g.LogBuffer.c_str(), static_cast<size_t>(g.LogBuffer.size()))));
-    ImGui::LogFinish();
+    SetTextsOfFrame(EndTextCapture());
     ImGui::Render();
     inFrame_ = false;
     SwapItemFrames();
@@ -191,11 +185,12 @@ void ImGuiLayer::BuildBatch() {
             // Each command's indices, moved to this list's vertices in the shared batch.
             const auto first = static_cast<uint32_t>(batch_.indices.size());
             for (unsigned int i = 0; i < cmd.ElemCount; ++i)
-                batch_.indices.push_back(vertexBase + cmd.VtxOffset + list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
+                batch_.indices.push_back(vertexBase + cmd.VtxOffset +
+                                         list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
             UiCommand command;
             command.texture = static_cast<TextureId>(reinterpret_cast<intptr_t>(cmd.TextureId));
-            command.clip = Vec4{cmd.ClipRect.x - origin.x, cmd.ClipRect.y - origin.y, cmd.ClipRect.z - cmd.ClipRect.x,
-                                cmd.ClipRect.w - cmd.ClipRect.y};
+            command.clip = Vec4{cmd.ClipRect.x - origin.x, cmd.ClipRect.y - origin.y,
+                                cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y};
             command.firstIndex = first;
             command.indexCount = cmd.ElemCount;
             batch_.commands.push_back(command);
