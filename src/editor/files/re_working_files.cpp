@@ -5,6 +5,7 @@
 #include "engine/io/file_io.h"
 #include "platform/process_launcher.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 #include <set>
 
@@ -78,6 +79,14 @@ RELoadResult REWorkingFiles::Load() {
     std::string tileText, segmentText;
     const eng::FileStatus tileRead = eng::ReadFile(TileFile(), tileText);
     const eng::FileStatus segmentRead = eng::ReadFile(SegmentFile(), segmentText);
+    if (tileRead.error == ENOENT && segmentRead.error == ENOENT) {
+        // Nothing has been saved here yet, so nothing can be lost: start with empty lists.
+        refused_ = false;
+        refusal_.clear();
+        tileFile_ = segmentFile_ = Kept::Written;
+        result.ok = true;
+        return result;
+    }
     RETileDocument tiles;
     RESegmentDocument segments;
     if (tileRead.Ok())
@@ -144,7 +153,10 @@ REFileResult REWorkingFiles::Write(const fs::path& file, const std::string& docu
         eng::Log::Warning("REMain:: {} was kept aside as {}", file.filename().string(),
                           aside.filename().string());
     }
-    if (eng::FileStatus written = eng::WriteFileAtomically(file, document); !written.Ok())
+    eng::FileStatus written = eng::EnsureDirectory(file.parent_path());
+    if (written.Ok())
+        written = eng::WriteFileAtomically(file, document);
+    if (!written.Ok())
         return {false, "Not saved: " + written.message};
     kept = Kept::Written;
     return {};
