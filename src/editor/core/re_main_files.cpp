@@ -221,8 +221,8 @@ void REMain::WaitLoad(const std::string& path) {
         else
             editor->OnTileImportFinished(text, overwrite);
     };
-    BaseWindow::GetWindow<ImportDialog>().Open(segments ? "Import Segments" : "Import Tiles", file.text, segments,
-                                               finish);
+    BaseWindow::GetWindow<ImportDialog>().Open(segments ? "Import Segments" : "Import Tiles", file.text,
+                                               segments, finish);
 }
 
 void REMain::OnSegmentImportFinished(const std::string& text, bool overwrite) {
