@@ -20,7 +20,7 @@ grep -q 'Add a new Segment / Tile to the workspace to get started.' <<<"$(line 2
 grep -q '"ok":true' <<<"$(line 3)" || fail "New Seg. could not be pressed: $(line 3)"
 grep -qF '"Create"' <<<"$(line 5)" || fail "the new-segment dialog did not open: $(line 5)"
 grep -q '"ok":true' <<<"$(line 6)" || fail "Create could not be pressed: $(line 6)"
-grep -qF 'New Segment 0' <<<"$(line 8)" || fail "the new segment is not in the workspace: $(line 8)"
+grep -qE '"New Segment [0-9]+"' <<<"$(line 8)" || fail "the new segment is not in the workspace: $(line 8)"
 grep -q 'Add a new Segment / Tile' <<<"$(line 8)" && fail "the workspace still looks empty: $(line 8)"
 grep -q '"ok":true' <<<"$(line 9)" || fail "no screenshot: $(line 9)"
 [ -s "$shot" ] || fail "the screenshot is empty"

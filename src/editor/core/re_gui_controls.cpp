@@ -3,6 +3,7 @@
 #include "editor/core/re_main.h"
 #include "engine/ui/imgui/gui_items.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -75,10 +76,18 @@ bool Toggle(std::string_view label, bool& value) {
 }
 
 bool TextArea(std::string_view id, std::string& text, float width) {
-    ImGui::SetNextItemWidth(width > 0.0f ? width * ScaleX() : -FLT_MIN);
+    // Never past the window's edge.
+    const float room = ImGui::GetContentRegionAvail().x;
+    ImGui::SetNextItemWidth(width > 0.0f ? std::min(width * ScaleX(), room) : -FLT_MIN);
     const bool changed = ImGui::InputText(("##" + std::string(id)).c_str(), &text);
     eng::gui::NoteLastItem(id);
     return changed;
+}
+
+float RowShare(int count) {
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float room = ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(count - 1);
+    return std::max(room / static_cast<float>(std::max(count, 1)), 1.0f) / ScaleX();
 }
 
 void Space(float units) {

@@ -27,6 +27,8 @@ bool Toggle(std::string_view label, bool& value);
 // A one-line text area `width` units wide (0: the rest of the row); `id` must be unique in its window.
 // Returns true while the text changes.
 bool TextArea(std::string_view id, std::string& text, float width);
+// The width, in virtual units, of one of `count` controls that share the rest of the row.
+float RowShare(int count);
 // A vertical gap.
 void Space(float units);
 

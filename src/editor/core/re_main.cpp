@@ -34,8 +34,11 @@ std::vector<std::string> REMain::themeDropdownContent;
 REMain::REMain() = default;
 
 REMain::~REMain() {
-    if (Instance == this)
+    if (Instance == this) {
         Instance = nullptr;
+        // The windows belong to this editor scene; a new one makes its own.
+        BaseWindow::DestroyAllWindows();
+    }
 }
 
 void REMain::Awake() {
@@ -53,7 +56,7 @@ void REMain::Start() {
     if (themeDropdownContent.empty())
         for (const char* name : {"ArmyBase", "Suburb", "Forest", "Tutorial"})
             themeDropdownContent.emplace_back(name);
-    themeDropDown = static_cast<int>(startingTheme);
+    themeDropDown.SetSelectedItemIndex(static_cast<int>(startingTheme));
     m_PostRenderHook = GetEngine().Rendering().postRender.Subscribe([this] { OnPostRender(); });
 }
 

@@ -7,6 +7,7 @@
 // Interface callbacks never change the model while the interface is drawn: they append to
 // PendingGUIOperations, which runs at the start of the next step, most recently queued first.
 
+#include "editor/core/gui_popup.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
@@ -259,7 +260,7 @@ private:
     REWorkingFiles& Files();
     // Replaces the master lists by what was read; the workspace is cleared first.
     void TakeLoadedLists(struct RELoadResult& loaded);
-    int themeDropDown = 0; // the starting theme's index in themeDropdownContent
+    GUIPopup themeDropDown; // the starting theme, by its index in themeDropdownContent
     static std::vector<std::string> themeDropdownContent;
 
     std::optional<eng::Vec2> lastMousePosition;

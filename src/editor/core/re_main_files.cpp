@@ -211,14 +211,18 @@ void REMain::WaitLoad(const std::string& path) {
         return;
     }
     const bool segments = file.kind == REImportKind::Segments;
+    // The dialog may outlive this editor: the live one takes the import.
+    const auto finish = [segments](const std::string& text, bool overwrite) {
+        REMain* editor = Instance;
+        if (!editor)
+            return;
+        if (segments)
+            editor->OnSegmentImportFinished(text, overwrite);
+        else
+            editor->OnTileImportFinished(text, overwrite);
+    };
     BaseWindow::GetWindow<ImportDialog>().Open(segments ? "Import Segments" : "Import Tiles", file.text,
-                                               segments,
-                                               [this, segments](const std::string& text, bool overwrite) {
-                                                   if (segments)
-                                                       OnSegmentImportFinished(text, overwrite);
-                                                   else
-                                                       OnTileImportFinished(text, overwrite);
-                                               });
+                                               segments, finish);
 }
 
 void REMain::OnSegmentImportFinished(const std::string& text, bool overwrite) {

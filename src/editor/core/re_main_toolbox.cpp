@@ -5,6 +5,7 @@
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
+#include "editor/files/re_mega_ramp_settings.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/windows/base_window.h"
@@ -190,49 +191,36 @@ void REMain::DrawToolbox() {
                 "WARNING!!!\n\nContinuing with this action will wipe all tile and segment data!!!\n\nAre you "
                 "sure "
                 "you want to do this?",
-                "NUKE", [this] { NukeJsonDataPlease(); });
+                "NUKE", [] {
+                    if (REMain* editor = Instance)
+                        editor->NukeJsonDataPlease();
+                });
         Gap(kGap);
 
         REUtility::Label("Starting\nTheme:");
-        ImGui::SetNextItemWidth(-FLT_MIN);
-        const char* preview =
-            themeDropDown >= 0 && themeDropDown < static_cast<int>(themeDropdownContent.size())
-                ? themeDropdownContent[static_cast<size_t>(themeDropDown)].c_str()
-                : "";
-        if (ImGui::BeginCombo("##StartingTheme", preview)) {
-            for (size_t i = 0; i < themeDropdownContent.size(); ++i) {
-                const bool chosen = static_cast<int>(i) == themeDropDown;
-                if (ImGui::Selectable(themeDropdownContent[i].c_str(), chosen)) {
-                    themeDropDown = static_cast<int>(i);
-                    startingTheme = static_cast<enCellTheme>(i);
-                }
-                eng::gui::NoteLastItem(themeDropdownContent[i]);
-            }
-            ImGui::EndCombo();
-        }
-        eng::gui::NoteLastItem("Starting Theme");
+        const int theme = themeDropDown.List(themeDropdownContent);
+        if (theme >= 0 && theme < static_cast<int>(themeDropdownContent.size()))
+            startingTheme = static_cast<enCellTheme>(theme);
         Gap(kGap);
 
         REUtility::Label("==MEGA==\n==RAMP==");
-        const auto megaField = [](const char* label, const char* id, float saved, void (*store)(float)) {
+        const auto megaField = [](const char* label, const char* id, save::WFSaveFloat& saved) {
             REUtility::Label(label);
-            std::string text = eng::culture::FormatReal(saved);
+            std::string text = eng::culture::FormatReal(saved.Value());
             ImGui::SetNextItemWidth(40.0f * guiScale.x);
             ImGui::InputText(id, &text);
-            eng::gui::NoteLastItem(label);
-            float typed = 0.0f;
-            if (ParseNumber(text, typed) && typed != saved)
-                store(typed);
+            eng::gui::NoteLastItem(id + 2); // the field by its id: the label above it has the text
+            REMegaRampSettings::ApplyText(saved, text);
         };
-        megaField("Min secs:", "##MegaRampMin", MegaRampMinSpawn(), SetMegaRampMinSpawn);
-        megaField("Max secs:", "##MegaRampMax", MegaRampMaxSpawn(), SetMegaRampMaxSpawn);
+        megaField("Min secs:", "##MegaRampMin", REMegaRampSettings::MegaRampMinSpawn());
+        megaField("Max secs:", "##MegaRampMax", REMegaRampSettings::MegaRampMaxSpawn());
         Gap(kGap);
 
         REUtility::Label("=========");
         REUtility::Label("GUI Scale:");
         ImGui::SetNextItemWidth(-FLT_MIN);
         ImGui::InputText("##GuiScale", &delayedGuiSlide);
-        eng::gui::NoteLastItem("GUI Scale:");
+        eng::gui::NoteLastItem("GuiScale");
         float typedScale = 0.0f;
         if (ParseNumber(delayedGuiSlide, typedScale)) {
             // "Apply" answers any mouse button.
@@ -264,8 +252,10 @@ void REMain::DrawHierarchy() {
                    screen.y - RESettings::WindowHeaderHeight, ImGuiWindowFlags_HorizontalScrollbar)) {
         if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {
             ImGui::PushTextWrapPos(0.0f);
-            ImGui::TextUnformatted(
-                "Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.");
+            const char* hint =
+                "Add a new Segment / Tile to the workspace to get started. Use the toolbar to do so.";
+            ImGui::TextUnformatted(hint);
+            eng::gui::NoteLastItem(hint);
             ImGui::PopTextWrapPos();
         } else {
             // Copies: a row's click only queues, but a window's answer may change the lists.

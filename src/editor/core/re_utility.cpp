@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,26 @@ namespace {
 const ImVec2 kOutline[] = {{1.0f, 1.0f}, {-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}};
 constexpr ImU32 kBlack = IM_COL32(0, 0, 0, 255);
 
-void DrawBehind(ImVec2 at, std::string_view text) {
-    ImGui::GetWindowDrawList()->AddText(at, kBlack, text.data(), text.data() + text.size());
+// Where the next text's glyphs start: the cursor, lowered to the line's text baseline when the
+// text follows a framed control on its line.
+ImVec2 TextOrigin() {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    return {at.x, at.y + ImGui::GetCurrentWindowRead()->DC.CurrLineTextBaseOffset};
+}
+
+// The width the next text wraps at: 0 (none) unless the caller pushed a wrap position.
+float WrapWidth() {
+    const float wrapPos = ImGui::GetCurrentWindowRead()->DC.TextWrapPos;
+    return wrapPos >= 0.0f ? ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), wrapPos) : 0.0f;
+}
+
+void DrawBehind(ImVec2 at, std::string_view text, float wrapWidth) {
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, kBlack, text.data(),
+                                        text.data() + text.size(), wrapWidth);
+}
+
+void Text(std::string_view text) {
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
 }
 
 // `object` and every object below it, inactive ones included.
@@ -44,19 +63,20 @@ template <class O> std::vector<O*> Tree(O* object) {
 } // namespace
 
 void REUtility::Label(std::string_view text) {
-    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImVec2 at = TextOrigin();
+    const float wrap = WrapWidth();
     for (const ImVec2 offset : kOutline)
-        DrawBehind(ImVec2(at.x + offset.x, at.y + offset.y), text);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        DrawBehind(ImVec2(at.x + offset.x, at.y + offset.y), text, wrap);
+    Text(text);
     eng::gui::NoteLastItem(text);
 }
 
 void REUtility::Label(std::string_view text, const REGUIStyle& style) {
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    DrawBehind(ImVec2(at.x + 1.0f, at.y + 1.0f), text);
+    const ImVec2 at = TextOrigin();
+    DrawBehind(ImVec2(at.x + 1.0f, at.y + 1.0f), text, WrapWidth());
     const eng::Vec4 c = style.textColor;
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(c.x, c.y, c.z, c.w));
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    Text(text);
     ImGui::PopStyleColor();
     eng::gui::NoteLastItem(text);
 }

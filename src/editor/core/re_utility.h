@@ -28,7 +28,8 @@ public:
     // every pass, and each number field names itself after it (see re_gui_float_widget.h).
     static int32_t DrawCalls;
 
-    // The text in the current colour with a one-pixel black outline.
+    // The text in the current colour with a one-pixel black outline. Both labels wrap where
+    // ImGui's text would (ImGui::PushTextWrapPos).
     static void Label(std::string_view text);
     // The text in the style's colour over a black shadow one pixel down and to the right.
     static void Label(std::string_view text, const REGUIStyle& style);

@@ -4,6 +4,7 @@
 #include "editor/core/re_main.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <imgui.h>
 
 namespace fq {
@@ -81,9 +82,16 @@ void BaseWindow::DrawAllWindows() {
             window.m_PlaceOnScreen = false;
             window.m_PlacedScale = scale;
         }
-        ImGui::SetNextWindowSize(ToImVec(window.m_WindowRect.size * scale), ImGuiCond_Always);
+        const ImVec2 size = ToImVec(window.m_WindowRect.size * scale);
+        ImGuiWindowFlags flags = kWindowFlags;
+        if (window.m_FitsContentHeight) {
+            ImGui::SetNextWindowSizeConstraints(size, ImVec2(size.x, FLT_MAX));
+            flags |= ImGuiWindowFlags_AlwaysAutoResize;
+        } else {
+            ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+        }
         const std::string id = window.m_WindowName + "##BaseWindow" + std::to_string(i);
-        if (ImGui::Begin(id.c_str(), nullptr, kWindowFlags))
+        if (ImGui::Begin(id.c_str(), nullptr, flags))
             window._DrawWindow(static_cast<int>(i));
         const ImVec2 at = ImGui::GetWindowPos();
         window.m_WindowRect.min = eng::Vec2(at.x, at.y) / scale;
@@ -154,7 +162,7 @@ void BaseWindow::BeginScrollView(const char* id, int rowsBelow, float gapsBelow)
     const ImVec2 origin = ImGui::GetWindowPos();
     const float below =
         static_cast<float>(rowsBelow) * ImGui::GetFrameHeightWithSpacing() + gapsBelow * scale.y;
-    ImGui::BeginChild(id, ImVec2(0.0f, below > 0.0f ? -below : 0.0f), true);
+    ImGui::BeginChild(id, ImVec2(0.0f, -below), true);
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     m_ScrollViewRect = {eng::Vec2(at.x - origin.x, at.y - origin.y) / scale,

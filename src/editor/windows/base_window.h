@@ -86,6 +86,9 @@ protected:
     eng::ui::Rect m_DragAreaRect;
     eng::ui::Rect m_CloseButtonRect;
     bool m_IsOpen = false;
+    // A dialog grows downwards when its texts need more than its height (the interface's font
+    // may be larger than the one its size was chosen for); windows with a list keep their size.
+    bool m_FitsContentHeight = false;
 
 private:
     static std::vector<std::shared_ptr<BaseWindow>> m_Windows;

@@ -11,7 +11,9 @@ namespace fq {
 CreateSegmentDialog::CreateSegmentDialog()
     : BaseWindow("Create Segment", dialog_layout::Centred(RESettings::DialogWidth, RESettings::DialogHeight),
                  dialog_layout::DragStrip(RESettings::DialogWidth),
-                 dialog_layout::CloseButton(RESettings::DialogWidth)) {}
+                 dialog_layout::CloseButton(RESettings::DialogWidth)) {
+    m_FitsContentHeight = true;
+}
 
 void CreateSegmentDialog::Open() {
     const size_t count = REMain::Instance ? REMain::Instance->GetMasterSegmentList().size() : 0;

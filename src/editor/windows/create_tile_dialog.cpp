@@ -11,7 +11,9 @@ namespace fq {
 CreateTileDialog::CreateTileDialog()
     : BaseWindow("Create Tile", dialog_layout::Centred(RESettings::DialogWidth, RESettings::DialogHeight),
                  dialog_layout::DragStrip(RESettings::DialogWidth),
-                 dialog_layout::CloseButton(RESettings::DialogWidth)) {}
+                 dialog_layout::CloseButton(RESettings::DialogWidth)) {
+    m_FitsContentHeight = true;
+}
 
 void CreateTileDialog::Open() {
     const size_t count = REMain::Instance ? REMain::Instance->GetMasterTileList().size() : 0;

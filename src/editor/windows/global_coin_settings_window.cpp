@@ -27,7 +27,9 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
                  dialog_layout::CloseButton(RESettings::CoinDialogWidth)),
       m_CoinHeightCurve("Curve Height", RESettings::CoinHeightCurve),
       m_CoinLength("Length", RESettings::CoinLength),
-      m_CoinsPerSet("Coins Per Set", static_cast<float>(RESettings::CoinNumberPerSpawn)) {}
+      m_CoinsPerSet("Coins Per Set", static_cast<float>(RESettings::CoinNumberPerSpawn)) {
+    m_FitsContentHeight = true;
+}
 
 void GlobalCoinSettingsWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);

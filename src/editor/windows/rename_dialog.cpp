@@ -10,7 +10,9 @@ namespace fq {
 RenameDialog::RenameDialog()
     : BaseWindow("Rename", dialog_layout::Centred(RESettings::DialogWidth, RESettings::DialogHeight),
                  dialog_layout::DragStrip(RESettings::DialogWidth),
-                 dialog_layout::CloseButton(RESettings::DialogWidth)) {}
+                 dialog_layout::CloseButton(RESettings::DialogWidth)) {
+    m_FitsContentHeight = true;
+}
 
 void RenameDialog::Open() {
     m_NewName = OriginalName;

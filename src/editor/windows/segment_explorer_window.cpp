@@ -112,7 +112,7 @@ void SegmentExplorerWindow::_DrawWindow(int index) {
 
     REUtility::Label(fmt::format("Testing {} segments", segmentsTesting));
     ImGui::SameLine();
-    if (reui::Button("Update Amount"))
+    if (reui::Button("Update Amount", eng::Vec2(reui::RowShare(1), 0.0f)))
         Queue([this] { CountTesting(); });
 
     reui::Space(10.0f);
@@ -124,7 +124,8 @@ void SegmentExplorerWindow::_DrawWindow(int index) {
     }
 
     reui::Space(10.0f);
-    if (reui::Button("Clone") && m_SelectedSegment) {
+    const eng::Vec2 half(reui::RowShare(2), 0.0f);
+    if (reui::Button("Clone", half) && m_SelectedSegment) {
         Queue([segment = m_SelectedSegment] {
             GetWindow<YesNoDialog>().Open("Would you like to clone all containing TILES as well?",
                                           [segment](bool alsoCloneTiles) {
@@ -134,7 +135,7 @@ void SegmentExplorerWindow::_DrawWindow(int index) {
         });
     }
     ImGui::SameLine();
-    if (reui::Button("Delete", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && m_SelectedSegment) {
+    if (reui::Button("Delete", half, &RESettings::ButtonRedStyle()) && m_SelectedSegment) {
         Queue([this, segment = m_SelectedSegment] {
             const std::string name = entries::SegmentName(*segment);
             if (REMain::Instance)

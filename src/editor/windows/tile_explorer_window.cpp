@@ -84,14 +84,15 @@ void TileExplorerWindow::_DrawWindow(int index) {
     }
     EndScrollView();
 
-    if (reui::Button("Add To Workspace") && m_SelectedTile) {
+    const eng::Vec2 half(reui::RowShare(2), 0.0f);
+    if (reui::Button("Add To Workspace", half) && m_SelectedTile) {
         Queue([tile = m_SelectedTile] {
             if (REMain::Instance)
                 REMain::Instance->AddToWorkspace(tile);
         });
     }
     ImGui::SameLine();
-    if (reui::Button("Add To Segment") && m_SelectedTile) {
+    if (reui::Button("Add To Segment", half) && m_SelectedTile) {
         Queue([tile = m_SelectedTile] {
             if (REMain::Instance)
                 REMain::Instance->AddToSegment(tile);
@@ -99,14 +100,14 @@ void TileExplorerWindow::_DrawWindow(int index) {
     }
 
     reui::Space(10.0f);
-    if (reui::Button("Clone") && m_SelectedTile) {
+    if (reui::Button("Clone", half) && m_SelectedTile) {
         Queue([tile = m_SelectedTile] {
             if (REMain::Instance)
                 REMain::Instance->CloneTile(tile, true);
         });
     }
     ImGui::SameLine();
-    if (reui::AnyButton("Delete", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && m_SelectedTile) {
+    if (reui::AnyButton("Delete", half, &RESettings::ButtonRedStyle()) && m_SelectedTile) {
         Queue([this, tile = m_SelectedTile] {
             const std::string name = entries::TileName(*tile);
             if (REMain::Instance)

@@ -11,7 +11,9 @@ namespace fq {
 YesNoDialog::YesNoDialog()
     : BaseWindow("Select Option", dialog_layout::Centred(RESettings::DialogWidth, RESettings::DialogHeight),
                  dialog_layout::DragStrip(RESettings::DialogWidth),
-                 dialog_layout::CloseButton(RESettings::DialogWidth)) {}
+                 dialog_layout::CloseButton(RESettings::DialogWidth)) {
+    m_FitsContentHeight = true;
+}
 
 void YesNoDialog::Open(std::string text, REYesNoHandler answer) {
     message = std::move(text);
@@ -22,7 +24,9 @@ void YesNoDialog::Open(std::string text, REYesNoHandler answer) {
 void YesNoDialog::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
     reui::Space(20.0f);
+    ImGui::PushTextWrapPos(0.0f); // at the window's edge
     REUtility::Label(message);
+    ImGui::PopTextWrapPos();
     if (reui::Button("No")) {
         if (callback)
             callback(false);

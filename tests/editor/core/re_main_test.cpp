@@ -4,6 +4,7 @@
 #include "editor/core/re_main.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_level_documents.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/base_window.h"
 #include "editor/windows/debug_log_window.h"
@@ -55,6 +56,9 @@ struct EditorFixture : ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        // Empty working files, so that the editor starts with empty lists that it may save.
+        std::ofstream(folder / "tempeditorfile_tiles.json") << BuildTileDocument({});
+        std::ofstream(folder / "tempeditorfile_segments.json") << BuildSegmentDocument({});
         REMain::DebugLogs.clear();
         engine.Scenes().Register("Editor", [this](eng::Scene& scene) {
             scene.SetUsesImmediateGui(true);
@@ -161,8 +165,9 @@ TEST_F(EditorFixture, TheInterfaceScaleTakesOnlyPositiveNumbers) {
           Case{"", false}, Case{"nan", false}, Case{"inf", false}, Case{"1.5x", false}}) {
         const float before = editor->GuiSlide();
         EXPECT_EQ(editor->ApplyGuiSlide(c.text), c.taken) << c.text;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(editor->GuiSlide(), before) << c.text;
+        }
     }
     ASSERT_TRUE(editor->ApplyGuiSlide("2"));
     EXPECT_FLOAT_EQ(REMain::guiScale.x, 2.0f);

@@ -1,5 +1,8 @@
 #include "engine/ui/imgui/gui_items.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -15,7 +18,81 @@ ItemFrames& Frames() {
     static ItemFrames frames;
     return frames;
 }
+
+// One stretch of ImGui's text log, written to memory; ImGui closes it at the end of a window.
+struct LogStream {
+    char* text = nullptr;
+    size_t size = 0;
+    std::vector<std::string> before; // lines noted before the log started
+};
+struct TextCapture {
+    ImGuiContext* context = nullptr; // capturing in this context; none outside the layer's frame
+    std::deque<LogStream> streams;   // stable addresses: the open stream writes through them
+};
+TextCapture& Capture() {
+    static TextCapture capture;
+    return capture;
+}
+
+void SplitInto(std::string_view text, std::vector<std::string>& lines) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos) {
+            std::string_view shown = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+            // The log marks buttons as "[ label ]" and fields as "{ text }": only what shows.
+            if (shown.size() >= 4 &&
+                ((shown.front() == '[' && shown.back() == ']') ||
+                 (shown.front() == '{' && shown.back() == '}')) &&
+                shown[1] == ' ' && shown[shown.size() - 2] == ' ')
+                shown = shown.substr(2, shown.size() - 4);
+            lines.emplace_back(shown);
+        }
+        start = end + 1;
+    }
+}
+
+// Starts the log in the current window when it is not running; the item just drawn (whose text
+// the log missed) is given as its first line.
+void ResumeTextLog(std::string_view shownLabel) {
+    TextCapture& capture = Capture();
+    ImGuiContext* context = ImGui::GetCurrentContext();
+    if (!context || capture.context != context || context->LogEnabled)
+        return;
+    LogStream& stream = capture.streams.emplace_back();
+    if (!shownLabel.empty())
+        SplitInto(shownLabel, stream.before);
+    FILE* file = open_memstream(&stream.text, &stream.size);
+    if (!file)
+        return;
+    ImGui::LogBegin(ImGuiLogType_File, -1);
+    context->LogFile = file;
+}
 } // namespace
+
+void BeginTextCapture() {
+    Capture().context = ImGui::GetCurrentContext();
+}
+
+std::vector<std::string> EndTextCapture() {
+    TextCapture& capture = Capture();
+    if (ImGuiContext* context = ImGui::GetCurrentContext(); context && context->LogEnabled)
+        ImGui::LogFinish();
+    std::vector<std::string> lines;
+    for (LogStream& stream : capture.streams) {
+        lines.insert(lines.end(), stream.before.begin(), stream.before.end());
+        if (stream.text)
+            SplitInto(std::string_view(stream.text, stream.size), lines);
+        std::free(stream.text);
+    }
+    capture.streams.clear();
+    capture.context = nullptr;
+    return lines;
+}
 
 std::string_view ShownLabel(std::string_view label) {
     const size_t hashes = label.find("##");
@@ -35,6 +112,7 @@ void NoteLastItem(std::string_view label, bool enabled) {
     // Disabled by an enclosing BeginDisabled as well as by the caller.
     item.enabled = enabled && (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
     item.visible = ImGui::IsItemVisible();
+    ResumeTextLog(item.visible ? item.label : std::string_view());
     Frames().current.push_back(std::move(item));
 }
 

@@ -36,5 +36,10 @@ std::string_view ShownLabel(std::string_view label);
 // Called by the interface layer: the frame's lists become the last frame's, and new ones start.
 void SwapItemFrames();
 void SetTextsOfFrame(std::vector<std::string> texts);
+// The texts of a frame are gathered from ImGui's own text log, one window at a time (the log
+// stops at each window's end; the next noted item starts it again). Begin after NewFrame, end
+// before Render.
+void BeginTextCapture();
+std::vector<std::string> EndTextCapture();
 
 } // namespace eng::gui

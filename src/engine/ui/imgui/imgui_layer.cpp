@@ -53,25 +53,6 @@ bool AnyKey(const Input& input, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return input.RawKey(n); });
 }
 
-// The lines that the frame's text capture gathered, trimmed, without empty ones.
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(" \t\r");
-        if (first != std::string_view::npos) {
-            const size_t last = line.find_last_not_of(" \t\r");
-            lines.emplace_back(line.substr(first, last - first + 1));
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 ImGuiLayer::ImGuiLayer(Renderer& renderer, ImGuiLayerSettings settings)
@@ -91,6 +72,11 @@ ImGuiLayer::ImGuiLayer(Renderer& renderer, ImGuiLayerSettings settings)
     style.WindowRounding = 0.0f;
     style.FrameRounding = 3.0f;
     style.WindowBorderSize = 1.0f;
+    // Compact enough for narrow tool columns (the editor's toolbox is 110 pixels wide).
+    style.WindowPadding = ImVec2(6.0f, 6.0f);
+    style.FramePadding = ImVec2(4.0f, 3.0f);
+    style.ItemSpacing = ImVec2(6.0f, 4.0f);
+    style.ScrollbarSize = 10.0f;
 
     std::error_code ec;
     ImFontConfig font;
@@ -167,17 +153,14 @@ void ImGuiLayer::BeginFrame(Input& input, float deltaSeconds, int width, int hei
     if (wantsKeys_)
         input.ClaimKeys();
     // Every text drawn this frame is captured for tools (the driver's "texts").
-    ImGui::LogToBuffer();
+    BeginTextCapture();
 }
 
 void ImGuiLayer::EndFrame() {
     if (!inFrame_)
         return;
     ImGui::SetCurrentContext(context_->imgui);
-    ImGuiContext& g = *context_->imgui;
-    SetTextsOfFrame(
-        SplitLines(std::string_view(g.LogBuffer.c_str(), static_cast<size_t>(g.LogBuffer.size()))));
-    ImGui::LogFinish();
+    SetTextsOfFrame(EndTextCapture());
     ImGui::Render();
     inFrame_ = false;
     SwapItemFrames();

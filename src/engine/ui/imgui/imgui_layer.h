@@ -18,7 +18,7 @@ namespace gui {
 
 struct ImGuiLayerSettings {
     std::string fontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Medium.otf";
-    float fontPixels = 17.0f; // at interface scale 1
+    float fontPixels = 15.0f; // at interface scale 1
 };
 
 class ImGuiLayer final : public OverlaySource {
