@@ -140,6 +140,16 @@ TEST(RELevelDocuments, OneBadValueDropsNoLaterOneAndIsReportedByFileRecordAndFie
     EXPECT_TRUE(Mentions(unknown.problems, {"Cannot find Obstacle Type \"WOBBLY\" on tile \"U\""}));
 }
 
+// Another writer may round a set's coin the other way; it is still the set's coin, not a second one.
+TEST(RELevelDocuments, ASetsCoinRoundedTheOtherWayIsNotTakenForASingleCoin) {
+    const RETileDocument read = ReadTileDocument(
+        R"({"Tiles":[{"Name":"R","CoinSetData":[{"Position":"0.00,0.50,0.00"}],
+        "CoinLocations":["0.00,0.50,0.00","0.00,0.50,2.66","0.00,0.50,5.33","0.00,0.50,8.00"]}]})",
+        "tiles.json");
+    EXPECT_TRUE(read.problems.Empty()) << read.problems.Summary();
+    EXPECT_TRUE(read.tiles.at(0)->CoinData.empty());
+}
+
 TEST(RELevelDocuments, ASecondTileOfANameIsLeftOutAndReported) {
     const RETileDocument read =
         ReadTileDocument(R"({"Tiles":[{"Name":"A","Type":"Run"},{"Name":"A","Type":"Exit"}]})", "tiles.json");
