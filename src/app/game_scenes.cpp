@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "app/application.h"
+#include "app/editor_scene.h"
 #include "app/game_run_hooks.h"
 #include "app/services/game_services.h"
 #include "engine/animation/clip_player.h"
@@ -515,6 +516,7 @@ void RegisterGameScenes(Application& app) {
     });
     scenes.Register("main", [&app](Scene& scene) { BuildMain(scene, app); });
     scenes.Register(kSkydiveSceneName, [&app](Scene& scene) { BuildSkyDiving(scene, app); });
+    RegisterEditorScene(app);
     scenes.LoadNow("preloader");
 }
 

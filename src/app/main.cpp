@@ -1,5 +1,6 @@
 // fernquill: the game.
-//   fernquill [--data-dir DIR] [--editor] [--size 540x960] [--privacy-url URL] [--terms-url URL]
+//   fernquill [--data-dir DIR] [--editor] [--size 540x960, the editor 1280x800] [--privacy-url URL]
+//   [--terms-url URL]
 //             [--support-email ADDRESS] [--country-host HOST]
 
 #include "app/application.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
     cli.add_flag("--editor", options.editor, "Open the level editor");
     std::string size = "540x960";
-    cli.add_option("--size", size, "Window size WxH in screen units");
+    CLI::Option* sizeOption =
+        cli.add_option("--size", size, "Window size WxH in screen units (the editor: 1280x800)");
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--privacy-url", options.privacyUrl, "Address of the privacy policy");
     cli.add_option("--terms-url", options.termsUrl, "Address of the terms of service");
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", "fernquill", e.what());
         return 2;
     }
+    // The level editor is a landscape desktop tool.
+    if (options.editor && sizeOption->count() == 0)
+        size = "1280x800";
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 200 ||
         options.height < 200) {
         std::fprintf(stderr, "fernquill: --size must be WIDTHxHEIGHT, at least 200x200\n");

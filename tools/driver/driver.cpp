@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/imgui/gui_items.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
 
@@ -32,6 +33,14 @@ json Ok() {
 
 // The finger the driver presses with; the mouse and real fingers keep theirs.
 constexpr int64_t kFinger = 1;
+
+// The arguments as one text: the editor's labels and key names may hold blanks.
+std::string RestOfLine(const std::vector<std::string>& args) {
+    std::string joined;
+    for (const std::string& a : args)
+        joined += (joined.empty() ? "" : " ") + a;
+    return joined;
+}
 
 long ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -149,11 +158,14 @@ void Driver::Press(float x, float y, float toX, float toY, int moveFrames) {
 }
 
 json Driver::Tap(Args args) {
-    if (args.size() != 1)
+    if (args.empty() || (args.size() != 1 && !app_.Engine().HasGui()))
         return Fail("tap takes NAME");
-    const ButtonName wanted = ParseButtonName(args[0]);
+    const std::string label = RestOfLine(args);
+    const ButtonName wanted = ParseButtonName(label);
     if (wanted.index < 0)
-        return Fail("bad button name " + args[0]);
+        return Fail("bad button name " + label);
+    if (app_.Engine().HasGui())
+        return TapGuiItem(wanted, label);
     eng::ui::UiSystem& ui = app_.Engine().Ui();
     // The chosen button of that name, shown or not, scrolled into view; then what a tap reaches.
     std::vector<eng::ui::Canvas*> holders;
@@ -173,6 +185,23 @@ json Driver::Tap(Args args) {
         }
     }
     return Fail(args[0] + " is hidden, disabled or covered");
+}
+
+json Driver::TapGuiItem(const ButtonName& wanted, const std::string& label) {
+    // The immediate-mode interface's items of the last frame, by their shown label.
+    int seen = 0;
+    for (const eng::gui::GuiItem& item : eng::gui::ItemsLastFrame()) {
+        if (item.label != wanted.name || seen++ != wanted.index)
+            continue;
+        if (!item.visible || !item.enabled)
+            return Fail(label + " is hidden or disabled");
+        const eng::Vec2 centre = (item.min + item.max) * 0.5f;
+        if (eng::gui::WindowAt(centre) != item.window)
+            return Fail(label + " is covered");
+        Press(centre.x, centre.y, centre.x, centre.y, 0);
+        return Ok();
+    }
+    return Fail("no button " + label);
 }
 
 json Driver::Touch(Args args) {
@@ -216,12 +245,13 @@ json Driver::Swipe(Args args) {
 }
 
 json Driver::Key(Args args) {
-    if (args.size() != 1)
+    if (args.empty() || (args.size() != 1 && !app_.Engine().HasGui()))
         return Fail("key takes NAME");
+    const std::string name = RestOfLine(args);
     eng::Input& input = app_.Engine().GetInput();
-    input.OnKey(args[0], true);
+    input.OnKey(name, true);
     RunFrames(1);
-    input.OnKey(args[0], false);
+    input.OnKey(name, false);
     RunFrames(1);
     return Ok();
 }
@@ -250,10 +280,19 @@ json Driver::State() {
     for (const eng::ui::ButtonInfo& info : engine.Ui().Buttons())
         if (!info.fieldName.empty())
             buttons.push_back(info.fieldName);
+    json texts = engine.Ui().Texts();
+    // The immediate-mode interface (the level editor): its items and lines of the last frame.
+    if (engine.HasGui()) {
+        for (const eng::gui::GuiItem& item : eng::gui::ItemsLastFrame())
+            if (item.visible && !item.label.empty())
+                buttons.push_back(item.label);
+        for (const std::string& line : eng::gui::TextsLastFrame())
+            texts.push_back(line);
+    }
     return json{{"ok", true},
                 {"scene", active ? active->Name() : ""},
                 {"screens", app_.Probe().screens ? json(app_.Probe().screens()) : json::array()},
-                {"texts", engine.Ui().Texts()},
+                {"texts", texts},
                 {"buttons", buttons},
                 {"run", app_.Probe().run ? app_.Probe().run() : json(nullptr)},
                 {"dive", app_.Probe().dive ? app_.Probe().dive() : json(nullptr)}};

@@ -15,6 +15,8 @@ class Application;
 
 namespace fq::driver {
 
+struct ButtonName;
+
 class Driver {
 public:
     explicit Driver(Application& app);
@@ -29,6 +31,7 @@ private:
     nlohmann::json Step(Args args);
     nlohmann::json Until(Args args);
     nlohmann::json Tap(Args args);
+    nlohmann::json TapGuiItem(const ButtonName& wanted, const std::string& label);
     nlohmann::json Touch(Args args);
     nlohmann::json Drag(Args args);
     nlohmann::json Swipe(Args args);

@@ -1,6 +1,7 @@
 // fernquill-driver: the real game with time, chance and input in the caller's hands. One
 // command a line on standard input, one JSON object a line on standard output; logs go to
-// standard error. End of input quits as the player would.
+// standard error. End of input quits as the player would. With --editor it drives the level
+// editor's immediate-mode interface: items are pressed by their shown labels.
 
 #include "app/application.h"
 #include "driver.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     fq::AppOptions options;
     options.arguments.assign(argv + 1, argv + argc);
     CLI::App cli{"The game, driven one command a line"};
+    cli.footer(
+        "With --editor the level editor starts (1280x800 unless --size is given): `buttons` lists the\n"
+        "labels of its interface items of the last frame and `texts` the lines it showed; `tap LABEL`\n"
+        "and `key NAME` take the rest of the line (tap New Seg., tap Create#1 for the second one).");
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data")->required();
     cli.add_option("--seed", options.seed, "Seed of the game's chance");
     std::string now;
@@ -54,7 +59,7 @@ int main(int argc, char** argv) {
     bool render = false;
     cli.add_flag("--render", render, "Draw off screen (needs no display)");
     std::string size = "540x960";
-    cli.add_option("--size", size, "Frame size WxH");
+    CLI::Option* sizeOption = cli.add_option("--size", size, "Frame size WxH (with --editor: 1280x800)");
     cli.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 240));
     cli.add_option("--memory-mb", options.memoryMb, "Memory the device reports")
         ->check(CLI::Range(1, 1 << 20));
@@ -76,6 +81,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.editor && sizeOption->count() == 0)
+        size = "1280x800";
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 64 ||
         options.height < 64 || options.width > 8192 || options.height > 8192) {
         std::fprintf(stderr, "fernquill-driver: --size must be WIDTHxHEIGHT\n");

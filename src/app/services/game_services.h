@@ -94,6 +94,7 @@ public:
 
     int MemoryMb() const { return memoryMb_; }
     GameData& Game() { return *gameData_; }
+    ProcessLauncher& Launcher() { return *launcher_; }
     // The run of the main scene, whose runner the run state's setters reach (null: none).
     void AttachRun(RunWorld* run);
     XPData& XP() { return *xp_; }

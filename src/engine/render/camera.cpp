@@ -36,6 +36,11 @@ Mat4 Camera::ProjectionMatrix() const {
     const float fov = std::clamp(settings_.fieldOfView, 1.0f, 179.0f) * kDegToRad;
     const float nearClip = std::max(settings_.nearClip, 1e-4f);
     const float farClip = std::max(settings_.farClip, nearClip * 1.001f);
+    if (settings_.orthographic) {
+        const float h = std::max(settings_.orthographicSize, 1e-4f);
+        const float w = h * Aspect();
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+    }
     return glm::perspectiveLH_NO(fov, Aspect(), nearClip, farClip);
 }
 

@@ -19,7 +19,9 @@ enum class ClearFlags {
 
 struct CameraSettings {
     float fieldOfView = 60.0f; // vertical, degrees
-    float nearClip = 0.1f;     // metres
+    bool orthographic = false;
+    float orthographicSize = 5.0f; // half the view's height in metres, when orthographic
+    float nearClip = 0.1f;         // metres
     float farClip = 300.0f;
     int depth = 0; // drawing order: smaller first
     uint32_t layerMask = 0xFFFFFFFFu;

@@ -1,0 +1,54 @@
+#include "editor/windows/create_tile_dialog.h"
+
+#include "editor/core/re_gui_controls.h"
+#include "editor/core/re_main.h"
+#include "editor/core/re_utility.h"
+#include "editor/windows/dialog_layout.h"
+#include "editor/windows/editor_entries.h"
+
+namespace fq {
+
+CreateTileDialog::CreateTileDialog()
+    : BaseWindow("Create Tile", dialog_layout::Centred(RESettings::DialogWidth, RESettings::DialogHeight),
+                 dialog_layout::DragStrip(RESettings::DialogWidth),
+                 dialog_layout::CloseButton(RESettings::DialogWidth)) {
+    m_FitsContentHeight = true;
+}
+
+void CreateTileDialog::Open() {
+    const size_t count = REMain::Instance ? REMain::Instance->GetMasterTileList().size() : 0;
+    m_NewSegmentName = "New Tile " + std::to_string(count);
+    CheckName();
+    BaseWindow::Open();
+}
+
+void CreateTileDialog::CheckName() {
+    m_IsConflicting = entries::TileNameInUse(m_NewSegmentName);
+}
+
+void CreateTileDialog::_DrawWindow(int index) {
+    BaseWindow::_DrawWindow(index);
+    std::string text = m_NewSegmentName;
+    reui::TextArea("Name", text, 0.0f);
+    if (text != m_NewSegmentName) {
+        m_NewSegmentName = text;
+        CheckName();
+    }
+    reui::Space(20.0f);
+    if (m_IsConflicting)
+        REUtility::Label("Name already in use.");
+    if (reui::Button("Create")) {
+        CheckName();
+        if (!m_IsConflicting && REMain::Instance) {
+            // A segment deleted since the opening no longer takes the tile: it goes to the
+            // workspace instead.
+            if (const std::shared_ptr<RESegmentInstance> segment = SegmentToAddTo.lock())
+                REMain::Instance->CreateNewTileInSegment(segment, m_NewSegmentName);
+            else
+                REMain::Instance->CreateNewTileInWorkspace(m_NewSegmentName);
+            _Close();
+        }
+    }
+}
+
+} // namespace fq
