@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/imgui/imgui_layer.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -70,6 +71,8 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     // Scenes go first: their canvases and renderers hold resources of the others.
     scenes_.reset();
+    guiOverlay_.Reset();
+    gui_.reset();
     ui_.reset();
     rendering_.reset();
 }
@@ -83,6 +86,14 @@ ui::UiSystem& Engine::Ui() {
     return *ui_;
 }
 
+gui::ImGuiLayer& Engine::Gui() {
+    if (!gui_) {
+        gui_ = std::make_unique<gui::ImGuiLayer>(*renderer_);
+        guiOverlay_ = rendering_->AddOverlay(*gui_, 1000); // over the retained interface too
+    }
+    return *gui_;
+}
+
 void Engine::SetFrameSize(int width, int height) {
     frameWidth_ = std::max(width, 0);
     frameHeight_ = std::max(height, 0);
@@ -92,6 +103,16 @@ void Engine::Frame(float realSeconds) {
     time.Advance(realSeconds, timeSettings);
     clock_->Advance(time.unscaledDeltaTime);
     input_->BeginFrame(time.unscaledTime);
+    const std::vector<Scene*> guiScenes = scenes_->All();
+    const bool immediateGui =
+        std::any_of(guiScenes.begin(), guiScenes.end(), [](const Scene* s) { return s->UsesImmediateGui(); });
+    if (immediateGui) {
+        // Without a frame size (nothing drawn) the interface lays itself out at the editor's size.
+        Gui().BeginFrame(*input_, time.unscaledDeltaTime, frameWidth_ > 0 ? frameWidth_ : 1280,
+                         frameHeight_ > 0 ? frameHeight_ : 800);
+    } else if (gui_) {
+        gui_->Idle();
+    }
     if (ui_)
         ui_->Route(*input_);
     assets_->Update();
@@ -107,6 +128,11 @@ void Engine::Frame(float realSeconds) {
         s->RunStarts();
     for (Scene* s : scenes)
         s->RunLateUpdates();
+    if (gui_ && gui_->InFrame()) {
+        for (Scene* s : scenes_->All())
+            s->RunGui();
+        gui_->EndFrame();
+    }
     lastRenderMs_ = 0.0;
     if (frameWidth_ > 0 && frameHeight_ > 0) {
         const auto start = std::chrono::steady_clock::now();

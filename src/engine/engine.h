@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/clock.h"
+#include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
@@ -23,6 +24,9 @@ class MeshCache;
 class RenderSystem;
 namespace ui {
 class UiSystem;
+}
+namespace gui {
+class ImGuiLayer;
 }
 class PhysicsWorld;
 class CollisionMeshCache;
@@ -67,6 +71,10 @@ public:
     RenderSystem& Rendering() const { return *rendering_; }
     // The interface: made on first use (fonts load then), drawn over the scenes from then on.
     ui::UiSystem& Ui();
+    // The immediate-mode interface: made on first use; it runs a frame in every engine frame in
+    // which a loaded scene uses it (Scene::SetUsesImmediateGui), and draws over everything.
+    gui::ImGuiLayer& Gui();
+    bool HasGui() const { return gui_ != nullptr; }
     PhysicsWorld& Physics() const { return *physics_; }
     // Pixels of the frame to draw (the window's drawable size); 0 x 0 draws nothing.
     void SetFrameSize(int width, int height);
@@ -89,6 +97,8 @@ private:
     std::unique_ptr<CollisionMeshCache> collisionMeshes_;
     std::unique_ptr<RenderSystem> rendering_;
     std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<gui::ImGuiLayer> gui_;
+    Subscription guiOverlay_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     double lastRenderMs_ = 0.0;

@@ -136,6 +136,8 @@ void Input::OnQuit() {
 // --- frames ---
 
 void Input::BeginFrame(float unscaledTime) {
+    pointerClaimed_ = false;
+    keysClaimed_ = false;
     std::erase_if(touches_, [this](const Touch& t) {
         const bool gone = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         if (gone)
@@ -251,14 +253,33 @@ const Touch* Input::FindTouch(int64_t id) const {
     return nullptr;
 }
 
-bool Input::Key(std::string_view name) const {
+namespace {
+bool IsMouseKey(std::string_view lowered) {
+    return lowered.rfind("mouse ", 0) == 0;
+}
+} // namespace
+
+bool Input::RawKey(std::string_view name) const {
     return held_.contains(Lower(name));
 }
+// A claimed pointer hides the mouse buttons; claimed keys hide the rest.
+bool Input::Key(std::string_view name) const {
+    const std::string key = Lower(name);
+    if (IsMouseKey(key) ? pointerClaimed_ : keysClaimed_)
+        return false;
+    return held_.contains(key);
+}
 bool Input::KeyPressed(std::string_view name) const {
-    return pressed_.contains(Lower(name));
+    const std::string key = Lower(name);
+    if (IsMouseKey(key) ? pointerClaimed_ : keysClaimed_)
+        return false;
+    return pressed_.contains(key);
 }
 bool Input::KeyReleased(std::string_view name) const {
-    return released_.contains(Lower(name));
+    const std::string key = Lower(name);
+    if (IsMouseKey(key) ? pointerClaimed_ : keysClaimed_)
+        return false;
+    return released_.contains(key);
 }
 
 } // namespace eng

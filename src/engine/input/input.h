@@ -9,7 +9,12 @@
 //
 // Positions are in drawable pixels from the top left. The left mouse button acts as the finger
 // kMouseFinger. Keys are named in lower case ("left", "a", "space", "escape", "return",
-// "backspace"); Android's back key is "back".
+// "backspace"); Android's back key is "back". The mouse's other buttons read as the keys
+// "mouse right" and "mouse middle".
+//
+// The immediate-mode interface reads the frame first; when it takes the pointer or the keys
+// (they are over or typed into one of its windows) it claims them, and from then on this frame
+// reads no touches, wheel or mouse buttons, or no keys and text, for everyone else.
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -66,18 +71,29 @@ public:
 
     // --- this frame ---
     // Fingers in the order they went down: the first is the one touching longest.
-    const std::vector<Touch>& Touches() const { return touches_; }
-    size_t TouchCount() const { return touches_.size(); }
+    const std::vector<Touch>& Touches() const { return pointerClaimed_ ? noTouches_ : touches_; }
+    size_t TouchCount() const { return Touches().size(); }
     const Touch* FindTouch(int64_t id) const;
 
     bool Key(std::string_view name) const;         // held
     bool KeyPressed(std::string_view name) const;  // went down this frame
     bool KeyReleased(std::string_view name) const; // went up this frame
-    const std::string& Text() const { return text_; }
-    Vec2 Wheel() const { return wheel_; }
+    const std::string& Text() const { return keysClaimed_ ? noText_ : text_; }
+    Vec2 Wheel() const { return pointerClaimed_ ? Vec2{0.0f} : wheel_; }
     Vec2 MousePosition() const { return mouse_; }
     // Key gestures of this frame, in the order their keys went down.
-    const std::vector<Gesture>& Gestures() const { return gestures_; }
+    const std::vector<Gesture>& Gestures() const { return keysClaimed_ ? noGestures_ : gestures_; }
+
+    // The interface layer's claims, for the rest of this frame (see the top of this file).
+    void ClaimPointer() { pointerClaimed_ = true; }
+    void ClaimKeys() { keysClaimed_ = true; }
+    bool PointerClaimed() const { return pointerClaimed_; }
+    bool KeysClaimed() const { return keysClaimed_; }
+    // This frame's state as fed, whatever was claimed: for the interface layer itself.
+    const std::vector<Touch>& RawTouches() const { return touches_; }
+    bool RawKey(std::string_view name) const;
+    const std::string& RawText() const { return text_; }
+    Vec2 RawWheel() const { return wheel_; }
 
     bool Focused() const { return focused_; }
     bool Paused() const { return paused_; }
@@ -128,6 +144,12 @@ private:
     Vec2 wheel_{0.0f};
     Vec2 mouse_{0.0f};
     std::vector<Gesture> gestures_;
+
+    bool pointerClaimed_ = false;
+    bool keysClaimed_ = false;
+    const std::vector<Touch> noTouches_;
+    const std::string noText_;
+    const std::vector<Gesture> noGestures_;
 
     bool focused_ = true;
     bool paused_ = false;

@@ -64,7 +64,14 @@ void FeedSdlEvent(Input& input, const SDL_Event& event, Vec2 pointScale, Vec2 dr
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) {
+            input.OnKey(event.button.button == SDL_BUTTON_RIGHT ? "mouse right" : "mouse middle",
+                        event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        }
+        if (event.button.button != SDL_BUTTON_LEFT)
             break;
         const Vec2 p = point(event.button.x, event.button.y);
         input.OnMouseMove(p.x, p.y);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <typeinfo>
 
 namespace eng {
@@ -19,7 +20,10 @@ namespace {
 
 RenderSystem::RenderSystem(Renderer& renderer, SceneManager& scenes) : renderer_(renderer), scenes_(scenes) {}
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    if (lineMesh_ != 0)
+        renderer_.DestroyMesh(lineMesh_);
+}
 
 Subscription RenderSystem::AddOverlay(OverlaySource& overlay, int order) {
     const uint64_t id = ++nextOverlay_;
@@ -75,6 +79,7 @@ void RenderSystem::Render(int width, int height) {
                                     : environment_     ? environment_->Settings()
                                                        : Environment{};
     renderer_.BeginFrame(width, height);
+    std::optional<CameraView> screenCamera;
     for (Camera* camera : cameras_) {
         const CameraSettings& settings = camera->Settings();
         const glm::ivec2 size =
@@ -94,7 +99,13 @@ void RenderSystem::Render(int width, int height) {
         report_.drawn += static_cast<int>(view_.items.size() + view_.instanced.size());
         report_.cameras += 1;
         renderer_.DrawScene(view_);
+        if (settings.target == 0)
+            screenCamera = view_.camera;
     }
+    postRender.Raise();
+    if (screenCamera && !lines_.empty())
+        DrawLines(*screenCamera);
+    lines_.clear();
     // A copy: an overlay may remove itself (or add another) while it builds.
     const std::vector<OverlayEntry> overlays = *overlays_;
     for (const OverlayEntry& entry : overlays) {
@@ -110,6 +121,66 @@ void RenderSystem::Render(int width, int height) {
         }
     }
     renderer_.EndFrame();
+}
+
+void RenderSystem::DrawLine(Vec3 from, Vec3 to, Vec4 color) {
+    lines_.push_back({from, to, color});
+}
+
+void RenderSystem::DrawLines(const CameraView& camera) {
+    // Each segment is a strip facing the camera, as wide at each end as about two pixels are
+    // at that end's distance (for a camera of roughly 60 degrees over a thousand pixels).
+    constexpr float kWidthPerMetre = 0.0022f;
+    lineData_.vertices.clear();
+    lineData_.indices.clear();
+    bool transparent = false;
+    for (const Line& line : lines_) {
+        const Vec3 along = line.to - line.from;
+        if (glm::dot(along, along) < 1e-12f)
+            continue;
+        const Vec3 middle = (line.from + line.to) * 0.5f;
+        Vec3 side = glm::cross(along, camera.position - middle);
+        if (glm::dot(side, side) < 1e-12f)
+            continue;
+        side = glm::normalize(side);
+        const float wFrom = glm::length(camera.position - line.from) * kWidthPerMetre * 0.5f;
+        const float wTo = glm::length(camera.position - line.to) * kWidthPerMetre * 0.5f;
+        const Vec4 c = glm::clamp(line.color, Vec4{0.0f}, Vec4{1.0f});
+        transparent = transparent || c.a < 1.0f;
+        const Rgba8 rgba = PackRgba(static_cast<uint8_t>(c.r * 255.0f + 0.5f), static_cast<uint8_t>(c.g * 255.0f + 0.5f),
+                                    static_cast<uint8_t>(c.b * 255.0f + 0.5f), static_cast<uint8_t>(c.a * 255.0f + 0.5f));
+        const auto base = static_cast<uint32_t>(lineData_.vertices.size());
+        for (const Vec3& p : {line.from - side * wFrom, line.from + side * wFrom, line.to + side * wTo,
+                              line.to - side * wTo}) {
+            Vertex v;
+            v.position = p;
+            v.color = rgba;
+            lineData_.vertices.push_back(v);
+        }
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            lineData_.indices.push_back(base + i);
+    }
+    if (lineData_.indices.empty())
+        return;
+    lineData_.ComputeBounds();
+    if (lineMesh_ == 0)
+        lineMesh_ = renderer_.CreateMesh(lineData_);
+    else
+        renderer_.UpdateMesh(lineMesh_, lineData_);
+    SceneView view;
+    view.camera = camera;
+    view.camera.clearColor = false;
+    view.camera.clearDepth = false;
+    view.environment.drawSky = false;
+    DrawItem item;
+    item.mesh = lineMesh_;
+    item.material.unlit = true;
+    item.material.doubleSided = true;
+    item.material.fog = false;
+    item.material.transparent = transparent;
+    item.material.depthWrite = !transparent;
+    view.items.push_back(item);
+    renderer_.DrawScene(view);
 }
 
 } // namespace eng

@@ -50,14 +50,28 @@ public:
 
     const RenderReport& LastReport() const { return report_; }
 
+    // Raised each frame after the cameras have drawn the scene and before the overlays. Lines
+    // given to DrawLine until then are drawn over the scene, seen by the last camera that drew
+    // to the screen, in this frame only.
+    Event<> postRender;
+    // One coloured segment between two world points (colour 0..1, alpha blends), about two
+    // pixels wide.
+    void DrawLine(Vec3 from, Vec3 to, Vec4 color);
+    size_t PendingLines() const { return lines_.size(); }
+
 private:
     struct OverlayEntry {
         uint64_t id;
         int order;
         OverlaySource* source;
     };
+    struct Line {
+        Vec3 from, to;
+        Vec4 color;
+    };
     void Gather();
     void Walk(Object& object);
+    void DrawLines(const CameraView& camera);
 
     Renderer& renderer_;
     SceneManager& scenes_;
@@ -70,6 +84,9 @@ private:
     EnvironmentSettings* environment_ = nullptr;
     EnvironmentSettings* activeEnvironment_ = nullptr;
     SceneView view_;
+    std::vector<Line> lines_;
+    MeshId lineMesh_ = 0;
+    MeshData lineData_;
 };
 
 } // namespace eng

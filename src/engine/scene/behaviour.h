@@ -11,6 +11,8 @@
 //   OnDisable   when it stops being active and enabled, also before destruction
 //   OnDestroy   once, when it is destroyed (at the end of the frame that asked for it)
 //   OnApplicationPause, OnApplicationFocus   when the platform reports them
+//   OnGui       every frame, after the late updates, inside the immediate-mode interface's
+//               frame; only in scenes that ask for that interface (Scene::SetUsesImmediateGui)
 // An exception thrown from any of them is logged and ends that call only.
 
 #include "engine/core/handle.h"
@@ -59,6 +61,7 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnGui() {}
     // After Scene::Instantiate copied this behaviour from a template: references that pointed
     // into the template's tree should now point at the same place in the copy. `remap` answers
     // the copy of anything of the template's tree and leaves anything else as it was.

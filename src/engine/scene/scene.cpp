@@ -286,6 +286,11 @@ void Scene::RunLateUpdates() {
     ForEachLive(true, [](Behaviour& b) { SafeCall(b, "LateUpdate", &Behaviour::LateUpdate); });
 }
 
+void Scene::RunGui() {
+    if (usesImmediateGui_)
+        ForEachLive(true, [](Behaviour& b) { SafeCall(b, "OnGui", &Behaviour::OnGui); });
+}
+
 void Scene::RunApplicationPause(bool paused) {
     ForEachLive(false, [paused](Behaviour& b) {
         SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });

@@ -65,7 +65,13 @@ public:
     void RunLateUpdates();
     void RunApplicationPause(bool paused);
     void RunApplicationFocus(bool focused);
+    // Inside the immediate-mode interface's frame, for scenes that use it.
+    void RunGui();
     void FlushDestroyed();
+
+    // Whether the behaviours of this scene draw immediate-mode interface (OnGui).
+    void SetUsesImmediateGui(bool uses) { usesImmediateGui_ = uses; }
+    bool UsesImmediateGui() const { return usesImmediateGui_; }
 
     // Builder support: during Build, behaviours added get no calls; Activate then calls Awake
     // and OnEnable on every active one in call order.
@@ -123,6 +129,7 @@ private:
     uint64_t nextCreation_ = 0;
     bool building_ = false;
     bool loaded_ = false;
+    bool usesImmediateGui_ = false;
 };
 
 // Logs a behaviour call's failure; `reason` nullptr for an exception of no known kind.

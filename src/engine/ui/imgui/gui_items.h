@@ -17,6 +17,7 @@ struct GuiItem {
     Vec2 min{0.0f};     // its rectangle in window pixels, from the top left
     Vec2 max{0.0f};
     bool enabled = true;
+    bool visible = true; // false when its window's clipping hid it
 };
 
 // Records the item that ImGui drew last under `label`. Call between a frame's start and its end.
@@ -25,7 +26,15 @@ void NoteLastItem(std::string_view label, bool enabled = true);
 // The items noted in the last finished frame, in drawing order.
 const std::vector<GuiItem>& ItemsLastFrame();
 
-// Called by the interface layer: the frame's list becomes the last frame's, and a new one starts.
+// The lines of text the interface showed in the last finished frame, top to bottom per window
+// (items on one row joined by blanks).
+const std::vector<std::string>& TextsLastFrame();
+
+// The label as shown: `label` without its "##id" part.
+std::string_view ShownLabel(std::string_view label);
+
+// Called by the interface layer: the frame's lists become the last frame's, and new ones start.
 void SwapItemFrames();
+void SetTextsOfFrame(std::vector<std::string> texts);
 
 } // namespace eng::gui

@@ -1,0 +1,33 @@
+#pragma once
+// The controls of the editor's interface over ImGui. Sizes and gaps are in the interface's
+// virtual units (a 1280 x 800 reference screen): each helper multiplies them by the interface
+// scale. Every control notes itself for the driver (engine/ui/imgui/gui_items.h).
+
+#include "editor/core/re_gui_style.h"
+#include "engine/core/math.h"
+
+#include <string>
+#include <string_view>
+
+namespace fq::reui {
+
+// Virtual units to pixels along x and along y.
+float ScaleX();
+float ScaleY();
+eng::Vec2 ToPixels(eng::Vec2 virtualSize);
+
+// A button acting on the left mouse button only (the editor's rule for its buttons); a zero
+// width or height fits the label. `style` colours its text.
+bool Button(std::string_view label, eng::Vec2 size = eng::Vec2(0.0f), const REGUIStyle* style = nullptr);
+// A button acting on any of the three mouse buttons: the window's close "X" and the few
+// destructive buttons that never asked which button was used.
+bool AnyButton(std::string_view label, eng::Vec2 size = eng::Vec2(0.0f), const REGUIStyle* style = nullptr);
+// A tick box; returns true when the click changed `value`.
+bool Toggle(std::string_view label, bool& value);
+// A one-line text area `width` units wide; `id` must be unique in its window. Returns true
+// while the text changes.
+bool TextArea(std::string_view id, std::string& text, float width);
+// A vertical gap.
+void Space(float units);
+
+} // namespace fq::reui

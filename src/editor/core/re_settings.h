@@ -1,0 +1,76 @@
+#pragma once
+// The editor's layout constants (virtual interface units), camera and keyboard speeds, colours,
+// the global coin settings with their change event, and the shared interface styles.
+
+#include "editor/core/re_gui_style.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+#include <cstdint>
+
+namespace fq {
+
+enum class REKey { LeftShift, LeftControl, LeftAlt };
+
+class RESettings {
+public:
+    // --- layout, in virtual units of the 1280 x 800 reference screen ---
+    static constexpr float HierarchyWidth = 240.0f;
+    static constexpr float InspectorWidth = 270.0f;
+    static constexpr float InspectorHeight = 700.0f; // header included
+    static constexpr float HeirarchyTabSize = 20.0f; // indent step of hierarchy rows
+    static constexpr float ToolboxWidth = 110.0f;
+    static constexpr float WindowHeaderHeight = 32.0f;
+    static constexpr float ExplorerWidth = 270.0f;
+    static constexpr float ExplorerHeight = 400.0f;
+    static constexpr float DialogWidth = 400.0f;
+    static constexpr float DialogHeight = 150.0f;
+    static constexpr float CoinDialogWidth = 200.0f;
+
+    // --- follow camera ---
+    static constexpr float CameraHeightDamping = 20.0f;
+    static constexpr float CameraDistanceDamping = 20.0f;
+    static constexpr float CameraRotationDamping = 20.0f;
+    // Height and distance, in metres, per unit of the user's height and zoom factors.
+    static constexpr float CameraDefaultHeight = 30.0f;
+    static constexpr float CameraDefaultDistance = 30.0f;
+    static constexpr float CameraRotationSpeed = 140.0f; // degrees per second of the arrow keys
+    static constexpr float CameraZoomSpeed = 1.0f;
+
+    // --- keyboard moves of the selected object, per second held ---
+    static constexpr float ObjectMoveSpeedZ = 8.0f;    // metres
+    static constexpr float ObjectMoveSpeedY = 2.0f;    // metres
+    static constexpr float ObjectMoveSpeedX = 4.0f;    // metres
+    static constexpr float ObjectMoveSpeedRot = 50.0f; // degrees
+
+    static constexpr float LaneWidth = 1.5f; // metres between lanes
+    // Average triangles per tile that make a segment yellow, then red, in the polygon warning.
+    static constexpr int PolyCountWarning = 12000;
+    static constexpr int PolyCountError = 18000;
+    static constexpr int NumTilesToCheckForLimits = 4; // run of tiles a segment's maximum covers
+    static constexpr float GridStepDefault = 1.5f;     // restored by Backspace
+    static constexpr int MaxDebugLogs = 5000;          // records kept in the debug log
+
+    // --- values for the whole process ---
+    static REKey CreateAndSelectModifier;
+    static float Gridstep; // metres between grid lines and snapping steps
+    static eng::Vec4 GridColor;
+    static eng::Vec4 LineObstaclePositionColor;
+    static eng::Vec4 BoundsColor;
+
+    // Global coin settings: the curve height, length (metres) and coins of every coin set.
+    static float CoinHeightCurve;
+    static float CoinLength;
+    static int32_t CoinNumberPerSpawn;
+    // Raised after any of the three changes.
+    static eng::Event<>& OnCoinSettingsChanged();
+
+    // Labels in green, and buttons in red for what deletes.
+    static const REGUIStyle& LabelSelectedStyle();
+    static const REGUIStyle& ButtonRedStyle();
+    // What the editor's lines are drawn with: unlit vertex colours over everything else.
+    static const eng::MaterialParams& LineMaterial();
+};
+
+} // namespace fq

@@ -1,0 +1,27 @@
+#pragma once
+// "Select Option": a question answered "No" or "Yes". Closing with "X" answers nothing.
+
+#include "editor/windows/base_window.h"
+
+#include <functional>
+#include <string>
+
+namespace fq {
+
+using REYesNoHandler = std::function<void(bool selectedYes)>;
+
+class YesNoDialog : public BaseWindow {
+public:
+    YesNoDialog();
+
+    void Open(std::string message, REYesNoHandler callback);
+    void _DrawWindow(int index) override;
+
+    std::string message;
+    REYesNoHandler callback;
+
+private:
+    using BaseWindow::Open;
+};
+
+} // namespace fq
