@@ -24,7 +24,7 @@ add_library(fq_bullet INTERFACE)
 target_include_directories(fq_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(fq_bullet INTERFACE BulletCollision LinearMath)
 
-# Dear ImGui ships as a static library and headers.
+# Dear ImGui ships as a static library and headers; its font atlas needs the system's stb.
 add_library(fq_imgui INTERFACE)
 target_include_directories(fq_imgui SYSTEM INTERFACE /usr/include/imgui)
-target_link_libraries(fq_imgui INTERFACE /usr/lib/x86_64-linux-gnu/libimgui.a)
+target_link_libraries(fq_imgui INTERFACE /usr/lib/x86_64-linux-gnu/libimgui.a /usr/lib/x86_64-linux-gnu/libstb.so)

@@ -88,7 +88,9 @@ void Chav::OnStart(eng::Vec3 position, enCellDir dir, int slot, eng::Random& ran
     m_CurrentScale = eng::Vec3(0.0f);
 }
 
-void Chav::UpdateWalkingPosition(float dt) { SetPosition(_Position - Along(Direction) * (Speed * dt)); }
+void Chav::UpdateWalkingPosition(float dt) {
+    SetPosition(_Position - Along(Direction) * (Speed * dt));
+}
 
 void Chav::UpdateSmashedPosition(float dt) {
     SmashYSpeed -= SmashYGravity * dt;
@@ -131,6 +133,8 @@ void Chav::SetRendererEnabled(bool enabled) {
         renderer->SetEnabled(enabled);
 }
 
-void Chav::SetScale(float scale) { GetObject().SetLocalScale(eng::Vec3(scale)); }
+void Chav::SetScale(float scale) {
+    GetObject().SetLocalScale(eng::Vec3(scale));
+}
 
 } // namespace fq

@@ -26,12 +26,12 @@ public:
     static constexpr float Speed = 1.0f;      // walking, units per second
     static constexpr float SmashSpeed = 7.0f; // added to the run speed when smashed, units per second
     static constexpr float InitialSmashYSpeed = 2.0f;
-    static constexpr float SmashYGravity = 2.0f;    // units per second, per second
-    static constexpr float kSlotSpacing = 7.998f;   // units between the five slots along a cell
-    static constexpr float kFirstSlot = -19.995f;   // the first slot's offset from the cell's place
-    static constexpr float kLaneStep = 0.27f;       // units between the three side offsets
-    static constexpr float kGoneScale = 0.1f;       // at or below: put away
-    static constexpr float kShadowHeight = 0.001f;  // just above the ground
+    static constexpr float SmashYGravity = 2.0f;   // units per second, per second
+    static constexpr float kSlotSpacing = 7.998f;  // units between the five slots along a cell
+    static constexpr float kFirstSlot = -19.995f;  // the first slot's offset from the cell's place
+    static constexpr float kLaneStep = 0.27f;      // units between the three side offsets
+    static constexpr float kGoneScale = 0.1f;      // at or below: put away
+    static constexpr float kShadowHeight = 0.001f; // just above the ground
 
     bool ChavActive = false;
     float m_SmashTime = 0.0f; // seconds since the smash

@@ -10,8 +10,12 @@ void DelegateTest::Start() {
     Del(10);
 }
 
-void DelegateTest::DoSomeDelegateThing(int number) { eng::Log::Info("DELEGATE INT {}", number); }
+void DelegateTest::DoSomeDelegateThing(int number) {
+    eng::Log::Info("DELEGATE INT {}", number);
+}
 
-void DelegateTest::DoSomeDelegateThing2(int number) { eng::Log::Info("DELGATE INT TWO {}", number * number); }
+void DelegateTest::DoSomeDelegateThing2(int number) {
+    eng::Log::Info("DELGATE INT TWO {}", number * number);
+}
 
 } // namespace fq

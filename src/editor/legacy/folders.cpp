@@ -11,7 +11,9 @@ namespace fq {
 
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool IsNamed(const xmlNode& node, const char* name) {
     return node.type == XML_ELEMENT_NODE && xmlStrcmp(node.name, reinterpret_cast<const xmlChar*>(name)) == 0;

@@ -6,7 +6,8 @@ namespace fq {
 
 GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, const GUIRect& rect,
                                    GUIButtonFunction function, WFScaleType scaleType)
-    : GUIButtonControl(std::move(style), std::move(text), rect, std::move(function), scaleType, eng::Vec2(0.0f)) {}
+    : GUIButtonControl(std::move(style), std::move(text), rect, std::move(function), scaleType,
+                       eng::Vec2(0.0f)) {}
 
 GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, const GUIRect& rect,
                                    GUIButtonFunction function, WFScaleType scaleType, eng::Vec2 anchor)

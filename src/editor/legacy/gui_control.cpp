@@ -22,7 +22,8 @@ GUIRect GUIControl::ScaleRectByScaleType(const GUIRect& rect, WFScaleType type) 
 
 GUIRect GUIControl::Place(const GUIRect& control, const GUIRect& parent, eng::Vec2 anchor) {
     return {control.x + parent.x + anchor.x * (parent.width - control.width),
-            control.y + parent.y + anchor.y * (parent.height - control.height), control.width, control.height};
+            control.y + parent.y + anchor.y * (parent.height - control.height), control.width,
+            control.height};
 }
 
 void GUIControl::SetActive(bool active) {
@@ -37,9 +38,13 @@ void GUIControl::SetActiveRecursively(bool active) {
         child->SetActiveRecursively(active);
 }
 
-void GUIControl::OnUpdate(const GUIRect& rect, eng::Vec2 /*anchor*/) { UpdateChildren(rect); }
+void GUIControl::OnUpdate(const GUIRect& rect, eng::Vec2 /*anchor*/) {
+    UpdateChildren(rect);
+}
 
-void GUIControl::OnDraw(const GUIRect& rect) { DrawChildren(rect); }
+void GUIControl::OnDraw(const GUIRect& rect) {
+    DrawChildren(rect);
+}
 
 // By index: a child's pass may add children.
 void GUIControl::UpdateChildren(const GUIRect& rect) {

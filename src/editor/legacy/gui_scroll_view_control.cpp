@@ -10,8 +10,8 @@
 
 namespace fq {
 
-GUIScrollViewControl::GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect, WFScaleType scaleType,
-                                           InputManager* input)
+GUIScrollViewControl::GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect,
+                                           WFScaleType scaleType, InputManager* input)
     : ViewRect(ScaleRectByScaleType(viewRect, scaleType)) {
     m_ControlRectangle = ScaleRectByScaleType(rect, scaleType);
     m_DrawRectangle = Place(m_ControlRectangle, rect, Anchor);
@@ -43,8 +43,9 @@ void GUIScrollViewControl::ScrollStep() {
     }
     if (m_IsTouching)
         return;
-    const float slow = ScrollGravity * FrameTime();
-    m_CurrentScrollVelocity += m_CurrentScrollVelocity > 0.0f ? -slow : slow;
+    // Towards rest, never past it.
+    const float speed = std::max(std::abs(m_CurrentScrollVelocity) - ScrollGravity * FrameTime(), 0.0f);
+    m_CurrentScrollVelocity = std::copysign(speed, m_CurrentScrollVelocity);
     if (std::abs(m_CurrentScrollVelocity) <= DeadZone)
         m_CurrentScrollVelocity = 0.0f;
     y += m_CurrentScrollVelocity;

@@ -18,7 +18,7 @@ class GUIScrollViewControl final : public GUIControl {
 public:
     static constexpr float MaxScrollAmount = 50.0f; // pixels per touch move
     static constexpr float TouchMultiplier = 1.5f;
-    static constexpr float DeadZone = 1.0f;      // pixels per frame: slower counts as still
+    static constexpr float DeadZone = 1.0f;       // pixels per frame: slower counts as still
     static constexpr float ScrollGravity = 40.0f; // pixels per frame, per second
     static constexpr float inertiaDuration = 0.5f;
 

@@ -4,9 +4,9 @@
 #include "services/utility/drawing_settings.h"
 
 #include <cstdint>
-#include <vector>
 #include <fmt/format.h>
 #include <imgui.h>
+#include <vector>
 
 namespace fq::legacy_gui {
 
@@ -25,9 +25,13 @@ struct ScrollState {
 };
 std::vector<ScrollState> scrollStack; // open scroll views, innermost last
 
-std::string WindowId(const void* id) { return fmt::format("##legacy{}", reinterpret_cast<std::uintptr_t>(id)); }
+std::string WindowId(const void* id) {
+    return fmt::format("##legacy{}", reinterpret_cast<std::uintptr_t>(id));
+}
 
-ImVec4 Colour(eng::Vec4 c) { return ImVec4(c.r, c.g, c.b, c.a); }
+ImVec4 Colour(eng::Vec4 c) {
+    return ImVec4(c.r, c.g, c.b, c.a);
+}
 
 // Places the cursor at the item's rectangle, in its own window when no scroll view is open.
 // Returns false when the item's window is collapsed away.

@@ -14,10 +14,10 @@ namespace fq {
 
 namespace {
 
-constexpr float kPopInDelay = 0.25f;     // seconds before the visual grows
-constexpr float kPopInSeconds = 0.75f;   // its growth
-constexpr float kLoadingBarSeconds = 6;  // the bar's run
-constexpr float kHiddenScale = 0.0001f;  // the visual before it grows
+constexpr float kPopInDelay = 0.25f;    // seconds before the visual grows
+constexpr float kPopInSeconds = 0.75f;  // its growth
+constexpr float kLoadingBarSeconds = 6; // the bar's run
+constexpr float kHiddenScale = 0.0001f; // the visual before it grows
 
 } // namespace
 

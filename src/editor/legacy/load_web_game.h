@@ -2,8 +2,8 @@
 // An older splash loader: it pops its loading visual in, waits out a six-second loading bar and
 // then loads the scene "Demo" in the background.
 
-#include "engine/core/handle.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/scene/behaviour.h"
 
 namespace eng {

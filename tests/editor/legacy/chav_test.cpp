@@ -59,8 +59,8 @@ TEST_F(ChavTest, SlotsLieAlongTheCellAtOneOfThreeSideOffsets) {
         EXPECT_NEAR(along, a, 1e-4f) << static_cast<int>(c.dir);
         EXPECT_TRUE(std::abs(side) < 1e-4f || std::abs(std::abs(side) - 0.27f) < 1e-4f) << side;
         const eng::Vec3 forward = chav->GetObject().Forward();
-        EXPECT_NEAR(std::atan2(forward.x, forward.z), std::atan2(std::sin(glm::radians(c.yaw)), std::cos(glm::radians(c.yaw))),
-                    1e-3f);
+        EXPECT_NEAR(std::atan2(forward.x, forward.z),
+                    std::atan2(std::sin(glm::radians(c.yaw)), std::cos(glm::radians(c.yaw))), 1e-3f);
         EXPECT_TRUE(chav->ChavActive);
         EXPECT_EQ(chav->SmashYSpeed, Chav::InitialSmashYSpeed);
     }

@@ -17,13 +17,15 @@ using Strings = std::vector<std::string>;
 TEST(TestScriptsTest, FolderNamesAreTheInnermostFoldersStartingWithTheLetter) {
     EXPECT_EQ(Folders::FolderNames(Folders::kTestXml, 'u'), (Strings{"uninstall information", "users"}));
     EXPECT_EQ(Folders::FolderNames(Folders::kTestXml, 'P'), Strings{}); // "program files" has a child
-    EXPECT_EQ(Folders::FolderNames("<folder><folder/><folder name=\"Umbra\"/></folder>", 'u'), Strings{"Umbra"});
+    EXPECT_EQ(Folders::FolderNames("<folder><folder/><folder name=\"Umbra\"/></folder>", 'u'),
+              Strings{"Umbra"});
     EXPECT_EQ(Folders::FolderNames("<folder name=\"u\"", 'u'), Strings{}); // no XML
 }
 
 TEST(TestScriptsTest, DelegateScriptsLogWhatTheirHandlersSay) {
     Strings lines;
-    eng::Subscription log = eng::Log::Written().Subscribe([&](const eng::LogMessage& m) { lines.push_back(m.text); });
+    eng::Subscription log =
+        eng::Log::Written().Subscribe([&](const eng::LogMessage& m) { lines.push_back(m.text); });
     eng::Engine engine;
     engine.Scenes().Register("s", [](eng::Scene& scene) {
         eng::Object& object = scene.CreateObject("Scripts");
