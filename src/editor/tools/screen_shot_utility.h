@@ -22,6 +22,7 @@ namespace fq {
 class ScreenShotUtility final : public eng::Behaviour {
 public:
     static constexpr const char* kIndexKey = "screenshotIndex";
+    static inline std::string cc = "a"; // kept for older scenes; nothing reads it
 
     // Set with the scene.
     eng::KeyValueStore* prefs = nullptr; // where "screenshotIndex" lives
