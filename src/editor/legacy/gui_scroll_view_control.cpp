@@ -11,6 +11,10 @@
 namespace fq {
 
 GUIScrollViewControl::GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect,
+                                           WFScaleType scaleType)
+    : GUIScrollViewControl(rect, viewRect, scaleType, InputManager::Instance()) {}
+
+GUIScrollViewControl::GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect,
                                            WFScaleType scaleType, InputManager* input)
     : ViewRect(ScaleRectByScaleType(viewRect, scaleType)) {
     m_ControlRectangle = ScaleRectByScaleType(rect, scaleType);

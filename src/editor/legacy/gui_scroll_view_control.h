@@ -22,9 +22,11 @@ public:
     static constexpr float ScrollGravity = 40.0f; // pixels per frame, per second
     static constexpr float inertiaDuration = 0.5f;
 
-    // Listens to the input manager's touches when there is one.
+    // Listens to the touches of the scene's input manager, when there is one.
+    GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect, WFScaleType scaleType);
+    // The same with a given input manager (none: no touches).
     GUIScrollViewControl(const GUIRect& rect, const GUIRect& viewRect, WFScaleType scaleType,
-                         InputManager* input = nullptr);
+                         InputManager* input);
 
     using GUIControl::OnUpdate;
     void OnUpdate(const GUIRect& rect, eng::Vec2 anchor) override;
