@@ -32,6 +32,10 @@ void FindAllText::FindText() {
     for (eng::Scene* scene : GetEngine().Scenes().All())
         scene->FindComponents(allTextComponents, true);
 
+    if (persistentDataFolder.empty()) {
+        eng::Log::Warning("FindAllText:: No data folder is set");
+        return;
+    }
     const std::string path = persistentDataFolder.string() + kFileName;
     std::ofstream file(path, std::ios::app);
     if (!file) {

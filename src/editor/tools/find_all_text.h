@@ -20,7 +20,7 @@ class FindAllText final : public eng::Behaviour {
 public:
     static constexpr const char* kFileName = "/AllTheText.txt";
 
-    std::filesystem::path persistentDataFolder; // set with the scene
+    std::filesystem::path persistentDataFolder; // set with the scene; unset: nothing is written
     std::vector<eng::ui::Text*> allTextComponents;
     std::vector<std::string> actualTexts;
 

@@ -15,6 +15,10 @@ void SceneTextExporter::GrabAllText() {
 }
 
 bool SceneTextExporter::ExportTextToFile() const {
+    if (dataFolder.empty()) {
+        eng::Log::Warning("SceneTextExporter:: No data folder is set");
+        return false;
+    }
     const std::string path = dataFolder.string() + kFileName;
     std::ofstream file(path, std::ios::trunc);
     file << exportBuilder;

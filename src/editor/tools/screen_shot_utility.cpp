@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/io/key_value_store.h"
 #include "engine/scene/object.h"
+#include "state/save_wrappers.h"
 
 #include <cctype>
 #include <system_error>
@@ -20,15 +21,21 @@ std::string KeyName(char letter) {
 
 } // namespace
 
+eng::KeyValueStore* ScreenShotUtility::Prefs() const {
+    return prefs ? prefs : save::Store();
+}
+
 int ScreenShotUtility::screenshotIndex() const {
-    return prefs ? prefs->GetInt(kIndexKey, 0) : 0;
+    const eng::KeyValueStore* store = Prefs();
+    return store ? store->GetInt(kIndexKey, 0) : 0;
 }
 
 void ScreenShotUtility::setScreenshotIndex(int value) {
-    if (!prefs)
+    eng::KeyValueStore* store = Prefs();
+    if (!store)
         return;
-    prefs->SetInt(kIndexKey, value);
-    prefs->Save();
+    store->SetInt(kIndexKey, value);
+    store->Save();
 }
 
 void ScreenShotUtility::Start() {

@@ -25,7 +25,7 @@ public:
     static inline std::string cc = "a"; // kept for older scenes; nothing reads it
 
     // Set with the scene.
-    eng::KeyValueStore* prefs = nullptr; // where "screenshotIndex" lives
+    eng::KeyValueStore* prefs = nullptr; // where "screenshotIndex" lives; unset: the game's store
     std::vector<eng::Ref<eng::Object>> menus;
     float autoScreenshotWaitTime_Seconds = 1.0f; // real seconds between automatic shots
     char active_InActiveMenusKey = 'Q';
@@ -61,6 +61,7 @@ public:
     static int NextFreeIndex(const std::filesystem::path& folder, int first);
 
 private:
+    eng::KeyValueStore* Prefs() const;
     bool Capture(const std::string& path);
 };
 
