@@ -196,6 +196,8 @@ json Driver::TapGuiItem(const ButtonName& wanted, const std::string& label) {
         if (!item.visible || !item.enabled)
             return Fail(label + " is hidden or disabled");
         const eng::Vec2 centre = (item.min + item.max) * 0.5f;
+        if (eng::gui::WindowAt(centre) != item.window)
+            return Fail(label + " is covered");
         Press(centre.x, centre.y, centre.x, centre.y, 0);
         return Ok();
     }

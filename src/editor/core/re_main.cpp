@@ -8,6 +8,7 @@
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/windows/base_window.h"
+#include "engine/core/enum_names.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -54,8 +55,8 @@ void REMain::Start() {
     StartDebugLog();
     BaseWindow::ReportRefreshRequired();
     if (themeDropdownContent.empty())
-        for (const char* name : {"ArmyBase", "Suburb", "Forest", "Tutorial"})
-            themeDropdownContent.emplace_back(name);
+        for (int theme = 0; theme < kCellThemeCount; ++theme)
+            themeDropdownContent.emplace_back(eng::EnumName(static_cast<enCellTheme>(theme)));
     themeDropDown.SetSelectedItemIndex(static_cast<int>(startingTheme));
     m_PostRenderHook = GetEngine().Rendering().postRender.Subscribe([this] { OnPostRender(); });
 }

@@ -1,5 +1,6 @@
 // The editor's file and play-test operations: they hand the master lists to the working files
 // and back, and tell the user what happened.
+#include "editor/core/re_file_browser.h"
 #include "editor/core/re_main.h"
 #include "editor/files/re_import.h"
 #include "editor/files/re_mega_ramp_settings.h"
@@ -187,8 +188,13 @@ void REMain::StartTest() {
 
 void REMain::DrawFileExplorer() {
     drawFileExplorer = false;
-    // LEAD: the in-window file chooser ("Choose JSON File") opens here and answers OnFileSelected.
-    eng::Log::Warning("REMain:: there is no file chooser in this build");
+    // Centred, two thirds of the screen each way, opening in the data folder.
+    const eng::Vec2 screen = VirtualScreenSize();
+    const eng::Vec2 size = screen * 0.667f;
+    const std::filesystem::path start =
+        dataFolder.empty() ? std::filesystem::current_path() : std::filesystem::path(dataFolder);
+    m_fileBrowser = std::make_shared<REFileBrowser>(
+        "Choose JSON File", eng::ui::Rect{(screen - size) * 0.5f, size}, start, ".json");
 }
 
 void REMain::OnFileSelected(const std::string& path) {

@@ -69,7 +69,7 @@ void REMain::AddToWorkspace(const SegmentPtr& segment) {
     m_WorkspaceSegments.push_back(segment);
     const float index = static_cast<float>(m_WorkspaceSegments.size() - 1);
     segment->_AddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
-    SetSelectedHeirarchyObject(segment, false);
+    SetSelectedHeirarchyObject(segment);
     RequiresRefresh = true;
 }
 
@@ -79,7 +79,7 @@ void REMain::AddToWorkspace(const TilePtr& tile) {
     m_WorkspaceTiles.push_back(tile);
     const float index = static_cast<float>(m_WorkspaceSegments.size() + m_WorkspaceTiles.size() - 1);
     tile->_AddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
-    SetSelectedHeirarchyObject(tile, false);
+    SetSelectedHeirarchyObject(tile);
     RequiresRefresh = true;
 }
 

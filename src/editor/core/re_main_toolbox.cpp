@@ -2,6 +2,7 @@
 // inspector of the single selection and the floating windows, all laid out in virtual units of
 // the 1280 x 800 reference screen and scaled to the window.
 #include "editor/core/re_base_instance.h"
+#include "editor/core/re_file_browser.h"
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
@@ -123,6 +124,12 @@ void REMain::OnGui() {
     }
     if (drawFileExplorer)
         DrawFileExplorer();
+    if (m_fileBrowser) {
+        // Kept alive over its own draw: the answer drops it.
+        const std::shared_ptr<REFileBrowser> browser = m_fileBrowser;
+        if (std::optional<std::string> chosen = browser->Draw())
+            OnFileSelected(*chosen);
+    }
     BaseWindow::DrawAllWindows();
     InGuiPass = false;
 }

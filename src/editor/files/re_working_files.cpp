@@ -120,9 +120,9 @@ RELoadResult REWorkingFiles::Load() {
         for (const std::string& name : segments.segments[i].TileNames)
             if (!names.contains(name)) {
                 const std::string line =
-                    fmt::format("REMain:: {}: segment {} \"{}\": field \"Tiles\": \"{}\" names no tile",
+                    fmt::format("{}: segment {} \"{}\": field \"Tiles\": \"{}\" names no tile",
                                 SegmentFile().filename().string(), i, segments.segments[i].Name, name);
-                eng::Log::Error(line);
+                eng::Log::Error("REMain:: {}", line);
                 result.problems.lines.push_back(line);
                 segments.problems.lines.push_back(line);
             }

@@ -32,7 +32,9 @@ std::string REJSONParsing::RealText(float value) {
 std::string REJSONParsing::TwoDecimalText(float value) {
     if (!std::isfinite(value))
         return eng::culture::FormatReal(value);
-    const double rounded = eng::RoundHalfAway(SevenDigits(value), 2);
+    // Scaled in single precision, as the value is held: 8.325 (8.32499981) scales to 832.5 and
+    // rounds away from zero to 8.33, as its seven-digit text says.
+    const float rounded = eng::RoundHalfAway(static_cast<float>(SevenDigits(value)), 2);
     std::string text = eng::culture::FormatFixed(rounded, 2);
     if (text == "-0.00") // a small negative value rounds to zero, which has no sign
         text = "0.00";

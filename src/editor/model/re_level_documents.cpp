@@ -13,14 +13,20 @@ namespace fq {
 namespace {
 
 constexpr std::string_view kReader = "REMain";
+constexpr std::string_view kPrefix = "REMain:: ";
 
 // Gathers the errors that the field reader logs while it is alive.
 class ProblemRecorder {
 public:
     explicit ProblemRecorder(REReadProblems& problems)
         : subscription_(eng::Log::Written().Subscribe([&problems](const eng::LogMessage& message) {
-              if (message.level == eng::LogLevel::Error || message.level == eng::LogLevel::Exception)
-                  problems.lines.push_back(message.text);
+              if (message.level != eng::LogLevel::Error && message.level != eng::LogLevel::Exception)
+                  return;
+              // The reader's own prefix says nothing to the user.
+              std::string_view text = message.text;
+              if (text.starts_with(kPrefix))
+                  text.remove_prefix(kPrefix.size());
+              problems.lines.emplace_back(text);
           })) {}
 
 private:

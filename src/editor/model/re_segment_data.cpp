@@ -25,9 +25,11 @@ std::array<bool, kCellThemeCount> ReadLocations(const nlohmann::json& object, Le
         text = text.substr(dash + 1);
     }
     if (parts.size() > kCellThemeCount) {
-        fields.FieldError("location", fmt::format("\"{}\" holds {} flags, more than the {} themes", whole,
-                                                  parts.size(), kCellThemeCount));
-        return flags;
+        fields.FieldError("location",
+                          fmt::format("\"{}\" holds {} flags, more than the {} themes; the rest are "
+                                      "left out",
+                                      whole, parts.size(), kCellThemeCount));
+        parts.resize(kCellThemeCount);
     }
     for (size_t i = 0; i < parts.size(); ++i) {
         if (auto flag = ParseFlagText(parts[i]))

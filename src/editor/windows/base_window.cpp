@@ -160,8 +160,13 @@ void BaseWindow::Queue(std::function<void()> action) {
 void BaseWindow::BeginScrollView(const char* id, int rowsBelow, float gapsBelow) {
     const eng::Vec2 scale(reui::ScaleX(), reui::ScaleY());
     const ImVec2 origin = ImGui::GetWindowPos();
-    const float below =
-        static_cast<float>(rowsBelow) * ImGui::GetFrameHeightWithSpacing() + gapsBelow * scale.y;
+    // The list and each gap are spaced items of their own, and the window keeps its padding below
+    // the last row; with nothing below, the list fills the window.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const bool fill = rowsBelow == 0 && gapsBelow == 0.0f;
+    const float below = fill ? 0.0f
+                             : static_cast<float>(rowsBelow) * ImGui::GetFrameHeightWithSpacing() +
+                                   gapsBelow * scale.y + 3.0f * style.ItemSpacing.y + style.WindowPadding.y;
     ImGui::BeginChild(id, ImVec2(0.0f, -below), true);
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();

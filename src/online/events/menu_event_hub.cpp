@@ -387,7 +387,9 @@ void MenuEventHub::StepScrollIndex(int direction) {
 }
 
 void MenuEventHub::StartScroll(int direction) {
-    if (animating)
+    // The first visit's hint holds the carousel on the skydiving card: its Play would do nothing
+    // on any other. The darkening only shades the arrows, so they are held here.
+    if (animating || TutorialShowing())
         return;
     StartRoutine(Scroll(eng::Ref<MenuEventHub>(*this), direction));
 }
@@ -563,6 +565,11 @@ void MenuEventHub::CloseLeaderboardsOnClick() {
 void MenuEventHub::NotifyMeOnClick() {
     EventDataBase* centre = CentreEvent();
     if (animating || !centre || centre->HasClickedNotify())
+        return;
+    // The button stays under the cover of a card that is no event ("More Events Soon"), where it
+    // can still be pressed: only a coming-soon event takes the choice.
+    if (centre->eventType == GameData::EventTypeEnum::None ||
+        centre->eventType == GameData::EventTypeEnum::SkyDiving)
         return;
     centre->SetHasClickedNotify(true);
     eng::SetActive(notifyMeButton, false);

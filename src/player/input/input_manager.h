@@ -21,6 +21,9 @@ public:
     SwipeEvent TouchSwipe;
     TouchEvent TouchTap;
     TouchEvent TouchDoubleTap; // a tap within SwipeController::doubleTapTime of the previous one
+    // A finger's own begin, move and end. Nothing raises them: only the older immediate-mode
+    // scroll view listens.
+    TouchEvent TouchBegin, TouchMoved, TouchEnded;
 
     // While false, nothing is recognised and no event is raised.
     bool CanUseInputManager = true;

@@ -246,6 +246,36 @@ TEST_F(EditorFixture, AddingASegmentTwiceKeepsOneRowAndTheSelection) {
     EXPECT_EQ(editor->SelectedObjects().front(), b);
 }
 
+TEST_F(EditorFixture, ClearingTheWorkspaceTakesEveryRowOutOfTheSceneAndTheSelection) {
+    std::vector<REMain::SegmentPtr> segments;
+    for (const char* name : {"A", "B", "C"}) {
+        segments.push_back(editor->CreateNewSegment(name));
+        editor->AddToWorkspace(segments.back());
+    }
+    editor->CreateNewTileInWorkspace("T1");
+    editor->CreateNewTileInWorkspace("T2");
+    for (const REMain::SegmentPtr& segment : segments)
+        editor->SetSelectedHeirarchyObject(segment, true);
+    ASSERT_EQ(editor->WorkspaceTiles().size(), 2u);
+    EXPECT_FLOAT_EQ(editor->WorkspaceTiles().back()->_GetWorldPosition().x, 4 * REMain::kWorkspaceSpacing);
+
+    editor->ClearWorkspace();
+    EXPECT_TRUE(editor->WorkspaceSegments().empty());
+    EXPECT_TRUE(editor->WorkspaceTiles().empty());
+    EXPECT_TRUE(editor->SelectedObjects().empty());
+    EXPECT_EQ(editor->GetMasterSegmentList().size(), 3u) << "the master list keeps them";
+}
+
+TEST_F(EditorFixture, DeletingUnusedTilesKeepsEveryTileASegmentHolds) {
+    REMain::SegmentPtr offStage = editor->CreateNewSegment("Not in the workspace");
+    editor->CreateNewTileInSegment(offStage, "Used");
+    editor->CreateNewTile("Unused");
+    editor->DeleteUnusedTiles();
+    ASSERT_EQ(editor->GetMasterTileList().size(), 1u);
+    EXPECT_EQ(editor->GetMasterTileList().front()->Name, "Used");
+    EXPECT_TRUE(offStage->_Expanded);
+}
+
 TEST_F(EditorFixture, ClonesTakeTheNextFreeName) {
     REMain::SegmentPtr a = editor->CreateNewSegment("A");
     editor->CreateNewSegment("A (Clone)");

@@ -26,8 +26,8 @@ TEST(REJSONParsing, TwoDecimalTextsRoundHalvesAwayFromZero) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0.125f, "0.13"}, {-0.125f, "-0.13"}, {-0.5f, "-0.50"},  {2.675f, "2.68"},
-                 {1.234f, "1.23"}, {10.0f, "10.00"},   {-0.001f, "0.00"}, {0.005f, "0.01"}};
+    } cases[] = {{0.125f, "0.13"}, {-0.125f, "-0.13"}, {-0.5f, "-0.50"},  {2.675f, "2.68"}, {1.234f, "1.23"},
+                 {8.325f, "8.33"}, {10.0f, "10.00"},   {-0.001f, "0.00"}, {0.005f, "0.01"}};
     for (const auto& c : cases)
         EXPECT_EQ(REJSONParsing::TwoDecimalText(c.value), c.text) << c.value;
     EXPECT_EQ(REJSONParsing::VectorText(eng::Vec3(0.0f, 0.5f, 10.0f)), "0.00,0.50,10.00");

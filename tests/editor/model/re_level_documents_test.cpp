@@ -1,8 +1,6 @@
-#include "editor/model/re_json_parsing.h"
 #include "editor/model/re_level_documents.h"
 #include "engine/io/file_io.h"
 
-#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,32 +14,6 @@ std::string Read(const std::filesystem::path& path) {
     std::string text;
     EXPECT_TRUE(eng::ReadFile(path, text).Ok()) << path;
     return text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-// Two lines holding one vector text each, as "  "x,y,z"," whose components differ by 0.01 at most.
-bool OneHundredthApart(const std::string& a, const std::string& b) {
-    const auto vector = [](const std::string& line) {
-        const size_t open = line.find('"'), close = line.rfind('"');
-        return REJSONParsing::JSONToVec3(std::string_view(line).substr(open + 1, close - open - 1));
-    };
-    const auto va = vector(a), vb = vector(b);
-    if (!va || !vb)
-        return false;
-    const eng::Vec3 d = *va - *vb;
-    return std::abs(d.x) < 0.0101f && std::abs(d.y) < 0.0101f && std::abs(d.z) < 0.0101f;
 }
 
 bool Mentions(const REReadProblems& problems, std::initializer_list<std::string_view> words) {
@@ -65,20 +37,7 @@ TEST(RELevelDocuments, TheShippedCatalogueSurvivesALoadAndASaveUnchanged) {
     EXPECT_TRUE(tiles.problems.Empty()) << tiles.problems.Summary();
     EXPECT_TRUE(segments.problems.Empty()) << segments.problems.Summary();
     EXPECT_EQ(BuildSegmentDocument(segments.segments), segmentText);
-    // The tile file comes back byte for byte but for the coin positions that the editor derives
-    // again from the coin sets: six that lie on a half (8.325) were written rounded down by the
-    // catalogue's authoring script and come back rounded away from zero, one hundredth apart.
-    const std::vector<std::string> before = Lines(tileText), after = Lines(BuildTileDocument(tiles.tiles));
-    ASSERT_EQ(before.size(), after.size());
-    int rounded = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        EXPECT_TRUE(OneHundredthApart(before[i], after[i]))
-            << "line " << i + 1 << ": " << before[i] << " / " << after[i];
-        ++rounded;
-    }
-    EXPECT_LE(rounded, 6);
+    EXPECT_EQ(BuildTileDocument(tiles.tiles), tileText);
     EXPECT_EQ(tileText.back(), '}'); // nothing after the document
 }
 
@@ -179,6 +138,16 @@ TEST(RELevelDocuments, OneBadValueDropsNoLaterOneAndIsReportedByFileRecordAndFie
         ReadTileDocument(R"({"Tiles":[{"Name":"U","Obstacles":[{"type":"WOBBLY"}]}]})", "tiles.json");
     EXPECT_EQ(unknown.tiles.at(0)->Obstacles.at(0)->ObsType(), ZRObstacleType::BLOCK_GENERIC);
     EXPECT_TRUE(Mentions(unknown.problems, {"Cannot find Obstacle Type \"WOBBLY\" on tile \"U\""}));
+}
+
+// Another writer may round a set's coin the other way; it is still the set's coin, not a second one.
+TEST(RELevelDocuments, ASetsCoinRoundedTheOtherWayIsNotTakenForASingleCoin) {
+    const RETileDocument read = ReadTileDocument(
+        R"({"Tiles":[{"Name":"R","CoinSetData":[{"Position":"0.00,0.50,0.00"}],
+        "CoinLocations":["0.00,0.50,0.00","0.00,0.50,2.66","0.00,0.50,5.33","0.00,0.50,8.00"]}]})",
+        "tiles.json");
+    EXPECT_TRUE(read.problems.Empty()) << read.problems.Summary();
+    EXPECT_TRUE(read.tiles.at(0)->CoinData.empty());
 }
 
 TEST(RELevelDocuments, ASecondTileOfANameIsLeftOutAndReported) {

@@ -154,6 +154,12 @@ TEST_F(BaseWindowTest, ImportHandsOnTheTickedRowsThatAreShown) {
     Step();
     Frame();
     ASSERT_EQ(dialog.ShownRows().size(), 2u);
+    // "Toggle All" applies its state, then flips: the first press unticks every shown row.
+    ASSERT_TRUE(Click("Toggle All Off"));
+    EXPECT_FALSE(dialog.Rows()[0].shouldImport);
+    EXPECT_TRUE(dialog.Rows()[1].shouldImport) << "Bridge is hidden by the search";
+    ASSERT_TRUE(Click("Import", 0, 0)); // Tunnel A again
+    ASSERT_NE(HeadlessGui::Item("Toggle All On"), nullptr);
     // The "Import" button follows the rows' ticks.
     ASSERT_TRUE(Click("Import", 0, 2));
     ASSERT_EQ(finished.size(), 1u);

@@ -177,6 +177,24 @@ TEST_F(EventHubApp, TheEventButtonOpensTheHubOnSkydivingAndTheCarouselWraps) {
     EXPECT_FALSE(hub.notifyMeButton->GetObject().ActiveInHierarchy());
 }
 
+TEST_F(EventHubApp, TheCardThatIsNoEventTakesNoNotifyMe) {
+    Start();
+    OpenHub();
+    MenuEventHub& hub = Hub();
+    // Left of the first event lies the card that is no event; the coming-soon card before it
+    // leaves its notify-me button under the cover.
+    for (int i = 0; i < 8 && hub.CentreEvent()->eventType != GameData::EventTypeEnum::None; ++i) {
+        Click(hub.navigateLeftButton);
+        Step(1.2f);
+    }
+    ASSERT_EQ(hub.CentreEvent()->eventType, GameData::EventTypeEnum::None);
+    ASSERT_TRUE(Shows(hub.centreFrontCover));
+    ASSERT_TRUE(hub.notifyMeButton->GetObject().ActiveInHierarchy());
+    Click(hub.notifyMeButton);
+    EXPECT_FALSE(hub.CentreEvent()->HasClickedNotify());
+    EXPECT_TRUE(hub.notifyMeButton->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(EventHubApp, TheFirstVisitsHintHoldsTheCarouselAndItsPlayStartsTheTutorialRace) {
     std::ofstream(options.prefsFile) << R"({"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1,
                                            "NumberOfRuns": 3, "XP": 5000})";
@@ -187,6 +205,9 @@ TEST_F(EventHubApp, TheFirstVisitsHintHoldsTheCarouselAndItsPlayStartsTheTutoria
     InputManager::Instance()->OnTouchSwipe(Swipe::SwipeDirection::Left);
     Step(1.2f);
     EXPECT_EQ(hub.scrollIndex, 1) << "no swiping while the hint shows";
+    Click(hub.navigateRightButton); // shaded, not covered: still pressable
+    Step(1.2f);
+    EXPECT_EQ(hub.scrollIndex, 1) << "the arrows hold too";
     SkydiveAI::isTutorialEvent = false;
     Click(hub.eventHubTutorialPlayButton);
     EXPECT_TRUE(SaveData::CompletedEventOnboarding());

@@ -1,11 +1,13 @@
 #include "engine/render/effects/particle_system.h"
 
+#include "engine/core/image.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace eng {
@@ -16,6 +18,34 @@ namespace {
 
 // Shortest cycle taken, so that a zero duration cannot stall the emission loop.
 constexpr float kMinDuration = 0.01f;
+
+// White, opaque in the middle and fading to nothing at the rim: what a round particle shows.
+Image SoftDisc() {
+    constexpr int kSize = 32;
+    Image image(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(255.0f * std::min(1.0f, edge * 2.5f)));
+        }
+    return image;
+}
+
+// One disc texture per renderer, made on first use and made again for a new renderer.
+TextureId SoftDiscTexture(Renderer& renderer) {
+    static std::weak_ptr<void> owner;
+    static TextureId id = 0;
+    const std::shared_ptr<void> alive = renderer.Lifetime().lock();
+    if (!id || owner.lock() != alive) {
+        id = renderer.CreateTexture(SoftDisc());
+        owner = alive;
+    }
+    return id;
+}
 
 // A direction within `coneDegrees` of `axis`, spread evenly over the cap of the sphere.
 Vec3 InCone(Random& random, Vec3 axis, float coneDegrees) {
@@ -181,7 +211,10 @@ void ParticleSystem::AppendDrawItems(Renderer& renderer, std::vector<DrawItem>& 
     if (particles_.empty() || !IsActiveAndEnabled())
         return;
     BuildMesh(scratch_, view);
-    mesh_.Submit(renderer, scratch_, settings_.material, GetObject().Layer(), view, items);
+    MaterialParams material = settings_.material;
+    if (settings_.round && material.texture == 0)
+        material.texture = SoftDiscTexture(renderer);
+    mesh_.Submit(renderer, scratch_, material, GetObject().Layer(), view, items);
 }
 
 int ParticleSystem::Collect(const Frustum& /*frustum*/, SceneView& view) {

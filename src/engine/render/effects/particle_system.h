@@ -40,6 +40,8 @@ struct ParticleSettings {
     SimulationSpace space = SimulationSpace::World;
     int maxParticles = 200;
     MaterialParams material = EffectMaterial();
+    // Each particle a soft-edged disc rather than a hard square (when the material has no texture).
+    bool round = true;
 };
 
 struct Particle {

@@ -44,13 +44,19 @@ void SplitInto(std::string_view text, std::vector<std::string>& lines) {
         const size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string_view::npos) {
             std::string_view shown = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-            // The log marks buttons as "[ label ]" and fields as "{ text }": only what shows.
-            if (shown.size() >= 4 &&
-                ((shown.front() == '[' && shown.back() == ']') ||
-                 (shown.front() == '{' && shown.back() == '}')) &&
-                shown[1] == ' ' && shown[shown.size() - 2] == ' ')
-                shown = shown.substr(2, shown.size() - 4);
-            lines.emplace_back(shown);
+            // The log marks buttons as "[ label ]" and fields as "{ text }": only what shows, with
+            // a wide gap between items side by side ("[ Cancel ] [ Select ]").
+            if (shown.size() >= 2 && (shown.substr(0, 2) == "[ " || shown.substr(0, 2) == "{ "))
+                shown.remove_prefix(2);
+            if (shown.size() >= 2 &&
+                (shown.substr(shown.size() - 2) == " ]" || shown.substr(shown.size() - 2) == " }"))
+                shown.remove_suffix(2);
+            std::string out(shown);
+            for (const char* joint : {" ] [ ", " } { ", " ] { ", " } [ ", " ] ", " } "})
+                for (size_t at = out.find(joint); at != std::string::npos; at = out.find(joint, at))
+                    out.replace(at, std::string_view(joint).size(), "   ");
+            if (!out.empty())
+                lines.push_back(std::move(out));
         }
         start = end + 1;
     }
@@ -104,16 +110,36 @@ void NoteLastItem(std::string_view label, bool enabled) {
         return;
     GuiItem item;
     item.label = std::string(ShownLabel(label));
-    item.window = ImGui::GetCurrentWindowRead()->Name;
+    item.window = ImGui::GetCurrentWindowRead()->RootWindow->Name;
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     item.min = Vec2{min.x, min.y};
     item.max = Vec2{max.x, max.y};
     // Disabled by an enclosing BeginDisabled as well as by the caller.
     item.enabled = enabled && (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
-    item.visible = ImGui::IsItemVisible();
+    // A window's title bar lies outside the clipping of its contents but shows all the same.
+    ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    const ImRect rect(min, max);
+    const bool inTitleBar = rect.Max.y <= window->InnerRect.Min.y && window->OuterRectClipped.Overlaps(rect);
+    item.visible = ImGui::IsItemVisible() || inTitleBar;
     ResumeTextLog(item.visible ? item.label : std::string_view());
     Frames().current.push_back(std::move(item));
+}
+
+std::string WindowAt(Vec2 point) {
+    ImGuiContext* context = ImGui::GetCurrentContext();
+    if (!context)
+        return {};
+    // Display order: the front-most window is the last.
+    for (int i = context->Windows.Size - 1; i >= 0; --i) {
+        const ImGuiWindow* window = context->Windows[i];
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs) ||
+            (window->Flags & ImGuiWindowFlags_ChildWindow))
+            continue;
+        if (window->OuterRectClipped.Contains(ImVec2(point.x, point.y)))
+            return window->RootWindow->Name;
+    }
+    return {};
 }
 
 const std::vector<GuiItem>& ItemsLastFrame() {

@@ -13,7 +13,7 @@ namespace eng::gui {
 
 struct GuiItem {
     std::string label;  // the text shown, without any "##id" suffix
-    std::string window; // the window (panel) it was drawn in
+    std::string window; // the window (panel) it was drawn in; for a scroll view, the panel
     Vec2 min{0.0f};     // its rectangle in window pixels, from the top left
     Vec2 max{0.0f};
     bool enabled = true;
@@ -25,6 +25,10 @@ void NoteLastItem(std::string_view label, bool enabled = true);
 
 // The items noted in the last finished frame, in drawing order.
 const std::vector<GuiItem>& ItemsLastFrame();
+
+// The window (by its name) that a press at `point` would reach now: the front-most one there
+// that takes the pointer; empty over none.
+std::string WindowAt(Vec2 point);
 
 // The lines of text the interface showed in the last finished frame, top to bottom per window
 // (items on one row joined by blanks).

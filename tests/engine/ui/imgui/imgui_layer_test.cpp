@@ -82,6 +82,13 @@ TEST_F(GuiFixture, ItemsAndTextsOfTheLastFrameAreRecordedWithoutTheirIds) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Press me"), texts.end());
 }
 
+TEST_F(GuiFixture, ThePanelIsWhatAPressOnItsItemsReaches) {
+    const gui::GuiItem* button = Item("Press me");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(gui::WindowAt((button->min + button->max) * 0.5f), button->window);
+    EXPECT_EQ(gui::WindowAt({400.0f, 400.0f}), "");
+}
+
 TEST_F(GuiFixture, APressOnTheInterfaceActsThereAndNeverReachesTheScene) {
     const gui::GuiItem* button = Item("Press me");
     ASSERT_NE(button, nullptr);
