@@ -4,7 +4,8 @@
 # countdown; a runner left alone is offered the free revive, and declining it ends at the
 # play-test's own end-of-run screen, whose home button leads back to the start menu, and from
 # there the editor button returns to the level editor. The player's real save is left as it was.
-# A segment marked "ShouldTest" is then the one the run plays.
+# A segment marked "ShouldTest" is then the one the run plays, and the editor's Test button leads
+# into a play-test and back.
 set -euo pipefail
 driver="$1"
 levels="$(dirname "$driver")/../assets/levels"
@@ -57,4 +58,15 @@ replies="$(printf '%s\n' 'step 6' 'tap TapToPlay' 'step 12' 'state' |
     "$driver" --data-dir "$work/marked" --seed 7 --prefs "$work/prefs.json" --playtest 2>>"$work/log")" ||
     fail "the driver stopped: $(tail -3 "$work/log")"
 grep -q '"segment":"BASE-WATCHTOWERS"' <<<"$(line 4)" || fail "the marked segment was not the one played: $(line 4)"
+
+# From the editor and back: its Test button starts the play-test, whose buttons the driver
+# presses as in any screen of the game; the pause menu's editor button returns.
+replies="$(printf '%s\n' 'step 3' 'tap Test' 'step 7' 'tap TapToPlay' 'step 6' 'state' 'key p' 'step 0.5' \
+    'tap SettingsButton' 'step 0.3' 'tap yesButton' 'step 1' 'state' 'events' |
+    "$driver" --data-dir "$work/editor" --seed 5 --prefs "$work/prefs.json" --editor --size 1280x800 \
+        2>>"$work/log")" || fail "the driver stopped: $(tail -3 "$work/log")"
+grep -q '"ok":true' <<<"$(line 4)" || fail "tap to play was not pressed in a play-test from the editor: $(line 4)"
+grep -q '"state":"Playing"' <<<"$(line 6)" || fail "the editor's test started no run: $(line 6)"
+grep -q '"scene":"Editor"' <<<"$(line 13)" || fail "the pause menu's editor button did not return: $(line 13)"
+grep -q '"errors":\[\]' <<<"$(line 14)" || fail "errors were logged: $(line 14)"
 echo "ok"

@@ -9,6 +9,7 @@
 #include "engine/io/http_client.h"
 #include "engine/io/key_value_store.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/imgui/gui_items.h"
@@ -164,7 +165,10 @@ json Driver::Tap(Args args) {
     const ButtonName wanted = ParseButtonName(label);
     if (wanted.index < 0)
         return Fail("bad button name " + label);
-    if (app_.Engine().HasGui())
+    // The immediate-mode interface answers in the scene that draws it (the editor's), not in
+    // the play-test that the editor starts.
+    const eng::Scene* active = app_.Engine().Scenes().Active();
+    if (app_.Engine().HasGui() && active && active->UsesImmediateGui())
         return TapGuiItem(wanted, label);
     eng::ui::UiSystem& ui = app_.Engine().Ui();
     // The chosen button of that name, shown or not, scrolled into view; then what a tap reaches.
