@@ -84,7 +84,9 @@ public:
     void SetSeasonalLevelledUpThisRun(bool value) override { game_.SetSeasonalLevelledUpThisRun(value); }
     void Vibrate(float seconds, int strength) override { game_.Vibrate(seconds, strength); }
     void CreateStore() override { game_.CreateStore(); }
-    void CreateBackendClient() override { game_.CreateBackendClient(); }
+    // A test run registers nothing with the backend: its identity would land in the save copy
+    // and be gone with it, while the backend's client lives on with it.
+    void CreateBackendClient() override {}
     void TryGetRateFlow() override {}
     bool IsRateFlowReady() override { return false; }
 
