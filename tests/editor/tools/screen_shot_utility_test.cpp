@@ -6,8 +6,12 @@
 namespace fq {
 namespace {
 
-struct ScreenShotUtilityTest : test::ToolsFixture {
+// The saved values outlive the engine: the tool saves its index when the scene goes.
+struct SavedValues {
     eng::MemoryKeyValueStore prefs;
+};
+
+struct ScreenShotUtilityTest : SavedValues, test::ToolsFixture {
     ScreenShotUtility* tool = nullptr;
     int captures = 0;
 
