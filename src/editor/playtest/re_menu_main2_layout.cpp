@@ -37,8 +37,9 @@ REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWor
                                       kTop, Vec2(0.0f, 162.0f), Vec2(460.0f, 34.0f));
     note.color = eng::PackRgba(0xff, 0xf8, 0xec);
 
-    // One main action, large and low; the way back to the editor beside it.
-    eng::Object& card = Card(panel);
+    // One main action, large and low; the way back to the editor beside it. No card behind them:
+    // the start sequence switches the buttons off and nothing empty may stay behind.
+    eng::Object& card = Node(panel, "Buttons");
     Place(card, kBottom, kBottom, Vec2(0.0f, -24.0f), Vec2(492.0f, 128.0f));
     eng::ui::Button& play = BigButton(card, "TapToPlay", kGo, "TAP TO PLAY", "", 40.0f);
     Place(play.GetObject(), kRight, kRight, Vec2(-18.0f, 0.0f), Vec2(300.0f, 92.0f));
