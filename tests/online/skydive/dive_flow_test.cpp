@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
 #include "online/events/menu_event_complete.h"
 #include "online/skydive/dive_joystick.h"
 #include "player/input/input_manager.h"
@@ -90,7 +92,19 @@ struct RaceFixture : DiveFixture {
 
 TEST_F(RaceFixture, CountdownHoldsTheDiverThenTheRaceRuns) {
     SkydiveManager& m = Start(true);
-    Run(3.8f);
+    // The start line has grown (0.5 to 3.5 s) and is fading: its label goes with its banner.
+    Run(3.65f);
+    eng::Object& line = *m.eventStartFinishLine.Get();
+    ASSERT_TRUE(line.ActiveSelf());
+    const eng::ui::Image& banner = *line.GetComponent<eng::ui::Image>();
+    const eng::ui::Text& label = *line.GetComponentInChildren<eng::ui::Text>(true);
+    const int bannerAlpha = static_cast<int>(banner.color >> 24),
+              labelAlpha = static_cast<int>(label.color >> 24);
+    EXPECT_GT(bannerAlpha, 0);
+    EXPECT_LT(bannerAlpha, 255);
+    EXPECT_NEAR(labelAlpha, bannerAlpha, 2);
+    EXPECT_NEAR(static_cast<int>(label.outlineColor >> 24), bannerAlpha, 2);
+    Run(0.13f); // 3.8 s in all
     EXPECT_TRUE(m.eventLaunching);
     EXPECT_FLOAT_EQ(m.CurrentPlayerPos().z, 0.0f);
     EXPECT_FLOAT_EQ(game.SkydivingFinishTime, 0.0f);
