@@ -12,6 +12,7 @@
 #include "player/input/input_manager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace fq::divetest {
 namespace {
@@ -77,6 +78,33 @@ TEST_F(Fixture, DeployAtTheStartGlidesOutWithSuccess) {
     EXPECT_TRUE(Exited());
     EXPECT_FALSE(game.IsInSkyDiving);
     EXPECT_FALSE(game.DidFailSkyDiving);
+}
+
+// The finish set is composed for a 9:16 window: a taller one sees as wide (the racers at the
+// sides stay in the picture), a wider one keeps the composed field of view.
+TEST_F(Fixture, FinishSetKeepsItsWidthOnATallWindow) {
+    const auto horizontal = [](float verticalDegrees, float aspect) {
+        return 2.0f * std::atan(std::tan(verticalDegrees * 0.5f * 3.14159265f / 180.0f) * aspect);
+    };
+    const float composed = horizontal(60.0f, 9.0f / 16.0f);
+    for (const auto& [width, height] : {std::pair{412, 960}, std::pair{540, 960}, std::pair{720, 960}}) {
+        SkydiveManager& m = Start(false);
+        engine->SetFrameSize(width, height);
+        Frame();
+        m.smallDeployButton->Click();
+        Run(1.5f); // the glider has opened: the finish set shows
+        ASSERT_TRUE(m.endCutsceneHolder->ActiveSelf());
+        const eng::Object* view = m.endCutsceneHolder->FindDeep("EndCutsceneCamera");
+        ASSERT_NE(view, nullptr);
+        const eng::Camera* camera = view->GetComponent<eng::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const float fov = camera->Settings().fieldOfView;
+        if (aspect < 9.0f / 16.0f)
+            EXPECT_NEAR(horizontal(fov, aspect), composed, 1e-3f) << width << "x" << height;
+        else
+            EXPECT_FLOAT_EQ(fov, 60.0f) << width << "x" << height;
+    }
 }
 
 // A race past its countdown, on a course with nothing in the way.
