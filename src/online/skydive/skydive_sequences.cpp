@@ -64,22 +64,23 @@ float Dt(SkydiveManager* self) {
     return self->Time().deltaTime;
 }
 
-// The start or finish line at an opacity: its banner and its label (and the label's outline)
-// fade together, so no text is left hanging over a banner that has gone.
+// The start or finish line at an opacity, its colours kept: its banner and its label (and the
+// label's outline) fade together, so no text is left hanging over a banner that has gone.
 void SetLineAlpha(SkydiveManager* self, float alpha) {
     eng::Object* line = self->eventStartFinishLine.Get();
     if (!line)
         return;
     const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto withAlpha = [a](eng::Rgba8 colour) { return (colour & 0x00FFFFFFu) | (a << 24); };
     std::vector<eng::ui::Image*> images;
     line->GetComponentsInChildren(images, true);
     for (eng::ui::Image* image : images)
-        image->color = White(alpha);
+        image->color = withAlpha(image->color);
     std::vector<eng::ui::Text*> texts;
     line->GetComponentsInChildren(texts, true);
     for (eng::ui::Text* text : texts) {
-        text->color = (text->color & 0x00FFFFFFu) | (a << 24);
-        text->outlineColor = (text->outlineColor & 0x00FFFFFFu) | (a << 24);
+        text->color = withAlpha(text->color);
+        text->outlineColor = withAlpha(text->outlineColor);
     }
 }
 
