@@ -35,6 +35,7 @@
 #include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace fq {
@@ -149,6 +150,30 @@ public:
 
 private:
     eng::Ref<Object> holder_;
+};
+
+// Keeps a cut-scene camera's width on a window narrower than 9:16: the set is composed for that
+// width, so a taller window widens the vertical field of view instead of cutting off the racers
+// at the sides.
+class KeepSetWidth final : public eng::Behaviour {
+public:
+    explicit KeepSetWidth(float fieldOfView) : fieldOfView_(fieldOfView) {}
+    void LateUpdate() override {
+        eng::Camera* camera = GetObject().GetComponent<eng::Camera>();
+        if (!camera)
+            return;
+        constexpr float kComposed = 9.0f / 16.0f;
+        const float aspect = std::max(0.1f, camera->Aspect());
+        float fov = fieldOfView_;
+        if (aspect < kComposed) {
+            const float half = glm::radians(fieldOfView_) * 0.5f;
+            fov = glm::degrees(2.0f * std::atan(std::tan(half) * kComposed / aspect));
+        }
+        camera->Settings().fieldOfView = fov;
+    }
+
+private:
+    float fieldOfView_;
 };
 
 // The run's stun stars, when the main scene has them.
@@ -401,6 +426,7 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
     finishView.layerMask = 1u << kFinishLayer;
     finishView.clearFlags = eng::ClearFlags::Sky;
     finishCam.AddComponent<eng::Camera>(finishView);
+    finishCam.AddComponent<KeepSetWidth>(finishView.fieldOfView);
     finish.SetLayerRecursively(kFinishLayer);
     finish.SetActive(false);
 

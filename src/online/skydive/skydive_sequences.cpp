@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fq {
 
@@ -63,6 +64,26 @@ float Dt(SkydiveManager* self) {
     return self->Time().deltaTime;
 }
 
+// The start or finish line at an opacity, its colours kept: its banner and its label (and the
+// label's outline) fade together, so no text is left hanging over a banner that has gone.
+void SetLineAlpha(SkydiveManager* self, float alpha) {
+    eng::Object* line = self->eventStartFinishLine.Get();
+    if (!line)
+        return;
+    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto withAlpha = [a](eng::Rgba8 colour) { return (colour & 0x00FFFFFFu) | (a << 24); };
+    std::vector<eng::ui::Image*> images;
+    line->GetComponentsInChildren(images, true);
+    for (eng::ui::Image* image : images)
+        image->color = withAlpha(image->color);
+    std::vector<eng::ui::Text*> texts;
+    line->GetComponentsInChildren(texts, true);
+    for (eng::ui::Text* text : texts) {
+        text->color = withAlpha(text->color);
+        text->outlineColor = withAlpha(text->outlineColor);
+    }
+}
+
 } // namespace
 
 eng::Routine FadeOut(SkydiveManager* self) {
@@ -79,6 +100,7 @@ eng::Routine IAnimateStartLine(SkydiveManager* self, float timeToAnimate) {
     if (!line)
         co_return;
     line->SetLocalScale(eng::Vec3(0.0f));
+    SetLineAlpha(self, 1.0f);
     line->SetActive(true);
     for (float t = 0.0f; t < 1.0f;) {
         co_await eng::NextFrame{};
@@ -89,9 +111,7 @@ eng::Routine IAnimateStartLine(SkydiveManager* self, float timeToAnimate) {
     for (float t = 0.0f; t < 1.0f;) {
         co_await eng::NextFrame{};
         t += 3.0f * Dt(self);
-        if (eng::Object* l = self->eventStartFinishLine.Get())
-            if (auto* image = l->GetComponentInChildren<eng::ui::Image>(true))
-                image->color = White(1.0f - t);
+        SetLineAlpha(self, 1.0f - t);
     }
     eng::SetActive(self->eventStartFinishLine, false);
 }
@@ -101,6 +121,7 @@ eng::Routine IAnimateFinishLine(SkydiveManager* self) {
     if (!line)
         co_return;
     line->SetLocalScale(eng::Vec3(0.0f));
+    SetLineAlpha(self, 1.0f);
     line->SetActive(true);
     while (self->distanceToFinishNormalised > 0) {
         if (eng::Object* l = self->eventStartFinishLine.Get())
@@ -110,9 +131,7 @@ eng::Routine IAnimateFinishLine(SkydiveManager* self) {
     for (float t = 0.0f; t < 1.0f;) {
         co_await eng::NextFrame{};
         t += 3.0f * Dt(self);
-        if (eng::Object* l = self->eventStartFinishLine.Get())
-            if (auto* image = l->GetComponentInChildren<eng::ui::Image>(true))
-                image->color = White(1.0f - t);
+        SetLineAlpha(self, 1.0f - t);
     }
     eng::SetActive(self->eventStartFinishLine, false);
 }

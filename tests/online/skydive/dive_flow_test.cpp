@@ -5,11 +5,14 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
 #include "online/events/menu_event_complete.h"
 #include "online/skydive/dive_joystick.h"
 #include "player/input/input_manager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace fq::divetest {
 namespace {
@@ -77,6 +80,33 @@ TEST_F(Fixture, DeployAtTheStartGlidesOutWithSuccess) {
     EXPECT_FALSE(game.DidFailSkyDiving);
 }
 
+// The finish set is composed for a 9:16 window: a taller one sees as wide (the racers at the
+// sides stay in the picture), a wider one keeps the composed field of view.
+TEST_F(Fixture, FinishSetKeepsItsWidthOnATallWindow) {
+    const auto horizontal = [](float verticalDegrees, float aspect) {
+        return 2.0f * std::atan(std::tan(verticalDegrees * 0.5f * 3.14159265f / 180.0f) * aspect);
+    };
+    const float composed = horizontal(60.0f, 9.0f / 16.0f);
+    for (const auto& [width, height] : {std::pair{412, 960}, std::pair{540, 960}, std::pair{720, 960}}) {
+        SkydiveManager& m = Start(false);
+        engine->SetFrameSize(width, height);
+        Frame();
+        m.smallDeployButton->Click();
+        Run(1.5f); // the glider has opened: the finish set shows
+        ASSERT_TRUE(m.endCutsceneHolder->ActiveSelf());
+        const eng::Object* view = m.endCutsceneHolder->FindDeep("EndCutsceneCamera");
+        ASSERT_NE(view, nullptr);
+        const eng::Camera* camera = view->GetComponent<eng::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const float fov = camera->Settings().fieldOfView;
+        if (aspect < 9.0f / 16.0f)
+            EXPECT_NEAR(horizontal(fov, aspect), composed, 1e-3f) << width << "x" << height;
+        else
+            EXPECT_FLOAT_EQ(fov, 60.0f) << width << "x" << height;
+    }
+}
+
 // A race past its countdown, on a course with nothing in the way.
 struct RaceFixture : DiveFixture {
     SkydiveManager& Race(uint64_t seed = 1) {
@@ -90,7 +120,19 @@ struct RaceFixture : DiveFixture {
 
 TEST_F(RaceFixture, CountdownHoldsTheDiverThenTheRaceRuns) {
     SkydiveManager& m = Start(true);
-    Run(3.8f);
+    // The start line has grown (0.5 to 3.5 s) and is fading: its label goes with its banner.
+    Run(3.65f);
+    eng::Object& line = *m.eventStartFinishLine.Get();
+    ASSERT_TRUE(line.ActiveSelf());
+    const eng::ui::Image& banner = *line.GetComponent<eng::ui::Image>();
+    const eng::ui::Text& label = *line.GetComponentInChildren<eng::ui::Text>(true);
+    const int bannerAlpha = static_cast<int>(banner.color >> 24),
+              labelAlpha = static_cast<int>(label.color >> 24);
+    EXPECT_GT(bannerAlpha, 0);
+    EXPECT_LT(bannerAlpha, 255);
+    EXPECT_NEAR(labelAlpha, bannerAlpha, 2);
+    EXPECT_NEAR(static_cast<int>(label.outlineColor >> 24), bannerAlpha, 2);
+    Run(0.13f); // 3.8 s in all
     EXPECT_TRUE(m.eventLaunching);
     EXPECT_FLOAT_EQ(m.CurrentPlayerPos().z, 0.0f);
     EXPECT_FLOAT_EQ(game.SkydivingFinishTime, 0.0f);
