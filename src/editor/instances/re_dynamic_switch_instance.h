@@ -7,7 +7,8 @@
 #include "editor/core/gui_popup.h"
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_gui_vector3_widget.h"
-#include "editor/instances/re_instance_model.h"
+#include "editor/instances/re_model_slot.h"
+#include "editor/instances/re_pose_keys.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -27,9 +28,12 @@ public:
     REDynamicSwitchInstance();
     // Made by the tile instance only. `clearSubscriptions` empties the record's views first (a
     // freshly copied record). The tile outlives the instance.
-    REDynamicSwitchInstance(RETileInstance& tile, std::shared_ptr<REDynamicSwitchData> data,
-                            bool clearSubscriptions);
+    REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data, RETileInstance& tile, bool clearSubscriptions);
     ~REDynamicSwitchInstance() override;
+    REDynamicSwitchInstance(const REDynamicSwitchInstance&) = delete;
+    REDynamicSwitchInstance& operator=(const REDynamicSwitchInstance&) = delete;
+
+    const std::shared_ptr<REDynamicSwitchData>& data() const { return Data; }
 
     // --- the object base ---
     void _DrawGUIInHierarchy(int level) override;
@@ -44,8 +48,11 @@ public:
     void _OnPostRender() override;
     eng::Object* GetCurrentTransform() override { return switchMesh.Get(); }
     void RemoveChild(REBaseInstance& child) override;
+    using REBaseInstance::Duplicate;
     void Duplicate(const RECoinSetData& /*coinSet*/) override {}
-    void _Update(float frameTime) override;
+    void _Update(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
+    // One frame of keyboard editing with `keys` held or pressed for `frameTime` seconds.
+    void ApplyKeys(const REPoseKeys& keys, float frameTime);
 
     // --- the record's notifications ---
     void OnScaleChanged(float scale) override;
@@ -67,7 +74,6 @@ public:
     // The names of the kinds of a tile's obstacles, in the tile's order, as the switch that last
     // rebuilt it found them (shared by every switch).
     static std::vector<std::string> m_ObstacleToLinkDropdownContent;
-    static bool m_ObstacleListBuilt;
 
 private:
     void DrawLinkedObstacleDropdownWidget();
@@ -77,7 +83,7 @@ private:
 
     REGUIVector3Widget m_PositionWidget, m_RotationWidget;
     GUIPopup m_ObstacleToLinkDropdown;
-    REInstanceModel m_Model;
+    REModelSlot m_Model;
     eng::Subscription m_ObstacleAmountSubscription; // the tile's obstacle list changed
 };
 

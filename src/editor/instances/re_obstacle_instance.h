@@ -9,10 +9,10 @@
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_gui_float_widget.h"
 #include "editor/core/re_gui_vector3_widget.h"
-#include "editor/instances/re_instance_model.h"
+#include "editor/instances/re_model_slot.h"
+#include "editor/instances/re_pose_keys.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/handle.h"
-#include "engine/ui/rect.h"
 
 #include <memory>
 #include <string>
@@ -30,9 +30,12 @@ public:
     REObstacleInstance();
     // Made by the tile instance only. `clearSubscribedObstacles` empties the record's views first
     // (a freshly copied record). The tile outlives the instance.
-    REObstacleInstance(RETileInstance& tile, std::shared_ptr<REObstacleData> data,
-                       bool clearSubscribedObstacles);
+    REObstacleInstance(std::shared_ptr<REObstacleData> data, RETileInstance& tile, bool clearSubscribedObstacles);
     ~REObstacleInstance() override;
+    REObstacleInstance(const REObstacleInstance&) = delete;
+    REObstacleInstance& operator=(const REObstacleInstance&) = delete;
+
+    const std::shared_ptr<REObstacleData>& data() const { return Data; }
 
     // --- the object base ---
     void _DrawGUIInHierarchy(int level) override;
@@ -51,8 +54,11 @@ public:
     void _OnPostRender() override;
     eng::Object* GetCurrentTransform() override { return ObstacleMesh.Get(); }
     void RemoveChild(REBaseInstance& child) override;
+    using REBaseInstance::Duplicate;
     void Duplicate(const RECoinSetData& /*coinSet*/) override {}
-    void _Update(float frameTime) override;
+    void _Update(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
+    // One frame of keyboard editing with `keys` held or pressed for `frameTime` seconds.
+    void ApplyKeys(const REPoseKeys& keys, float frameTime);
 
     // --- the record's notifications ---
     void OnTypeChanged(ZRObstacleType type) override;
@@ -80,9 +86,8 @@ public:
     static void ParentObjectToTile(eng::Object* object, RETileInstance* tile);
     // Queues the removal of one of the obstacle's coin sets.
     void RemoveFromTile(RECoinSetInstance& coinSet);
-    // Recomputes the inspector rectangle shared by every obstacle and switch inspector.
+    // Recomputes the inspector rectangle (the one every inspector of a tile's content shares).
     static void UpdateInspectorRect();
-    static const eng::ui::Rect& InspectorRect() { return m_InspectorWindowRect; }
 
     const std::shared_ptr<REObstacleData> Data;
     RETileInstance* const TileParent = nullptr;
@@ -108,6 +113,7 @@ private:
     void DrawButtonWidgets();
     // The model has loaded: prepare it for the editor and place it.
     void OnModelLoaded(eng::Object& model);
+    // The see-through copy at one node: made while the node differs from the start, gone otherwise.
     void UpdatePreviewCopy(eng::Ref<eng::Object>& copy, eng::Vec3 position, eng::Vec3 rotation);
     void DestroyPreviewCopies();
     void MarkTileDirty();
@@ -121,9 +127,7 @@ private:
     REGUIFloatWidget m_SpeedWidget{"Pos. Speed", 0.0f};
     REGUIFloatWidget m_RotationSpeedWidget{"Rot. Speed", 0.0f};
     GUIPopup m_TypeDropDown, m_HitSoundDropDown, m_IdleSoundDropDown, m_AnimationOverrideDropDown;
-    REInstanceModel m_Model;
-
-    static eng::ui::Rect m_InspectorWindowRect;
+    REModelSlot m_Model;
 };
 
 } // namespace fq
