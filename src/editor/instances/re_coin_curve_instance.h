@@ -13,6 +13,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,9 +75,11 @@ public:
 
 private:
     void OnRecordChanged();
+    void PlaceCoins(uint64_t placement);
 
     std::shared_ptr<RECoinCurveData> Data;
     REBaseInstance* Parent = nullptr;
+    uint64_t m_Placement = 0; // the latest placement; one still waiting for the parent is dropped
     std::optional<std::vector<eng::Ref<eng::Object>>> CoinMeshes;
     REGUIFloatWidget m_CurrentSpeed{"Current Speed", 0.0f};
     REGUIFloatWidget m_MinCoin{"Min Coins", 0.0f};

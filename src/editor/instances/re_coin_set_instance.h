@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,9 +78,11 @@ public:
 
 private:
     void OnRecordChanged();
+    void PlaceCoins(uint64_t placement);
 
     std::shared_ptr<RECoinSetData> Data;
     REBaseInstance* Parent = nullptr;
+    uint64_t m_Placement = 0; // the latest placement; one still waiting for the parent is dropped
     std::optional<std::vector<eng::Ref<eng::Object>>> CoinMeshes;
     REGUIFloatWidget m_XOffsetArea{"X Offset", 0.0f};
     REGUIFloatWidget m_YOffsetArea{"Y Offset", 0.0f};

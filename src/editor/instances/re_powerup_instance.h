@@ -73,6 +73,8 @@ public:
 
 private:
     void OnModelLoaded(uint64_t load, eng::Object& model);
+    // Destroys the model and gives its asset back.
+    void ReleaseModel();
 
     std::shared_ptr<REPowerupData> Data;
     GUIPopup m_TypeDropDown;
@@ -82,6 +84,8 @@ private:
     std::string m_SpawnChanceStr = "0";
     AssetReference assetReference; // what the current model was loaded from
     uint64_t m_Load = 0;           // the latest model request; older completions are dropped
+    bool m_HoldsAsset = false;     // a load of assetReference is counted for this instance
+    bool m_InScene = false;        // placed, with or without a model (SpecialItem has none)
 };
 
 } // namespace fq
