@@ -2,6 +2,7 @@
 
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
+#include "editor/instances/re_tile_instance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,31 @@ bool REPointerInside(const eng::ui::Rect& rect) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     const eng::Vec2 s = Scale();
     return rect.Contains({mouse.x / s.x, mouse.y / s.y});
+}
+
+void BeginInspectorArea(const void* owner, eng::Vec2* scroll) {
+    const eng::ui::Rect rect = RETileInstance::InspectorRect();
+    const eng::Vec3 scale = REMain::guiScale;
+    ImGui::SetNextWindowPos(ImVec2(rect.min.x * scale.x, rect.min.y * scale.y));
+    ImGui::SetNextWindowSize(ImVec2(rect.size.x * scale.x, rect.size.y * scale.y));
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                             ImGuiWindowFlags_NoSavedSettings;
+    if (!scroll)
+        flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+    const std::string id = "##Inspector" + std::to_string(reinterpret_cast<uintptr_t>(owner));
+    // The window keeps its own scroll position between frames; the object's copy follows it.
+    ImGui::Begin(id.c_str(), nullptr, flags);
+}
+
+bool EndInspectorArea(eng::Vec2* scroll) {
+    if (scroll)
+        scroll->y = ImGui::GetScrollY();
+    ImGui::End();
+    const eng::ui::Rect rect = RETileInstance::InspectorRect();
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    const eng::Vec3 scale = REMain::guiScale;
+    return rect.Contains({mouse.x / scale.x, mouse.y / scale.y});
 }
 
 } // namespace fq

@@ -29,4 +29,12 @@ int REFieldCount(float value);
 // Whether the pointer lies in `rect` (left and top edges in, right and bottom out).
 bool REPointerInside(const eng::ui::Rect& rect);
 
+// The same area at the rectangle every inspector of a tile's content shares
+// (RETileInstance::InspectorRect). Begins the area's window (`owner` makes its id unique). With `scroll`, its
+// contents scroll vertically and the position is kept in `*scroll`. Always pair with EndInspectorArea.
+void BeginInspectorArea(const void* owner, eng::Vec2* scroll);
+// Ends the area; true when the pointer lies inside the rectangle (left and top edges inside,
+// right and bottom out).
+bool EndInspectorArea(eng::Vec2* scroll);
+
 } // namespace fq
