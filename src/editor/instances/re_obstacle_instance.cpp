@@ -39,10 +39,6 @@ template <class Enum> std::vector<std::string> NamesInValueOrder(int count) {
     return names;
 }
 
-eng::Scene* EditorScene() {
-    return REMain::Instance ? &REMain::Instance->GetScene() : nullptr;
-}
-
 void DestroyObject(eng::Ref<eng::Object>& object) {
     if (eng::Object* live = object.Get(); live && !live->PendingDestroy())
         live->GetScene().Destroy(*live);
