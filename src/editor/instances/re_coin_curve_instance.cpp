@@ -6,9 +6,12 @@
 #include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_inspector_area.h"
 #include "editor/instances/re_leaf_row.h"
+#include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_coin_curve_data.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <cmath>
 #include <imgui.h>
 
 namespace fq {
@@ -16,6 +19,14 @@ namespace fq {
 namespace {
 
 constexpr float kGap = 8.0f; // virtual units between the inspector's rows
+
+// A count typed into a number field: its whole part (toward zero), held inside what an int holds.
+int FieldCount(float value) {
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
 
 std::vector<std::string> BuildJumpTypeNames() {
     std::vector<std::string> names;
@@ -25,8 +36,6 @@ std::vector<std::string> BuildJumpTypeNames() {
 }
 
 } // namespace
-
-eng::ui::Rect RECoinCurveInstance::m_InspectorWindowRect = REInitialInspectorRect();
 
 const std::vector<std::string>& RECoinCurveInstance::JumpTypeNames() {
     static const std::vector<std::string> names = BuildJumpTypeNames();
@@ -57,7 +66,7 @@ void RECoinCurveInstance::_DrawGUIInHierarchy(int level) {
 bool RECoinCurveInstance::_DrawInspectorWindow() {
     // The curve's inspector carries the coin set's title.
     _DrawInspectorHeader("Coin Set Inspector");
-    BeginInspectorArea(*this, m_InspectorWindowRect, "CoinCurveInspector");
+    BeginInspectorArea(this, &_InspectorScrollVector);
 
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
@@ -66,9 +75,9 @@ bool RECoinCurveInstance::_DrawInspectorWindow() {
     ImGui::NewLine();
     reui::Space(kGap);
     Data->SetCurrentSpeed(m_CurrentSpeed.OnDraw());
-    const int minCoins = REFieldCount(m_MinCoin.OnDraw());
+    const int minCoins = FieldCount(m_MinCoin.OnDraw());
     Data->SetMinCoins(minCoins);
-    const int maxCoins = REFieldCount(m_MaxCoin.OnDraw());
+    const int maxCoins = FieldCount(m_MaxCoin.OnDraw());
     Data->SetMaxCoins(maxCoins);
 
     reui::Space(kGap);
@@ -82,8 +91,7 @@ bool RECoinCurveInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
     DrawButtonWidgets();
 
-    EndInspectorArea(_InspectorScrollVector);
-    return REPointerInside(m_InspectorWindowRect);
+    return EndInspectorArea(&_InspectorScrollVector);
 }
 
 void RECoinCurveInstance::DrawJumpType() {
@@ -106,7 +114,7 @@ void RECoinCurveInstance::_OnScreenSizeChanged() {
 }
 
 void RECoinCurveInstance::UpdateInspectorRect() {
-    m_InspectorWindowRect = REStandardInspectorRect();
+    RETileInstance::UpdateInspectorRect();
 }
 
 std::string RECoinCurveInstance::_GetHeirarchyName() {

@@ -11,12 +11,12 @@
 #include "editor/core/re_gui_vector3_widget.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/handle.h"
-#include "engine/ui/rect.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fq {
@@ -30,6 +30,10 @@ public:
     // `_clearSubscriptions` empties the record's list of views first (a freshly copied record).
     RECoinCurveInstance(REBaseInstance& parent, std::shared_ptr<RECoinCurveData> data,
                         bool _clearSubscriptions);
+    // The same, in the order the tile makes its content views.
+    RECoinCurveInstance(std::shared_ptr<RECoinCurveData> data, REBaseInstance& parent,
+                        bool _clearSubscriptions)
+        : RECoinCurveInstance(parent, std::move(data), _clearSubscriptions) {}
     ~RECoinCurveInstance() override;
     RECoinCurveInstance(const RECoinCurveInstance&) = delete;
     RECoinCurveInstance& operator=(const RECoinCurveInstance&) = delete;
@@ -68,10 +72,8 @@ public:
     void DrawJumpType();
     // The inspector's remove button.
     void DrawButtonWidgets();
+    // The inspector area is the one all of a tile's contents share (RETileInstance::InspectorRect).
     void UpdateInspectorRect();
-
-    // The inspector area shared by all coin curves, in virtual units.
-    static eng::ui::Rect m_InspectorWindowRect;
 
 private:
     void OnRecordChanged();

@@ -21,7 +21,7 @@ constexpr float kGap = 8.0f; // virtual units between the inspector's rows
 
 RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data,
                                bool clearSubscriptions)
-    : Data(std::move(data)), TileParent(&tile), m_InspectorWindowRect(REInitialInspectorRect()) {
+    : Data(std::move(data)), TileParent(&tile) {
     if (clearSubscriptions)
         Data->SubscribedEditorCoins = {};
     Data->SubscribedEditorCoins.Add(this);
@@ -38,18 +38,17 @@ void RECoinInstance::_DrawGUIInHierarchy(int level) {
 
 bool RECoinInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Coin Inspector");
-    BeginInspectorArea(*this, m_InspectorWindowRect, "CoinInspector");
+    BeginInspectorArea(this, &_InspectorScrollVector);
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
     if (reui::Button("Remove Coin from Tile"))
-        TileParent->RemoveChild(*this);
-    EndInspectorArea(_InspectorScrollVector);
-    return REPointerInside(m_InspectorWindowRect);
+        TileParent->RemoveFromTile(*this);
+    return EndInspectorArea(&_InspectorScrollVector);
 }
 
 void RECoinInstance::_OnScreenSizeChanged() {
-    m_InspectorWindowRect = REStandardInspectorRect();
+    RETileInstance::UpdateInspectorRect();
 }
 
 std::string RECoinInstance::_GetHeirarchyName() {
@@ -108,9 +107,7 @@ void RECoinInstance::_Update(float frameTime) {
     REContentKeys keys;
     keys.position = [this] { return Data->Position(); };
     keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
-    // TILE-DUPLICATE: the tile instance's Duplicate(const RECoinData&) also selects the copy;
-    // until it is there the record is copied through the tile's data directly.
-    keys.duplicate = [this] { TileParent->data()->DuplicateCoin(*Data); };
+    keys.duplicate = [this] { TileParent->Duplicate(*Data); };
     keys.Apply(frameTime);
 }
 

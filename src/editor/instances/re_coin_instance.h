@@ -8,10 +8,10 @@
 #include "editor/core/re_gui_vector3_widget.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/handle.h"
-#include "engine/ui/rect.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace fq {
 
@@ -22,6 +22,9 @@ class RECoinInstance : public REBaseInstance, public IRECoinView {
 public:
     // `clearSubscriptions` empties the record's list of views first (a freshly copied record).
     RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data, bool clearSubscriptions);
+    // The same, in the order the tile makes its content views.
+    RECoinInstance(std::shared_ptr<RECoinData> data, RETileInstance& tile, bool clearSubscriptions)
+        : RECoinInstance(tile, std::move(data), clearSubscriptions) {}
     ~RECoinInstance() override;
     RECoinInstance(const RECoinInstance&) = delete;
     RECoinInstance& operator=(const RECoinInstance&) = delete;
@@ -55,7 +58,6 @@ private:
     RETileInstance* TileParent;
     REGUIVector3Widget m_PositionWidget;
     eng::Ref<eng::Object> CoinMesh;
-    eng::ui::Rect m_InspectorWindowRect; // virtual units
 };
 
 } // namespace fq

@@ -6,18 +6,29 @@
 #include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_inspector_area.h"
 #include "editor/instances/re_leaf_row.h"
+#include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_coin_set_data.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <cmath>
 #include <imgui.h>
 
 namespace fq {
 
 namespace {
+
 constexpr float kGap = 8.0f; // virtual units between the inspector's rows
+
+// A count typed into a number field: its whole part (toward zero), held inside what an int holds.
+int FieldCount(float value) {
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
 }
 
-eng::ui::Rect RECoinSetInstance::m_InspectorWindowRect = REInitialInspectorRect();
+} // namespace
 
 RECoinSetInstance::RECoinSetInstance() : Data(std::make_shared<RECoinSetData>()) {}
 
@@ -41,7 +52,7 @@ void RECoinSetInstance::_DrawGUIInHierarchy(int level) {
 
 bool RECoinSetInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Coin Set Inspector");
-    BeginInspectorArea(*this, m_InspectorWindowRect, "CoinSetInspector");
+    BeginInspectorArea(this, &_InspectorScrollVector);
 
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
@@ -55,7 +66,7 @@ bool RECoinSetInstance::_DrawInspectorWindow() {
     Data->SetXOffset(m_XOffsetArea.OnDraw());
     Data->SetYOffset(m_YOffsetArea.OnDraw());
     Data->SetZOffset(m_ZOffsetArea.OnDraw());
-    const int coinNumOffset = REFieldCount(m_CoinNumOffset.OnDraw());
+    const int coinNumOffset = FieldCount(m_CoinNumOffset.OnDraw());
     Data->SetCoinNumOffset(coinNumOffset);
     // An offset that would leave no coin is stored as 0: the field shows what was kept.
     if (Data->CoinNumOffset() != coinNumOffset)
@@ -64,8 +75,7 @@ bool RECoinSetInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
     DrawButtonWidgets();
 
-    EndInspectorArea(_InspectorScrollVector);
-    return REPointerInside(m_InspectorWindowRect);
+    return EndInspectorArea(&_InspectorScrollVector);
 }
 
 void RECoinSetInstance::DrawButtonWidgets() {
@@ -78,7 +88,7 @@ void RECoinSetInstance::_OnScreenSizeChanged() {
 }
 
 void RECoinSetInstance::UpdateInspectorRect() {
-    m_InspectorWindowRect = REStandardInspectorRect();
+    RETileInstance::UpdateInspectorRect();
 }
 
 std::string RECoinSetInstance::_GetHeirarchyName() {

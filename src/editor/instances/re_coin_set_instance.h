@@ -12,12 +12,12 @@
 #include "editor/core/re_gui_vector3_widget.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/handle.h"
-#include "engine/ui/rect.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fq {
@@ -30,6 +30,9 @@ public:
     RECoinSetInstance();
     // `_clearSubscriptions` empties the record's list of views first (a freshly copied record).
     RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data, bool _clearSubscriptions);
+    // The same, in the order the tile makes its content views.
+    RECoinSetInstance(std::shared_ptr<RECoinSetData> data, REBaseInstance& parent, bool _clearSubscriptions)
+        : RECoinSetInstance(parent, std::move(data), _clearSubscriptions) {}
     ~RECoinSetInstance() override;
     RECoinSetInstance(const RECoinSetInstance&) = delete;
     RECoinSetInstance& operator=(const RECoinSetInstance&) = delete;
@@ -68,13 +71,11 @@ public:
     void OnGUIPositionModified(eng::Vec3 position);
     // The inspector's remove button.
     void DrawButtonWidgets();
+    // The inspector area is the one all of a tile's contents share (RETileInstance::InspectorRect).
     void UpdateInspectorRect();
     // Puts the coin models under `parent`, keeping their places in the world (the obstacle does
     // this around a change of its model).
     void ReParent(eng::Object* parent);
-
-    // The inspector area shared by all coin sets, in virtual units.
-    static eng::ui::Rect m_InspectorWindowRect;
 
 private:
     void OnRecordChanged();

@@ -36,8 +36,6 @@ std::vector<std::string> BuildTypeNames() {
 
 } // namespace
 
-eng::ui::Rect REPowerupInstance::m_InspectorWindowRect = REInitialInspectorRect();
-
 const std::vector<std::string>& REPowerupInstance::PowerupTypeNames() {
     static const std::vector<std::string> names = BuildTypeNames();
     return names;
@@ -67,7 +65,7 @@ void REPowerupInstance::_DrawGUIInHierarchy(int level) {
 
 bool REPowerupInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Powerup Inspector");
-    BeginInspectorArea(*this, m_InspectorWindowRect, "PowerupInspector");
+    BeginInspectorArea(this, &_InspectorScrollVector);
 
     REUtility::Label("Type:");
     ImGui::SameLine();
@@ -94,14 +92,13 @@ bool REPowerupInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
 
     if (reui::Button("Remove Powerup from Tile"))
-        TileParent->RemoveChild(*this);
+        TileParent->RemoveFromTile(*this);
 
-    EndInspectorArea(_InspectorScrollVector);
-    return REPointerInside(m_InspectorWindowRect);
+    return EndInspectorArea(&_InspectorScrollVector);
 }
 
 void REPowerupInstance::_OnScreenSizeChanged() {
-    m_InspectorWindowRect = REStandardInspectorRect();
+    RETileInstance::UpdateInspectorRect();
 }
 
 std::string REPowerupInstance::_GetHeirarchyName() {
@@ -167,9 +164,7 @@ void REPowerupInstance::_Update(float frameTime) {
     REContentKeys keys;
     keys.position = [this] { return Data->Position(); };
     keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
-    // TILE-DUPLICATE: the tile instance's Duplicate(const REPowerupData&) also selects the copy;
-    // until it is there the record is copied through the tile's data directly.
-    keys.duplicate = [this] { TileParent->data()->DuplicatePowerup(*Data); };
+    keys.duplicate = [this] { TileParent->Duplicate(*Data); };
     keys.Apply(frameTime);
 }
 
@@ -226,13 +221,13 @@ void REPowerupInstance::OnTypeChanged(PowerUpType type) {
         SetMeshFromType(type);
         _UpdateGUIWidgets();
     }
-    TileParent->data()->SetIsDirty(true);
+    TileParent->_SetDirty();
 }
 
 void REPowerupInstance::OnSpawnChanceChanged(float /*chance*/) {
     if (m_InScene)
         _UpdateGUIWidgets();
-    TileParent->data()->SetIsDirty(true);
+    TileParent->_SetDirty();
 }
 
 void REPowerupInstance::OnPositionChanged(eng::Vec3 position) {
@@ -240,13 +235,13 @@ void REPowerupInstance::OnPositionChanged(eng::Vec3 position) {
         _SetPosition(position);
         _UpdateGUIWidgets();
     }
-    TileParent->data()->SetIsDirty(true);
+    TileParent->_SetDirty();
 }
 
 void REPowerupInstance::OnUseGlobalSpawnChanged(bool /*useGlobal*/) {
     if (m_InScene)
         _UpdateGUIWidgets();
-    TileParent->data()->SetIsDirty(true);
+    TileParent->_SetDirty();
 }
 
 void REPowerupInstance::OnGUIPositionChanged(eng::Vec3 position) {

@@ -11,12 +11,12 @@
 #include "editor/core/re_gui_vector3_widget.h"
 #include "editor/model/re_data_views.h"
 #include "engine/core/handle.h"
-#include "engine/ui/rect.h"
 #include "services/pools/asset_reference.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fq {
@@ -28,6 +28,9 @@ class REPowerupInstance : public REBaseInstance, public IREPowerupView {
 public:
     // `clearSubscriptions` empties the record's list of views first (a freshly copied record).
     REPowerupInstance(RETileInstance& tile, std::shared_ptr<REPowerupData> data, bool clearSubscriptions);
+    // The same, in the order the tile makes its content views.
+    REPowerupInstance(std::shared_ptr<REPowerupData> data, RETileInstance& tile, bool clearSubscriptions)
+        : REPowerupInstance(tile, std::move(data), clearSubscriptions) {}
     ~REPowerupInstance() override;
     REPowerupInstance(const REPowerupInstance&) = delete;
     REPowerupInstance& operator=(const REPowerupInstance&) = delete;
@@ -67,9 +70,6 @@ public:
 
     // The text of the spawn-chance field.
     const std::string& SpawnChanceText() const { return m_SpawnChanceStr; }
-
-    // The inspector area shared by all power-ups, in virtual units.
-    static eng::ui::Rect m_InspectorWindowRect;
 
 private:
     void OnModelLoaded(uint64_t load, eng::Object& model);
