@@ -204,7 +204,10 @@ void RETileInstance::_RemoveFromScene() {
 eng::Vec3 RETileInstance::_GetWorldPosition() {
     if (eng::Object* model = m_Model.Model())
         return model->Position();
-    return eng::Vec3(0.0f);
+    // While the model loads (or has none), where it will stand: the camera keeps its aim.
+    if (const std::shared_ptr<RESegmentInstance> segment = CurrentParent.lock())
+        return segment->_GetWorldPosition() + m_Position;
+    return m_Position;
 }
 
 bool RETileInstance::HasModel() const {

@@ -1,0 +1,325 @@
+// The tile and segment views in a loaded editor scene drawn by no renderer: the segment's layout,
+// order and polygon window, the tile's model in its segment's theme (one model at most, loads
+// that arrive too late reach no one), its subscription to its record, and queued actions that
+// outlive their objects.
+#include "editor/core/re_main.h"
+#include "editor/instances/re_keyboard_moves.h"
+#include "editor/instances/re_segment_instance.h"
+#include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_level_documents.h"
+#include "editor/model/re_tile_data.h"
+#include "editor/windows/base_window.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/io/assets/asset_store.h"
+#include "engine/io/assets/gltf_writer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "run/assets/tile_prefabs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A model of `triangles` triangles, one node.
+eng::Model TileModel(int triangles) {
+    eng::Model m;
+    m.AddNode("Tile");
+    m.nodes[0].mesh = 0;
+    eng::ModelMesh mesh;
+    eng::Vertex v;
+    for (int i = 0; i < triangles * 3; ++i) {
+        mesh.data.vertices.push_back(v);
+        mesh.data.indices.push_back(static_cast<uint32_t>(i));
+    }
+    m.meshes.push_back(mesh);
+    return m;
+}
+
+eng::EngineConfig WithAssets(const fs::path& root) {
+    eng::EngineConfig config;
+    config.assetRoot = root.string();
+    return config;
+}
+
+struct TileFixture : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("re_tile_test_" + std::to_string(getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    bool madeFolder = [this] {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "models");
+        std::string error;
+        // Each theme's straight has its own triangle count, so the count tells the theme.
+        EXPECT_TRUE(eng::WriteGlbFile(TileModel(1), (folder / "models/army.glb").string(), &error)) << error;
+        EXPECT_TRUE(eng::WriteGlbFile(TileModel(2), (folder / "models/suburb.glb").string(), &error))
+            << error;
+        EXPECT_TRUE(eng::WriteGlbFile(TileModel(3), (folder / "models/forest.glb").string(), &error))
+            << error;
+        std::ofstream(folder / "tempeditorfile_tiles.json") << BuildTileDocument({});
+        std::ofstream(folder / "tempeditorfile_segments.json") << BuildSegmentDocument({});
+        return true;
+    }();
+    eng::Engine engine{WithAssets(folder)};
+    REMain* editor = nullptr;
+    TilePrefabs* tables = nullptr;
+
+    void SetUp() override {
+        engine.Scenes().Register("Editor", [this](eng::Scene& scene) {
+            scene.SetUsesImmediateGui(true);
+            scene.CreateObject("Main Camera").AddComponent<eng::Camera>();
+            TilePrefabs& prefabs = scene.CreateObject("Tables").AddComponent<TilePrefabs>();
+            prefabs.startTile = MakeAssetReference("models/suburb.glb");
+            prefabs.armyBase.straight = {MakeAssetReference("models/army.glb")};
+            prefabs.suburb.straight = {MakeAssetReference("models/suburb.glb"),
+                                       MakeAssetReference("models/suburb.glb")};
+            prefabs.forest.straight = {MakeAssetReference("models/forest.glb")};
+            REMain& main = scene.CreateObject("Editor").AddComponent<REMain>();
+            main.dataFolder = folder.string();
+            main.tilePrefabs = &prefabs;
+            tables = &prefabs;
+        });
+        engine.SetFrameSize(1280, 800);
+        eng::Scene* scene = engine.Scenes().LoadNow("Editor");
+        engine.Frame(1.0f / 60.0f);
+        editor = scene->FindComponent<REMain>();
+        ASSERT_EQ(REMain::Instance, editor);
+    }
+    void TearDown() override {
+        BaseWindow::DestroyAllWindows();
+        fs::remove_all(folder);
+    }
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(1.0f / 60.0f);
+    }
+    static std::shared_ptr<RETileData> Tile(enCellType type) {
+        auto data = std::make_shared<RETileData>();
+        data->SetType(type);
+        return data;
+    }
+    static std::shared_ptr<RESegmentInstance> SegmentOf(const std::vector<enCellType>& types) {
+        auto segment = std::make_shared<RESegmentInstance>();
+        for (enCellType type : types)
+            segment->AddTileToSegment(std::make_shared<RETileInstance>(Tile(type), false), false);
+        return segment;
+    }
+};
+
+TEST(SegmentPolygons, TheLargestSumOfFourConsecutiveTiles) {
+    struct Case {
+        std::vector<int> polys;
+        int expected;
+    };
+    const Case cases[] = {
+        {{5000, 6000, 7000, 8000}, 26000},
+        {{5000, 6000, 7000, 8000, 9000}, 30000}, // tiles 2 to 5
+        {{3000}, 3000},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        RESegmentInstance segment;
+        for (int polys : c.polys) {
+            auto tile = std::make_shared<RETileInstance>(std::make_shared<RETileData>(), false);
+            tile->_PolyCount = polys;
+            segment.AddTileToSegment(tile, false);
+        }
+        EXPECT_EQ(segment.GetMaxPolys(4), c.expected) << c.polys.size() << " tiles";
+        EXPECT_EQ(segment.GetPolysAtTileIndex(-1), 0);
+        EXPECT_EQ(segment.GetPolysAtTileIndex(static_cast<int>(c.polys.size())), 0);
+    }
+}
+
+TEST_F(TileFixture, TilesAfterAMegaRampHillSitTenMetresLowerPerHill) {
+    const auto segment = SegmentOf({enCellType::Run, enCellType::Mega_Ramp_Hill, enCellType::Run,
+                                    enCellType::Mega_Ramp_Hill, enCellType::Run});
+    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    const float heights[] = {0.0f, 0.0f, -10.0f, -10.0f, -20.0f};
+    for (size_t i = 0; i < 5; ++i) {
+        const RETileInstance& tile = *segment->Tiles()[i];
+        EXPECT_FLOAT_EQ(tile.LocalPosition().y, heights[i]) << i;
+        EXPECT_NEAR(tile.LocalPosition().z, 39.99f * static_cast<float>(i), 1e-3f) << i;
+    }
+    // The models that loaded after the layout stand where the layout put them.
+    RETileInstance& last = *segment->Tiles()[4];
+    ASSERT_NE(last.GetCurrentTransform(), nullptr);
+    EXPECT_FLOAT_EQ(last.GetCurrentTransform()->LocalPosition().y, -20.0f);
+}
+
+TEST_F(TileFixture, MovingTilesSwapsNeighboursAndLeavesTheEndsAndStrangersAlone) {
+    const auto segment = SegmentOf({enCellType::Run, enCellType::Mega_Ramp_Hill, enCellType::Run});
+    segment->SetIsDirty(false);
+    const std::vector<RESegmentInstance::TilePtr> start = segment->Tiles();
+    segment->MoveTileUpList(start[0]);
+    segment->MoveTileDownList(start[2]);
+    segment->MoveTileDownList(std::make_shared<RETileInstance>(Tile(enCellType::Run), false));
+    EXPECT_EQ(segment->Tiles(), start);
+    segment->MoveTileUpList(start[1]); // the hill goes first: both runs now sit 10 lower
+    EXPECT_EQ(segment->Tiles()[0], start[1]);
+    EXPECT_FLOAT_EQ(start[0]->LocalPosition().y, -10.0f);
+    segment->MoveTileDownList(start[1]);
+    EXPECT_EQ(segment->Tiles(), start);
+    EXPECT_FALSE(segment->IsDirty()) << "moves do not mark the segment";
+}
+
+TEST_F(TileFixture, TheModelFollowsTheSegmentsThemeAndALooseTileShowsTheArmyBase) {
+    struct Case {
+        std::array<bool, kCellThemeCount> locations; // ArmyBase, Suburb, Forest, Tutorial
+        int triangles;
+    };
+    const Case cases[] = {
+        {{false, true, true, false}, 2}, // Suburb wins over Forest
+        {{false, false, true, false}, 3},
+        {{true, false, false, true}, 1},
+        {{false, false, false, false}, 1},
+    };
+    for (const Case& c : cases) {
+        const auto segment = SegmentOf({enCellType::Run});
+        segment->SetSegmentLocations(c.locations);
+        segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+        Frames();
+        EXPECT_EQ(segment->Tiles()[0]->_PolyCount, c.triangles);
+        segment->_RemoveFromScene();
+    }
+    // A mega-ramp piece in the army base takes its first straight.
+    auto loose = std::make_shared<RETileInstance>(Tile(enCellType::Mega_Ramp_Hill), false);
+    loose->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    EXPECT_EQ(loose->_PolyCount, 1);
+    EXPECT_EQ(loose->PolyCounts().front(), (std::pair<std::string, int>("Scenery", 1)));
+}
+
+TEST_F(TileFixture, ThemeTogglesWaitForThePlacementAndAnotherArrayReloadsAtOnce) {
+    const auto segment = SegmentOf({enCellType::Run});
+    segment->SetSegmentLocations({false, true, false, false});
+    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    const RETileInstance& tile = *segment->Tiles()[0];
+    ASSERT_EQ(tile._PolyCount, 2);
+    segment->SetIsDirty(false);
+    segment->SetSegmentLocationFlag(enCellTheme::Suburb, false);
+    segment->SetSegmentLocationFlag(enCellTheme::Forest, true);
+    Frames();
+    EXPECT_EQ(tile._PolyCount, 2) << "a toggle changes nothing in the scene";
+    EXPECT_FALSE(segment->IsDirty());
+    segment->SetSegmentSubLocation(SegmentSpawnLocSub::MegaRamp);
+    Frames();
+    EXPECT_EQ(tile._PolyCount, 3) << "placed again in the forest";
+    EXPECT_TRUE(segment->IsDirty());
+}
+
+TEST_F(TileFixture, OnlyTheLatestLoadBecomesTheModelAndALateLoadReachesNoOne) {
+    auto tile = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
+    eng::AssetStore& assets = engine.Assets();
+    // Three placements before any load completes: one model, one count on the asset.
+    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->_AddToScene(nullptr, {1.0f, 0.0f, 0.0f});
+    Frames();
+    ASSERT_NE(tile->GetCurrentTransform(), nullptr);
+    EXPECT_EQ(assets.RefCount("models/army.glb"), 1);
+    EXPECT_FLOAT_EQ(tile->_GetWorldPosition().x, 1.0f);
+    tile->_RemoveFromScene();
+    EXPECT_EQ(tile->GetCurrentTransform(), nullptr);
+    EXPECT_EQ(assets.RefCount("models/army.glb"), 0);
+
+    // The instance goes while its load is on the way.
+    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile.reset();
+    Frames();
+    EXPECT_EQ(assets.RefCount("models/army.glb"), 0);
+}
+
+TEST_F(TileFixture, ATileViewFollowsItsRecordsSubscribersAndQueuedActionsOutliveIt) {
+    const auto data = Tile(enCellType::Run);
+    auto first = std::make_shared<RETileInstance>(data, false);
+    auto second = std::make_shared<RETileInstance>(data, false);
+    EXPECT_EQ(data->SubscribedTiles.Count(), 2u);
+    // A clone's record starts with this view alone.
+    auto clone = std::make_shared<RETileInstance>(data, true);
+    EXPECT_EQ(data->SubscribedTiles.Count(), 1u);
+    EXPECT_TRUE(data->SubscribedTiles.Contains(clone.get()));
+    clone.reset();
+    EXPECT_TRUE(data->SubscribedTiles.Empty());
+
+    // A removal queued by a tile that is gone when the queue runs does nothing.
+    first->RemoveFromWorkspace();
+    first.reset();
+    editor->RunPendingGUIOperations();
+    (void)second;
+}
+
+TEST_F(TileFixture, RemovingALooseTileFromTheWorkspaceAsksNothing) {
+    editor->CreateNewTileInWorkspace("Loose");
+    ASSERT_EQ(editor->WorkspaceTiles().size(), 1u);
+    const REMain::TilePtr tile = editor->WorkspaceTiles().front();
+    tile->RemoveFromWorkspace();
+    editor->RunPendingGUIOperations();
+    EXPECT_TRUE(editor->WorkspaceTiles().empty());
+    EXPECT_FALSE(tile->data()->SubscribedTiles.Contains(tile.get()));
+    EXPECT_EQ(editor->GetMasterTileList().size(), 1u) << "the record stays in the master list";
+}
+
+TEST_F(TileFixture, TheVariationListCountsTheThemesModels) {
+    const auto segment = SegmentOf({enCellType::Run});
+    segment->SetSegmentLocations({false, true, false, false});
+    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    EXPECT_EQ(RETileInstance::TileVariationDropdownContent(),
+              (std::vector<std::string>{"Variation 0", "Variation 1"}));
+    EXPECT_EQ(RETileInstance::TileTypeDropdownContent().size(), 16u);
+}
+
+TEST(SegmentValues, CopiesLocationsAndMedals) {
+    RESegmentInstance segment;
+    EXPECT_EQ(segment.ConstructLocationsString(), "False-False-False-False");
+    segment.SetName("Portal");
+    segment.SetIsEditorDevVersion(true);
+    segment.SetSegmentLocations({false, true, false, false});
+    segment.SetMedalData({1.0f});
+    EXPECT_EQ(segment.MedalData(), (std::vector<float>{0.0f, 0.0f, 0.0f})) << "fewer than three: zeros";
+    EXPECT_EQ(segment._GetHeirarchyName(), "Portal [DEV]");
+    RESegmentInstance copy(segment);
+    EXPECT_EQ(copy._GetHeirarchyName(), "Portal");
+    EXPECT_EQ(copy.ConstructLocationsString(), "False-True-False-False");
+}
+
+TEST(KeyboardMoves, HeldKeysMoveAtTheEditorsSpeedsUnlessTheInterfaceHasTheKeys) {
+    eng::Input input;
+    input.OnKey("w", true);
+    input.OnKey("a", true);
+    input.OnKey("e", true);
+    input.BeginFrame(0.0f);
+    const REKeyboardMove move = ReadKeyboardMove(input, 0.5f);
+    EXPECT_FLOAT_EQ(move.offset.z, 4.0f);
+    EXPECT_FLOAT_EQ(move.offset.x, -2.0f);
+    EXPECT_FLOAT_EQ(move.turn, 25.0f);
+    input.ClaimKeys();
+    EXPECT_FALSE(ReadKeyboardMove(input, 0.5f).Moves());
+
+    input.OnKey("left ctrl", true);
+    input.OnKey("d", true);
+    input.BeginFrame(1.0f);
+    const REKeyboardMove duplicate = ReadKeyboardMove(input, 0.5f);
+    EXPECT_TRUE(duplicate.duplicate);
+    EXPECT_FALSE(duplicate.Moves()) << "Control with D duplicates and moves nothing";
+}
+
+TEST(KeyboardMoves, LanesSnapOneStepAtATime) {
+    EXPECT_FLOAT_EQ(SnapToLane(0.2f, 1), 1.5f);
+    EXPECT_FLOAT_EQ(SnapToLane(0.0f, -1), -1.5f);
+    EXPECT_FLOAT_EQ(SnapToLane(1.5f, 1), 1.5f);
+    EXPECT_FLOAT_EQ(SnapToLane(-0.7f, 1), 0.0f);
+}
+
+} // namespace
+} // namespace fq
