@@ -218,7 +218,9 @@ void RESegmentInstance::AddTileToSegment(const TilePtr& tile, bool addToScene) {
     if (!tile)
         return;
     m_Tiles.push_back(tile);
-    if (addToScene) {
+    // A segment that is not in the scene places its tiles when it is placed itself: a tile
+    // placed now would stand loose at the scene's origin.
+    if (addToScene && m_RenderParent) {
         tile->CurrentParent = std::static_pointer_cast<RESegmentInstance>(shared_from_this());
         tile->_AddToScene(m_RenderParent.Get(),
                           {0.0f, 0.0f, static_cast<float>(m_Tiles.size() - 1) * kTileSpacing});

@@ -157,6 +157,22 @@ TEST_F(TileFixture, TilesAfterAMegaRampHillSitTenMetresLowerPerHill) {
     EXPECT_FLOAT_EQ(last.GetCurrentTransform()->LocalPosition().y, -20.0f);
 }
 
+TEST_F(TileFixture, ATileAddedToASegmentOutOfTheSceneWaitsForTheSegment) {
+    auto segment = std::make_shared<RESegmentInstance>();
+    auto tile = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
+    segment->AddTileToSegment(tile);
+    Frames();
+    EXPECT_EQ(tile->GetCurrentTransform(), nullptr);
+    segment->_AddToScene(nullptr, {79.98f, 0.0f, 0.0f});
+    auto second = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
+    segment->AddTileToSegment(second);
+    Frames();
+    ASSERT_NE(second->GetCurrentTransform(), nullptr);
+    EXPECT_NEAR(second->_GetWorldPosition().x, 79.98f, 1e-3f);
+    EXPECT_NEAR(second->_GetWorldPosition().z, 39.99f, 1e-3f);
+    EXPECT_EQ(second->GetCurrentTransform()->Parent(), segment->RenderParent());
+}
+
 TEST_F(TileFixture, MovingTilesSwapsNeighboursAndLeavesTheEndsAndStrangersAlone) {
     const auto segment = SegmentOf({enCellType::Run, enCellType::Mega_Ramp_Hill, enCellType::Run});
     segment->SetIsDirty(false);
