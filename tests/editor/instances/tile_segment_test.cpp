@@ -11,6 +11,7 @@
 #include "editor/model/re_level_documents.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/base_window.h"
+#include "editor/windows/yes_no_dialog.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
@@ -274,6 +275,25 @@ TEST_F(TileFixture, ATileViewFollowsItsRecordsSubscribersAndQueuedActionsOutlive
     first.reset();
     editor->RunPendingGUIOperations();
     (void)second;
+}
+
+TEST_F(TileFixture, RemovingATileFromItsSegmentAsksFirstAndNoKeepsIt) {
+    const REMain::SegmentPtr segment = editor->CreateNewSegment("Asked");
+    editor->AddToWorkspace(segment);
+    editor->CreateNewTileInSegment(segment, "Kept");
+    ASSERT_EQ(segment->Tiles().size(), 1u);
+    const REMain::TilePtr tile = segment->Tiles().front();
+    YesNoDialog& dialog = BaseWindow::GetWindow<YesNoDialog>();
+    for (const bool yes : {false, true}) {
+        tile->RemoveFromParentSegment(segment);
+        editor->RunPendingGUIOperations();
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.message, "Are you sure you want to remove this tile from the segment?");
+        ASSERT_TRUE(dialog.callback);
+        dialog.callback(yes);
+        EXPECT_EQ(segment->Tiles().size(), yes ? 0u : 1u);
+        EXPECT_EQ(tile->data()->SubscribedTiles.Contains(tile.get()), !yes);
+    }
 }
 
 TEST_F(TileFixture, RemovingALooseTileFromTheWorkspaceAsksNothing) {
