@@ -69,6 +69,13 @@ void SameLineIfRoom(const char* label) {
         ImGui::NewLine();
 }
 
+// A tick box without text; the driver knows it by `name`.
+bool TextlessToggle(const std::string& name, bool& value) {
+    const bool changed = ImGui::Checkbox(("##" + name).c_str(), &value);
+    eng::gui::NoteLastItem(name);
+    return changed;
+}
+
 // The row's label and, on the same row, what follows.
 void RowLabel(std::string_view text) {
     REUtility::Label(text);
@@ -439,7 +446,7 @@ void RESegmentInstance::DrawLocations() {
         // again.
         bool allowed = m_Record.Locations[static_cast<size_t>(entry.value)];
         ImGui::PushID(static_cast<int>(entry.value));
-        if (reui::Toggle("##location", allowed))
+        if (TextlessToggle(std::string(entry.name) + " location", allowed))
             SetSegmentLocationFlag(entry.value, allowed);
         ImGui::PopID();
     }
@@ -508,7 +515,7 @@ void RESegmentInstance::DrawButtons() {
         });
     RowLabel("Editor Use Only:");
     bool dev = m_Record.IsEditorDev;
-    if (reui::Toggle("##editorOnly", dev))
+    if (TextlessToggle("Editor Use Only", dev))
         SetIsEditorDevVersion(dev);
 }
 
