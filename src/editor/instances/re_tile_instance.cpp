@@ -248,7 +248,10 @@ void RETileInstance::UpdateVariationWidget(bool force) {
 
 void RETileInstance::OnTileTypeChanged(enCellType /*type*/) {
     _UpdateGUIWidgets();
-    _AddToScene(m_Parent.Get(), m_Position);
+    // Only a view in the scene reloads: one of a segment outside the workspace would otherwise
+    // put a loose model at the origin.
+    if (HasModel() || m_Model.Loading())
+        _AddToScene(m_Parent.Get(), m_Position);
     // A new type can move the tiles that follow (a mega-ramp hill lowers them).
     if (const std::shared_ptr<RESegmentInstance> segment = CurrentParent.lock())
         segment->_RefreshPositions();

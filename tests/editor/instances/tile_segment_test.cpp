@@ -277,6 +277,18 @@ TEST_F(TileFixture, ATileViewFollowsItsRecordsSubscribersAndQueuedActionsOutlive
     (void)second;
 }
 
+TEST_F(TileFixture, ATypeChangeReloadsOnlyTheViewsInTheScene) {
+    const auto data = Tile(enCellType::Run);
+    auto shown = std::make_shared<RETileInstance>(data, false);
+    auto offStage = std::make_shared<RETileInstance>(data, false);
+    shown->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    data->SetType(enCellType::Mega_Ramp_Hill);
+    Frames();
+    EXPECT_NE(shown->GetCurrentTransform(), nullptr);
+    EXPECT_EQ(offStage->GetCurrentTransform(), nullptr);
+}
+
 TEST_F(TileFixture, RemovingATileFromItsSegmentAsksFirstAndNoKeepsIt) {
     const REMain::SegmentPtr segment = editor->CreateNewSegment("Asked");
     editor->AddToWorkspace(segment);
