@@ -347,6 +347,17 @@ TEST_F(TileFixture, EveryViewOfARecordHearsOfContentMadeAndRemoved) {
     EXPECT_TRUE(first->EditorCoinSets.empty());
     EXPECT_TRUE(second->EditorCoinSets.empty());
 
+    // A duplicate expands the duplicating tile's row (selecting the copy needs left Shift).
+    data->CreateNewCoinSet();
+    ASSERT_FALSE(first->_Expanded);
+    first->Duplicate(*data->CoinSetData[0]);
+    EXPECT_EQ(first->EditorCoinSets.size(), 2u);
+    EXPECT_EQ(second->EditorCoinSets.size(), 2u);
+    EXPECT_TRUE(first->_Expanded);
+    EXPECT_FALSE(second->_Expanded);
+    editor->RunPendingGUIOperations();
+    EXPECT_TRUE(editor->SelectedObjects().empty());
+
     // A tile built on a record with contents makes their views at once.
     const RETileInstance third(data, false);
     EXPECT_EQ(third.EditorObstacles.size(), 1u);
