@@ -6,6 +6,7 @@
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_tile_data.h"
 #include "engine/core/enum_names.h"
+#include "engine/scene/object.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ void RETileInstance::DropChild(std::vector<std::shared_ptr<Instance>>& list, con
 template <class Instance, class Remove>
 void RETileInstance::QueueRemoval(const Instance& child, Remove remove) {
     auto data = child.data();
-    std::weak_ptr<REBaseInstance> weakChild = std::const_pointer_cast<Instance>(child).weak_from_this();
+    std::weak_ptr<REBaseInstance> weakChild = const_cast<Instance&>(child).weak_from_this();
     QueueAction([data, weakChild, remove](RETileInstance& tile) {
         if (data && tile.m_Data)
             remove(*tile.m_Data, *data);
