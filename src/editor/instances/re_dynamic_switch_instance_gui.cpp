@@ -55,7 +55,8 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
     UpdateObstacleList();
     ImGui::SameLine();
     const int picked = m_ObstacleToLinkDropdown.List(m_ObstacleToLinkDropdownContent);
-    if (picked == Data->LinkedObstacleIndex() || picked < 0 || static_cast<size_t>(picked) >= obstacles.size())
+    if (picked == Data->LinkedObstacleIndex() || picked < 0 ||
+        static_cast<size_t>(picked) >= obstacles.size())
         return;
     // The obstacle linked before keeps its flag: another switch may still set it off.
     obstacles[static_cast<size_t>(picked)]->SetLinkedObstacle(true);
@@ -63,7 +64,8 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
 }
 
 void REDynamicSwitchInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove DynamicSwitch from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && TileParent)
+    if (reui::Button("Remove DynamicSwitch from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) &&
+        TileParent)
         TileParent->RemoveFromTile(*this);
 }
 

@@ -140,21 +140,64 @@ REPoseKeys Keys(std::initializer_list<bool REPoseKeys::*> pressed) {
 TEST_F(ObstacleFixture, HeldKeysMoveTheChosenNodeAndItsFollowers) {
     const eng::Vec3 o(0.0f), e(1.5f, 0.0f, 0.0f);
     const NodeCase cases[] = {
-        {"W with all nodes together moves all three", o, o, false, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"W with all nodes together moves all three",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          {0, 0, 4}},
-        {"an end apart stays when the lock is off", o, e, false, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"an end apart stays when the lock is off",
+         o,
+         e,
+         false,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          e},
-        {"the lock keeps the end's offset", o, e, true, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"the lock keeps the end's offset",
+         o,
+         e,
+         true,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          {1.5f, 0, 4}},
-        {"Shift moves only the end", o, o, false, Keys({&REPoseKeys::w, &REPoseKeys::shift}), 0.5f, o, o, {0, 0, 4}},
-        {"Control moves only the middle", o, o, false, Keys({&REPoseKeys::w, &REPoseKeys::command}), 0.5f, o,
-         {0, 0, 4}, o},
-        {"Control with D held moves the middle right", o, o, false, Keys({&REPoseKeys::d, &REPoseKeys::command}),
-         1.0f, o, {4, 0, 0}, o},
+        {"Shift moves only the end",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w, &REPoseKeys::shift}),
+         0.5f,
+         o,
+         o,
+         {0, 0, 4}},
+        {"Control moves only the middle",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w, &REPoseKeys::command}),
+         0.5f,
+         o,
+         {0, 0, 4},
+         o},
+        {"Control with D held moves the middle right",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::d, &REPoseKeys::command}),
+         1.0f,
+         o,
+         {4, 0, 0},
+         o},
         {"Control, Shift and D move nothing", o, o, false,
          Keys({&REPoseKeys::d, &REPoseKeys::command, &REPoseKeys::shift}), 1.0f, o, o, o},
-        {"opposite keys cancel", o, o, false, Keys({&REPoseKeys::a, &REPoseKeys::d, &REPoseKeys::r, &REPoseKeys::f}),
-         1.0f, o, o, o},
+        {"opposite keys cancel", o, o, false,
+         Keys({&REPoseKeys::a, &REPoseKeys::d, &REPoseKeys::r, &REPoseKeys::f}), 1.0f, o, o, o},
     };
     for (const NodeCase& c : cases) {
         REObstacleData& record = ObstacleRecord();
@@ -190,15 +233,17 @@ TEST_F(ObstacleFixture, BracketsStepTheStartBetweenTheLanes) {
         bool left;
         float to;
     };
-    const Step steps[] = {{1.5f, true, 0.0f},    {0.0f, true, -1.5f}, {-1.5f, true, -1.5f}, {-1.5f, false, 0.0f},
-                          {0.0f, false, 1.5f},   {1.5f, false, 1.5f}, {0.7f, true, 0.0f},   {0.7f, false, 1.5f},
-                          {-0.7f, false, 0.0f},  {-0.7f, true, -1.5f}};
+    const Step steps[] = {{1.5f, true, 0.0f},   {0.0f, true, -1.5f}, {-1.5f, true, -1.5f},
+                          {-1.5f, false, 0.0f}, {0.0f, false, 1.5f}, {1.5f, false, 1.5f},
+                          {0.7f, true, 0.0f},   {0.7f, false, 1.5f}, {-0.7f, false, 0.0f},
+                          {-0.7f, true, -1.5f}};
     REObstacleData& record = ObstacleRecord();
     for (const Step& step : steps) {
         record.SetStartPosition({step.from, 0.5f, 3.0f});
         record.SetMidPosition({step.from, 0.5f, 3.0f});
         record.SetEndPosition({step.from, 0.5f, 3.0f});
-        Obstacle().ApplyKeys(step.left ? Keys({&REPoseKeys::leftBracket}) : Keys({&REPoseKeys::rightBracket}), 0.0f);
+        Obstacle().ApplyKeys(step.left ? Keys({&REPoseKeys::leftBracket}) : Keys({&REPoseKeys::rightBracket}),
+                             0.0f);
         const std::string what = std::to_string(step.from) + (step.left ? " left" : " right");
         ExpectNear(record.StartPosition(), {step.to, 0.5f, 3.0f}, what);
         ExpectNear(record.EndPosition(), {step.to, 0.5f, 3.0f}, what + ", end on the start");
@@ -213,8 +258,8 @@ TEST_F(ObstacleFixture, BracketsStepTheStartBetweenTheLanes) {
 }
 
 TEST_F(ObstacleFixture, ControlShiftDCopiesTheObstacleIntoTheTile) {
-    Obstacle().ApplyKeys(Keys({&REPoseKeys::d, &REPoseKeys::dPressed, &REPoseKeys::command, &REPoseKeys::shift}),
-                         0.1f);
+    Obstacle().ApplyKeys(
+        Keys({&REPoseKeys::d, &REPoseKeys::dPressed, &REPoseKeys::command, &REPoseKeys::shift}), 0.1f);
     editor->RunPendingGUIOperations();
     ASSERT_EQ(data->Obstacles.size(), 2u);
     EXPECT_EQ(data->Obstacles[1]->ObsType(), ZRObstacleType::WATCHTOWER);
