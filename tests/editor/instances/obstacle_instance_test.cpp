@@ -12,6 +12,7 @@
 #include "editor/model/re_obstacle_data.h"
 #include "editor/model/re_tile_data.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "engine/render/camera.h"
@@ -255,6 +256,23 @@ TEST_F(ObstacleFixture, BracketsStepTheStartBetweenTheLanes) {
     Obstacle().ApplyKeys(Keys({&REPoseKeys::leftBracket}), 0.0f);
     ExpectNear(record.StartPosition(), {-1.5f, 0, 0}, "locked: start");
     ExpectNear(record.EndPosition(), {0, 0, 0}, "locked: end");
+}
+
+TEST_F(ObstacleFixture, KeysAreReadFromTheEditorsInputUnlessTheInterfaceHasThem) {
+    eng::Input& input = engine->GetInput();
+    input.OnKey("w", true);
+    input.OnKey("]", true);
+    Frames(1);
+    const REPoseKeys held = REPoseKeys::Read();
+    EXPECT_TRUE(held.w);
+    EXPECT_TRUE(held.rightBracket);
+    EXPECT_FALSE(held.s);
+    input.ClaimKeys(); // a text field has the focus
+    const REPoseKeys claimed = REPoseKeys::Read();
+    EXPECT_FALSE(claimed.w);
+    EXPECT_FALSE(claimed.rightBracket);
+    Obstacle()._Update(1.0f);
+    ExpectNear(ObstacleRecord().StartPosition(), {0, 0, 0}, "nothing moves while the interface has the keys");
 }
 
 TEST_F(ObstacleFixture, ControlShiftDCopiesTheObstacleIntoTheTile) {
