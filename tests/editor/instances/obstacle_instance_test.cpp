@@ -349,6 +349,23 @@ TEST_F(ObstacleFixture, ThePlacedModelSitsUnderTheTileAtTheStartPose) {
     ExpectNear(model->LocalPosition(), {0, 0, 12}, "follows the record");
 }
 
+TEST_F(ObstacleFixture, SeeThroughCopiesShowTheNodesApartFromTheStartUntilTheSelectionGoes) {
+    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Frames(3);
+    ASSERT_NE(Obstacle().GetCurrentTransform(), nullptr);
+    Obstacle().ApplyKeys(REPoseKeys{}, 0.016f);
+    EXPECT_FALSE(Obstacle().ObstacleMidMesh) << "all nodes on the start";
+    EXPECT_FALSE(Obstacle().ObstacleEndMesh);
+    ObstacleRecord().SetMidPosition({0.0f, 0.0f, 6.0f});
+    Obstacle().ApplyKeys(REPoseKeys{}, 0.016f);
+    ASSERT_TRUE(Obstacle().ObstacleMidMesh);
+    EXPECT_FALSE(Obstacle().ObstacleEndMesh);
+    EXPECT_EQ(Obstacle().ObstacleMidMesh->Parent(), tile->model);
+    ExpectNear(Obstacle().ObstacleMidMesh->LocalPosition(), {0, 0, 6}, "the copy at the middle node");
+    Obstacle()._OnLostFocusInHeirarchy();
+    EXPECT_FALSE(Obstacle().ObstacleMidMesh);
+}
+
 TEST_F(ObstacleFixture, ALoadThatArrivesLateReachesNoOneAndLeavesOneModel) {
     const eng::AssetRef tower("models/tower.glb");
     // A second placement while the first is on its way: one model.
