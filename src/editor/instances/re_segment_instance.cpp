@@ -27,8 +27,9 @@ namespace fq {
 
 namespace {
 
-constexpr float kGap = 16.0f;         // between the inspector's groups
-constexpr float kNumberWidth = 40.0f; // the medal and spawn fields
+constexpr float kGap = 16.0f;           // between the inspector's groups
+constexpr float kNumberWidth = 40.0f;   // the medal and spawn fields
+constexpr float kToggleColumn = 130.0f; // where the location toggles stand
 
 template <class T> std::vector<std::string> NamesOfEnum() {
     std::vector<std::string> names;
@@ -57,6 +58,15 @@ std::string TwoDecimals(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     return text;
+}
+
+// The next control on this row when `label`'s button still fits, else on the next row (a long
+// name would push it out of the inspector).
+void SameLineIfRoom(const char* label) {
+    const float width = ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2.0f;
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < width)
+        ImGui::NewLine();
 }
 
 // The row's label and, on the same row, what follows.
@@ -392,7 +402,7 @@ bool RESegmentInstance::_DrawInspectorWindow() {
     REUtility::Label(m_Record.Name);
     ImGui::SameLine();
     REUtility::Label("Polys: " + std::to_string(GetMaxPolys(RESettings::NumTilesToCheckForLimits)));
-    ImGui::SameLine();
+    SameLineIfRoom("Rename");
     if (reui::Button("Rename"))
         QueueAction([](RESegmentInstance& segment) {
             RenameDialog& dialog = BaseWindow::GetWindow<RenameDialog>();
@@ -421,7 +431,8 @@ void RESegmentInstance::DrawLocations() {
     REUtility::Label("Main Locations:");
     for (const auto& entry : eng::NamesOf<enCellTheme>().Entries()) {
         REUtility::Label("          " + std::string(entry.name));
-        ImGui::SameLine();
+        // The toggles line up in one column.
+        ImGui::SameLine(kToggleColumn * reui::ScaleX());
         // A toggle changes the flag in place: no dirt and no reload until the tiles are placed
         // again.
         bool allowed = m_Record.Locations[static_cast<size_t>(entry.value)];
@@ -470,7 +481,8 @@ void RESegmentInstance::DrawSpawnDistances() {
             (this->*set)(parsed);
     };
     field("Min Spawn:", "##minSpawn", m_Record.MinSpawn, &RESegmentInstance::SetMinSpawn);
-    ImGui::SameLine(0.0f, 40.0f * reui::ScaleX());
+    // Both fields on one row while they fit the inspector's width.
+    SameLineIfRoom("Max Spawn: 00.00");
     field("Max Spawn:", "##maxSpawn", m_Record.MaxSpawn, &RESegmentInstance::SetMaxSpawn);
 }
 

@@ -348,7 +348,11 @@ bool RETileInstance::_DrawInspectorWindow() {
     REUtility::Label(_GetHeirarchyName());
     ImGui::SameLine();
     REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
+    // A long name pushes the button onto the next row rather than out of the inspector.
+    const float renameWidth = ImGui::CalcTextSize("Rename").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < renameWidth)
+        ImGui::NewLine();
     if (reui::Button("Rename"))
         QueueAction([](RETileInstance& tile) {
             RenameDialog& dialog = BaseWindow::GetWindow<RenameDialog>();

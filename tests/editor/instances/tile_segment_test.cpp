@@ -3,7 +3,9 @@
 // that arrive too late reach no one), its subscription to its record, and queued actions that
 // outlive their objects.
 #include "editor/core/re_main.h"
+#include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_keyboard_moves.h"
+#include "editor/instances/re_obstacle_instance.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_level_documents.h"
@@ -277,6 +279,46 @@ TEST_F(TileFixture, TheVariationListCountsTheThemesModels) {
     EXPECT_EQ(RETileInstance::TileVariationDropdownContent(),
               (std::vector<std::string>{"Variation 0", "Variation 1"}));
     EXPECT_EQ(RETileInstance::TileTypeDropdownContent().size(), 16u);
+}
+
+TEST_F(TileFixture, EveryViewOfARecordHearsOfContentMadeAndRemoved) {
+    const auto data = Tile(enCellType::Run);
+    auto first = std::make_shared<RETileInstance>(data, false);
+    auto second = std::make_shared<RETileInstance>(data, false);
+    data->CreateNewCoinSet();
+    data->CreateNewObstacle();
+    ASSERT_EQ(first->EditorCoinSets.size(), 1u);
+    ASSERT_EQ(second->EditorCoinSets.size(), 1u);
+    EXPECT_EQ(first->EditorCoinSets[0]->data(), data->CoinSetData[0]);
+
+    // Removal is queued, goes through the record and takes the view out of every tile.
+    first->RemoveChild(*first->EditorCoinSets[0]);
+    EXPECT_EQ(data->CoinSetData.size(), 1u) << "nothing happens before the editor's next step";
+    editor->RunPendingGUIOperations();
+    EXPECT_TRUE(data->CoinSetData.empty());
+    EXPECT_TRUE(first->EditorCoinSets.empty());
+    EXPECT_TRUE(second->EditorCoinSets.empty());
+
+    // A tile built on a record with contents makes their views at once.
+    const RETileInstance third(data, false);
+    EXPECT_EQ(third.EditorObstacles.size(), 1u);
+}
+
+TEST_F(TileFixture, TheBreakdownSumsObstaclesOfAKindAndNumbersTheSwitches) {
+    const auto data = Tile(enCellType::Run);
+    data->CreateNewObstacle();
+    data->CreateNewObstacle();
+    for (int i = 0; i < 3; ++i)
+        data->CreateNewDynamicSwitch();
+    auto tile = std::make_shared<RETileInstance>(data, false);
+    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    std::vector<std::string> keys;
+    for (const auto& [key, count] : tile->PolyCounts())
+        keys.push_back(key);
+    const std::string kind(eng::EnumName(data->Obstacles[0]->ObsType()));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Scenery", kind, "Dynamic Switch 0", "Dynamic Switch 1",
+                                              "Dynamic Switch 2"}));
 }
 
 TEST(SegmentValues, CopiesLocationsAndMedals) {
