@@ -83,6 +83,10 @@ REObstacleInstance::~REObstacleInstance() {
     if (Data)
         Data->SubscribedObstacles.Remove(this);
     DestroyPreviewCopies();
+    // A coin set left selected would outlive the obstacle it hangs from.
+    if (REMain* editor = REMain::Instance)
+        for (const std::shared_ptr<RECoinSetInstance>& coinSet : EditorCoinSets)
+            editor->UnselectObjectIfSelected(coinSet);
 }
 
 void REObstacleInstance::BuildDropdownContents() {
@@ -220,6 +224,16 @@ void REObstacleInstance::_OnPostRender() {
     if (!editor || !Data)
         return;
     eng::RenderSystem& rendering = editor->GetEngine().Rendering();
+    for (const auto& [from, to] : PathLines())
+        rendering.DrawLine(from, to, RESettings::LineObstaclePositionColor);
+    const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
+    DrawBoundsLines(rendering, c + m_BoundsMin, c + m_BoundsMax, RESettings::BoundsColor);
+}
+
+std::vector<std::pair<eng::Vec3, eng::Vec3>> REObstacleInstance::PathLines() const {
+    std::vector<std::pair<eng::Vec3, eng::Vec3>> lines;
+    if (!Data)
+        return lines;
     // The nodes are in the tile model's frame: the path goes where the tile is, not at the
     // scene's origin.
     eng::Object* tileModel = TileParent ? TileParent->GetCurrentTransform() : nullptr;
@@ -229,11 +243,10 @@ void REObstacleInstance::_OnPostRender() {
     };
     const eng::Vec3 start = Data->StartPosition(), mid = Data->MidPosition(), end = Data->EndPosition();
     if (!REVectorsEqual(start, mid))
-        rendering.DrawLine(world(start), world(mid), RESettings::LineObstaclePositionColor);
+        lines.emplace_back(world(start), world(mid));
     if (!REVectorsEqual(mid, end))
-        rendering.DrawLine(world(mid), world(end), RESettings::LineObstaclePositionColor);
-    const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
-    DrawBoundsLines(rendering, c + m_BoundsMin, c + m_BoundsMax, RESettings::BoundsColor);
+        lines.emplace_back(world(mid), world(end));
+    return lines;
 }
 
 // --- keyboard editing ---

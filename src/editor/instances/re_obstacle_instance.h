@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fq {
@@ -52,6 +53,9 @@ public:
     // else the model; the origin without a model.
     eng::Vec3 _GetWorldPosition() override;
     void _OnPostRender() override;
+    // The path between the nodes that differ, in world coordinates (the nodes are in the tile
+    // model's frame), raised 1 cm: start to middle, then middle to end.
+    std::vector<std::pair<eng::Vec3, eng::Vec3>> PathLines() const;
     eng::Object* GetCurrentTransform() override { return ObstacleMesh.Get(); }
     void RemoveChild(REBaseInstance& child) override;
     using REBaseInstance::Duplicate;

@@ -3,43 +3,35 @@
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
+#include "editor/instances/re_coin_curve_instance.h"
+#include "editor/instances/re_coin_instance.h"
+#include "editor/instances/re_coin_set_instance.h"
+#include "editor/instances/re_dynamic_switch_instance.h"
+#include "editor/instances/re_obstacle_instance.h"
+#include "editor/instances/re_powerup_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_tile_data.h"
 #include "engine/core/enum_names.h"
+#include "engine/scene/object.h"
 
 #include <algorithm>
-
-// The content views come from their own files; until one is there its kind is left out here.
-#if __has_include("editor/instances/re_powerup_instance.h")
-#include "editor/instances/re_powerup_instance.h"
-#define FQ_HAS_POWERUP_VIEW 1
-#endif
-#if __has_include("editor/instances/re_obstacle_instance.h")
-#include "editor/instances/re_obstacle_instance.h"
-#define FQ_HAS_OBSTACLE_VIEW 1
-#endif
-#if __has_include("editor/instances/re_dynamic_switch_instance.h")
-#include "editor/instances/re_dynamic_switch_instance.h"
-#define FQ_HAS_SWITCH_VIEW 1
-#endif
-#if __has_include("editor/instances/re_coin_instance.h")
-#include "editor/instances/re_coin_instance.h"
-#define FQ_HAS_COIN_VIEW 1
-#endif
-#if __has_include("editor/instances/re_coin_set_instance.h")
-#include "editor/instances/re_coin_set_instance.h"
-#define FQ_HAS_COIN_SET_VIEW 1
-#endif
-#if __has_include("editor/instances/re_coin_curve_instance.h")
-#include "editor/instances/re_coin_curve_instance.h"
-#define FQ_HAS_COIN_CURVE_VIEW 1
-#endif
+#include <type_traits>
 
 namespace fq {
 
 namespace {
 
-template <class List> [[maybe_unused]] void Unselect(const List& list) {
+// A content view of this tile. The coin and power-up views take the tile first.
+template <class Instance, class Data>
+std::shared_ptr<Instance> MakeView(const std::shared_ptr<Data>& data, RETileInstance& tile,
+                                   bool clearSubscriptions) {
+    if constexpr (std::is_constructible_v<Instance, RETileInstance&, std::shared_ptr<Data>, bool>)
+        return std::make_shared<Instance>(tile, data, clearSubscriptions);
+    else
+        return std::make_shared<Instance>(data, tile, clearSubscriptions);
+}
+
+template <class List> void Unselect(const List& list) {
     if (REMain* editor = REMain::Instance)
         for (const auto& child : list)
             editor->UnselectObjectIfSelected(child);
@@ -63,10 +55,10 @@ template <class List> void DrawRows(const List& list, int level) {
 template <class Data> eng::Vec3 PlacedAt(const Data& data) {
     return data.Position();
 }
-[[maybe_unused]] eng::Vec3 PlacedAt(const REObstacleData& data) {
+eng::Vec3 PlacedAt(const REObstacleData& data) {
     return data.StartPosition();
 }
-[[maybe_unused]] eng::Vec3 PlacedAt(const REDynamicSwitchData& data) {
+eng::Vec3 PlacedAt(const REDynamicSwitchData& data) {
     return data.StartPosition();
 }
 
@@ -86,7 +78,7 @@ void RETileInstance::AddChild(std::vector<std::shared_ptr<Instance>>& list,
     const bool revealNext = std::exchange(m_SelectNextCreatedObject, false);
     if (held == source.end())
         return;
-    auto child = std::make_shared<Instance>(*held, *this, false);
+    auto child = MakeView<Instance>(*held, *this, false);
     list.push_back(child);
     if (eng::Object* model = GetCurrentTransform())
         child->_AddToScene(model, PlacedAt(item));
@@ -112,13 +104,13 @@ void RETileInstance::DropChild(std::vector<std::shared_ptr<Instance>>& list, con
 template <class Instance, class Remove>
 void RETileInstance::QueueRemoval(const Instance& child, Remove remove) {
     auto data = child.data();
-    std::weak_ptr<REBaseInstance> weakChild = std::const_pointer_cast<Instance>(child).weak_from_this();
+    std::weak_ptr<const REBaseInstance> weakChild = child.weak_from_this();
     QueueAction([data, weakChild, remove](RETileInstance& tile) {
         if (data && tile.m_Data)
             remove(*tile.m_Data, *data);
         if (REMain* editor = REMain::Instance)
             if (auto live = weakChild.lock())
-                editor->UnselectObjectIfSelected(live);
+                editor->UnselectObjectIfSelected(std::const_pointer_cast<REBaseInstance>(live));
     });
 }
 
@@ -126,122 +118,61 @@ void RETileInstance::CreateChildren(bool clearSubscriptions) {
     if (!m_Data)
         return;
     // Each view empties its record's subscribers first when `clearSubscriptions` is set.
-    [[maybe_unused]] const auto make = [&](auto& list, const auto& source) {
+    const auto make = [&](auto& list, const auto& source) {
         using Instance = typename std::decay_t<decltype(list)>::value_type::element_type;
         for (const auto& item : source)
-            list.push_back(std::make_shared<Instance>(item, *this, clearSubscriptions));
+            list.push_back(MakeView<Instance>(item, *this, clearSubscriptions));
     };
-#ifdef FQ_HAS_COIN_VIEW
     make(EditorCoins, m_Data->CoinData);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     make(EditorObstacles, m_Data->Obstacles);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     make(EditorDynamicSwitches, m_Data->DynamicSwitches);
-#endif
-#ifdef FQ_HAS_POWERUP_VIEW
     make(EditorPowerups, m_Data->Powerups);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     make(EditorCoinSets, m_Data->CoinSetData);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     make(EditorCoinCurves, m_Data->CoinCurveData);
-#endif
-    (void)clearSubscriptions;
 }
 
 void RETileInstance::PlaceChildren() {
-    [[maybe_unused]] eng::Object* model = GetCurrentTransform();
-#ifdef FQ_HAS_COIN_VIEW
+    eng::Object* model = GetCurrentTransform();
     Place(EditorCoins, model);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     Place(EditorObstacles, model);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     Place(EditorDynamicSwitches, model);
-#endif
-#ifdef FQ_HAS_POWERUP_VIEW
     Place(EditorPowerups, model);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     Place(EditorCoinSets, model);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     Place(EditorCoinCurves, model);
-#endif
 }
 
 void RETileInstance::UnselectChildren() {
-#ifdef FQ_HAS_POWERUP_VIEW
     Unselect(EditorPowerups);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     Unselect(EditorObstacles);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     Unselect(EditorDynamicSwitches);
-#endif
-#ifdef FQ_HAS_COIN_VIEW
     Unselect(EditorCoins);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     Unselect(EditorCoinSets);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     Unselect(EditorCoinCurves);
-#endif
 }
 
-void RETileInstance::DrawChildRows([[maybe_unused]] int level) {
-#ifdef FQ_HAS_POWERUP_VIEW
+void RETileInstance::DrawChildRows(int level) {
     DrawRows(EditorPowerups, level);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     DrawRows(EditorObstacles, level);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     DrawRows(EditorDynamicSwitches, level);
-#endif
-#ifdef FQ_HAS_COIN_VIEW
     DrawRows(EditorCoins, level);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     DrawRows(EditorCoinSets, level);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     DrawRows(EditorCoinCurves, level);
-#endif
 }
 
 int RETileInstance::ChildPolyCount() const {
     int sum = 0;
-#ifdef FQ_HAS_POWERUP_VIEW
     sum += SumPolys(EditorPowerups);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     sum += SumPolys(EditorObstacles);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     sum += SumPolys(EditorDynamicSwitches);
-#endif
-#ifdef FQ_HAS_COIN_VIEW
     sum += SumPolys(EditorCoins);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     sum += SumPolys(EditorCoinSets);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     sum += SumPolys(EditorCoinCurves);
-#endif
     return sum;
 }
 
 void RETileInstance::AddChildPolyCounts() {
     // Keys in the order they first appear; single coins are not listed (the total has them).
-    [[maybe_unused]] const auto add = [this](const std::string& key, int count) {
+    const auto add = [this](const std::string& key, int count) {
         const auto it = std::find_if(m_PolyCounts.begin(), m_PolyCounts.end(),
                                      [&](const auto& entry) { return entry.first == key; });
         if (it == m_PolyCounts.end())
@@ -249,27 +180,17 @@ void RETileInstance::AddChildPolyCounts() {
         else
             it->second += count;
     };
-#ifdef FQ_HAS_COIN_SET_VIEW
     for (const auto& coinSet : EditorCoinSets)
         add("Coins", coinSet->_PolyCount);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     for (const auto& coinCurve : EditorCoinCurves)
         add("Coins", coinCurve->_PolyCount);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     for (const auto& obstacle : EditorObstacles)
         if (obstacle->data())
             add(std::string(eng::EnumName(obstacle->data()->ObsType())), obstacle->_PolyCount);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     for (size_t i = 0; i < EditorDynamicSwitches.size(); ++i)
         add("Dynamic Switch " + std::to_string(i), EditorDynamicSwitches[i]->_PolyCount);
-#endif
-#ifdef FQ_HAS_POWERUP_VIEW
     for (const auto& powerup : EditorPowerups)
         add("Powerups", powerup->_PolyCount);
-#endif
 }
 
 void RETileInstance::SelectChildObject(REBaseInstance& child) {
@@ -278,36 +199,23 @@ void RETileInstance::SelectChildObject(REBaseInstance& child) {
         child._OnClickedInHeirarchy();
 }
 
-void RETileInstance::RemoveChild([[maybe_unused]] REBaseInstance& child) {
-#ifdef FQ_HAS_POWERUP_VIEW
+void RETileInstance::RemoveChild(REBaseInstance& child) {
     if (auto* powerup = dynamic_cast<REPowerupInstance*>(&child))
         return RemoveFromTile(*powerup);
-#endif
-#ifdef FQ_HAS_OBSTACLE_VIEW
     if (auto* obstacle = dynamic_cast<REObstacleInstance*>(&child))
         return RemoveFromTile(*obstacle);
-#endif
-#ifdef FQ_HAS_SWITCH_VIEW
     if (auto* dynamicSwitch = dynamic_cast<REDynamicSwitchInstance*>(&child))
         return RemoveFromTile(*dynamicSwitch);
-#endif
-#ifdef FQ_HAS_COIN_VIEW
     if (auto* coin = dynamic_cast<RECoinInstance*>(&child))
         return RemoveFromTile(*coin);
-#endif
-#ifdef FQ_HAS_COIN_SET_VIEW
     if (auto* coinSet = dynamic_cast<RECoinSetInstance*>(&child))
         return RemoveFromTile(*coinSet);
-#endif
-#ifdef FQ_HAS_COIN_CURVE_VIEW
     if (auto* coinCurve = dynamic_cast<RECoinCurveInstance*>(&child))
         return RemoveFromTile(*coinCurve);
-#endif
 }
 
 // --- one kind at a time: removal, duplication and the record's notifications ---
 
-#ifdef FQ_HAS_POWERUP_VIEW
 void RETileInstance::RemoveFromTile(const REPowerupInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const REPowerupData& d) { tile.RemovePowerup(d); });
 }
@@ -317,15 +225,7 @@ void RETileInstance::OnPowerupCreated(REPowerupData& powerup) {
 void RETileInstance::OnPowerupRemoved(REPowerupData& powerup) {
     DropChild(EditorPowerups, powerup);
 }
-#else
-void RETileInstance::RemoveFromTile(const REPowerupInstance&) {}
-void RETileInstance::OnPowerupCreated(REPowerupData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnPowerupRemoved(REPowerupData&) {}
-#endif
 
-#ifdef FQ_HAS_OBSTACLE_VIEW
 void RETileInstance::RemoveFromTile(const REObstacleInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const REObstacleData& d) { tile.RemoveObstacle(d); });
 }
@@ -335,15 +235,7 @@ void RETileInstance::OnObstacleCreated(REObstacleData& obstacle) {
 void RETileInstance::OnObstacleRemoved(REObstacleData& obstacle) {
     DropChild(EditorObstacles, obstacle);
 }
-#else
-void RETileInstance::RemoveFromTile(const REObstacleInstance&) {}
-void RETileInstance::OnObstacleCreated(REObstacleData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnObstacleRemoved(REObstacleData&) {}
-#endif
 
-#ifdef FQ_HAS_SWITCH_VIEW
 void RETileInstance::RemoveFromTile(const REDynamicSwitchInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const REDynamicSwitchData& d) { tile.RemoveDynamicSwitch(d); });
 }
@@ -353,15 +245,7 @@ void RETileInstance::OnDynamicSwitchCreated(REDynamicSwitchData& dynamicSwitch) 
 void RETileInstance::OnDynamicSwitchRemoved(REDynamicSwitchData& dynamicSwitch) {
     DropChild(EditorDynamicSwitches, dynamicSwitch);
 }
-#else
-void RETileInstance::RemoveFromTile(const REDynamicSwitchInstance&) {}
-void RETileInstance::OnDynamicSwitchCreated(REDynamicSwitchData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnDynamicSwitchRemoved(REDynamicSwitchData&) {}
-#endif
 
-#ifdef FQ_HAS_COIN_VIEW
 void RETileInstance::RemoveFromTile(const RECoinInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const RECoinData& d) { tile.RemoveCoin(d); });
 }
@@ -371,15 +255,7 @@ void RETileInstance::OnCoinCreated(RECoinData& coin) {
 void RETileInstance::OnCoinRemoved(RECoinData& coin) {
     DropChild(EditorCoins, coin);
 }
-#else
-void RETileInstance::RemoveFromTile(const RECoinInstance&) {}
-void RETileInstance::OnCoinCreated(RECoinData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnCoinRemoved(RECoinData&) {}
-#endif
 
-#ifdef FQ_HAS_COIN_SET_VIEW
 void RETileInstance::RemoveFromTile(const RECoinSetInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const RECoinSetData& d) { tile.RemoveCoinSet(d); });
 }
@@ -389,15 +265,7 @@ void RETileInstance::OnCoinSetCreated(RECoinSetData& coinSet) {
 void RETileInstance::OnCoinSetRemoved(RECoinSetData& coinSet) {
     DropChild(EditorCoinSets, coinSet);
 }
-#else
-void RETileInstance::RemoveFromTile(const RECoinSetInstance&) {}
-void RETileInstance::OnCoinSetCreated(RECoinSetData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnCoinSetRemoved(RECoinSetData&) {}
-#endif
 
-#ifdef FQ_HAS_COIN_CURVE_VIEW
 void RETileInstance::RemoveFromTile(const RECoinCurveInstance& child) {
     QueueRemoval(child, [](RETileData& tile, const RECoinCurveData& d) { tile.RemoveCoinCurve(d); });
 }
@@ -407,13 +275,6 @@ void RETileInstance::OnCoinCurveCreated(RECoinCurveData& coinCurve) {
 void RETileInstance::OnCoinCurveRemoved(RECoinCurveData& coinCurve) {
     DropChild(EditorCoinCurves, coinCurve);
 }
-#else
-void RETileInstance::RemoveFromTile(const RECoinCurveInstance&) {}
-void RETileInstance::OnCoinCurveCreated(RECoinCurveData&) {
-    m_SelectNextCreatedObject = false;
-}
-void RETileInstance::OnCoinCurveRemoved(RECoinCurveData&) {}
-#endif
 
 // Duplication: the copy comes back through the created notification, revealed in this tile.
 void RETileInstance::Duplicate(const REPowerupData& powerup) {
