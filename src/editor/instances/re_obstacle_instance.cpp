@@ -482,8 +482,9 @@ void REObstacleInstance::OnCoinSetCreated(RECoinSetData& coinSet) {
         return;
     auto instance = std::make_shared<RECoinSetInstance>(*this, *found, false);
     EditorCoinSets.push_back(instance);
-    if (eng::Object* model = ObstacleMesh.Get())
-        instance->_AddToScene(model, coinSet.Position());
+    // While the model is on its way the set waits for it, as the sets placed with it do.
+    if (ObstacleMesh || m_Model.Loading())
+        instance->_AddToScene(ObstacleMesh.Get(), coinSet.Position());
     if (TileParent)
         TileParent->_SetDirty();
 }
