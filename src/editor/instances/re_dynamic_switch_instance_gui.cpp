@@ -54,6 +54,9 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
     const std::vector<std::shared_ptr<REObstacleData>>& obstacles = TileParent->data()->Obstacles;
     UpdateObstacleList();
     ImGui::SameLine();
+    // The record changes its link without telling its views (an obstacle before it was removed):
+    // the dropdown shows what the record holds, so that only a pick writes it.
+    m_ObstacleToLinkDropdown.SetSelectedItemIndex(Data->LinkedObstacleIndex());
     const int picked = m_ObstacleToLinkDropdown.List(m_ObstacleToLinkDropdownContent);
     if (picked == Data->LinkedObstacleIndex() || picked < 0 ||
         static_cast<size_t>(picked) >= obstacles.size())

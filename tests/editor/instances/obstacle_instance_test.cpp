@@ -2,6 +2,7 @@
 // the obstacle's own coin sets, path lines that follow the tile, and models that load once, in a
 // live editor scene drawn by no renderer.
 #include "editor/core/re_main.h"
+#include "editor/headless_gui.h"
 #include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_dynamic_switch_instance.h"
 #include "editor/instances/re_obstacle_instance.h"
@@ -318,6 +319,20 @@ TEST_F(ObstacleFixture, TheSwitchListsTheKindsOfItsOwnTile) {
     EXPECT_TRUE(REDynamicSwitchInstance::m_ObstacleToLinkDropdownContent.empty());
     Switch().UpdateObstacleList();
     EXPECT_EQ(REDynamicSwitchInstance::m_ObstacleToLinkDropdownContent.size(), 2u);
+}
+
+TEST_F(ObstacleFixture, TheSwitchInspectorKeepsALinkThatTheTileRenumbered) {
+    data->CreateNewObstacle();
+    SwitchRecord().SetLinkedObstacleIndex(1);
+    testing::HeadlessGui gui;
+    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    // The first obstacle goes: the record now links the one left, at index 0.
+    data->RemoveObstacle(*data->Obstacles[0]);
+    ASSERT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
+    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    EXPECT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
+    EXPECT_FALSE(data->Obstacles[0]->LinkedObstacle()) << "drawing the inspector picked nothing";
+    EXPECT_NE(testing::HeadlessGui::Item("Linked Obstacle:"), nullptr);
 }
 
 // --- path lines, models and coin sets ---
