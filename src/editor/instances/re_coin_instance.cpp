@@ -32,6 +32,10 @@ RECoinInstance::~RECoinInstance() {
     Data->SubscribedEditorCoins.Remove(this);
 }
 
+eng::Object* RECoinInstance::Mesh() const {
+    return CoinMesh.Get();
+}
+
 void RECoinInstance::_DrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }

@@ -31,7 +31,8 @@ public:
 
     const std::shared_ptr<RECoinData>& data() const { return Data; }
     RETileInstance& Tile() const { return *TileParent; }
-    eng::Object* Mesh() const { return CoinMesh.Get(); }
+    // The model, or nullptr while there is none.
+    eng::Object* Mesh() const;
 
     // --- REBaseInstance ---
     void _DrawGUIInHierarchy(int level) override;
