@@ -19,6 +19,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+class AssetStore;
+}
+
 namespace fq {
 
 class REPowerupData;
@@ -83,10 +87,11 @@ private:
     REGUIVector3Widget m_PositionWidget;
     eng::Ref<eng::Object> PowerupMesh;
     std::string m_SpawnChanceStr = "0";
-    AssetReference assetReference; // what the current model was loaded from
-    uint64_t m_Load = 0;           // the latest model request; older completions are dropped
-    bool m_HoldsAsset = false;     // a load of assetReference is counted for this instance
-    bool m_InScene = false;        // placed, with or without a model (SpecialItem has none)
+    AssetReference assetReference;       // what the current model was loaded from
+    uint64_t m_Load = 0;                 // the latest model request; older completions are dropped
+    bool m_HoldsAsset = false;           // a load of assetReference is counted for this instance
+    eng::AssetStore* m_Assets = nullptr; // the store that counts it
+    bool m_InScene = false;              // placed, with or without a model (SpecialItem has none)
 };
 
 } // namespace fq
