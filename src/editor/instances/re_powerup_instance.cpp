@@ -59,10 +59,6 @@ REPowerupInstance::~REPowerupInstance() {
     ++m_Load;
 }
 
-eng::Object* REPowerupInstance::Mesh() const {
-    return PowerupMesh.Get();
-}
-
 void REPowerupInstance::_DrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }

@@ -40,9 +40,6 @@ public:
     REPowerupInstance& operator=(const REPowerupInstance&) = delete;
 
     const std::shared_ptr<REPowerupData>& data() const { return Data; }
-    RETileInstance& Tile() const { return *TileParent; }
-    // The model, or nullptr while there is none.
-    eng::Object* Mesh() const;
 
     // The power-up type names in enumeration order, as the type list shows them.
     static const std::vector<std::string>& PowerupTypeNames();
