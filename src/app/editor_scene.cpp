@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "editor/core/re_main.h"
+#include "editor/instances/re_coin_model.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
@@ -50,6 +51,7 @@ void BuildEditor(eng::Scene& scene, Application& app) {
     tiles.LoadFromAssets(assets);
     obstacles.LoadFromAssets(assets);
     powerups.LoadFromAssets(assets);
+    RECoinModel::RegisterResources(app.Engine().Assets());
 
     REMain& editor = scene.CreateObject("Editor").AddComponent<REMain>();
     editor.tilePrefabs = &tiles;

@@ -1,0 +1,19 @@
+#include "editor/instances/re_bounds_lines.h"
+
+#include "engine/render/render_system.h"
+
+namespace fq {
+
+void DrawBoundsLines(eng::RenderSystem& rendering, eng::Vec3 min, eng::Vec3 max, eng::Vec4 color) {
+    // Corner i takes max on the axes whose bit is set (x: 1, y: 2, z: 4); an edge joins two
+    // corners that differ in one bit.
+    const auto corner = [&](int i) {
+        return eng::Vec3((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z);
+    };
+    for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+            if (!(i & bit))
+                rendering.DrawLine(corner(i), corner(i | bit), color);
+}
+
+} // namespace fq

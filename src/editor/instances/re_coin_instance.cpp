@@ -1,0 +1,123 @@
+#include "editor/instances/re_coin_instance.h"
+
+#include "editor/core/re_gui_controls.h"
+#include "editor/core/re_main.h"
+#include "editor/core/re_utility.h"
+#include "editor/instances/re_coin_model.h"
+#include "editor/instances/re_content_keys.h"
+#include "editor/instances/re_inspector_area.h"
+#include "editor/instances/re_leaf_row.h"
+#include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_coin_data.h"
+#include "editor/model/re_tile_data.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+
+namespace fq {
+
+namespace {
+constexpr float kGap = 8.0f; // virtual units between the inspector's rows
+}
+
+RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data,
+                               bool clearSubscriptions)
+    : Data(std::move(data)), TileParent(&tile) {
+    if (clearSubscriptions)
+        Data->SubscribedEditorCoins = {};
+    Data->SubscribedEditorCoins.Add(this);
+    m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionModified(position); };
+}
+
+RECoinInstance::~RECoinInstance() {
+    Data->SubscribedEditorCoins.Remove(this);
+}
+
+void RECoinInstance::_DrawGUIInHierarchy(int level) {
+    DrawLeafHierarchyRow(*this, level);
+}
+
+bool RECoinInstance::_DrawInspectorWindow() {
+    _DrawInspectorHeader("Coin Inspector");
+    BeginInspectorArea(this, &_InspectorScrollVector);
+    REUtility::Label("Position:");
+    m_PositionWidget.OnDraw();
+    reui::Space(kGap);
+    if (reui::Button("Remove Coin from Tile"))
+        TileParent->RemoveFromTile(*this);
+    return EndInspectorArea(&_InspectorScrollVector);
+}
+
+void RECoinInstance::_OnScreenSizeChanged() {
+    RETileInstance::UpdateInspectorRect();
+}
+
+std::string RECoinInstance::_GetHeirarchyName() {
+    return "Coin " + REPositionRowText(Data->Position());
+}
+
+void RECoinInstance::_UpdateGUIWidgets() {
+    m_PositionWidget.SetPosition(Data->Position());
+    m_PositionWidget.UpdateStrings();
+}
+
+void RECoinInstance::_OnClickedInHeirarchy() {
+    _UpdateGUIWidgets();
+    REBaseInstance::_OnClickedInHeirarchy();
+}
+
+void RECoinInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 position) {
+    std::weak_ptr<REBaseInstance> self = weak_from_this();
+    TileParent->DelayedCall([self, position] {
+        auto coin = std::static_pointer_cast<RECoinInstance>(self.lock());
+        if (!coin)
+            return;
+        eng::Log::Info("RECoinInstance._AddToScene");
+        coin->_RemoveFromScene();
+        eng::Object* model = RECoinModel::Create(coin->TileParent->GetCurrentTransform(), coin, true, false);
+        coin->CoinMesh = model;
+        coin->_PolyCount = REUtility::CalculateObjectTriangleCount(model);
+        coin->_SetPosition(position);
+    });
+}
+
+void RECoinInstance::_SetPosition(eng::Vec3 position) {
+    if (eng::Object* mesh = CoinMesh.Get())
+        mesh->SetLocalPosition(position);
+}
+
+void RECoinInstance::_RemoveFromScene() {
+    RECoinModel::Destroy(CoinMesh.Get());
+    CoinMesh = nullptr;
+    _PolyCount = 0;
+}
+
+eng::Vec3 RECoinInstance::_GetWorldPosition() {
+    if (eng::Object* mesh = CoinMesh.Get())
+        return mesh->Position();
+    if (eng::Object* tile = TileParent->GetCurrentTransform())
+        return tile->Position();
+    return eng::Vec3(0.0f);
+}
+
+void RECoinInstance::_OnPostRender() {
+    TileParent->_OnPostRender();
+}
+
+void RECoinInstance::_Update(float frameTime) {
+    REContentKeys keys;
+    keys.position = [this] { return Data->Position(); };
+    keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
+    keys.duplicate = [this] { TileParent->Duplicate(*Data); };
+    keys.Apply(frameTime);
+}
+
+void RECoinInstance::OnCoinDataPositionChanged(eng::Vec3 position) {
+    _SetPosition(position);
+    _UpdateGUIWidgets();
+}
+
+void RECoinInstance::OnGUIPositionModified(eng::Vec3 position) {
+    Data->SetPosition(position);
+}
+
+} // namespace fq

@@ -1,0 +1,226 @@
+#include "editor/instances/re_dynamic_switch_instance.h"
+
+#include "editor/core/re_main.h"
+#include "editor/core/re_material_manager.h"
+#include "editor/core/re_settings.h"
+#include "editor/core/re_utility.h"
+#include "editor/instances/re_bounds_lines.h"
+#include "editor/instances/re_coin_set_instance.h"
+#include "editor/instances/re_obstacle_instance.h"
+#include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_dynamic_switch_data.h"
+#include "editor/model/re_obstacle_data.h"
+#include "editor/model/re_tile_data.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/object.h"
+#include "run/assets/obstacle_prefabs.h"
+#include "run/levels/obstacle_type.h"
+
+namespace fq {
+
+std::vector<std::string> REDynamicSwitchInstance::m_ObstacleToLinkDropdownContent;
+
+REDynamicSwitchInstance::REDynamicSwitchInstance() = default;
+
+REDynamicSwitchInstance::REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data,
+                                                 RETileInstance& tile, bool clearSubscriptions)
+    : Data(std::move(data)), TileParent(&tile) {
+    if (clearSubscriptions)
+        Data->SubscribedSwitches = {};
+    Data->SubscribedSwitches.Add(this);
+
+    m_PositionWidget.OnPositionChanged = [this](eng::Vec3 v) { Data->SetStartPosition(v); };
+    m_RotationWidget.OnPositionChanged = [this](eng::Vec3 v) { Data->SetStartRotation(v); };
+
+    if (m_ObstacleToLinkDropdownContent.empty())
+        UpdateObstacleList();
+    // Held by this instance, so the tile never calls one that has gone.
+    m_ObstacleAmountSubscription = tile.ObstacleAmountChanged.Subscribe([this] { UpdateObstacleList(); });
+
+    _UpdateGUIWidgets();
+}
+
+REDynamicSwitchInstance::~REDynamicSwitchInstance() {
+    if (Data)
+        Data->SubscribedSwitches.Remove(this);
+}
+
+std::string REDynamicSwitchInstance::_GetHeirarchyName() {
+    return "DynamicSwitch: " + std::to_string(Data ? Data->LinkedObstacleIndex() : 0);
+}
+
+void REDynamicSwitchInstance::_UpdateGUIWidgets() {
+    if (!Data)
+        return;
+    m_PositionWidget.SetPosition(Data->StartPosition());
+    m_RotationWidget.SetPosition(Data->StartRotation());
+    m_ObstacleToLinkDropdown.SetSelectedItemIndex(Data->LinkedObstacleIndex());
+}
+
+void REDynamicSwitchInstance::UpdateObstacleList() {
+    // The tile's obstacle records, in the order of its obstacle views.
+    m_ObstacleToLinkDropdownContent.clear();
+    if (!TileParent || !TileParent->data())
+        return;
+    for (const std::shared_ptr<REObstacleData>& obstacle : TileParent->data()->Obstacles)
+        m_ObstacleToLinkDropdownContent.push_back(
+            EnumNamesOf(ZRObstacleType{}).NameOrNumber(obstacle->ObsType()));
+}
+
+void REDynamicSwitchInstance::UpdateInspectorRect() {
+    RETileInstance::UpdateInspectorRect();
+}
+
+// --- the scene ---
+
+void REDynamicSwitchInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
+    SetMesh();
+}
+
+void REDynamicSwitchInstance::SetMesh() {
+    _RemoveFromScene();
+    REMain* editor = REMain::Instance;
+    if (!editor || !editor->obstaclePrefabs || !Data)
+        return;
+    m_Model.Load(&editor->GetEngine(), editor->obstaclePrefabs->dynamicSwitch, nullptr,
+                 [this](eng::Object& model) { OnModelLoaded(model); });
+}
+
+void REDynamicSwitchInstance::OnModelLoaded(eng::Object& model) {
+    switchMesh = &model;
+    REMaterialManager::SetAllChildRenderersBasic(&model, false, false);
+    REUtility::ApplyMeshCollidersToGameObject(&model);
+    REUtility::CalculateColliderBounds(&model, m_BoundsMin, m_BoundsMax);
+    REUtility::ApplyMouseSelectorsToGameObject(&model, weak_from_this().lock());
+    _PolyCount = REUtility::CalculateObjectTriangleCount(&model);
+    REObstacleInstance::ParentObjectToTile(&model, TileParent);
+    model.SetLocalPosition(Data->StartPosition());
+    model.SetLocalEulerAngles(Data->StartRotation());
+    UpdateObstacleList();
+    _UpdateGUIWidgets();
+    InvokeDelayedActions();
+}
+
+void REDynamicSwitchInstance::_RemoveFromScene() {
+    m_Model.Release();
+    switchMesh = nullptr;
+    _PolyCount = 0;
+}
+
+eng::Vec3 REDynamicSwitchInstance::_GetWorldPosition() {
+    if (eng::Object* model = switchMesh.Get())
+        return model->Position();
+    return eng::Vec3(0.0f);
+}
+
+void REDynamicSwitchInstance::_OnPostRender() {
+    if (TileParent)
+        TileParent->_OnPostRender();
+    REMain* editor = REMain::Instance;
+    if (!editor)
+        return;
+    const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
+    DrawBoundsLines(editor->GetEngine().Rendering(), c + m_BoundsMin, c + m_BoundsMax,
+                    RESettings::BoundsColor);
+}
+
+void REDynamicSwitchInstance::RemoveChild(REBaseInstance& child) {
+    // A switch record has no coin sets; a set's view asking to go is only unselected.
+    if (!dynamic_cast<RECoinSetInstance*>(&child))
+        return;
+    REMain* editor = REMain::Instance;
+    if (!editor)
+        return;
+    std::weak_ptr<REBaseInstance> weak = child.weak_from_this();
+    editor->PendingGUIOperations.push_back([weak] {
+        if (REMain* live = REMain::Instance)
+            if (const std::shared_ptr<REBaseInstance> instance = weak.lock())
+                live->UnselectObjectIfSelected(instance);
+    });
+}
+
+// --- keyboard editing ---
+
+void REDynamicSwitchInstance::ApplyKeys(const REPoseKeys& keys, float frameTime) {
+    if (!Data)
+        return;
+    REDynamicSwitchData& d = *Data;
+    eng::Vec3 p(0.0f);
+    if (keys.w)
+        p.z += RESettings::ObjectMoveSpeedZ * frameTime;
+    if (keys.s)
+        p.z -= RESettings::ObjectMoveSpeedZ * frameTime;
+    if (keys.a)
+        p.x -= RESettings::ObjectMoveSpeedX * frameTime;
+    // Control or Command with D duplicates instead.
+    if (keys.d && !keys.command)
+        p.x += RESettings::ObjectMoveSpeedX * frameTime;
+    if (keys.r)
+        p.y += RESettings::ObjectMoveSpeedY * frameTime;
+    if (keys.f)
+        p.y -= RESettings::ObjectMoveSpeedY * frameTime;
+    d.SetStartPosition(d.StartPosition() + p);
+
+    eng::Vec3 r(0.0f);
+    if (keys.q)
+        r.y -= RESettings::ObjectMoveSpeedRot * frameTime;
+    if (keys.e)
+        r.y += RESettings::ObjectMoveSpeedRot * frameTime;
+    d.SetStartRotation(d.StartRotation() + r);
+    if (keys.comma)
+        d.SetStartRotation(d.StartRotation() + eng::Vec3(0.0f, 90.0f, 0.0f));
+    if (keys.period)
+        d.SetStartRotation(d.StartRotation() - eng::Vec3(0.0f, 90.0f, 0.0f));
+
+    if (keys.dPressed && keys.command && TileParent)
+        TileParent->Duplicate(d);
+
+    if (keys.leftBracket) {
+        eng::Vec3 position = d.StartPosition();
+        position.x = LaneStepLeft(position.x);
+        d.SetStartPosition(position);
+    }
+    if (keys.rightBracket) {
+        eng::Vec3 position = d.StartPosition();
+        position.x = LaneStepRight(position.x);
+        d.SetStartPosition(position);
+    }
+}
+
+// --- the record's notifications ---
+
+void REDynamicSwitchInstance::MarkTileDirty() {
+    if (TileParent && TileParent->data())
+        TileParent->data()->SetIsDirty(true);
+}
+
+void REDynamicSwitchInstance::OnPositionsChanged(eng::Vec3 position) {
+    if (eng::Object* model = switchMesh.Get())
+        model->SetLocalPosition(position);
+    _UpdateGUIWidgets();
+    MarkTileDirty();
+}
+
+void REDynamicSwitchInstance::OnRotationsChanged(eng::Vec3 rotation) {
+    if (eng::Object* model = switchMesh.Get())
+        model->SetLocalEulerAngles(rotation);
+    _UpdateGUIWidgets();
+    MarkTileDirty();
+}
+
+void REDynamicSwitchInstance::OnScaleChanged(float scale) {
+    eng::Log::Info("REDynamicSwitchInstance.OnScaleChanged");
+    if (eng::Object* model = switchMesh.Get())
+        model->SetLocalScale(eng::Vec3(scale));
+    _UpdateGUIWidgets();
+    MarkTileDirty();
+}
+
+void REDynamicSwitchInstance::OnLinkedObstacleIndexChanged(int /*index*/) {
+    _UpdateGUIWidgets();
+    MarkTileDirty();
+}
+
+} // namespace fq
