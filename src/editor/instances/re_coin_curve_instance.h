@@ -39,7 +39,6 @@ public:
     RECoinCurveInstance& operator=(const RECoinCurveInstance&) = delete;
 
     const std::shared_ptr<RECoinCurveData>& data() const { return Data; }
-    REBaseInstance* GetParent() const { return Parent; }
     const std::optional<std::vector<eng::Ref<eng::Object>>>& Meshes() const { return CoinMeshes; }
 
     // The jump kinds in value order, as the dropdown shows them.

@@ -32,10 +32,6 @@ RECoinInstance::~RECoinInstance() {
     Data->SubscribedEditorCoins.Remove(this);
 }
 
-eng::Object* RECoinInstance::Mesh() const {
-    return CoinMesh.Get();
-}
-
 void RECoinInstance::_DrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }

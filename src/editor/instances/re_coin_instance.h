@@ -30,9 +30,6 @@ public:
     RECoinInstance& operator=(const RECoinInstance&) = delete;
 
     const std::shared_ptr<RECoinData>& data() const { return Data; }
-    RETileInstance& Tile() const { return *TileParent; }
-    // The model, or nullptr while there is none.
-    eng::Object* Mesh() const;
 
     // --- REBaseInstance ---
     void _DrawGUIInHierarchy(int level) override;

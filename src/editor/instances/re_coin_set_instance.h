@@ -38,7 +38,6 @@ public:
     RECoinSetInstance& operator=(const RECoinSetInstance&) = delete;
 
     const std::shared_ptr<RECoinSetData>& data() const { return Data; }
-    REBaseInstance* GetParent() const { return Parent; }
     // The coin models, one slot per coin position; none while the set is not placed.
     const std::optional<std::vector<eng::Ref<eng::Object>>>& Meshes() const { return CoinMeshes; }
 

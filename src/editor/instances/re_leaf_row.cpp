@@ -5,7 +5,6 @@
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/model/re_json_parsing.h"
-#include "engine/ui/imgui/gui_items.h"
 
 #include <imgui.h>
 #include <string>
@@ -24,7 +23,7 @@ void DrawLeafHierarchyRow(REBaseInstance& object, int level) {
         REUtility::Label(name, RESettings::LabelSelectedStyle());
     else
         REUtility::Label(name);
-    eng::gui::NoteLastItem(name);
+    // The label notes itself for the driver.
     bool clicked = false;
     REUtility::CheckLastGUIObjectMouseDown([&] { clicked = true; });
     ImGui::PopID();

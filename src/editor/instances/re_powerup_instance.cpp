@@ -59,10 +59,6 @@ REPowerupInstance::~REPowerupInstance() {
     ++m_Load;
 }
 
-eng::Object* REPowerupInstance::Mesh() const {
-    return PowerupMesh.Get();
-}
-
 void REPowerupInstance::_DrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }
@@ -142,9 +138,8 @@ void REPowerupInstance::ReleaseModel() {
     if (eng::Object* mesh = PowerupMesh.Get(); mesh && !mesh->PendingDestroy())
         mesh->GetScene().Destroy(*mesh);
     PowerupMesh = nullptr;
-    if (m_HoldsAsset && assetReference)
-        if (REMain* editor = REMain::Instance)
-            editor->GetEngine().Assets().Release(*assetReference);
+    if (m_HoldsAsset && assetReference && m_Assets)
+        m_Assets->Release(*assetReference);
     m_HoldsAsset = false;
     _PolyCount = 0;
 }
@@ -194,6 +189,7 @@ void REPowerupInstance::SetMeshFromType(PowerUpType type) {
             return;
         }
         owner->m_HoldsAsset = true;
+        owner->m_Assets = &assets;
         eng::Object& model = assets.Instantiate(*asset, REMain::Instance->GetScene());
         owner->OnModelLoaded(load, model);
     });

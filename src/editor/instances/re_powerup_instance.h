@@ -19,6 +19,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+class AssetStore;
+}
+
 namespace fq {
 
 class REPowerupData;
@@ -36,9 +40,6 @@ public:
     REPowerupInstance& operator=(const REPowerupInstance&) = delete;
 
     const std::shared_ptr<REPowerupData>& data() const { return Data; }
-    RETileInstance& Tile() const { return *TileParent; }
-    // The model, or nullptr while there is none.
-    eng::Object* Mesh() const;
 
     // The power-up type names in enumeration order, as the type list shows them.
     static const std::vector<std::string>& PowerupTypeNames();
@@ -83,10 +84,11 @@ private:
     REGUIVector3Widget m_PositionWidget;
     eng::Ref<eng::Object> PowerupMesh;
     std::string m_SpawnChanceStr = "0";
-    AssetReference assetReference; // what the current model was loaded from
-    uint64_t m_Load = 0;           // the latest model request; older completions are dropped
-    bool m_HoldsAsset = false;     // a load of assetReference is counted for this instance
-    bool m_InScene = false;        // placed, with or without a model (SpecialItem has none)
+    AssetReference assetReference;       // what the current model was loaded from
+    uint64_t m_Load = 0;                 // the latest model request; older completions are dropped
+    bool m_HoldsAsset = false;           // a load of assetReference is counted for this instance
+    eng::AssetStore* m_Assets = nullptr; // the store that counts it
+    bool m_InScene = false;              // placed, with or without a model (SpecialItem has none)
 };
 
 } // namespace fq
