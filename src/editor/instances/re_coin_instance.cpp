@@ -26,6 +26,9 @@ RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData>
         Data->SubscribedEditorCoins = {};
     Data->SubscribedEditorCoins.Add(this);
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionModified(position); };
+    // Filled now, not only on a click in the hierarchy: a coin picked in the 3D view would
+    // otherwise show zeros, and editing one field would write them into the other two.
+    _UpdateGUIWidgets();
 }
 
 RECoinInstance::~RECoinInstance() {

@@ -21,7 +21,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/imgui/gui_items.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -378,6 +380,25 @@ TEST_F(CoinFixture, TileContentTellsItsTileAndLeavesItsRecord) {
     coin.reset();
     EXPECT_TRUE(powerupData->SubscribedPowerups.Empty());
     EXPECT_TRUE(coinData->SubscribedEditorCoins.Empty());
+}
+
+TEST_F(CoinFixture, ACoinPickedInTheSceneShowsItsPosition) {
+    auto tile = std::make_shared<RETileInstance>(std::make_shared<RETileData>(), false);
+    auto coin = std::make_shared<RECoinInstance>(
+        *tile, std::make_shared<RECoinData>(eng::Vec3(-1.5f, 0.75f, 12.0f)), false);
+    // Selected as a click on its model selects it, without its hierarchy row.
+    editor->SetSelectedHeirarchyObject(coin);
+    engine.Frame(1.0f / 60.0f);
+    const std::vector<std::string>& texts = eng::gui::TextsLastFrame();
+    const auto shows = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("Coin Inspector"));
+    EXPECT_TRUE(shows("-1.5")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shows("0.75"));
+    EXPECT_TRUE(shows("12"));
+    editor->UnselectAllObjects();
 }
 
 TEST_F(CoinFixture, SelectedSetsMoveByTheEditorsKeysAndCopyThroughTheirParent) {
