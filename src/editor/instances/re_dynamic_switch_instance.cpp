@@ -24,8 +24,8 @@ std::vector<std::string> REDynamicSwitchInstance::m_ObstacleToLinkDropdownConten
 
 REDynamicSwitchInstance::REDynamicSwitchInstance() = default;
 
-REDynamicSwitchInstance::REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data, RETileInstance& tile,
-                                                 bool clearSubscriptions)
+REDynamicSwitchInstance::REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data,
+                                                 RETileInstance& tile, bool clearSubscriptions)
     : Data(std::move(data)), TileParent(&tile) {
     if (clearSubscriptions)
         Data->SubscribedSwitches = {};
@@ -65,7 +65,8 @@ void REDynamicSwitchInstance::UpdateObstacleList() {
     if (!TileParent || !TileParent->data())
         return;
     for (const std::shared_ptr<REObstacleData>& obstacle : TileParent->data()->Obstacles)
-        m_ObstacleToLinkDropdownContent.push_back(EnumNamesOf(ZRObstacleType{}).NameOrNumber(obstacle->ObsType()));
+        m_ObstacleToLinkDropdownContent.push_back(
+            EnumNamesOf(ZRObstacleType{}).NameOrNumber(obstacle->ObsType()));
 }
 
 void REDynamicSwitchInstance::UpdateInspectorRect() {
@@ -121,7 +122,8 @@ void REDynamicSwitchInstance::_OnPostRender() {
     if (!editor)
         return;
     const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
-    DrawBoundsLines(editor->GetEngine().Rendering(), c + m_BoundsMin, c + m_BoundsMax, RESettings::BoundsColor);
+    DrawBoundsLines(editor->GetEngine().Rendering(), c + m_BoundsMin, c + m_BoundsMax,
+                    RESettings::BoundsColor);
 }
 
 void REDynamicSwitchInstance::RemoveChild(REBaseInstance& child) {

@@ -28,7 +28,8 @@ public:
     REDynamicSwitchInstance();
     // Made by the tile instance only. `clearSubscriptions` empties the record's views first (a
     // freshly copied record). The tile outlives the instance.
-    REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data, RETileInstance& tile, bool clearSubscriptions);
+    REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitchData> data, RETileInstance& tile,
+                            bool clearSubscriptions);
     ~REDynamicSwitchInstance() override;
     REDynamicSwitchInstance(const REDynamicSwitchInstance&) = delete;
     REDynamicSwitchInstance& operator=(const REDynamicSwitchInstance&) = delete;

@@ -54,8 +54,12 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
     const std::vector<std::shared_ptr<REObstacleData>>& obstacles = TileParent->data()->Obstacles;
     UpdateObstacleList();
     ImGui::SameLine();
+    // The record changes its link without telling its views (an obstacle before it was removed):
+    // the dropdown shows what the record holds, so that only a pick writes it.
+    m_ObstacleToLinkDropdown.SetSelectedItemIndex(Data->LinkedObstacleIndex());
     const int picked = m_ObstacleToLinkDropdown.List(m_ObstacleToLinkDropdownContent);
-    if (picked == Data->LinkedObstacleIndex() || picked < 0 || static_cast<size_t>(picked) >= obstacles.size())
+    if (picked == Data->LinkedObstacleIndex() || picked < 0 ||
+        static_cast<size_t>(picked) >= obstacles.size())
         return;
     // The obstacle linked before keeps its flag: another switch may still set it off.
     obstacles[static_cast<size_t>(picked)]->SetLinkedObstacle(true);
@@ -63,7 +67,8 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
 }
 
 void REDynamicSwitchInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove DynamicSwitch from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && TileParent)
+    if (reui::Button("Remove DynamicSwitch from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) &&
+        TileParent)
         TileParent->RemoveFromTile(*this);
 }
 

@@ -96,7 +96,8 @@ void REObstacleInstance::BuildDropdownContents() {
         m_HitSoundDropdownContent =
             NamesInValueOrder<ObstacleHitSound>(static_cast<int>(ObstacleHitSound::HIT_CONTAINER) + 1);
     if (m_IdleSoundDropdownContent.empty())
-        m_IdleSoundDropdownContent = NamesInValueOrder<ObstacleIdleSound>(static_cast<int>(ObstacleIdleSound::CAR) + 1);
+        m_IdleSoundDropdownContent =
+            NamesInValueOrder<ObstacleIdleSound>(static_cast<int>(ObstacleIdleSound::CAR) + 1);
     if (m_AnimationOverrideDropDownContent.empty())
         m_AnimationOverrideDropDownContent =
             NamesInValueOrder<ObstacleAnimation>(static_cast<int>(ObstacleAnimation::SWIM) + 1);
@@ -152,11 +153,13 @@ void REObstacleInstance::SetMeshFromType(ZRObstacleType type) {
     if (!editor || !editor->obstaclePrefabs)
         return;
     // The editor shows every obstacle in the suburb's art, whatever its segment's theme.
-    const AssetReference reference = editor->obstaclePrefabs->CreateMeshForObstacleType(type, enCellTheme::Suburb);
+    const AssetReference reference =
+        editor->obstaclePrefabs->CreateMeshForObstacleType(type, enCellTheme::Suburb);
     if (!reference)
         return;
     // The slot belongs to this instance: a load that arrives after it has gone reaches no one.
-    m_Model.Load(&editor->GetEngine(), reference, nullptr, [this](eng::Object& model) { OnModelLoaded(model); });
+    m_Model.Load(&editor->GetEngine(), reference, nullptr,
+                 [this](eng::Object& model) { OnModelLoaded(model); });
 }
 
 void REObstacleInstance::OnModelLoaded(eng::Object& model) {
@@ -346,7 +349,8 @@ void REObstacleInstance::ApplyKeys(const REPoseKeys& keys, float frameTime) {
         laneStep(&LaneStepRight);
 }
 
-void REObstacleInstance::UpdatePreviewCopy(eng::Ref<eng::Object>& copy, eng::Vec3 position, eng::Vec3 rotation) {
+void REObstacleInstance::UpdatePreviewCopy(eng::Ref<eng::Object>& copy, eng::Vec3 position,
+                                           eng::Vec3 rotation) {
     if (REVectorsEqual(position, Data->StartPosition()) && REVectorsEqual(rotation, Data->StartRotation())) {
         DestroyObject(copy);
         return;
@@ -471,23 +475,24 @@ void REObstacleInstance::OnAnimateBoolChanged(bool /*animate*/) {
 // --- coin sets ---
 
 void REObstacleInstance::OnCoinSetCreated(RECoinSetData& coinSet) {
-    const auto found = std::find_if(Data->CoinSetData.begin(), Data->CoinSetData.end(),
-                                    [&](const std::shared_ptr<RECoinSetData>& item) { return item.get() == &coinSet; });
+    const auto found =
+        std::find_if(Data->CoinSetData.begin(), Data->CoinSetData.end(),
+                     [&](const std::shared_ptr<RECoinSetData>& item) { return item.get() == &coinSet; });
     if (found == Data->CoinSetData.end())
         return;
     auto instance = std::make_shared<RECoinSetInstance>(*this, *found, false);
     EditorCoinSets.push_back(instance);
-    if (eng::Object* model = ObstacleMesh.Get())
-        instance->_AddToScene(model, coinSet.Position());
+    // While the model is on its way the set waits for it, as the sets placed with it do.
+    if (ObstacleMesh || m_Model.Loading())
+        instance->_AddToScene(ObstacleMesh.Get(), coinSet.Position());
     if (TileParent)
         TileParent->_SetDirty();
 }
 
 void REObstacleInstance::OnCoinSetRemoved(RECoinSetData& coinSet) {
-    const auto found = std::find_if(EditorCoinSets.begin(), EditorCoinSets.end(),
-                                    [&](const std::shared_ptr<RECoinSetInstance>& item) {
-                                        return item->data().get() == &coinSet;
-                                    });
+    const auto found = std::find_if(
+        EditorCoinSets.begin(), EditorCoinSets.end(),
+        [&](const std::shared_ptr<RECoinSetInstance>& item) { return item->data().get() == &coinSet; });
     if (found == EditorCoinSets.end())
         return;
     const std::shared_ptr<RECoinSetInstance> instance = *found;

@@ -31,7 +31,8 @@ public:
     REObstacleInstance();
     // Made by the tile instance only. `clearSubscribedObstacles` empties the record's views first
     // (a freshly copied record). The tile outlives the instance.
-    REObstacleInstance(std::shared_ptr<REObstacleData> data, RETileInstance& tile, bool clearSubscribedObstacles);
+    REObstacleInstance(std::shared_ptr<REObstacleData> data, RETileInstance& tile,
+                       bool clearSubscribedObstacles);
     ~REObstacleInstance() override;
     REObstacleInstance(const REObstacleInstance&) = delete;
     REObstacleInstance& operator=(const REObstacleInstance&) = delete;

@@ -144,12 +144,14 @@ void REObstacleInstance::DrawAnimationOverrideDropDownWidget() {
     REUtility::Label("Animation Override:");
     ImGui::SameLine();
     ObstacleAnimation animation{};
-    if (Picked(m_AnimationOverrideDropDown, m_AnimationOverrideDropDownContent, Data->AnimationOverride(), animation))
+    if (Picked(m_AnimationOverrideDropDown, m_AnimationOverrideDropDownContent, Data->AnimationOverride(),
+               animation))
         Data->SetAnimationOverride(animation);
 }
 
 void REObstacleInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove Obstacle from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && TileParent)
+    if (reui::Button("Remove Obstacle from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) &&
+        TileParent)
         TileParent->RemoveFromTile(*this);
     if (reui::Button("Add Coin Set")) {
         if (REMain* editor = REMain::Instance) {

@@ -1,7 +1,8 @@
 #pragma once
-// The keys with which a selected obstacle or switch is moved and turned, read once a frame (an
-// obstacle takes Shift and Control or Command as the choice of node), and
-// the lane steps of the bracket keys. Nothing is read while the interface has the keyboard.
+// The keys with which a selected obstacle or switch is moved and turned, read once a frame, and
+// the lane steps of the bracket keys. Unlike the other contents' keys, Shift and Control or
+// Command only tell which node moves (an obstacle's end or middle); they stop no move. Nothing is
+// read while the interface has the keyboard.
 
 namespace fq {
 

@@ -27,8 +27,9 @@ namespace fq {
 
 namespace {
 
-constexpr float kGap = 16.0f;         // between the inspector's groups
-constexpr float kNumberWidth = 40.0f; // the medal and spawn fields
+constexpr float kGap = 16.0f;           // between the inspector's groups
+constexpr float kNumberWidth = 40.0f;   // the medal and spawn fields
+constexpr float kToggleColumn = 130.0f; // where the location toggles stand
 
 template <class T> std::vector<std::string> NamesOfEnum() {
     std::vector<std::string> names;
@@ -57,6 +58,22 @@ std::string TwoDecimals(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     return text;
+}
+
+// The next control on this row when `label`'s button still fits, else on the next row (a long
+// name would push it out of the inspector).
+void SameLineIfRoom(const char* label) {
+    const float width = ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2.0f;
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < width)
+        ImGui::NewLine();
+}
+
+// A tick box without text; the driver knows it by `name`.
+bool TextlessToggle(const std::string& name, bool& value) {
+    const bool changed = ImGui::Checkbox(("##" + name).c_str(), &value);
+    eng::gui::NoteLastItem(name);
+    return changed;
 }
 
 // The row's label and, on the same row, what follows.
@@ -208,7 +225,9 @@ void RESegmentInstance::AddTileToSegment(const TilePtr& tile, bool addToScene) {
     if (!tile)
         return;
     m_Tiles.push_back(tile);
-    if (addToScene) {
+    // A segment that is not in the scene places its tiles when it is placed itself: a tile
+    // placed now would stand loose at the scene's origin.
+    if (addToScene && m_RenderParent) {
         tile->CurrentParent = std::static_pointer_cast<RESegmentInstance>(shared_from_this());
         tile->_AddToScene(m_RenderParent.Get(),
                           {0.0f, 0.0f, static_cast<float>(m_Tiles.size() - 1) * kTileSpacing});
@@ -392,7 +411,7 @@ bool RESegmentInstance::_DrawInspectorWindow() {
     REUtility::Label(m_Record.Name);
     ImGui::SameLine();
     REUtility::Label("Polys: " + std::to_string(GetMaxPolys(RESettings::NumTilesToCheckForLimits)));
-    ImGui::SameLine();
+    SameLineIfRoom("Rename");
     if (reui::Button("Rename"))
         QueueAction([](RESegmentInstance& segment) {
             RenameDialog& dialog = BaseWindow::GetWindow<RenameDialog>();
@@ -421,12 +440,13 @@ void RESegmentInstance::DrawLocations() {
     REUtility::Label("Main Locations:");
     for (const auto& entry : eng::NamesOf<enCellTheme>().Entries()) {
         REUtility::Label("          " + std::string(entry.name));
-        ImGui::SameLine();
+        // The toggles line up in one column.
+        ImGui::SameLine(kToggleColumn * reui::ScaleX());
         // A toggle changes the flag in place: no dirt and no reload until the tiles are placed
         // again.
         bool allowed = m_Record.Locations[static_cast<size_t>(entry.value)];
         ImGui::PushID(static_cast<int>(entry.value));
-        if (reui::Toggle("##location", allowed))
+        if (TextlessToggle(std::string(entry.name) + " location", allowed))
             SetSegmentLocationFlag(entry.value, allowed);
         ImGui::PopID();
     }
@@ -470,7 +490,8 @@ void RESegmentInstance::DrawSpawnDistances() {
             (this->*set)(parsed);
     };
     field("Min Spawn:", "##minSpawn", m_Record.MinSpawn, &RESegmentInstance::SetMinSpawn);
-    ImGui::SameLine(0.0f, 40.0f * reui::ScaleX());
+    // Both fields on one row while they fit the inspector's width.
+    SameLineIfRoom("Max Spawn: 00.00");
     field("Max Spawn:", "##maxSpawn", m_Record.MaxSpawn, &RESegmentInstance::SetMaxSpawn);
 }
 
@@ -494,7 +515,7 @@ void RESegmentInstance::DrawButtons() {
         });
     RowLabel("Editor Use Only:");
     bool dev = m_Record.IsEditorDev;
-    if (reui::Toggle("##editorOnly", dev))
+    if (TextlessToggle("Editor Use Only", dev))
         SetIsEditorDevVersion(dev);
 }
 

@@ -248,7 +248,10 @@ void RETileInstance::UpdateVariationWidget(bool force) {
 
 void RETileInstance::OnTileTypeChanged(enCellType /*type*/) {
     _UpdateGUIWidgets();
-    _AddToScene(m_Parent.Get(), m_Position);
+    // Only a view in the scene reloads: one of a segment outside the workspace would otherwise
+    // put a loose model at the origin.
+    if (HasModel() || m_Model.Loading())
+        _AddToScene(m_Parent.Get(), m_Position);
     // A new type can move the tiles that follow (a mega-ramp hill lowers them).
     if (const std::shared_ptr<RESegmentInstance> segment = CurrentParent.lock())
         segment->_RefreshPositions();
@@ -348,7 +351,11 @@ bool RETileInstance::_DrawInspectorWindow() {
     REUtility::Label(_GetHeirarchyName());
     ImGui::SameLine();
     REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
+    // A long name pushes the button onto the next row rather than out of the inspector.
+    const float renameWidth = ImGui::CalcTextSize("Rename").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < renameWidth)
+        ImGui::NewLine();
     if (reui::Button("Rename"))
         QueueAction([](RETileInstance& tile) {
             RenameDialog& dialog = BaseWindow::GetWindow<RenameDialog>();

@@ -2,6 +2,7 @@
 // the obstacle's own coin sets, path lines that follow the tile, and models that load once, in a
 // live editor scene drawn by no renderer.
 #include "editor/core/re_main.h"
+#include "editor/headless_gui.h"
 #include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_dynamic_switch_instance.h"
 #include "editor/instances/re_obstacle_instance.h"
@@ -12,6 +13,7 @@
 #include "editor/model/re_obstacle_data.h"
 #include "editor/model/re_tile_data.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "engine/render/camera.h"
@@ -140,21 +142,64 @@ REPoseKeys Keys(std::initializer_list<bool REPoseKeys::*> pressed) {
 TEST_F(ObstacleFixture, HeldKeysMoveTheChosenNodeAndItsFollowers) {
     const eng::Vec3 o(0.0f), e(1.5f, 0.0f, 0.0f);
     const NodeCase cases[] = {
-        {"W with all nodes together moves all three", o, o, false, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"W with all nodes together moves all three",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          {0, 0, 4}},
-        {"an end apart stays when the lock is off", o, e, false, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"an end apart stays when the lock is off",
+         o,
+         e,
+         false,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          e},
-        {"the lock keeps the end's offset", o, e, true, Keys({&REPoseKeys::w}), 0.5f, {0, 0, 4}, {0, 0, 4},
+        {"the lock keeps the end's offset",
+         o,
+         e,
+         true,
+         Keys({&REPoseKeys::w}),
+         0.5f,
+         {0, 0, 4},
+         {0, 0, 4},
          {1.5f, 0, 4}},
-        {"Shift moves only the end", o, o, false, Keys({&REPoseKeys::w, &REPoseKeys::shift}), 0.5f, o, o, {0, 0, 4}},
-        {"Control moves only the middle", o, o, false, Keys({&REPoseKeys::w, &REPoseKeys::command}), 0.5f, o,
-         {0, 0, 4}, o},
-        {"Control with D held moves the middle right", o, o, false, Keys({&REPoseKeys::d, &REPoseKeys::command}),
-         1.0f, o, {4, 0, 0}, o},
+        {"Shift moves only the end",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w, &REPoseKeys::shift}),
+         0.5f,
+         o,
+         o,
+         {0, 0, 4}},
+        {"Control moves only the middle",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::w, &REPoseKeys::command}),
+         0.5f,
+         o,
+         {0, 0, 4},
+         o},
+        {"Control with D held moves the middle right",
+         o,
+         o,
+         false,
+         Keys({&REPoseKeys::d, &REPoseKeys::command}),
+         1.0f,
+         o,
+         {4, 0, 0},
+         o},
         {"Control, Shift and D move nothing", o, o, false,
          Keys({&REPoseKeys::d, &REPoseKeys::command, &REPoseKeys::shift}), 1.0f, o, o, o},
-        {"opposite keys cancel", o, o, false, Keys({&REPoseKeys::a, &REPoseKeys::d, &REPoseKeys::r, &REPoseKeys::f}),
-         1.0f, o, o, o},
+        {"opposite keys cancel", o, o, false,
+         Keys({&REPoseKeys::a, &REPoseKeys::d, &REPoseKeys::r, &REPoseKeys::f}), 1.0f, o, o, o},
     };
     for (const NodeCase& c : cases) {
         REObstacleData& record = ObstacleRecord();
@@ -190,15 +235,17 @@ TEST_F(ObstacleFixture, BracketsStepTheStartBetweenTheLanes) {
         bool left;
         float to;
     };
-    const Step steps[] = {{1.5f, true, 0.0f},    {0.0f, true, -1.5f}, {-1.5f, true, -1.5f}, {-1.5f, false, 0.0f},
-                          {0.0f, false, 1.5f},   {1.5f, false, 1.5f}, {0.7f, true, 0.0f},   {0.7f, false, 1.5f},
-                          {-0.7f, false, 0.0f},  {-0.7f, true, -1.5f}};
+    const Step steps[] = {{1.5f, true, 0.0f},   {0.0f, true, -1.5f}, {-1.5f, true, -1.5f},
+                          {-1.5f, false, 0.0f}, {0.0f, false, 1.5f}, {1.5f, false, 1.5f},
+                          {0.7f, true, 0.0f},   {0.7f, false, 1.5f}, {-0.7f, false, 0.0f},
+                          {-0.7f, true, -1.5f}};
     REObstacleData& record = ObstacleRecord();
     for (const Step& step : steps) {
         record.SetStartPosition({step.from, 0.5f, 3.0f});
         record.SetMidPosition({step.from, 0.5f, 3.0f});
         record.SetEndPosition({step.from, 0.5f, 3.0f});
-        Obstacle().ApplyKeys(step.left ? Keys({&REPoseKeys::leftBracket}) : Keys({&REPoseKeys::rightBracket}), 0.0f);
+        Obstacle().ApplyKeys(step.left ? Keys({&REPoseKeys::leftBracket}) : Keys({&REPoseKeys::rightBracket}),
+                             0.0f);
         const std::string what = std::to_string(step.from) + (step.left ? " left" : " right");
         ExpectNear(record.StartPosition(), {step.to, 0.5f, 3.0f}, what);
         ExpectNear(record.EndPosition(), {step.to, 0.5f, 3.0f}, what + ", end on the start");
@@ -212,9 +259,26 @@ TEST_F(ObstacleFixture, BracketsStepTheStartBetweenTheLanes) {
     ExpectNear(record.EndPosition(), {0, 0, 0}, "locked: end");
 }
 
+TEST_F(ObstacleFixture, KeysAreReadFromTheEditorsInputUnlessTheInterfaceHasThem) {
+    eng::Input& input = engine->GetInput();
+    input.OnKey("w", true);
+    input.OnKey("]", true);
+    Frames(1);
+    const REPoseKeys held = REPoseKeys::Read();
+    EXPECT_TRUE(held.w);
+    EXPECT_TRUE(held.rightBracket);
+    EXPECT_FALSE(held.s);
+    input.ClaimKeys(); // a text field has the focus
+    const REPoseKeys claimed = REPoseKeys::Read();
+    EXPECT_FALSE(claimed.w);
+    EXPECT_FALSE(claimed.rightBracket);
+    Obstacle()._Update(1.0f);
+    ExpectNear(ObstacleRecord().StartPosition(), {0, 0, 0}, "nothing moves while the interface has the keys");
+}
+
 TEST_F(ObstacleFixture, ControlShiftDCopiesTheObstacleIntoTheTile) {
-    Obstacle().ApplyKeys(Keys({&REPoseKeys::d, &REPoseKeys::dPressed, &REPoseKeys::command, &REPoseKeys::shift}),
-                         0.1f);
+    Obstacle().ApplyKeys(
+        Keys({&REPoseKeys::d, &REPoseKeys::dPressed, &REPoseKeys::command, &REPoseKeys::shift}), 0.1f);
     editor->RunPendingGUIOperations();
     ASSERT_EQ(data->Obstacles.size(), 2u);
     EXPECT_EQ(data->Obstacles[1]->ObsType(), ZRObstacleType::WATCHTOWER);
@@ -257,6 +321,20 @@ TEST_F(ObstacleFixture, TheSwitchListsTheKindsOfItsOwnTile) {
     EXPECT_EQ(REDynamicSwitchInstance::m_ObstacleToLinkDropdownContent.size(), 2u);
 }
 
+TEST_F(ObstacleFixture, TheSwitchInspectorKeepsALinkThatTheTileRenumbered) {
+    data->CreateNewObstacle();
+    SwitchRecord().SetLinkedObstacleIndex(1);
+    testing::HeadlessGui gui;
+    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    // The first obstacle goes: the record now links the one left, at index 0.
+    data->RemoveObstacle(*data->Obstacles[0]);
+    ASSERT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
+    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    EXPECT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
+    EXPECT_FALSE(data->Obstacles[0]->LinkedObstacle()) << "drawing the inspector picked nothing";
+    EXPECT_NE(testing::HeadlessGui::Item("Linked Obstacle:"), nullptr);
+}
+
 // --- path lines, models and coin sets ---
 
 TEST_F(ObstacleFixture, PathLinesFollowTheTile) {
@@ -284,6 +362,23 @@ TEST_F(ObstacleFixture, ThePlacedModelSitsUnderTheTileAtTheStartPose) {
     ExpectNear(model->LocalPosition(), {1.5f, 0, 10}, "start pose");
     ObstacleRecord().SetStartPosition({0.0f, 0.0f, 12.0f});
     ExpectNear(model->LocalPosition(), {0, 0, 12}, "follows the record");
+}
+
+TEST_F(ObstacleFixture, SeeThroughCopiesShowTheNodesApartFromTheStartUntilTheSelectionGoes) {
+    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Frames(3);
+    ASSERT_NE(Obstacle().GetCurrentTransform(), nullptr);
+    Obstacle().ApplyKeys(REPoseKeys{}, 0.016f);
+    EXPECT_FALSE(Obstacle().ObstacleMidMesh) << "all nodes on the start";
+    EXPECT_FALSE(Obstacle().ObstacleEndMesh);
+    ObstacleRecord().SetMidPosition({0.0f, 0.0f, 6.0f});
+    Obstacle().ApplyKeys(REPoseKeys{}, 0.016f);
+    ASSERT_TRUE(Obstacle().ObstacleMidMesh);
+    EXPECT_FALSE(Obstacle().ObstacleEndMesh);
+    EXPECT_EQ(Obstacle().ObstacleMidMesh->Parent(), tile->model);
+    ExpectNear(Obstacle().ObstacleMidMesh->LocalPosition(), {0, 0, 6}, "the copy at the middle node");
+    Obstacle()._OnLostFocusInHeirarchy();
+    EXPECT_FALSE(Obstacle().ObstacleMidMesh);
 }
 
 TEST_F(ObstacleFixture, ALoadThatArrivesLateReachesNoOneAndLeavesOneModel) {

@@ -3,12 +3,15 @@
 // that arrive too late reach no one), its subscription to its record, and queued actions that
 // outlive their objects.
 #include "editor/core/re_main.h"
+#include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_keyboard_moves.h"
+#include "editor/instances/re_obstacle_instance.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_level_documents.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/base_window.h"
+#include "editor/windows/yes_no_dialog.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
@@ -155,6 +158,22 @@ TEST_F(TileFixture, TilesAfterAMegaRampHillSitTenMetresLowerPerHill) {
     EXPECT_FLOAT_EQ(last.GetCurrentTransform()->LocalPosition().y, -20.0f);
 }
 
+TEST_F(TileFixture, ATileAddedToASegmentOutOfTheSceneWaitsForTheSegment) {
+    auto segment = std::make_shared<RESegmentInstance>();
+    auto tile = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
+    segment->AddTileToSegment(tile);
+    Frames();
+    EXPECT_EQ(tile->GetCurrentTransform(), nullptr);
+    segment->_AddToScene(nullptr, {79.98f, 0.0f, 0.0f});
+    auto second = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
+    segment->AddTileToSegment(second);
+    Frames();
+    ASSERT_NE(second->GetCurrentTransform(), nullptr);
+    EXPECT_NEAR(second->_GetWorldPosition().x, 79.98f, 1e-3f);
+    EXPECT_NEAR(second->_GetWorldPosition().z, 39.99f, 1e-3f);
+    EXPECT_EQ(second->GetCurrentTransform()->Parent(), segment->RenderParent());
+}
+
 TEST_F(TileFixture, MovingTilesSwapsNeighboursAndLeavesTheEndsAndStrangersAlone) {
     const auto segment = SegmentOf({enCellType::Run, enCellType::Mega_Ramp_Hill, enCellType::Run});
     segment->SetIsDirty(false);
@@ -258,6 +277,37 @@ TEST_F(TileFixture, ATileViewFollowsItsRecordsSubscribersAndQueuedActionsOutlive
     (void)second;
 }
 
+TEST_F(TileFixture, ATypeChangeReloadsOnlyTheViewsInTheScene) {
+    const auto data = Tile(enCellType::Run);
+    auto shown = std::make_shared<RETileInstance>(data, false);
+    auto offStage = std::make_shared<RETileInstance>(data, false);
+    shown->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    data->SetType(enCellType::Mega_Ramp_Hill);
+    Frames();
+    EXPECT_NE(shown->GetCurrentTransform(), nullptr);
+    EXPECT_EQ(offStage->GetCurrentTransform(), nullptr);
+}
+
+TEST_F(TileFixture, RemovingATileFromItsSegmentAsksFirstAndNoKeepsIt) {
+    const REMain::SegmentPtr segment = editor->CreateNewSegment("Asked");
+    editor->AddToWorkspace(segment);
+    editor->CreateNewTileInSegment(segment, "Kept");
+    ASSERT_EQ(segment->Tiles().size(), 1u);
+    const REMain::TilePtr tile = segment->Tiles().front();
+    YesNoDialog& dialog = BaseWindow::GetWindow<YesNoDialog>();
+    for (const bool yes : {false, true}) {
+        tile->RemoveFromParentSegment(segment);
+        editor->RunPendingGUIOperations();
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.message, "Are you sure you want to remove this tile from the segment?");
+        ASSERT_TRUE(dialog.callback);
+        dialog.callback(yes);
+        EXPECT_EQ(segment->Tiles().size(), yes ? 0u : 1u);
+        EXPECT_EQ(tile->data()->SubscribedTiles.Contains(tile.get()), !yes);
+    }
+}
+
 TEST_F(TileFixture, RemovingALooseTileFromTheWorkspaceAsksNothing) {
     editor->CreateNewTileInWorkspace("Loose");
     ASSERT_EQ(editor->WorkspaceTiles().size(), 1u);
@@ -277,6 +327,57 @@ TEST_F(TileFixture, TheVariationListCountsTheThemesModels) {
     EXPECT_EQ(RETileInstance::TileVariationDropdownContent(),
               (std::vector<std::string>{"Variation 0", "Variation 1"}));
     EXPECT_EQ(RETileInstance::TileTypeDropdownContent().size(), 16u);
+}
+
+TEST_F(TileFixture, EveryViewOfARecordHearsOfContentMadeAndRemoved) {
+    const auto data = Tile(enCellType::Run);
+    auto first = std::make_shared<RETileInstance>(data, false);
+    auto second = std::make_shared<RETileInstance>(data, false);
+    data->CreateNewCoinSet();
+    data->CreateNewObstacle();
+    ASSERT_EQ(first->EditorCoinSets.size(), 1u);
+    ASSERT_EQ(second->EditorCoinSets.size(), 1u);
+    EXPECT_EQ(first->EditorCoinSets[0]->data(), data->CoinSetData[0]);
+
+    // Removal is queued, goes through the record and takes the view out of every tile.
+    first->RemoveChild(*first->EditorCoinSets[0]);
+    EXPECT_EQ(data->CoinSetData.size(), 1u) << "nothing happens before the editor's next step";
+    editor->RunPendingGUIOperations();
+    EXPECT_TRUE(data->CoinSetData.empty());
+    EXPECT_TRUE(first->EditorCoinSets.empty());
+    EXPECT_TRUE(second->EditorCoinSets.empty());
+
+    // A duplicate expands the duplicating tile's row (selecting the copy needs left Shift).
+    data->CreateNewCoinSet();
+    ASSERT_FALSE(first->_Expanded);
+    first->Duplicate(*data->CoinSetData[0]);
+    EXPECT_EQ(first->EditorCoinSets.size(), 2u);
+    EXPECT_EQ(second->EditorCoinSets.size(), 2u);
+    EXPECT_TRUE(first->_Expanded);
+    EXPECT_FALSE(second->_Expanded);
+    editor->RunPendingGUIOperations();
+    EXPECT_TRUE(editor->SelectedObjects().empty());
+
+    // A tile built on a record with contents makes their views at once.
+    const RETileInstance third(data, false);
+    EXPECT_EQ(third.EditorObstacles.size(), 1u);
+}
+
+TEST_F(TileFixture, TheBreakdownSumsObstaclesOfAKindAndNumbersTheSwitches) {
+    const auto data = Tile(enCellType::Run);
+    data->CreateNewObstacle();
+    data->CreateNewObstacle();
+    for (int i = 0; i < 3; ++i)
+        data->CreateNewDynamicSwitch();
+    auto tile = std::make_shared<RETileInstance>(data, false);
+    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    Frames();
+    std::vector<std::string> keys;
+    for (const auto& [key, count] : tile->PolyCounts())
+        keys.push_back(key);
+    const std::string kind(eng::EnumName(data->Obstacles[0]->ObsType()));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Scenery", kind, "Dynamic Switch 0", "Dynamic Switch 1",
+                                              "Dynamic Switch 2"}));
 }
 
 TEST(SegmentValues, CopiesLocationsAndMedals) {
