@@ -2,6 +2,7 @@
 
 #include "editor/core/re_gui_controls.h"
 #include "editor/core/re_main.h"
+#include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_coin_model.h"
 #include "editor/instances/re_content_keys.h"
@@ -45,7 +46,7 @@ bool RECoinInstance::_DrawInspectorWindow() {
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
-    if (reui::Button("Remove Coin from Tile"))
+    if (reui::Button("Remove Coin from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
         TileParent->RemoveFromTile(*this);
     return EndInspectorArea(&_InspectorScrollVector);
 }
