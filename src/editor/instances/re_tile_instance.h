@@ -10,10 +10,10 @@
 //
 // The content views (REPowerupInstance, REObstacleInstance, ...) are made by the tile as
 //     XInstance(std::shared_ptr<XData> data, RETileInstance& tile, bool clearSubscriptions)
-// (the tile owns them and outlives them: it unselects them when it goes) and each tells its
-// record through `const std::shared_ptr<XData>& data() const`. They parent their models to
-// GetCurrentTransform(), wait for it with DelayedCall, and hand their remove and duplicate
-// requests back to the tile (RemoveFromTile, Duplicate). The tile places them with
+// or with the tile first. The tile owns them and outlives them (it unselects them when it goes);
+// each tells its record through `const std::shared_ptr<XData>& data() const`. They parent their
+// models to GetCurrentTransform(), wait for it with DelayedCall, and hand their remove and
+// duplicate requests back to the tile (RemoveFromTile, Duplicate). The tile places them with
 // _AddToScene(model, the record's position) once its model is in, and takes them out with
 // _RemoveFromScene.
 

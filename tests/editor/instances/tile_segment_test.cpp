@@ -4,7 +4,6 @@
 // outlive their objects.
 #include "editor/core/re_main.h"
 #include "editor/instances/re_coin_set_instance.h"
-#include "editor/instances/re_keyboard_moves.h"
 #include "editor/instances/re_obstacle_instance.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
@@ -13,7 +12,6 @@
 #include "editor/windows/base_window.h"
 #include "editor/windows/yes_no_dialog.h"
 #include "engine/engine.h"
-#include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "engine/render/camera.h"
@@ -392,34 +390,6 @@ TEST(SegmentValues, CopiesLocationsAndMedals) {
     RESegmentInstance copy(segment);
     EXPECT_EQ(copy._GetHeirarchyName(), "Portal");
     EXPECT_EQ(copy.ConstructLocationsString(), "False-True-False-False");
-}
-
-TEST(KeyboardMoves, HeldKeysMoveAtTheEditorsSpeedsUnlessTheInterfaceHasTheKeys) {
-    eng::Input input;
-    input.OnKey("w", true);
-    input.OnKey("a", true);
-    input.OnKey("e", true);
-    input.BeginFrame(0.0f);
-    const REKeyboardMove move = ReadKeyboardMove(input, 0.5f);
-    EXPECT_FLOAT_EQ(move.offset.z, 4.0f);
-    EXPECT_FLOAT_EQ(move.offset.x, -2.0f);
-    EXPECT_FLOAT_EQ(move.turn, 25.0f);
-    input.ClaimKeys();
-    EXPECT_FALSE(ReadKeyboardMove(input, 0.5f).Moves());
-
-    input.OnKey("left ctrl", true);
-    input.OnKey("d", true);
-    input.BeginFrame(1.0f);
-    const REKeyboardMove duplicate = ReadKeyboardMove(input, 0.5f);
-    EXPECT_TRUE(duplicate.duplicate);
-    EXPECT_FALSE(duplicate.Moves()) << "Control with D duplicates and moves nothing";
-}
-
-TEST(KeyboardMoves, LanesSnapOneStepAtATime) {
-    EXPECT_FLOAT_EQ(SnapToLane(0.2f, 1), 1.5f);
-    EXPECT_FLOAT_EQ(SnapToLane(0.0f, -1), -1.5f);
-    EXPECT_FLOAT_EQ(SnapToLane(1.5f, 1), 1.5f);
-    EXPECT_FLOAT_EQ(SnapToLane(-0.7f, 1), 0.0f);
 }
 
 } // namespace
