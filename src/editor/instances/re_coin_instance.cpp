@@ -2,6 +2,7 @@
 
 #include "editor/core/re_gui_controls.h"
 #include "editor/core/re_main.h"
+#include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_coin_model.h"
 #include "editor/instances/re_content_keys.h"
@@ -26,6 +27,9 @@ RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData>
         Data->SubscribedEditorCoins = {};
     Data->SubscribedEditorCoins.Add(this);
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionModified(position); };
+    // Filled now, not only on a click in the hierarchy: a coin picked in the 3D view would
+    // otherwise show zeros, and editing one field would write them into the other two.
+    _UpdateGUIWidgets();
 }
 
 RECoinInstance::~RECoinInstance() {
@@ -42,7 +46,7 @@ bool RECoinInstance::_DrawInspectorWindow() {
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
-    if (reui::Button("Remove Coin from Tile"))
+    if (reui::Button("Remove Coin from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
         TileParent->RemoveFromTile(*this);
     return EndInspectorArea(&_InspectorScrollVector);
 }

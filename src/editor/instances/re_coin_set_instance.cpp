@@ -1,6 +1,7 @@
 #include "editor/instances/re_coin_set_instance.h"
 
 #include "editor/core/re_gui_controls.h"
+#include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_coin_model.h"
 #include "editor/instances/re_content_keys.h"
@@ -79,7 +80,7 @@ bool RECoinSetInstance::_DrawInspectorWindow() {
 }
 
 void RECoinSetInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove Coin") && Parent)
+    if (reui::Button("Remove Coin", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) && Parent)
         Parent->RemoveChild(*this);
 }
 

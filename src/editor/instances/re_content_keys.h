@@ -6,9 +6,9 @@
 //   D pressed with Control or Command: the owner's duplicate;
 //   "[" pressed: x to 0 from the right, else one lane left (-1.5);
 //   "]" pressed: x to 0 from the left, else one lane right (1.5).
-// Keys the interface has taken (a field being typed into) move nothing. Unlike the obstacle's
-// keys (re_keyboard_moves.h), Control or Command holds back only D, and the lane keys go by the
-// sign of x: from anywhere right of the middle "[" goes to it, from anywhere else to the left lane.
+// Keys the interface has taken (a field being typed into) move nothing. Control or Command holds
+// back only D, and the lane keys go by the sign of x: from anywhere right of the middle "[" goes
+// to it, from anywhere else to the left lane. The obstacle has keys of its own (re_pose_keys.h).
 
 #include "engine/core/math.h"
 

@@ -4,6 +4,7 @@
 #include "editor/core/re_gui_float_widget.h"
 #include "editor/core/re_main.h"
 #include "editor/core/re_material_manager.h"
+#include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_inspector_area.h"
@@ -91,7 +92,7 @@ bool REPowerupInstance::_DrawInspectorWindow() {
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
 
-    if (reui::Button("Remove Powerup from Tile"))
+    if (reui::Button("Remove Powerup from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
         TileParent->RemoveFromTile(*this);
 
     return EndInspectorArea(&_InspectorScrollVector);

@@ -5,6 +5,7 @@
 #include "editor/core/re_settings.h"
 #include "editor/instances/re_coin_curve_instance.h"
 #include "editor/instances/re_coin_instance.h"
+#include "editor/instances/re_coin_model.h"
 #include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_powerup_instance.h"
@@ -17,11 +18,16 @@
 #include "editor/model/re_tile_data.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/io/assets/asset_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/imgui/gui_items.h"
+#include "run/assets/powerup_prefabs.h"
+#include "run/run_world.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,8 +54,15 @@ struct FakeParent final : REBaseInstance {
     }
 };
 
+// The built models, so that the coin and the pick-ups load as in the editor.
+eng::EngineConfig BuiltAssets() {
+    eng::EngineConfig config;
+    config.assetRoot = FQ_ASSETS_DIR;
+    return config;
+}
+
 struct CoinFixture : ::testing::Test {
-    eng::Engine engine;
+    eng::Engine engine{BuiltAssets()};
     std::filesystem::path folder;
     REMain* editor = nullptr;
     eng::Scene* scene = nullptr;
@@ -378,6 +391,88 @@ TEST_F(CoinFixture, TileContentTellsItsTileAndLeavesItsRecord) {
     coin.reset();
     EXPECT_TRUE(powerupData->SubscribedPowerups.Empty());
     EXPECT_TRUE(coinData->SubscribedEditorCoins.Empty());
+}
+
+TEST_F(CoinFixture, ACoinPickedInTheSceneShowsItsPosition) {
+    auto tile = std::make_shared<RETileInstance>(std::make_shared<RETileData>(), false);
+    auto coin = std::make_shared<RECoinInstance>(
+        *tile, std::make_shared<RECoinData>(eng::Vec3(-1.5f, 0.75f, 12.0f)), false);
+    // Selected as a click on its model selects it, without its hierarchy row.
+    editor->SetSelectedHeirarchyObject(coin);
+    engine.Frame(1.0f / 60.0f);
+    const std::vector<std::string>& texts = eng::gui::TextsLastFrame();
+    const auto shows = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("Coin Inspector"));
+    EXPECT_TRUE(shows("-1.5")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shows("0.75"));
+    EXPECT_TRUE(shows("12"));
+    editor->UnselectAllObjects();
+}
+
+TEST_F(CoinFixture, PowerupModelsAreGivenBackWhenRemovedReplacedOrNoLongerWanted) {
+    RunWorld world;
+    world.engine = &engine;
+    world.scene = scene;
+    world.random = &engine.random;
+    PowerupPrefabs& prefabs = scene->CreateObject("Model Tables").AddComponent<PowerupPrefabs>(world);
+    ASSERT_TRUE(prefabs.LoadFromAssets(FQ_ASSETS_DIR).empty());
+    editor->powerupPrefabs = &prefabs;
+    eng::AssetStore& assets = engine.Assets();
+    const auto frames = [&] {
+        for (int i = 0; i < 3; ++i)
+            engine.Frame(1.0f / 60.0f);
+    };
+
+    auto tile = std::make_shared<RETileInstance>(std::make_shared<RETileData>(), false);
+    auto data = std::make_shared<REPowerupData>();
+    data->SetPowType(PowerUpType::Magnet);
+    auto powerup = std::make_shared<REPowerupInstance>(*tile, data, false);
+    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    frames();
+    EXPECT_EQ(assets.RefCount(*prefabs.magnet), 1);
+    EXPECT_GT(powerup->_PolyCount, 0);
+    powerup->_RemoveFromScene();
+    EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
+    EXPECT_EQ(powerup->_PolyCount, 0);
+
+    // A new type while the first model is on its way: only the new one stays.
+    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    data->SetPowType(PowerUpType::Shield);
+    frames();
+    EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
+    EXPECT_EQ(assets.RefCount(*prefabs.shield), 1);
+
+    // A type without a model leaves none; changed back while placed, the model comes.
+    data->SetPowType(PowerUpType::SpecialItem);
+    frames();
+    EXPECT_EQ(assets.RefCount(*prefabs.shield), 0);
+    EXPECT_EQ(powerup->_PolyCount, 0);
+    data->SetPowType(PowerUpType::Magnet);
+    frames();
+    EXPECT_EQ(assets.RefCount(*prefabs.magnet), 1);
+    powerup->_RemoveFromScene();
+
+    // Gone before its model arrived: the model is given back, not placed.
+    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    powerup.reset();
+    frames();
+    EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
+}
+
+TEST_F(CoinFixture, SetsCountFourTimesOneCoin) {
+    ASSERT_TRUE(RECoinModel::RegisterResources(engine.Assets()));
+    parent->Load(ParentModel());
+    auto data = std::make_shared<RECoinSetData>();
+    auto set = std::make_shared<RECoinSetInstance>(*parent, data, false);
+    set->_AddToScene(nullptr, eng::Vec3(0.0f));
+    const int fourCoins = set->_PolyCount;
+    EXPECT_GT(fourCoins, 0);
+    data->SetCoinNumOffset(4); // eight coins, booked as four
+    EXPECT_EQ(CoinPlaces(*set).size(), 8u);
+    EXPECT_EQ(set->_PolyCount, fourCoins);
 }
 
 TEST_F(CoinFixture, SelectedSetsMoveByTheEditorsKeysAndCopyThroughTheirParent) {
