@@ -69,9 +69,9 @@ bool AnyButton(std::string_view label, eng::Vec2 size, const REGUIStyle* style) 
     return clicked;
 }
 
-bool Toggle(std::string_view label, bool& value) {
+bool Toggle(std::string_view label, bool& value, std::string_view noteAs) {
     const bool changed = ImGui::Checkbox(std::string(label).c_str(), &value);
-    eng::gui::NoteLastItem(label);
+    eng::gui::NoteLastItem(noteAs.empty() ? label : noteAs);
     return changed;
 }
 

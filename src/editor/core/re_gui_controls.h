@@ -23,7 +23,8 @@ bool Button(std::string_view label, eng::Vec2 size = eng::Vec2(0.0f), const REGU
 // destructive buttons that never asked which button was used.
 bool AnyButton(std::string_view label, eng::Vec2 size = eng::Vec2(0.0f), const REGUIStyle* style = nullptr);
 // A tick box; returns true when the click changed `value`.
-bool Toggle(std::string_view label, bool& value);
+// `noteAs` names the box for tools where its label alone would not tell rows apart.
+bool Toggle(std::string_view label, bool& value, std::string_view noteAs = {});
 // A one-line text area `width` units wide (0: the rest of the row); `id` must be unique in its window.
 // Returns true while the text changes.
 bool TextArea(std::string_view id, std::string& text, float width);

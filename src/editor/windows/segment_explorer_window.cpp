@@ -90,11 +90,11 @@ void SegmentExplorerWindow::_DrawWindow(int index) {
         if (!segment)
             continue;
         ImGui::PushID(static_cast<int>(i));
+        const std::string name = entries::SegmentListName(*segment);
         bool test = entries::ShouldTest(*segment);
-        if (reui::Toggle(" Test", test))
+        if (reui::Toggle(" Test", test, "Test " + name))
             entries::SetShouldTest(*segment, test);
         ImGui::SameLine();
-        const std::string name = entries::SegmentListName(*segment);
         if (segment == m_SelectedSegment)
             REUtility::Label(name, RESettings::LabelSelectedStyle());
         else
