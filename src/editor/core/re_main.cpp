@@ -50,9 +50,11 @@ void REMain::Awake() {
 void REMain::Start() {
     Instance = this;
     SetUpCamera();
+    // The log first: a damaged working file then opens the Logs window with its reason at once,
+    // not only at the first save that it refuses.
+    StartDebugLog();
     if (!IsInTestingMode)
         LoadFromResources();
-    StartDebugLog();
     BaseWindow::ReportRefreshRequired();
     if (themeDropdownContent.empty())
         for (int theme = 0; theme < kCellThemeCount; ++theme)

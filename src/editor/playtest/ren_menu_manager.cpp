@@ -176,6 +176,7 @@ eng::Routine RENMenuManager::ShowAfter(eng::Ref<REIMenu> menu, float time) {
 
 void RENMenuManager::PlayGame() {
     LoadGameData();
+    ClearRunCounts();
     if (csHobbin* run = gRun.Get())
         run->StartNewGame();
     PushMenu(reMenuPlay.Get());
@@ -190,8 +191,18 @@ void RENMenuManager::EndGame() {
 
 void RENMenuManager::RestartGame() {
     LoadGameData();
+    ClearRunCounts();
     if (csHobbin* run = gRun.Get())
         run->RunAgain();
+}
+
+void RENMenuManager::ClearRunCounts() {
+    // A run's own tallies start at nothing, as the game's hub starts them: otherwise the next test
+    // run would count, show and pay the last one's coins again.
+    if (!world_.game)
+        return;
+    world_.game->CoinsCollectedOnRun = 0;
+    world_.game->LootCratesCollectedInRun = 0;
 }
 
 void RENMenuManager::LoadGameData() {

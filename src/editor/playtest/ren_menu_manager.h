@@ -76,6 +76,8 @@ public:
     void PlayGame();
     void EndGame();
     void RestartGame();
+    // Starts a run's own tallies (coins, crates) at nothing.
+    void ClearRunCounts();
     void LoadGameData();
     void SaveGameData();
     void DisplayPauseMenu();

@@ -104,8 +104,10 @@ TEST_F(PlaytestScreensTest, TheStackStartsAtTheStartMenuAndNeverEmptiesOnAPop) {
     EXPECT_TRUE(Stack().empty());
     PressBack(); // an empty stack ignores the key
     EXPECT_TRUE(Stack().empty());
+    game.CoinsCollectedOnRun = 23; // the last run's
     manager->PlayGame();
     EXPECT_EQ(Stack(), std::vector<std::string>{"REMenuPlay"});
+    EXPECT_EQ(game.CoinsCollectedOnRun, 0);
 }
 
 TEST_F(PlaytestScreensTest, QuittingFromTheStartMenuStepsAsideAndComesBackWithTheLoadingBar) {

@@ -77,6 +77,9 @@ ImGuiLayer::ImGuiLayer(Renderer& renderer, ImGuiLayerSettings settings)
     style.FramePadding = ImVec2(4.0f, 3.0f);
     style.ItemSpacing = ImVec2(6.0f, 4.0f);
     style.ScrollbarSize = 10.0f;
+    // Panels are opaque: where two overlap, the one behind must not read through the one in front.
+    style.Colors[ImGuiCol_WindowBg].w = 1.0f;
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
 
     std::error_code ec;
     ImFontConfig font;
