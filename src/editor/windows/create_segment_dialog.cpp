@@ -1,10 +1,9 @@
 #include "editor/windows/create_segment_dialog.h"
 
-#include "editor/core/re_gui_controls.h"
 #include "editor/core/re_main.h"
-#include "editor/core/re_utility.h"
 #include "editor/windows/dialog_layout.h"
 #include "editor/windows/editor_entries.h"
+#include "editor/windows/new_name_field.h"
 
 namespace fq {
 
@@ -28,18 +27,8 @@ void CreateSegmentDialog::CheckName() {
 
 void CreateSegmentDialog::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    std::string text = m_NewSegmentName;
-    reui::TextArea("Name", text, 0.0f);
-    if (text != m_NewSegmentName) {
-        m_NewSegmentName = text;
-        CheckName();
-    }
-    reui::Space(20.0f);
-    if (m_IsConflicting)
-        REUtility::Label("Name already in use.");
-    if (reui::Button("Create")) {
-        CheckName();
-        if (!m_IsConflicting && REMain::Instance) {
+    if (DrawNewNameField(m_NewSegmentName, m_IsConflicting, &entries::SegmentNameInUse)) {
+        if (REMain::Instance) {
             REMain::Instance->CreateNewSegmentInWorkspace(m_NewSegmentName);
             _Close();
         }
