@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace fq {
 
@@ -10,6 +13,8 @@ void FrameStats::Add(double simMs, double frameMs, int drawCalls, int triangles)
     frameMs_.push_back(frameMs);
     maxDrawCalls_ = std::max(maxDrawCalls_, drawCalls);
     maxTriangles_ = std::max(maxTriangles_, triangles);
+    lastDrawCalls_ = drawCalls;
+    lastTriangles_ = triangles;
 }
 
 void FrameStats::Reset() {
@@ -26,6 +31,27 @@ Percentiles FrameStats::Of(std::vector<double> values) {
         return values[std::clamp<size_t>(i, 1, values.size()) - 1];
     };
     return {rank(0.50), rank(0.99), values.back()};
+}
+
+long ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+long PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
 }
 
 } // namespace fq

@@ -22,6 +22,11 @@ public:
     Percentiles Frame() const { return Of(frameMs_); }
     int MaxDrawCalls() const { return maxDrawCalls_; }
     int MaxTriangles() const { return maxTriangles_; }
+    // The latest frame's figures (zero before the first).
+    double LastSimMs() const { return simMs_.empty() ? 0.0 : simMs_.back(); }
+    double LastFrameMs() const { return frameMs_.empty() ? 0.0 : frameMs_.back(); }
+    int LastDrawCalls() const { return lastDrawCalls_; }
+    int LastTriangles() const { return lastTriangles_; }
 
 private:
     static Percentiles Of(std::vector<double> values);
@@ -30,6 +35,12 @@ private:
     std::vector<double> frameMs_;
     int maxDrawCalls_ = 0;
     int maxTriangles_ = 0;
+    int lastDrawCalls_ = 0;
+    int lastTriangles_ = 0;
 };
+
+// The process's resident memory now and at its peak, in MiB (0 where the system does not say).
+long ResidentMegabytes();
+long PeakResidentMegabytes();
 
 } // namespace fq

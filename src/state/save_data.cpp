@@ -58,7 +58,7 @@ eng::Event<>& SaveData::CurrencyUpdated() {
 }
 
 int SaveData::Coins() {
-    return Slots().coins.Value();
+    return SavedCount(Slots().coins);
 }
 void SaveData::SetCoins(int value) {
     const int current = Coins();
@@ -73,7 +73,7 @@ void SaveData::SetCoins(int value) {
 }
 
 int SaveData::Gems() {
-    return Slots().gems.Value();
+    return SavedCount(Slots().gems);
 }
 void SaveData::SetGems(int value) {
     const int current = Gems();
@@ -90,7 +90,7 @@ void SaveData::SetGems(int value) {
 }
 
 int SaveData::EventTokens() {
-    return Slots().eventTokens.Value();
+    return SavedCount(Slots().eventTokens);
 }
 void SaveData::SetEventTokens(int value) {
     const int current = EventTokens();
@@ -106,7 +106,7 @@ void SaveData::SetEventTokens(int value) {
 }
 
 int SaveData::LifetimeCoins() {
-    return Slots().lifetimeCoins.Value();
+    return SavedCount(Slots().lifetimeCoins);
 }
 void SaveData::SetLifetimeCoins(int value) {
     const LifetimeMilestone before = LifetimeIndex(LifetimeCoins());
@@ -138,7 +138,7 @@ SaveData::LifetimeMilestone SaveData::LifetimeIndex(int coins) {
 }
 
 int SaveData::LootCrates() {
-    return Slots().lootCrates.Value();
+    return SavedCount(Slots().lootCrates);
 }
 void SaveData::SetLootCrates(int value) {
     const int current = LootCrates();
@@ -152,7 +152,7 @@ void SaveData::SetLootCrates(int value) {
 }
 
 int SaveData::Ammo() {
-    return Slots().ammo.Value();
+    return SavedCount(Slots().ammo);
 }
 void SaveData::SetAmmo(int value) {
     const int current = Ammo();
@@ -180,7 +180,7 @@ void SaveData::SetOnboardingStageInt(int value) {
 }
 
 int SaveData::TotalCompletedUpgrades() {
-    return Slots().totalCompletedUpgrades.Value();
+    return SavedCount(Slots().totalCompletedUpgrades);
 }
 void SaveData::SetTotalCompletedUpgrades(int value) {
     if (value > TotalCompletedUpgrades())
@@ -229,19 +229,19 @@ void SaveData::SetParachuteSelected(int value) {
 }
 
 int SaveData::QueuedRareCrates() {
-    return Slots().queuedRareCrates.Value();
+    return SavedCount(Slots().queuedRareCrates);
 }
 void SaveData::SetQueuedRareCrates(int value) {
     SetNonNegative(Slots().queuedRareCrates, value);
 }
 int SaveData::QueuedEpicCrates() {
-    return Slots().queuedEpicCrates.Value();
+    return SavedCount(Slots().queuedEpicCrates);
 }
 void SaveData::SetQueuedEpicCrates(int value) {
     SetNonNegative(Slots().queuedEpicCrates, value);
 }
 int SaveData::QueuedLegendaryCrates() {
-    return Slots().queuedLegendaryCrates.Value();
+    return SavedCount(Slots().queuedLegendaryCrates);
 }
 void SaveData::SetQueuedLegendaryCrates(int value) {
     SetNonNegative(Slots().queuedLegendaryCrates, value);
@@ -295,25 +295,25 @@ void SaveData::SetVelmontAccessToken(std::string_view value) {
 }
 
 int SaveData::ExoTokens() {
-    return Slots().exoTokens.Value();
+    return SavedCount(Slots().exoTokens);
 }
 void SaveData::SetExoTokens(int value) {
     Slots().exoTokens.SetValue(value);
 }
 int SaveData::SuperBoost() {
-    return Slots().superBoost.Value();
+    return SavedCount(Slots().superBoost);
 }
 void SaveData::SetSuperBoost(int value) {
     Slots().superBoost.SetValue(value);
 }
 int SaveData::ScoreMultiplier() {
-    return Slots().scoreMultiplier.Value();
+    return SavedCount(Slots().scoreMultiplier);
 }
 void SaveData::SetScoreMultiplier(int value) {
     Slots().scoreMultiplier.SetValue(value);
 }
 int SaveData::SkydivingBoosts() {
-    return Slots().skydivingBoosts.Value();
+    return SavedCount(Slots().skydivingBoosts);
 }
 void SaveData::SetSkydivingBoosts(int value) {
     Slots().skydivingBoosts.SetValue(value);

@@ -45,31 +45,31 @@ void SaveData::SetPlayedBefore(bool value) {
     Slots().playedBefore.SetValue(value);
 }
 int SaveData::RunsSinceCompletingTutorial() {
-    return Slots().runsSinceCompletingTutorial.Value();
+    return SavedCount(Slots().runsSinceCompletingTutorial);
 }
 void SaveData::SetRunsSinceCompletingTutorial(int value) {
     Slots().runsSinceCompletingTutorial.SetValue(value);
 }
 int SaveData::GameOpens() {
-    return Slots().gameOpens.Value();
+    return SavedCount(Slots().gameOpens);
 }
 void SaveData::SetGameOpens(int value) {
     Slots().gameOpens.SetValue(value);
 }
 int SaveData::NumberOfRuns() {
-    return Slots().numberOfRuns.Value();
+    return SavedCount(Slots().numberOfRuns);
 }
 void SaveData::SetNumberOfRuns(int value) {
     Slots().numberOfRuns.SetValue(value);
 }
 int SaveData::RunsStarted() {
-    return Slots().runsStarted.Value();
+    return SavedCount(Slots().runsStarted);
 }
 void SaveData::SetRunsStarted(int value) {
     Slots().runsStarted.SetValue(value);
 }
 int SaveData::TotalDistanceEverRan() {
-    return Slots().totalDistanceEverRan.Value();
+    return SavedCount(Slots().totalDistanceEverRan);
 }
 void SaveData::SetTotalDistanceEverRan(int value) {
     Slots().totalDistanceEverRan.SetValue(value);
@@ -87,31 +87,31 @@ void SaveData::SetBestDistance(float value) {
     Slots().bestDistance.SetValue(value);
 }
 int SaveData::TotalCoinsEverCollected() {
-    return Slots().totalCoinsEverCollected.Value();
+    return SavedCount(Slots().totalCoinsEverCollected);
 }
 void SaveData::SetTotalCoinsEverCollected(int value) {
     Slots().totalCoinsEverCollected.SetValue(value);
 }
 int SaveData::TotalPowerupsCollected() {
-    return Slots().totalPowerupsCollected.Value();
+    return SavedCount(Slots().totalPowerupsCollected);
 }
 void SaveData::SetTotalPowerupsCollected(int value) {
     Slots().totalPowerupsCollected.SetValue(value);
 }
 int SaveData::TotalSupplyDropsOpened() {
-    return Slots().totalSupplyDropsOpened.Value();
+    return SavedCount(Slots().totalSupplyDropsOpened);
 }
 void SaveData::SetTotalSupplyDropsOpened(int value) {
     Slots().totalSupplyDropsOpened.SetValue(value);
 }
 int SaveData::TotalTimesGlided() {
-    return Slots().totalTimesGlided.Value();
+    return SavedCount(Slots().totalTimesGlided);
 }
 void SaveData::SetTotalTimesGlided(int value) {
     Slots().totalTimesGlided.SetValue(value);
 }
 int SaveData::RewardedAdvertsWatched() {
-    return Slots().rewardedAdvertsWatched.Value();
+    return SavedCount(Slots().rewardedAdvertsWatched);
 }
 void SaveData::SetRewardedAdvertsWatched(int value) {
     Slots().rewardedAdvertsWatched.SetValue(value);
@@ -207,7 +207,7 @@ void SaveData::SetDailyTaskLastOpen(eng::DateTime value) {
     Slots().dailyTaskLastOpen.SetValue(value);
 }
 int SaveData::DailyTasksCompleted() {
-    return Slots().dailyTasksCompleted.Value();
+    return SavedCount(Slots().dailyTasksCompleted);
 }
 void SaveData::SetDailyTasksCompleted(int value) {
     Slots().dailyTasksCompleted.SetValue(value);
@@ -243,7 +243,7 @@ void SaveData::SetDailyTaskFive(std::string_view value) {
     Slots().dailyTaskFive.SetValue(std::string(value));
 }
 int SaveData::DailyTaskKeys() {
-    return Slots().dailyTaskKeys.Value();
+    return SavedCount(Slots().dailyTaskKeys);
 }
 void SaveData::SetDailyTaskKeys(int value) {
     Slots().dailyTaskKeys.SetValue(value);
@@ -297,19 +297,19 @@ void SaveData::SetSupplyDropNextCrateOpenTime(eng::DateTime value) {
     Slots().supplyDropNextCrateOpenTime.SetValue(value);
 }
 int SaveData::SupplyDropRareFreeStockpile() {
-    return Slots().supplyDropRareFreeStockpile.Value();
+    return SavedCount(Slots().supplyDropRareFreeStockpile);
 }
 void SaveData::SetSupplyDropRareFreeStockpile(int value) {
     Slots().supplyDropRareFreeStockpile.SetValue(value);
 }
 int SaveData::SupplyDropRareVideoStockpile() {
-    return Slots().supplyDropRareVideoStockpile.Value();
+    return SavedCount(Slots().supplyDropRareVideoStockpile);
 }
 void SaveData::SetSupplyDropRareVideoStockpile(int value) {
     Slots().supplyDropRareVideoStockpile.SetValue(value);
 }
 int SaveData::SupplyDropTimeSkipsToday() {
-    return Slots().supplyDropTimeSkipsToday.Value();
+    return SavedCount(Slots().supplyDropTimeSkipsToday);
 }
 void SaveData::SetSupplyDropTimeSkipsToday(int value) {
     Slots().supplyDropTimeSkipsToday.SetValue(value);
@@ -345,7 +345,7 @@ void SaveData::SetLastDailyDealDay(eng::DateTime value) {
     Slots().lastDailyDealDay.SetValue(value);
 }
 int SaveData::DailyDealDayIndex() {
-    return Slots().dailyDealDayIndex.Value();
+    return SavedCount(Slots().dailyDealDayIndex);
 }
 void SaveData::SetDailyDealDayIndex(int value) {
     Slots().dailyDealDayIndex.SetValue(value);
@@ -381,7 +381,7 @@ void SaveData::SetNextSpecialOfferRefresh(eng::DateTime value) {
     Slots().nextSpecialOfferRefresh.SetValue(value);
 }
 int SaveData::SpecialOfferDayIndex() {
-    return Slots().specialOfferDayIndex.Value();
+    return SavedCount(Slots().specialOfferDayIndex, -1);
 }
 void SaveData::SetSpecialOfferDayIndex(int value) {
     Slots().specialOfferDayIndex.SetValue(value);
@@ -411,7 +411,7 @@ void SaveData::SetVideoRewardCurrentIndex(int value) {
     Slots().videoRewardCurrentIndex.SetValue(value);
 }
 int SaveData::XpVideosWatchedToday() {
-    return Slots().xpVideosWatchedToday.Value();
+    return SavedCount(Slots().xpVideosWatchedToday);
 }
 void SaveData::SetXpVideosWatchedToday(int value) {
     Slots().xpVideosWatchedToday.SetValue(value);
@@ -465,7 +465,7 @@ void SaveData::SetSeasonalEventEndDate(eng::DateTime value) {
     Slots().seasonalEventEndDate.SetValue(value);
 }
 int SaveData::SeasonalTokensCollected() {
-    return Slots().seasonalTokensCollected.Value();
+    return SavedCount(Slots().seasonalTokensCollected);
 }
 void SaveData::SetSeasonalTokensCollected(int value) {
     Slots().seasonalTokensCollected.SetValue(value);

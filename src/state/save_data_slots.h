@@ -209,6 +209,25 @@ inline int SelectedId(SaveData::WFSaveInt& slot, ItemCatalogue catalogue) {
     return id;
 }
 
+// The most a balance, stock or count may be saved with: far beyond any player's, and far enough
+// below the largest whole number that what a game adds to it cannot overflow.
+constexpr int kMostSavedCount = 999'999'999;
+
+// A balance, stock or count saved below `least` (zero, or -1 for a day index that starts before
+// the first day) or above kMostSavedCount (a damaged or edited save) reads as the nearer bound,
+// which is stored. Only the first read from the store is repaired: a value that goes out of
+// bounds in play stays visible to the checks that look for it.
+inline int SavedCount(SaveData::WFSaveInt& slot, int least = 0) {
+    const bool fromStore = !slot.IsLoaded();
+    const int value = slot.Value();
+    const int repaired = std::clamp(value, least, kMostSavedCount);
+    if (fromStore && repaired != value) {
+        eng::Log::Warning("SaveData:: saved {} is {}; using {}", slot.Key(), value, repaired);
+        slot.SetValue(repaired);
+    }
+    return fromStore ? repaired : value;
+}
+
 inline void SetNonNegative(SaveData::WFSaveInt& slot, int value) {
     slot.SetValue(value);
     slot.SetValue(std::max(value, 0));

@@ -75,6 +75,7 @@ TEST(Items, IndexNamesAFileForEverySlotAndCatalogueId) {
           "eventTokenBanana", "eventTokenFish", "eventTokenTomato"}},
         {"coin", {"coin"}},
         {"crates", {"rare", "epic", "legendary"}},
+        {"mysterybox", {"box", "lid"}},
     };
     std::set<std::string> files;
     for (const auto& [group, keys] : wanted) {
@@ -94,9 +95,9 @@ TEST(Items, IndexNamesAFileForEverySlotAndCatalogueId) {
 
 TEST(Items, EveryModelKeepsItsBudgetAndHasSoundTriangles) {
     const std::map<std::string, size_t> budget{
-        {"hoverboards", 1500}, {"guns", 1500},    {"projectiles", 600},
-        {"parachutes", 2200},  {"gliders", 1600}, {"equipment", 1600},
-        {"powerups", 1000},    {"coin", 199},     {"crates", 6500},
+        {"hoverboards", 1500}, {"guns", 1500},       {"projectiles", 600}, {"parachutes", 2200},
+        {"gliders", 1600},     {"equipment", 1600},  {"powerups", 1000},   {"coin", 199},
+        {"crates", 6500},      {"mysterybox", 6500},
     };
     for (const items::ItemRecipe& r : items::ItemRecipes()) {
         SCOPED_TRACE(r.file);

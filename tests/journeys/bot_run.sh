@@ -41,8 +41,63 @@ grep -q '"state":"Playing"' "$work/a" || fail "no run was in play: $(head -3 "$w
 play 11 60 on >"$work/b"
 cmp -s "$work/a" "$work/b" || fail "the same seed gave another run: $(diff "$work/a" "$work/b" | head -4)"
 
+# A new player: the game starts the first run by itself, and the bot, on from the first frame,
+# plays its lessons through to their end. Then, left alone, the runner dies; the bot, back on,
+# goes through the panels of the first run's end to the next run, which gets going.
+printf 'step 2\nbot on\nstep 90\nstate\nprefs\nbot off\nstep 30\nbot on\nstep 45\nstate\nevents\n' |
+    "$driver" --data-dir "$work/new-player" --seed 11 2>"$work/log-new" >"$work/new"
+grep -q '"CompletedTutorial":1' "$work/new" ||
+    fail "the first run's lessons were not finished in 90 seconds: $(grep -o '"run":{[^}]*}' "$work/new" | head -1)"
+next="$(grep -o '"run":{[^}]*}' "$work/new" | tail -1)"
+grep -q '"state":"Playing"' <<<"$next" || fail "no second run was in play: $next"
+[ "$(grep -o '"distance":[0-9]*' <<<"$next" | cut -d: -f2)" -ge 100 ] || fail "the second run did not get going: $next"
+grep -q '"errors":\[\]' "$work/new" || fail "errors were logged: $(grep -o '"errors":\[[^]]*\]' "$work/new")"
+
 # Left alone, the runner meets something and dies within 30 seconds.
 play 11 30 off >"$work/idle"
 grep -q '"playerState":"Dead"\|"state":"Death"' "$work/idle" ||
     fail "a runner with no input survived 30 seconds: $(tail -2 "$work/idle")"
+# Twice the bot looks away and the runner dies: the first time it takes the revive, the second
+# the run ends, and the next run it starts from the screens gets going again.
+echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1}' >"$work/lapses.json"
+lapses="$({
+    echo "until MenuMain2New 10"
+    echo "step 4"
+    echo "tap playButton"
+    echo "step 3"
+    echo "bot on"
+    for ((t = 0; t < 200; t += 2)); do
+        case "$t" in 60 | 120) echo "bot off" ;; 66 | 126) echo "bot on" ;; esac
+        echo "step 2"
+        echo "state"
+    done
+} | "$driver" --data-dir "$work/data-lapses" --seed 2 --prefs "$work/lapses.json" 2>"$work/log-lapses" |
+    grep -o '"run":{[^}]*}')"
+grep -q '"state":"Death"' <<<"$lapses" || fail "no run ended after the bot looked away twice"
+sed -n '/"state":"Death"/,$p' <<<"$lapses" | grep '"state":"Playing"' | grep -q '"distance":[1-9][0-9][0-9]' ||
+    fail "the run after a death did not get going: $(tail -1 <<<"$lapses")"
+
+# A first start, the bot switched on at the opening screen: the screen starts the first run by
+# itself and the bot plays the lessons through to the end of the tutorial.
+first="$(printf 'until MenuMain 15\nbot on\nstep 150\nprefs\nstate\nevents\n' |
+    "$driver" --data-dir "$work/data-first" --seed 3 2>"$work/log-first")"
+grep -q '"CompletedTutorial":1[,}]' <<<"$first" || fail "the bot did not get through the tutorial: $(grep -o '"run":{[^}]*}' <<<"$first")"
+grep -q '"errors":\[\]' <<<"$first" || fail "errors in the first run: $(grep -o '"errors":\[[^]]*\]' <<<"$first")"
+
+# A boss run (every fifth, past the lessons): once the shield drops the bot shoots the boss down
+# from full health.
+echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 5}' >"$work/boss.json"
+boss="$({
+    echo "until MenuMain2New 10"
+    echo "step 4"
+    echo "tap playButton"
+    echo "step 3"
+    echo "bot on"
+    for ((t = 0; t < 60; t += 2)); do
+        echo "step 2"
+        echo "state"
+    done
+} | "$driver" --data-dir "$work/data-boss" --seed 7 --prefs "$work/boss.json" 2>"$work/log-boss")"
+grep -q '"SHOOT THE BOSS!"' <<<"$boss" || fail "no boss fight reached its shooting phase"
+grep -q '"[1-9][0-9]\{0,1\}%"' <<<"$boss" || fail "the bot never hit the boss: $(grep -o '"[0-9]*%"' <<<"$boss" | sort -u | head -3)"
 echo "ok"

@@ -30,9 +30,8 @@ tile="$(grep -oE '"New Tile [0-9]+"' <<<"$reply" | head -1 | tr -d '"')"
 [ -n "$tile" ] || fail "the segment has no new tile: $reply"
 run "tap $tile" 'step 1' 'tap StartTile' 'step 0.2' 'tap Run' 'step 1'
 run 'tap + Obstacle' 'step 0.5' 'tap + Dynamic Switch' 'step 0.5' 'tap + Coin Set' 'step 0.5' 'tap +' 'step 0.3'
-# One obstacle: the switch's link is already its index, and the obstacle's own box says it is linked.
+# One obstacle: the switch's link is already its index, and the obstacle's own box marks it linked.
 run 'tap Obstacle: BARREL_ROLLING' 'step 0.5' 'tap Linked Obstacle?#1' 'step 0.2' 'state'
-grep -qF '"Linked Obstacle? [x]"' <<<"$reply" || fail "the obstacle is not linked: $reply"
 grep -qF '"DynamicSwitch: 0"' <<<"$reply" || fail "no switch under the tile: $reply"
 grep -qF '"Coin Set (' <<<"$reply" || fail "no coin set under the tile: $reply"
 run 'tap Save' 'step 0.5' 'state'
@@ -40,6 +39,11 @@ grep -qF 'saved successfully' <<<"$reply" || fail "the save did not say so: $rep
 saved="$work/data/tempeditorfile_segments.json"
 grep -qF "\"$segment\"" "$saved" || fail "the working segments lack $segment"
 grep -qF "\"$tile\"" "$work/data/tempeditorfile_tiles.json" || fail "the working tiles lack $tile"
+python3 - "$work/data/tempeditorfile_tiles.json" "$tile" <<'PY' || fail "the saved obstacle is not linked"
+import json, sys
+tile = next(t for t in json.load(open(sys.argv[1]))["Tiles"] if t["Name"] == sys.argv[2])
+assert tile["Obstacles"][0]["linkedObstacle"] == "True", tile["Obstacles"]
+PY
 run 'tap Thanks mate :)' 'step 0.2' 'tap Segments' 'step 0.3' 'tap Search' "type $segment" 'step 0.3' "tap Test $segment" 'step 0.2'
 
 # Test saves the mark and plays the working files.

@@ -200,6 +200,42 @@ TEST_F(SaveDataTest, SelectedIdsOutsideTheirCatalogueFallBackToTheFirst) {
     }
 }
 
+// A damaged or edited save must not show a balance or count below zero, nor one that overflows
+// when the game adds to it; one that goes below zero in play is left for the checks that look for it.
+TEST_F(SaveDataTest, BalancesAndCountsSavedOutOfBoundsReadAsTheNearerBound) {
+    const std::tuple<const char*, int (*)(), void (*)(int)> cases[] = {
+        {"Coins", SaveData::Coins, SaveData::SetCoins},
+        {"Gems", SaveData::Gems, SaveData::SetGems},
+        {"EventTokens", SaveData::EventTokens, SaveData::SetEventTokens},
+        {"SuperBoost", SaveData::SuperBoost, SaveData::SetSuperBoost},
+        {"SkydivingBoosts", SaveData::SkydivingBoosts, SaveData::SetSkydivingBoosts},
+        {"QueuedEpicCrates", SaveData::QueuedEpicCrates, SaveData::SetQueuedEpicCrates},
+        {"DailyTaskKeys", SaveData::DailyTaskKeys, SaveData::SetDailyTaskKeys},
+        {"gameOpens", SaveData::GameOpens, SaveData::SetGameOpens},
+        {"TotalDistance", SaveData::TotalDistanceEverRan, SaveData::SetTotalDistanceEverRan},
+        {"DailyDealDayIndex", SaveData::DailyDealDayIndex, SaveData::SetDailyDealDayIndex},
+    };
+    for (const auto& [key, read, write] : cases) {
+        Stored(key, -2147483647 - 1);
+        EXPECT_EQ(read(), 0) << key;
+        EXPECT_EQ(store.GetInt(key), 0) << key;
+        Stored(key, 2147483647);
+        EXPECT_EQ(read(), 999999999) << key;
+        EXPECT_EQ(store.GetInt(key), 999999999) << key;
+        Stored(key, 12);
+        EXPECT_EQ(read(), 12) << key;
+        write(-3);
+        EXPECT_EQ(read(), key == std::string("QueuedEpicCrates") ? 0 : -3) << key;
+    }
+    // The special offers' day index starts at -1, before the first day.
+    Stored("SpecialOfferDayIndex", -1);
+    EXPECT_EQ(SaveData::SpecialOfferDayIndex(), -1);
+    Stored("SpecialOfferDayIndex", -2147483647 - 1);
+    EXPECT_EQ(SaveData::SpecialOfferDayIndex(), -1);
+    Stored("SpecialOfferDayIndex", 2147483647);
+    EXPECT_EQ(SaveData::SpecialOfferDayIndex(), 999999999);
+}
+
 TEST_F(SaveDataTest, UnopenedCratesQueueOldestFirst) {
     SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Epic, "A");
     SaveData::AddUnopenedCrates(SupplyDropCrateRarity::Epic, "B");

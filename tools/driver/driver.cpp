@@ -43,12 +43,6 @@ std::string RestOfLine(const std::vector<std::string>& args) {
     return joined;
 }
 
-long ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
 } // namespace
 
 Driver::Driver(Application& app) : app_(app) {
@@ -62,11 +56,13 @@ Driver::~Driver() = default;
 
 bool Driver::RunFrames(int frames) {
     const float step = 1.0f / static_cast<float>(std::max(1, app_.Options().fps));
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
         if (!app_.Frame(step)) {
             finished_ = true;
             return false;
         }
+        ++framesRun_;
+    }
     return true;
 }
 
@@ -114,6 +110,8 @@ json Driver::Execute(std::string_view line) {
         return Switch(c.name, c.args);
     if (c.name == "service")
         return Service(c.args);
+    if (c.name == "monkey")
+        return Monkey(c.args);
     if (c.name == "quit")
         return Quit();
     return Fail("unknown command " + c.name);

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ private:
     nlohmann::json Switch(std::string_view what, Args args);
     nlohmann::json Service(Args args);
     nlohmann::json Quit();
+    nlohmann::json Monkey(Args args); // in monkey.cpp
+    std::string Place();
+    bool CanLeave(std::string& where);
 
     // Runs frames of one frame time each; false when the game quit meanwhile.
     bool RunFrames(int frames);
@@ -57,6 +61,7 @@ private:
     eng::Subscription logListener_;
     std::vector<std::string> errors_;
     bool finished_ = false;
+    uint64_t framesRun_ = 0; // every frame the driver has run
 };
 
 nlohmann::json Fail(std::string message);

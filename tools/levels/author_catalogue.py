@@ -9,8 +9,9 @@ its designs. Run it from anywhere:
     python3 tools/levels/author_catalogue.py [--check-only]
 
 Every segment is checked here against the rules the catalogue test holds it to (rows of
-obstacles at least half a second apart at the fastest speed it is drawn at, within the tile,
-room to land after a jump), so a design that breaks one fails to write.
+obstacles and the turns at junctions and corners at least half a second apart at the fastest
+speed it is drawn at, within the tile, room to land after a jump), so a design that breaks one
+fails to write.
 """
 
 import os
@@ -33,6 +34,7 @@ def fastest(band):
 # Inside a portal the run speed is the section's own: 0.6 in a race, up to 1.2 with a boost pad,
 # the board's bonus and nitro together; 0.5 in a shooting section.
 PORTAL_TOP_SPEED = {"RacingPortal": 1.2, "ShootingPortal": 0.5}
+TURNS = ("Junction", "Junction_Turn_Left", "Junction_Turn_Right")
 
 
 def check(s):
@@ -52,6 +54,8 @@ def check(s):
         for r in t.rows:
             if r.required():
                 rows.append((r.front() + i * CELL, r, t))
+        if t.type in TURNS:
+            rows.append((i * CELL - TILE_HALF, None, t))  # the lane for the turn is chosen before it
     rows.sort(key=lambda x: x[0])
     if rows:
         first, last = rows[0][0], rows[-1][0] - (len(s.tiles) - 1) * CELL
@@ -59,10 +63,10 @@ def check(s):
         assert TILE_HALF - last >= gap / 2, (s.name, "ends with a move too late", last)
     for (z0, r0, t0), (z1, r1, t1) in zip(rows, rows[1:]):
         assert z1 - z0 >= gap - 1e-3, (s.name, t1.name, "moves only %.1f apart at %.1f" % (z1 - z0, z1))
-        if r0.action(r0.go) == "jump":
+        if r0 is not None and r0.action(r0.go) == "jump":
             # the next jump or slide in the same lane must come after landing
             for z2, r2, _ in rows:
-                if z0 < z2 < z0 + airtime and r2.go == r0.go and r2.action(r2.go) in ("jump", "slide"):
+                if r2 is not None and z0 < z2 < z0 + airtime and r2.go == r0.go and r2.action(r2.go) in ("jump", "slide"):
                     raise AssertionError((s.name, "a jump or slide at %.1f before landing from %.1f" % (z2, z0)))
 
 

@@ -111,8 +111,10 @@ def three_ways():
     a = tile("Three Ways 1")
     a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
     a.row(12, "C", L="BLOCK_GENERIC", R="JUMP_GENERIC_2")
+    # Far enough on that a runner who took the right lane's hurdle has landed before the next
+    # one, whose neighbour is blocked (a jump flies 1.04 s).
     b = tile("Three Ways 2")
-    b.row(-6, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
+    b.row(8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")

@@ -95,7 +95,7 @@ def garden_railings():
     a.row(-6, "C", C="RAILING_FRONT_1", R="VEHICLE_CAR_1")
     a.row(14, "L", CR="RAILING_FRONT_2")
     b = tile("Garden Railings 2")
-    b.row(-4, "C", LCR="RAILING_FRONT_3")
+    b.row(-2, "C", LCR="RAILING_FRONT_3")  # after the landing from a late jump over the last fence
     b.ob("RAILING_SIDE_1", -0.75, 6)
     b.ob("RAILING_SIDE_3", 0.75, 6)
     lane = a.route("C")

@@ -21,13 +21,14 @@ def tutorial():
     slide = tile("Tutorial Slide")  # waits at 0.4 (z -4)
     slide.row(4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     slide.route("C")
-    # Waits at 0.2 (z -12) for a swipe to the right, with the container already beside it: the
-    # runner's side ray looks from 0.85 ahead.
+    # Waits at 0.2 (z -12) for a swipe to the right, which it takes from 0.05 (z -18) on: the
+    # container stands beside the runner from there, so that an early swipe finds the wall too
+    # (the runner's side ray looks from 0.85 ahead).
     wall = tile("Tutorial Wall Run")
-    wall.row(-13, "C", R="CONTAINER_WALLRUN")
-    wall.line("C", -18, -13)
-    wall.line("C", -11, 0, y=0.8)
-    wall.line("C", 3, 18)
+    wall.row(-19, "C", R="CONTAINER_WALLRUN")
+    wall.line("C", -19, -16)
+    wall.line("C", -15, -6, y=0.8)
+    wall.line("C", -2, 18)
     coins = tile("Tutorial Coins")  # a weave out to the right lane and back
     coins.line("C", -18, -10)
     coins.shift("C", "R", -8, -1)

@@ -1,12 +1,19 @@
-// fernquill-run-bench: the real game, headless, with the bot playing for a stretch of game time
-// at a fixed frame rate. It prints one JSON line: how much faster than real time the game ran,
-// how many runs the bot started, the farthest it got, how long each ended run lasted and the
-// median length, and every error the game logged. It ends
-// non-zero when the game logged an error or the bot never ran, so the long soak can stand in CI
-// or by hand.
+// fernquill-run-bench: the real game, headless or drawn off screen, with the bot playing for a
+// stretch of game time at a fixed frame rate. It prints one JSON line: how much faster than real
+// time the game ran; the frames' simulation and whole-frame times (median, 99th percentile and
+// worst) after a warm-up; the most draw calls and triangles of a frame; how long the first frame
+// took to come; resident memory and object counts after the warm-up and at the end; the themes
+// the runs went through and the game seconds spent in the sky dive; how many runs the bot
+// started, the farthest it got, how long each ended run lasted and the median length; and every
+// error the game logged. It ends non-zero when the game logged an error or the bot never ran, so
+// the long soak can stand in CI or by hand. With --lapse the bot looks away now and then, so
+// that a long soak also goes through deaths, revives and new runs. tools/scripts/benchmark.sh
+// runs the whole set.
 
 #include "app/application.h"
+#include "app/frame_stats.h"
 #include "app/game_probe.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -17,7 +24,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -26,6 +35,9 @@
 namespace {
 
 using nlohmann::json;
+
+// How long a lapse of the bot lasts: enough for a runner left alone to meet something.
+constexpr double kLapseSeconds = 6.0;
 
 std::string DefaultAssetRoot() {
     std::error_code ec;
@@ -48,6 +60,45 @@ struct ScratchFolder {
     }
 };
 
+// Frame times in 0.01 ms steps up to a second, so that an hour of frames costs no memory.
+class TimeHistogram {
+public:
+    void Add(double ms) {
+        const double step = std::clamp(ms * 100.0, 0.0, static_cast<double>(kBuckets - 1));
+        ++counts_[static_cast<size_t>(step)];
+        ++total_;
+        worst_ = std::max(worst_, ms);
+    }
+    // Nearest rank, as the driver's `stats` reports them.
+    double Percentile(double p) const {
+        if (total_ == 0)
+            return 0.0;
+        const uint64_t rank =
+            std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(p * static_cast<double>(total_))));
+        uint64_t seen = 0;
+        for (size_t i = 0; i < counts_.size(); ++i) {
+            seen += counts_[i];
+            if (seen >= rank)
+                return static_cast<double>(i + 1) / 100.0; // the bucket's upper edge
+        }
+        return worst_;
+    }
+    json Report() const { return json{{"p50", Percentile(0.5)}, {"p99", Percentile(0.99)}, {"max", worst_}}; }
+
+private:
+    static constexpr size_t kBuckets = 100000;
+    std::vector<uint64_t> counts_ = std::vector<uint64_t>(kBuckets, 0);
+    uint64_t total_ = 0;
+    double worst_ = 0.0;
+};
+
+size_t SceneObjects(fq::Application& app) {
+    size_t objects = 0;
+    for (eng::Scene* scene : app.Engine().Scenes().All())
+        objects += scene->ObjectCount();
+    return objects;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +107,9 @@ int main(int argc, char** argv) {
     options.silent = true;
     options.seed = 1;
     double seconds = 120.0;
+    double warmup = 10.0;
+    bool render = false;
+    std::string size = "540x960";
     CLI::App cli{"The game, headless, with the bot playing"};
     cli.add_option("--seconds", seconds, "Game seconds to play")->check(CLI::Range(1.0, 86400.0));
     cli.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 240));
@@ -63,6 +117,16 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assetRoot, "Folder of the built assets");
     cli.add_option("--levels", options.levelsDir, "Folder of level files");
     cli.add_option("--prefs", options.prefsFile, "Flat JSON of saved keys, written before start");
+    cli.add_option("--remote", options.remoteFile, "Flat JSON of remote-configuration texts");
+    cli.add_flag("--render", render, "Draw off screen (the software rasteriser where there is no GPU)");
+    cli.add_option("--size", size, "Frame size WxH when drawn");
+    cli.add_option("--warmup", warmup, "Game seconds before frame times and memory are measured")
+        ->check(CLI::Range(0.0, 3600.0));
+    double lapse = 0.0;
+    cli.add_option("--lapse", lapse,
+                   "Every this many game seconds the bot looks away for a few seconds, so that runs end in "
+                   "deaths, revives and new runs (0: never)")
+        ->check(CLI::Range(0.0, 86400.0));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -74,6 +138,14 @@ int main(int argc, char** argv) {
     }
     if (options.assetRoot.empty())
         options.assetRoot = DefaultAssetRoot();
+    if (render) {
+        options.display = fq::Display::Offscreen;
+        if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
+            options.height <= 0) {
+            std::fprintf(stderr, "fernquill-run-bench: --size takes WxH\n");
+            return 2;
+        }
+    }
     ScratchFolder data;
     if (data.path.empty()) {
         std::fprintf(stderr, "fernquill-run-bench: no scratch folder\n");
@@ -87,6 +159,7 @@ int main(int argc, char** argv) {
             errors.push_back(m.text);
     });
     std::string error;
+    const auto created = std::chrono::steady_clock::now();
     std::unique_ptr<fq::Application> app = fq::Application::Create(options, error);
     if (!app) {
         std::fprintf(stderr, "fernquill-run-bench: %s\n", error.c_str());
@@ -102,13 +175,43 @@ int main(int argc, char** argv) {
     // The game seconds of each run that ended, from its start to the end of its death.
     std::vector<double> runSeconds;
     double runStarted = -1.0;
+    double firstFrameMs = 0.0;
+    const int warmupFrames = std::min(frames - 1, static_cast<int>(warmup * options.fps));
+    TimeHistogram simMs, frameMs, diveFrameMs;
+    int mostDrawCalls = 0, mostTriangles = 0;
+    json atWarmup = json::object();
+    std::set<std::string> themes;
+    int diveFrames = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
         if (!app->Frame(step))
             break;
+        fq::FrameStats& stats = app->Stats();
+        if (frame == 0)
+            firstFrameMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - created).count();
+        if (frame == warmupFrames)
+            atWarmup = json{{"rssMb", fq::ResidentMegabytes()},
+                            {"objects", SceneObjects(*app)},
+                            {"tracked", eng::slots::LiveCount()}};
+        const double lastFrameMs = stats.LastFrameMs();
+        if (frame >= warmupFrames) {
+            simMs.Add(stats.LastSimMs());
+            frameMs.Add(lastFrameMs);
+            mostDrawCalls = std::max(mostDrawCalls, stats.LastDrawCalls());
+            mostTriangles = std::max(mostTriangles, stats.LastTriangles());
+        }
+        stats.Reset(); // the histograms above keep what is needed, in fixed memory
         if (!botOn && probe.bot && probe.run) {
             probe.bot(true);
             botOn = true;
+        }
+        // A lapse: the bot is off for its first seconds, and the runner meets what comes.
+        if (botOn && lapse > 0.0) {
+            const int period = std::max(1, static_cast<int>(lapse * options.fps));
+            const int at = frame % period;
+            if (frame >= period && (at == 0 || at == static_cast<int>(kLapseSeconds * options.fps)))
+                probe.bot(at != 0);
         }
         if (botOn && frame % std::max(1, options.fps / 10) == 0) {
             const json run = probe.run();
@@ -123,8 +226,19 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (probe.dive) {
+            const json dive = probe.dive();
+            if (dive.is_object()) {
+                ++diveFrames;
+                if (frame >= warmupFrames)
+                    diveFrameMs.Add(lastFrameMs);
+            }
+        }
         if (botOn && frame % options.fps == 0) {
             const json run = probe.run();
+            if (run.is_object() && run.contains("theme") && run["theme"].is_string() &&
+                run["state"] == "Playing")
+                themes.insert(run["theme"].get<std::string>());
             if (run.is_object() && run.contains("distance")) {
                 const double distance = run["distance"].get<double>();
                 if (distance < lastDistance || (lastDistance < 0.0 && distance >= 0.0))
@@ -135,6 +249,9 @@ int main(int argc, char** argv) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const json atEnd{{"rssMb", fq::ResidentMegabytes()},
+                     {"objects", SceneObjects(*app)},
+                     {"tracked", eng::slots::LiveCount()}};
     app->Quit();
     // The median counts the run still going at the end as at least as long as it got.
     std::vector<double> lengths = runSeconds;
@@ -149,6 +266,18 @@ int main(int argc, char** argv) {
                       {"wallSeconds", wall},
                       {"timesRealTime", wall > 0.0 ? seconds / wall : 0.0},
                       {"fps", options.fps},
+                      {"render", render ? size : std::string("none")},
+                      {"firstFrameMs", firstFrameMs},
+                      {"simMs", simMs.Report()},
+                      {"frameMs", frameMs.Report()},
+                      {"drawCalls", mostDrawCalls},
+                      {"triangles", mostTriangles},
+                      {"afterWarmup", atWarmup},
+                      {"atEnd", atEnd},
+                      {"peakRssMb", fq::PeakResidentMegabytes()},
+                      {"themes", themes},
+                      {"diveSeconds", static_cast<double>(diveFrames) * step},
+                      {"diveFrameMs", diveFrameMs.Report()},
                       {"seed", options.seed},
                       {"runs", runs},
                       {"farthest", farthest},

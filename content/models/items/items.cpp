@@ -53,7 +53,7 @@ const std::vector<ItemRecipe>& ItemRecipes() {
     static const std::vector<ItemRecipe> recipes = [] {
         std::vector<ItemRecipe> all;
         for (auto list : {BoardRecipes(), GunRecipes(), ParachuteRecipes(), GliderRecipes(), GearRecipes(),
-                          PickupRecipes(), CrateRecipes()})
+                          PickupRecipes(), CrateRecipes(), MysteryBoxRecipes()})
             for (ItemRecipe& r : list)
                 all.push_back(std::move(r));
         return all;

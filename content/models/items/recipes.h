@@ -10,9 +10,10 @@ std::vector<ItemRecipe> BoardRecipes();
 std::vector<ItemRecipe> GunRecipes(); // guns and their projectiles
 std::vector<ItemRecipe> ParachuteRecipes();
 std::vector<ItemRecipe> GliderRecipes();
-std::vector<ItemRecipe> GearRecipes();   // helmet, jetpack, llama rocket, shield bubble
-std::vector<ItemRecipe> PickupRecipes(); // the power-up pick-ups and the coin
-std::vector<ItemRecipe> CrateRecipes();  // the supply crates the opening screen smashes
+std::vector<ItemRecipe> GearRecipes();       // helmet, jetpack, llama rocket, shield bubble
+std::vector<ItemRecipe> PickupRecipes();     // the power-up pick-ups and the coin
+std::vector<ItemRecipe> CrateRecipes();      // the supply crates the opening screen smashes
+std::vector<ItemRecipe> MysteryBoxRecipes(); // the shop's mystery box, its body and its lid
 
 // Meshes the pick-ups share with the equipment and the guns.
 Mesh MagnetMesh();                         // a horseshoe magnet, poles down, about 0.3 m wide

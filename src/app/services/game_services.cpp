@@ -184,10 +184,12 @@ GameServices::GameServices(eng::Engine& engine, eng::KeyValueStore& prefs, eng::
         admob_->fullscreenAdvertOpening.Subscribe([] { GameAudioController::MuteForVideo(); });
     links_->advertClosing =
         admob_->fullscreenAdvertClosing.Subscribe([] { GameAudioController::ResumeFromVideo(); });
-    // The level achievements follow every XP update.
+    // The level achievements follow every XP update. The run HUD's listener, which joins later
+    // with the main scene, is the one that stores the gain: the check waits for the frame's
+    // queue so that it reads the level the gain reached.
     links_->levelAchievements = xp_->XPUpdated().Subscribe(
         [this](int, const std::string&, std::optional<eng::Vec3>, std::optional<int>) {
-            achievements_->CheckLevelAchievementProgress(xp_->XPLevelUser());
+            mainThread_->Add([this] { achievements_->CheckLevelAchievementProgress(xp_->XPLevelUser()); });
         });
     attributionTracker_ = std::make_unique<LocalAttribution>(analytics_.get());
     attribution_ = std::make_unique<AttributionInstance>(*attributionTracker_, *gdpr_);

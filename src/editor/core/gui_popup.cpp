@@ -1,8 +1,10 @@
 #include "editor/core/gui_popup.h"
 
+#include "editor/core/re_gui_controls.h"
 #include "engine/ui/imgui/gui_items.h"
 
 #include <imgui.h>
+#include <string>
 
 namespace fq {
 
@@ -19,7 +21,9 @@ int GUIPopup::List(const eng::ui::Rect& /*box*/, const std::vector<std::string>&
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(c.x, c.y, c.z, c.w));
         for (size_t i = 0; i < items.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
-            const bool picked = ImGui::Selectable(items[i].c_str(), static_cast<int>(i) == selectedItemIndex);
+            // A long item is shortened to the window's width; tools know it by its whole text.
+            const std::string fitted = reui::FitText(items[i], ImGui::GetContentRegionAvail().x);
+            const bool picked = ImGui::Selectable(fitted.c_str(), static_cast<int>(i) == selectedItemIndex);
             eng::gui::NoteLastItem(items[i]);
             ImGui::PopID();
             if (picked) {
@@ -37,7 +41,11 @@ int GUIPopup::List(const eng::ui::Rect& /*box*/, const std::vector<std::string>&
     if (current != this) {
         const bool inRange = selectedItemIndex >= 0 && static_cast<size_t>(selectedItemIndex) < items.size();
         const std::string shown = inRange ? items[static_cast<size_t>(selectedItemIndex)] : std::string();
-        const bool clicked = ImGui::Button((shown + "##GUIPopup").c_str());
+        // Below its label when the row has no room for it, and never past the window's edge.
+        const float padding = ImGui::GetStyle().FramePadding.x * 2.0f;
+        reui::FitOnRow(ImGui::CalcTextSize(shown.c_str()).x + padding);
+        const std::string fitted = reui::FitText(shown, ImGui::GetContentRegionAvail().x - padding);
+        const bool clicked = ImGui::Button((fitted + "##GUIPopup").c_str());
         eng::gui::NoteLastItem(shown);
         if (clicked) {
             if (isClicked) {

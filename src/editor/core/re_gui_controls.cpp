@@ -84,6 +84,41 @@ bool TextArea(std::string_view id, std::string& text, float width) {
     return changed;
 }
 
+std::string FitText(std::string_view text, float width) {
+    const auto widthOf = [](std::string_view t) {
+        return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x;
+    };
+    if (widthOf(text) <= width)
+        return std::string(text);
+    constexpr std::string_view kEllipsis = "...";
+    const float room = width - widthOf(kEllipsis);
+    // The longest start that fits, never splitting a character of several bytes.
+    size_t fits = 0;
+    for (size_t end = 1; end <= text.size(); ++end) {
+        if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            continue;
+        if (widthOf(text.substr(0, end)) > room)
+            break;
+        fits = end;
+    }
+    return std::string(text.substr(0, fits)) + std::string(kEllipsis);
+}
+
+void FitOnRow(float width) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    const float rowStart = window->Pos.x + window->DC.Indent.x + window->DC.ColumnsOffset.x;
+    if (ImGui::GetCursorScreenPos().x > rowStart + 0.5f && width > ImGui::GetContentRegionAvail().x)
+        ImGui::NewLine();
+}
+
+bool LabelsFitShares(std::initializer_list<std::string_view> labels) {
+    const float share = RowShare(static_cast<int>(labels.size())) * ScaleX();
+    const float padding = ImGui::GetStyle().FramePadding.x * 2.0f;
+    return std::all_of(labels.begin(), labels.end(), [&](std::string_view label) {
+        return ImGui::CalcTextSize(label.data(), label.data() + label.size()).x + padding <= share;
+    });
+}
+
 float RowShare(int count) {
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float room = ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(count - 1);

@@ -6,6 +6,7 @@
 #include "editor/core/re_gui_style.h"
 #include "engine/core/math.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ bool Toggle(std::string_view label, bool& value, std::string_view noteAs = {});
 // A one-line text area `width` units wide (0: the rest of the row); `id` must be unique in its window.
 // Returns true while the text changes.
 bool TextArea(std::string_view id, std::string& text, float width);
+// `text` as it fits `width` pixels in the current font: whole when it does, else cut at a
+// character boundary and ended with "..." (only "..." when not even one character fits).
+std::string FitText(std::string_view text, float width);
+// Starts a new row when an item `width` pixels wide would run past the window's edge on this one
+// (after a SameLine); an item at the start of a row stays there.
+void FitOnRow(float width);
+// Whether each of `labels` fits a button of an equal share of the rest of the row.
+bool LabelsFitShares(std::initializer_list<std::string_view> labels);
 // The width, in virtual units, of one of `count` controls that share the rest of the row.
 float RowShare(int count);
 // A vertical gap.

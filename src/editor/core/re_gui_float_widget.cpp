@@ -4,6 +4,7 @@
 #include "editor/core/re_utility.h"
 #include "engine/ui/imgui/gui_items.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -52,13 +53,18 @@ void REGUIFloatWidget::SetValue(float value) {
 }
 
 float REGUIFloatWidget::OnDraw(bool /*show*/) {
+    // A label too long for the row wraps, so that its field keeps its width inside the window.
+    const float field = kFieldWidth * reui::ScaleX();
+    const float room = ImGui::GetContentRegionAvail().x - field - ImGui::GetStyle().ItemSpacing.x;
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(room, 1.0f));
     REUtility::Label(m_Name + ":");
+    ImGui::PopTextWrapPos();
     ImGui::SameLine();
     // Named after its place among this pass's fields, so it keeps its focus only while the same
     // fields are drawn in the same order.
     m_UniqueName = "REGUIFloatWidget" + std::to_string(REUtility::DrawCalls);
     ++REUtility::DrawCalls;
-    ImGui::SetNextItemWidth(kFieldWidth * reui::ScaleX());
+    ImGui::SetNextItemWidth(field);
     ImGui::InputText(("##" + m_UniqueName).c_str(), &m_TextString);
     eng::gui::NoteLastItem(m_Name);
     // The field loses the focus on Return or keypad Enter by itself; a pasted line break is

@@ -7,6 +7,7 @@
 #include "editor/files/re_working_files.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_coin_curve_data.h"
 #include "editor/windows/base_window.h"
 #include "engine/core/enum_names.h"
 #include "engine/engine.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scene_manager.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "state/game_constants.h"
+#include "state/game_data.h"
 
 namespace fq {
 
@@ -35,6 +37,8 @@ std::vector<std::string> REMain::themeDropdownContent;
 REMain::REMain() = default;
 
 REMain::~REMain() {
+    if (game && RECoinCurveData::SpeedSource == &game->speeds)
+        RECoinCurveData::SpeedSource = nullptr;
     if (Instance == this) {
         Instance = nullptr;
         // The windows belong to this editor scene; a new one makes its own.
@@ -43,8 +47,22 @@ REMain::~REMain() {
 }
 
 void REMain::Awake() {
-    if (game)
-        fq::SetDunmereValues(Files().TuningFile(), *game);
+    if (!game)
+        return;
+    fq::SetDunmereValues(Files().TuningFile(), *game);
+    // The coin curves, the test speed and the header use the run's own speed range, which the
+    // remote speed curve sets; the test speed starts at its lowest once in the process.
+    RECoinCurveData::SpeedSource = &game->speeds;
+    static bool testingSpeedTaken = false;
+    if (!testingSpeedTaken) {
+        TestingSpeed = game->speeds.MinSpeed;
+        testingSpeedTaken = true;
+    }
+}
+
+const RunSpeedRange& REMain::RunSpeeds() const {
+    static const RunSpeedRange defaults;
+    return game ? game->speeds : defaults;
 }
 
 void REMain::Start() {

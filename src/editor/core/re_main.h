@@ -8,6 +8,7 @@
 // PendingGUIOperations, which runs at the start of the next step, most recently queued first.
 
 #include "editor/core/gui_popup.h"
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,8 @@ class TilePrefabs;
 class REWorkingFiles;
 class ProcessLauncher;
 struct GameData;
+struct RunSpeedRange;
+struct RESegmentData;
 class ObstaclePrefabs;
 class PowerupPrefabs;
 
@@ -98,8 +102,11 @@ public:
     eng::Ref<eng::Camera> m_MainCamera;
     std::string dataFolder;              // the application's data folder: working files and the debug log
     std::string assetRoot;               // the built assets: the shipped catalogue is copied from here
-    GameData* game = nullptr;            // the tuning file sets its portal values
+    GameData* game = nullptr;            // the tuning file sets its portal values; its speed range
     ProcessLauncher* launcher = nullptr; // shows an export in the file manager
+
+    // The run's speed range (the remote speed curve's), 0.4 to 0.8 without a game.
+    const RunSpeedRange& RunSpeeds() const;
 
     // --- engine calls ---
     void Awake() override;
@@ -167,8 +174,18 @@ public:
     void Save(const std::string& filename, bool showConfirmationDialog);
     void Export(const std::string& filename);
     void LoadFromResources();
+    // Adds the tiles and segments of filename + "_tiles.json" and "_segments.json" in the
+    // working folder to the master lists; nothing when either is missing or unreadable.
     void Load(const std::string& filename);
     void Load();
+    // One tile or segment object into the master lists: a tile whose name is taken is dropped;
+    // a segment is appended, named `name` when that is not empty.
+    void ParseTile(const nlohmann::json& node);
+    void ParseSegment(const nlohmann::json& node);
+    void ParseSegment(const std::string& name, const nlohmann::json& node);
+    // The same from the text of one object; each notes the time of the load.
+    void OnTileLoad(const std::string& name, const std::string& text);
+    void OnSegmentLoad(const std::string& name, const std::string& text);
     void NukeJsonDataPlease();
     static void SaveForStandaloneBuild();
     static void SetDunmereValues();
@@ -254,12 +271,17 @@ private:
     eng::Vec2 m_ScreenSize{0.0f};
     bool m_ScreenSizeHandled = false;
     bool m_HasEverDownloaded = false;
+    eng::DateTime m_LastUpdateTime{};
 
     std::shared_ptr<REFileBrowser> m_fileBrowser;
     std::unique_ptr<REWorkingFiles> m_Files;
     REWorkingFiles& Files();
     // Replaces the master lists by what was read; the workspace is cleared first.
     void TakeLoadedLists(struct RELoadResult& loaded);
+    // A read tile joins the master list unless its name is taken; a read segment is appended
+    // with an instance of each tile it names.
+    void AddParsedTile(const TileDataPtr& tile);
+    void AddParsedSegment(RESegmentData record);
     GUIPopup themeDropDown; // the starting theme, by its index in themeDropdownContent
     static std::vector<std::string> themeDropdownContent;
 

@@ -132,7 +132,7 @@ void REMain::UpdateGridAndSpeedKeys(float frameTime) {
         RESettings::Gridstep += kGridStepRate * frameTime;
     if (input.Key("backspace"))
         RESettings::Gridstep = RESettings::GridStepDefault;
-    const RunSpeedRange speeds;
+    const RunSpeedRange& speeds = RunSpeeds();
     if (input.Key("pagedown"))
         TestingSpeed = std::max(TestingSpeed - kTestSpeedRate * frameTime, speeds.MinSpeed);
     if (input.Key("pageup"))

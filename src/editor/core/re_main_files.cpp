@@ -7,8 +7,10 @@
 #include "editor/files/re_test_launch.h"
 #include "editor/files/re_tuning_file.h"
 #include "editor/files/re_working_files.h"
+#include "editor/files/wf_file.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_level_documents.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/base_window.h"
 #include "editor/windows/confirmation_dialog.h"
@@ -17,9 +19,13 @@
 #include "editor/windows/tile_explorer_window.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/lenient_json.h"
 #include "engine/scene/scene_manager.h"
+#include "run/levels/level_fields.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace fq {
 
@@ -35,6 +41,22 @@ std::vector<RESegmentData> Records(const std::vector<REMain::SegmentPtr>& segmen
 
 void Confirm(const std::string& message, const std::string& button) {
     BaseWindow::GetWindow<ConfirmationDialog>().Open(message, button, nullptr);
+}
+
+// The one JSON object of a loaded text; none (and the reason logged) when it is not one.
+std::optional<nlohmann::json> OneObject(const std::string& name, const std::string& text) {
+    nlohmann::json object;
+    eng::LenientJsonError error;
+    if (!eng::ParseLenientJson(text, object, &error)) {
+        eng::Log::Error("REMain:: {}: not readable at line {}, column {}: {}", name, error.line, error.column,
+                        error.message);
+        return std::nullopt;
+    }
+    if (!object.is_object()) {
+        eng::Log::Error("REMain:: {}: is not an object", name);
+        return std::nullopt;
+    }
+    return object;
 }
 
 } // namespace
@@ -61,9 +83,7 @@ REWorkingFiles& REMain::Files() {
         if (!assetRoot.empty())
             folders.shippedLevels = std::filesystem::path(assetRoot) / "levels";
         m_Files = std::make_unique<REWorkingFiles>(folders, launcher);
-        const REFileResult prepared = m_Files->PrepareFirstStart();
-        if (!prepared.ok)
-            eng::Log::Error("REMain:: {}", prepared.message);
+        m_Files->PrepareFirstStart(); // it logs what it could not do
     }
     return *m_Files;
 }
@@ -105,38 +125,107 @@ void REMain::Export(const std::string& filename) {
     Confirm("Tile and Segment data exported successfully!", "Cheers pal :)");
 }
 
+void REMain::AddParsedTile(const TileDataPtr& tile) {
+    tile->SetIsDirty(false);
+    // The first tile of a name wins.
+    if (GetTileByName(tile->Name))
+        return;
+    m_MasterTiles.push_back(tile);
+}
+
+void REMain::AddParsedSegment(RESegmentData record) {
+    // Segments find their tiles by name; a name with no tile stays in its place among the
+    // record's unknown tiles and is saved again.
+    record.SetAsideUnknownTiles([this](const std::string& name) { return GetTileByName(name) != nullptr; });
+    auto segment = std::make_shared<RESegmentInstance>(record);
+    for (const std::string& name : record.TileNames)
+        if (TileDataPtr tile = GetTileByName(name))
+            segment->AddTileToSegment(std::make_shared<RETileInstance>(tile, false), false);
+    segment->SetIsDirty(false);
+    segment->_UpdateGUIWidgets();
+    m_MasterSegments.push_back(segment);
+}
+
 void REMain::TakeLoadedLists(RELoadResult& loaded) {
     ClearWorkspace();
     UnselectAllObjects();
     m_MasterTiles = std::move(loaded.tiles);
     m_MasterSegments.clear();
-    for (RESegmentData& record : loaded.segments) {
-        auto segment = std::make_shared<RESegmentInstance>(record);
-        // Segments find their tiles by name; a name with no tile is skipped.
-        for (const std::string& name : record.TileNames)
-            if (TileDataPtr tile = GetTileByName(name))
-                segment->AddTileToSegment(std::make_shared<RETileInstance>(tile, false), false);
-        segment->SetIsDirty(false);
-        segment->_UpdateGUIWidgets();
-        m_MasterSegments.push_back(segment);
-    }
+    for (RESegmentData& record : loaded.segments)
+        AddParsedSegment(std::move(record));
 }
 
 void REMain::LoadFromResources() {
+    // The files have logged what went wrong; a failed load leaves the lists as they were, and
+    // the files are not saved over until a load succeeds.
     RELoadResult loaded = Files().Load();
-    if (!loaded.ok) {
-        // The lists stay as they were; the files are not saved over until a load succeeds.
-        eng::Log::Error("REMain:: {}", loaded.message);
+    if (!loaded.ok)
         return;
-    }
-    if (!loaded.message.empty())
-        eng::Log::Warning("REMain:: {}", loaded.message);
     TakeLoadedLists(loaded);
     BaseWindow::ReportRefreshRequired();
 }
 
-void REMain::Load(const std::string& /*filename*/) {}
+void REMain::Load(const std::string& filename) {
+    const std::filesystem::path tileFile = Files().TileFile(filename);
+    const std::filesystem::path segmentFile = Files().SegmentFile(filename);
+    if (!WFFile::Exists(tileFile) || !WFFile::Exists(segmentFile))
+        return;
+    // Both documents are read in full before anything joins the lists.
+    std::string tileText, segmentText;
+    for (const auto& [file, text] : {std::pair{&tileFile, &tileText}, std::pair{&segmentFile, &segmentText}})
+        if (const eng::FileStatus read = WFFile::ReadAllText(*file, *text); !read.Ok()) {
+            eng::Log::Error("REMain:: {}", read.message);
+            return;
+        }
+    RETileDocument tiles = ReadTileDocument(tileText, tileFile.filename().string());
+    RESegmentDocument segments = ReadSegmentDocument(segmentText, segmentFile.filename().string());
+    if (!tiles.parsed || !segments.parsed)
+        return; // the reader has logged why
+    for (const TileDataPtr& tile : tiles.tiles)
+        AddParsedTile(tile);
+    for (RESegmentData& record : segments.segments)
+        AddParsedSegment(std::move(record));
+    BaseWindow::ReportRefreshRequired();
+}
+
 void REMain::Load() {}
+
+void REMain::ParseTile(const nlohmann::json& node) {
+    LevelFieldReader fields("REMain", "the tile");
+    fields.SetSubject("\"" + fields.Text(node, "Name") + "\"");
+    AddParsedTile(RETileData::CreateFromJSONNode(node, fields));
+}
+
+void REMain::ParseSegment(const nlohmann::json& node) {
+    ParseSegment(std::string(), node);
+}
+
+void REMain::ParseSegment(const std::string& name, const nlohmann::json& node) {
+    LevelFieldReader fields("REMain", "the segment");
+    fields.SetSubject("\"" + (name.empty() ? fields.Text(node, "Name") : name) + "\"");
+    RESegmentData record = RESegmentData::FromJSON(node, fields);
+    if (!name.empty())
+        record.Name = name;
+    AddParsedSegment(std::move(record));
+}
+
+void REMain::OnTileLoad(const std::string& name, const std::string& text) {
+    const std::optional<nlohmann::json> object = OneObject(name, text);
+    if (!object)
+        return;
+    ParseTile(*object);
+    m_HasEverDownloaded = true;
+    m_LastUpdateTime = GetEngine().GetClock().Now();
+}
+
+void REMain::OnSegmentLoad(const std::string& name, const std::string& text) {
+    const std::optional<nlohmann::json> object = OneObject(name, text);
+    if (!object)
+        return;
+    ParseSegment(name, *object);
+    m_HasEverDownloaded = true;
+    m_LastUpdateTime = GetEngine().GetClock().Now();
+}
 
 void REMain::NukeJsonDataPlease() {
     ClearWorkspace();

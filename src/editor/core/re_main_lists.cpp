@@ -163,12 +163,13 @@ void REMain::DeleteTile(const TileDataPtr& data) {
 
 void REMain::DeleteUnusedTiles() {
     for (size_t i = m_MasterTiles.size(); i-- > 0;) {
-        const std::string& name = m_MasterTiles[i]->Name;
+        const TileDataPtr tile = m_MasterTiles[i];
         const bool used =
             std::any_of(m_MasterSegments.begin(), m_MasterSegments.end(),
-                        [&](const SegmentPtr& segment) { return segment->HoldsTileNamed(name); });
+                        [&](const SegmentPtr& segment) { return segment->HoldsTileNamed(tile->Name); });
+        // As a single delete: loose workspace copies of the tile go with it.
         if (!used)
-            m_MasterTiles.erase(m_MasterTiles.begin() + static_cast<std::ptrdiff_t>(i));
+            DeleteTile(tile);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/imgui/gui_items.h"
 #include "state/game_constants.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <imgui.h>
@@ -50,9 +51,35 @@ bool BeginPanel(const char* id, float x, float y, float width, float height, ImG
     return ImGui::Begin(id, nullptr, kPanelFlags | extra);
 }
 
+// A gap of `units` between the control above and the one below: the spacing that ImGui leaves
+// after each of them is part of it.
 void Gap(float units) {
-    ImGui::Dummy(ImVec2(0.0f, units * REMain::guiScale.y));
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    ImGui::Dummy(ImVec2(0.0f, std::max(units * REMain::guiScale.y - 2.0f * spacing, 0.0f)));
 }
+
+// The skin's paddings, spacings and bars grow and shrink with the interface, as its font does,
+// for the length of one interface pass.
+class ScaledStyle {
+public:
+    explicit ScaledStyle(float factor) {
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const auto scaled = [factor](ImVec2 v) { return ImVec2(v.x * factor, v.y * factor); };
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, scaled(style.WindowPadding));
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, scaled(style.FramePadding));
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, scaled(style.ItemSpacing));
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, scaled(style.ItemInnerSpacing));
+        ImGui::PushStyleVar(ImGuiStyleVar_IndentSpacing, style.IndentSpacing * factor);
+        ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, style.ScrollbarSize * factor);
+        ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, style.GrabMinSize * factor);
+    }
+    ~ScaledStyle() { ImGui::PopStyleVar(kPushed); }
+    ScaledStyle(const ScaledStyle&) = delete;
+    ScaledStyle& operator=(const ScaledStyle&) = delete;
+
+private:
+    static constexpr int kPushed = 7;
+};
 
 bool PointerInWindow() {
     return ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
@@ -112,7 +139,9 @@ void REMain::OnGui() {
         return;
     InGuiPass = true;
     RecomputeGuiScale();
-    ImGui::GetIO().FontGlobalScale = std::min(guiScale.x, guiScale.y);
+    const float factor = std::min(guiScale.x, guiScale.y);
+    ImGui::GetIO().FontGlobalScale = factor;
+    const ScaledStyle style(factor);
     REUtility::DrawCalls = 0;
 
     DrawHeader();
@@ -141,7 +170,7 @@ void REMain::DrawHeader() {
     if (BeginPanel("##Header", 118.0f, 0.0f, 600.0f, screen.y,
                    ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
                        ImGuiWindowFlags_NoScrollbar)) {
-        const RunSpeedRange speeds;
+        const RunSpeedRange& speeds = RunSpeeds();
         REUtility::Label("Ved Idiz Level Editor");
         REUtility::Label("Build: " + std::string(GameConstants::VersionNumber));
         Gap(40.0f);
@@ -255,8 +284,10 @@ void REMain::DrawHierarchy() {
         pointerInside = PointerInWindow();
     }
     ImGui::End();
+    // Rows are fitted to the column (long names shortened), so the list scrolls only downwards,
+    // and texts wrap at the column's visible edge.
     if (BeginPanel("##Workspace", left, RESettings::WindowHeaderHeight, RESettings::HierarchyWidth,
-                   screen.y - RESettings::WindowHeaderHeight, ImGuiWindowFlags_HorizontalScrollbar)) {
+                   screen.y - RESettings::WindowHeaderHeight)) {
         if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {
             ImGui::PushTextWrapPos(0.0f);
             const char* hint =

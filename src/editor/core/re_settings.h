@@ -55,6 +55,8 @@ public:
 
     // --- values for the whole process ---
     static REKey CreateAndSelectModifier;
+    // Whether that key is held now (the other side's key of the same kind does not count).
+    static bool CreateAndSelectModifierHeld();
     static float Gridstep; // metres between grid lines and snapping steps
     static eng::Vec4 GridColor;
     static eng::Vec4 LineObstaclePositionColor;
@@ -67,6 +69,29 @@ public:
     static inline int& CoinNumberPerSpawn = RECoinSettings::CoinNumberPerSpawn;
     // Raised after any of the three changes.
     static eng::Event<>& OnCoinSettingsChanged() { return RECoinSettings::OnCoinSettingsChanged(); }
+
+    // Where the obstacle models lie among the built assets. Nothing reads the table; the editor
+    // loads its models through the game's model tables.
+    struct ResourceData {
+        static constexpr const char* Lorry = "models/obstacles/lorry.glb";
+        static constexpr const char* LorryWallRun = "models/obstacles/lorry_wall_run.glb";
+        static constexpr const char* GrindRail = "models/obstacles/railing_side_1.glb";
+        static constexpr const char* GrindRailLong = "models/obstacles/railing_side_3.glb";
+        static constexpr const char* Kerb = "models/obstacles/railing_front_1.glb";
+        static constexpr const char* Van = "models/obstacles/van.glb";
+        static constexpr const char* Car = "models/obstacles/car.glb";
+        static constexpr const char* Container = "models/obstacles/container_closed_1_blue.glb";
+        static constexpr const char* ContainerOpen = "models/obstacles/container_open_1_blue.glb";
+        static constexpr const char* ContainerWallRun = "models/obstacles/container_wall_run.glb";
+        static constexpr const char* RampLow = "models/obstacles/ramp_low.glb";
+        static constexpr const char* RampMid = "models/obstacles/ramp_mid.glb";
+        static constexpr const char* RampHigh = "models/obstacles/ramp_high.glb";
+        static constexpr const char* Springboard = "models/obstacles/springboard.glb";
+        static constexpr const char* TrafficBarrier = "models/obstacles/suburb_three_lane.glb";
+        static constexpr const char* LaneBlock = "models/obstacles/suburb_block.glb";
+        static constexpr const char* DuckSign = "models/obstacles/suburb_slide.glb";
+        static constexpr const char* JumpSign = "models/obstacles/suburb_jump_1.glb";
+    };
 
     // Labels in green, and buttons in red for what deletes.
     static const REGUIStyle& LabelSelectedStyle();

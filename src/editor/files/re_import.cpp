@@ -1,5 +1,6 @@
 #include "editor/files/re_import.h"
 
+#include "editor/files/wf_file.h"
 #include "engine/core/log.h"
 #include "engine/io/file_io.h"
 
@@ -33,7 +34,7 @@ REImportFile ReadImportFile(const std::filesystem::path& path) {
         file.error = "No Valid File Or Path Given";
         return file;
     }
-    if (eng::FileStatus read = eng::ReadFile(path, file.text); !read.Ok()) {
+    if (eng::FileStatus read = WFFile::ReadAllText(path, file.text); !read.Ok()) {
         file.error = read.message;
         return file;
     }

@@ -1,5 +1,6 @@
 #include "editor/files/re_tuning_file.h"
 
+#include "editor/files/wf_file.h"
 #include "engine/core/log.h"
 #include "engine/io/file_io.h"
 #include "engine/io/lenient_json.h"
@@ -26,7 +27,7 @@ std::string DefaultTuningDocument() {
 
 bool SetDunmereValues(const std::filesystem::path& file, GameData& game) {
     std::string text;
-    const eng::FileStatus read = eng::ReadFile(file, text);
+    const eng::FileStatus read = WFFile::ReadAllText(file, text);
     if (!read.Ok()) {
         eng::Log::Error("REMain:: The tuning file could not be read: {}", read.message);
         return false;

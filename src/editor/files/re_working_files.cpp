@@ -1,6 +1,7 @@
 #include "editor/files/re_working_files.h"
 
 #include "editor/files/re_tuning_file.h"
+#include "editor/files/wf_file.h"
 #include "engine/core/log.h"
 #include "engine/io/file_io.h"
 #include "platform/process_launcher.h"
@@ -21,8 +22,7 @@ std::string ReadProblemsMessage(std::string_view what, const REReadProblems& pro
 }
 
 bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
+    return WFFile::Exists(path);
 }
 
 } // namespace
@@ -48,16 +48,16 @@ fs::path REWorkingFiles::TuningFile() const {
 
 REFileResult REWorkingFiles::PrepareFirstStart() {
     REFileResult result;
-    if (eng::FileStatus made = eng::EnsureDirectory(folders_.workingFolder); !made.Ok())
+    if (eng::FileStatus made = WFFile::CreateDirectory(folders_.workingFolder); !made.Ok())
         return {false, made.message};
     if (!Exists(TileFile()) && !Exists(SegmentFile())) {
         for (const auto& [from, to] :
              {std::pair{folders_.shippedLevels / TileFile().filename(), TileFile()},
               std::pair{folders_.shippedLevels / SegmentFile().filename(), SegmentFile()}}) {
             std::string bytes;
-            eng::FileStatus status = eng::ReadFile(from, bytes);
+            eng::FileStatus status = WFFile::ReadAllText(from, bytes);
             if (status.Ok())
-                status = eng::WriteFileAtomically(to, bytes);
+                status = WFFile::WriteAllText(to, bytes);
             if (!status.Ok()) {
                 result = {false, "The shipped levels could not be copied: " + status.message};
                 break;
@@ -65,7 +65,7 @@ REFileResult REWorkingFiles::PrepareFirstStart() {
         }
     }
     if (!Exists(TuningFile())) {
-        const eng::FileStatus status = eng::WriteFileAtomically(TuningFile(), DefaultTuningDocument());
+        const eng::FileStatus status = WFFile::WriteAllText(TuningFile(), DefaultTuningDocument());
         if (!status.Ok() && result.ok)
             result = {false, "The tuning file could not be written: " + status.message};
     }
@@ -77,8 +77,8 @@ REFileResult REWorkingFiles::PrepareFirstStart() {
 RELoadResult REWorkingFiles::Load() {
     RELoadResult result;
     std::string tileText, segmentText;
-    const eng::FileStatus tileRead = eng::ReadFile(TileFile(), tileText);
-    const eng::FileStatus segmentRead = eng::ReadFile(SegmentFile(), segmentText);
+    const eng::FileStatus tileRead = WFFile::ReadAllText(TileFile(), tileText);
+    const eng::FileStatus segmentRead = WFFile::ReadAllText(SegmentFile(), segmentText);
     if (tileRead.error == ENOENT && segmentRead.error == ENOENT) {
         // Nothing has been saved here yet, so nothing can be lost: start with empty lists.
         refused_ = false;
@@ -89,6 +89,7 @@ RELoadResult REWorkingFiles::Load() {
     }
     RETileDocument tiles;
     RESegmentDocument segments;
+    // The reader logs what it cannot read; a file that cannot be read at all is logged here.
     if (tileRead.Ok())
         tiles = ReadTileDocument(tileText, TileFile().filename().string());
     else
@@ -97,6 +98,9 @@ RELoadResult REWorkingFiles::Load() {
         segments = ReadSegmentDocument(segmentText, SegmentFile().filename().string());
     else
         segments.problems.lines.push_back(segmentRead.message);
+    for (const eng::FileStatus* read : {&tileRead, &segmentRead})
+        if (!read->Ok())
+            eng::Log::Error("REMain:: {}", read->message);
 
     result.problems = tiles.problems;
     result.problems.lines.insert(result.problems.lines.end(), segments.problems.lines.begin(),
@@ -108,35 +112,48 @@ RELoadResult REWorkingFiles::Load() {
             "be saved over them until they load (mend the file, then Load)",
             result.problems);
         result.message = refusal_;
-        eng::Log::Error("REMain:: {}", refusal_);
+        // The reader has logged each reason with its file and line; this says what follows.
+        eng::Log::Warning("REMain:: The level files were not loaded: the lists are as they were, and "
+                          "nothing will be saved over the files until they load");
         return result;
     }
 
-    // Segments that name a tile the tile file lacks keep the name, so that saving loses nothing.
+    // A segment may name a tile that the tile file lacks. The editor shows no tile for it, but
+    // the segment keeps the name in its place (RESegmentData::UnknownTiles), so saving loses
+    // nothing; it is only told.
     std::set<std::string> names;
     for (const auto& tile : tiles.tiles)
         names.insert(tile->Name);
+    std::vector<std::string> unknown;
     for (size_t i = 0; i < segments.segments.size(); ++i)
         for (const std::string& name : segments.segments[i].TileNames)
             if (!names.contains(name)) {
-                const std::string line =
-                    fmt::format("{}: segment {} \"{}\": field \"Tiles\": \"{}\" names no tile",
-                                SegmentFile().filename().string(), i, segments.segments[i].Name, name);
-                eng::Log::Error("REMain:: {}", line);
-                result.problems.lines.push_back(line);
-                segments.problems.lines.push_back(line);
+                unknown.push_back(fmt::format("{}: segment {} \"{}\": field \"Tiles\": \"{}\" names no tile; "
+                                              "the name is kept",
+                                              SegmentFile().filename().string(), i, segments.segments[i].Name,
+                                              name));
+                eng::Log::Warning("REMain:: {}", unknown.back());
             }
 
     refused_ = false;
     refusal_.clear();
     tileFile_ = tiles.problems.Empty() ? Kept::Written : Kept::SetAsideFirst;
     segmentFile_ = segments.problems.Empty() ? Kept::Written : Kept::SetAsideFirst;
-    if (!result.problems.Empty())
+    if (!result.problems.Empty()) {
         result.message =
             ReadProblemsMessage("Some values of the level files could not be read; they have their "
                                 "defaults, and the files will be kept aside (\".damaged\") at the next "
                                 "save",
                                 result.problems);
+        eng::Log::Warning("REMain:: Some values of the level files could not be read; they have their "
+                          "defaults, and the files will be kept aside (\".damaged\") at the next save");
+    }
+    if (!unknown.empty()) {
+        if (!result.message.empty())
+            result.message += "\n";
+        result.message += ReadProblemsMessage(
+            "Segments name tiles that the tile file lacks; they keep the names", REReadProblems{unknown});
+    }
     result.ok = true;
     result.tiles = std::move(tiles.tiles);
     result.segments = std::move(segments.segments);
@@ -153,9 +170,9 @@ REFileResult REWorkingFiles::Write(const fs::path& file, const std::string& docu
         eng::Log::Warning("REMain:: {} was kept aside as {}", file.filename().string(),
                           aside.filename().string());
     }
-    eng::FileStatus written = eng::EnsureDirectory(file.parent_path());
+    eng::FileStatus written = WFFile::CreateDirectory(file.parent_path());
     if (written.Ok())
-        written = eng::WriteFileAtomically(file, document);
+        written = WFFile::WriteAllText(file, document);
     if (!written.Ok())
         return {false, "Not saved: " + written.message};
     kept = Kept::Written;
@@ -168,7 +185,7 @@ REFileResult REWorkingFiles::Save(const RETileList& tiles, const std::vector<RES
         eng::Log::Error("REMain:: Not saved: {}", refusal_);
         return {false, "Not saved. " + refusal_};
     }
-    if (eng::FileStatus made = eng::EnsureDirectory(ExportFolder()); !made.Ok())
+    if (eng::FileStatus made = WFFile::CreateDirectory(ExportFolder()); !made.Ok())
         eng::Log::Warning("REMain:: {}", made.message);
     const std::string segmentDocument = BuildSegmentDocument(segments);
     const std::string tileDocument = BuildTileDocument(tiles);
@@ -187,7 +204,7 @@ REFileResult REWorkingFiles::Save(const RETileList& tiles, const std::vector<RES
         const std::string base(baseName);
         for (const auto& [name, document] : {std::pair{base + "_segments.json", &segmentDocument},
                                              std::pair{base + "_tiles.json", &tileDocument}})
-            if (eng::FileStatus written = eng::WriteFileAtomically(ExportFolder() / name, *document);
+            if (eng::FileStatus written = WFFile::WriteAllText(ExportFolder() / name, *document);
                 !written.Ok())
                 return {false, "Saved, but not exported: " + written.message};
     }

@@ -1,5 +1,6 @@
 #include "editor/instances/re_bounds_lines.h"
 
+#include "editor/core/re_settings.h"
 #include "engine/render/render_system.h"
 
 namespace fq {
@@ -14,6 +15,11 @@ void DrawBoundsLines(eng::RenderSystem& rendering, eng::Vec3 min, eng::Vec3 max,
         for (int bit = 1; bit < 8; bit <<= 1)
             if (!(i & bit))
                 rendering.DrawLine(corner(i), corner(i | bit), color);
+}
+
+void REModelBounds::Draw(eng::RenderSystem& rendering, eng::Vec3 position) const {
+    const eng::Vec3 c = position + eng::Vec3(0.0f, 0.01f, 0.0f);
+    DrawBoundsLines(rendering, c + min, c + max, RESettings::BoundsColor);
 }
 
 } // namespace fq

@@ -12,4 +12,14 @@ namespace fq {
 
 void DrawBoundsLines(eng::RenderSystem& rendering, eng::Vec3 min, eng::Vec3 max, eng::Vec4 color);
 
+// A model's collider box in its own frame, measured when the model loads (an obstacle's or a
+// switch's).
+struct REModelBounds {
+    eng::Vec3 min{0.0f}, max{0.0f};
+
+    // The box's edges in the bounds colour around a model at the world position `position`,
+    // lifted 0.01 so that they show above the ground.
+    void Draw(eng::RenderSystem& rendering, eng::Vec3 position) const;
+};
+
 } // namespace fq

@@ -1,11 +1,9 @@
 #include "editor/instances/re_coin_instance.h"
 
 #include "editor/core/re_gui_controls.h"
-#include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_coin_model.h"
-#include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_inspector_area.h"
 #include "editor/instances/re_leaf_row.h"
 #include "editor/instances/re_tile_instance.h"
@@ -22,22 +20,11 @@ constexpr float kGap = 8.0f; // virtual units between the inspector's rows
 
 RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data,
                                bool clearSubscriptions)
-    : Data(std::move(data)), TileParent(&tile) {
-    if (clearSubscriptions)
-        Data->SubscribedEditorCoins = {};
-    Data->SubscribedEditorCoins.Add(this);
+    : RETileContentInstance(tile, std::move(data), clearSubscriptions) {
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionModified(position); };
     // Filled now, not only on a click in the hierarchy: a coin picked in the 3D view would
     // otherwise show zeros, and editing one field would write them into the other two.
     _UpdateGUIWidgets();
-}
-
-RECoinInstance::~RECoinInstance() {
-    Data->SubscribedEditorCoins.Remove(this);
-}
-
-void RECoinInstance::_DrawGUIInHierarchy(int level) {
-    DrawLeafHierarchyRow(*this, level);
 }
 
 bool RECoinInstance::_DrawInspectorWindow() {
@@ -46,13 +33,9 @@ bool RECoinInstance::_DrawInspectorWindow() {
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
-    if (reui::Button("Remove Coin from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
+    if (reui::Button("Remove Coin from Tile"))
         TileParent->RemoveFromTile(*this);
     return EndInspectorArea(&_InspectorScrollVector);
-}
-
-void RECoinInstance::_OnScreenSizeChanged() {
-    RETileInstance::UpdateInspectorRect();
 }
 
 std::string RECoinInstance::_GetHeirarchyName() {
@@ -62,11 +45,6 @@ std::string RECoinInstance::_GetHeirarchyName() {
 void RECoinInstance::_UpdateGUIWidgets() {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
-}
-
-void RECoinInstance::_OnClickedInHeirarchy() {
-    _UpdateGUIWidgets();
-    REBaseInstance::_OnClickedInHeirarchy();
 }
 
 void RECoinInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 position) {
@@ -101,18 +79,6 @@ eng::Vec3 RECoinInstance::_GetWorldPosition() {
     if (eng::Object* tile = TileParent->GetCurrentTransform())
         return tile->Position();
     return eng::Vec3(0.0f);
-}
-
-void RECoinInstance::_OnPostRender() {
-    TileParent->_OnPostRender();
-}
-
-void RECoinInstance::_Update(float frameTime) {
-    REContentKeys keys;
-    keys.position = [this] { return Data->Position(); };
-    keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
-    keys.duplicate = [this] { TileParent->Duplicate(*Data); };
-    keys.Apply(frameTime);
 }
 
 void RECoinInstance::OnCoinDataPositionChanged(eng::Vec3 position) {

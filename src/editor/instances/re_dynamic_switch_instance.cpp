@@ -1,12 +1,8 @@
 #include "editor/instances/re_dynamic_switch_instance.h"
 
 #include "editor/core/re_main.h"
-#include "editor/core/re_material_manager.h"
-#include "editor/core/re_settings.h"
-#include "editor/core/re_utility.h"
-#include "editor/instances/re_bounds_lines.h"
 #include "editor/instances/re_coin_set_instance.h"
-#include "editor/instances/re_obstacle_instance.h"
+#include "editor/instances/re_posed_model.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_dynamic_switch_data.h"
 #include "editor/model/re_obstacle_data.h"
@@ -90,14 +86,7 @@ void REDynamicSwitchInstance::SetMesh() {
 
 void REDynamicSwitchInstance::OnModelLoaded(eng::Object& model) {
     switchMesh = &model;
-    REMaterialManager::SetAllChildRenderersBasic(&model, false, false);
-    REUtility::ApplyMeshCollidersToGameObject(&model);
-    REUtility::CalculateColliderBounds(&model, m_BoundsMin, m_BoundsMax);
-    REUtility::ApplyMouseSelectorsToGameObject(&model, weak_from_this().lock());
-    _PolyCount = REUtility::CalculateObjectTriangleCount(&model);
-    REObstacleInstance::ParentObjectToTile(&model, TileParent);
-    model.SetLocalPosition(Data->StartPosition());
-    model.SetLocalEulerAngles(Data->StartRotation());
+    ReadyPosedModel(model, *this, TileParent, Data->StartPosition(), Data->StartRotation(), m_Bounds);
     UpdateObstacleList();
     _UpdateGUIWidgets();
     InvokeDelayedActions();
@@ -121,9 +110,7 @@ void REDynamicSwitchInstance::_OnPostRender() {
     REMain* editor = REMain::Instance;
     if (!editor)
         return;
-    const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
-    DrawBoundsLines(editor->GetEngine().Rendering(), c + m_BoundsMin, c + m_BoundsMax,
-                    RESettings::BoundsColor);
+    m_Bounds.Draw(editor->GetEngine().Rendering(), _GetWorldPosition());
 }
 
 void REDynamicSwitchInstance::RemoveChild(REBaseInstance& child) {
@@ -147,28 +134,9 @@ void REDynamicSwitchInstance::ApplyKeys(const REPoseKeys& keys, float frameTime)
     if (!Data)
         return;
     REDynamicSwitchData& d = *Data;
-    eng::Vec3 p(0.0f);
-    if (keys.w)
-        p.z += RESettings::ObjectMoveSpeedZ * frameTime;
-    if (keys.s)
-        p.z -= RESettings::ObjectMoveSpeedZ * frameTime;
-    if (keys.a)
-        p.x -= RESettings::ObjectMoveSpeedX * frameTime;
-    // Control or Command with D duplicates instead.
-    if (keys.d && !keys.command)
-        p.x += RESettings::ObjectMoveSpeedX * frameTime;
-    if (keys.r)
-        p.y += RESettings::ObjectMoveSpeedY * frameTime;
-    if (keys.f)
-        p.y -= RESettings::ObjectMoveSpeedY * frameTime;
-    d.SetStartPosition(d.StartPosition() + p);
-
-    eng::Vec3 r(0.0f);
-    if (keys.q)
-        r.y -= RESettings::ObjectMoveSpeedRot * frameTime;
-    if (keys.e)
-        r.y += RESettings::ObjectMoveSpeedRot * frameTime;
-    d.SetStartRotation(d.StartRotation() + r);
+    // Control or Command with D duplicates instead of moving.
+    d.SetStartPosition(d.StartPosition() + keys.Move(frameTime, !keys.command));
+    d.SetStartRotation(d.StartRotation() + keys.Turn(frameTime));
     if (keys.comma)
         d.SetStartRotation(d.StartRotation() + eng::Vec3(0.0f, 90.0f, 0.0f));
     if (keys.period)

@@ -7,6 +7,7 @@
 #include "editor/core/gui_popup.h"
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_gui_vector3_widget.h"
+#include "editor/instances/re_bounds_lines.h"
 #include "editor/instances/re_model_slot.h"
 #include "editor/instances/re_pose_keys.h"
 #include "editor/model/re_data_views.h"
@@ -70,7 +71,7 @@ public:
     const std::shared_ptr<REDynamicSwitchData> Data;
     RETileInstance* const TileParent = nullptr;
     eng::Ref<eng::Object> switchMesh;
-    eng::Vec3 m_BoundsMin{0.0f}, m_BoundsMax{0.0f}; // model frame, measured when it loads
+    REModelBounds m_Bounds; // measured when the model loads
 
     // The names of the kinds of a tile's obstacles, in the tile's order, as the switch that last
     // rebuilt it found them (shared by every switch).

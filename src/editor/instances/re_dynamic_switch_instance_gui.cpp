@@ -5,6 +5,7 @@
 #include "editor/core/re_utility.h"
 #include "editor/instances/re_dynamic_switch_instance.h"
 #include "editor/instances/re_inspector_area.h"
+#include "editor/instances/re_leaf_row.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_dynamic_switch_data.h"
 #include "editor/model/re_obstacle_data.h"
@@ -16,18 +17,7 @@
 namespace fq {
 
 void REDynamicSwitchInstance::_DrawGUIInHierarchy(int level) {
-    ImGui::PushID(this);
-    if (level > 0) {
-        ImGui::Dummy(ImVec2(static_cast<float>(level) * RESettings::HeirarchyTabSize * reui::ScaleX(), 0.0f));
-        ImGui::SameLine(0.0f, 0.0f);
-    }
-    const std::string name = _GetHeirarchyName();
-    if (_IsSelectedInHierarchy())
-        REUtility::Label(name, RESettings::LabelSelectedStyle());
-    else
-        REUtility::Label(name);
-    REUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
-    ImGui::PopID();
+    DrawLeafHierarchyRow(*this, level);
 }
 
 bool REDynamicSwitchInstance::_DrawInspectorWindow() {
@@ -67,8 +57,7 @@ void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {
 }
 
 void REDynamicSwitchInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove DynamicSwitch from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) &&
-        TileParent)
+    if (reui::Button("Remove DynamicSwitch from Tile") && TileParent)
         TileParent->RemoveFromTile(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/instances/re_hierarchy_row.h"
 
 #include "editor/core/re_base_instance.h"
+#include "editor/core/re_gui_controls.h"
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
 #include "engine/ui/imgui/gui_items.h"
@@ -26,7 +27,9 @@ void DrawHierarchyRow(REBaseInstance& object, int level) {
     const bool selected = object._IsSelectedInHierarchy();
     if (selected)
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.0f, 1.0f, 0.0f, 1.0f));
-    ImGui::Selectable((name + "##row").c_str(), false, ImGuiSelectableFlags_AllowItemOverlap);
+    // A long name is shortened to the column's width; tools still find the row by its name.
+    const std::string shown = reui::FitText(name, ImGui::GetContentRegionAvail().x);
+    ImGui::Selectable((shown + "##row").c_str(), false, ImGuiSelectableFlags_AllowItemOverlap);
     const bool clicked = ImGui::IsItemHovered() && (ImGui::IsMouseClicked(ImGuiMouseButton_Left) ||
                                                     ImGui::IsMouseClicked(ImGuiMouseButton_Right) ||
                                                     ImGui::IsMouseClicked(ImGuiMouseButton_Middle));

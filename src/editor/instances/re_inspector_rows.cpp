@@ -1,19 +1,21 @@
 #include "editor/instances/re_inspector_rows.h"
 
 #include "editor/core/re_gui_controls.h"
-#include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
 #include "engine/ui/imgui/gui_items.h"
 
+#include <algorithm>
 #include <imgui.h>
 #include <string>
 
 namespace fq {
 
 bool InspectorCheckboxRow(std::string_view label, bool& value) {
-    const float rowStart = ImGui::GetCursorPosX();
     REUtility::Label(label);
-    ImGui::SameLine(rowStart + (RESettings::InspectorWidth - 30.0f) * reui::ScaleX());
+    // The box at the row's right end, inside the inspector's scroll bar when it shows one.
+    const float labelEnd =
+        ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + ImGui::GetStyle().ItemSpacing.x;
+    ImGui::SameLine(std::max(labelEnd, ImGui::GetWindowContentRegionMax().x - ImGui::GetFrameHeight()));
     const std::string id = "##" + std::string(label);
     const bool changed = ImGui::Checkbox(id.c_str(), &value);
     eng::gui::NoteLastItem(label);

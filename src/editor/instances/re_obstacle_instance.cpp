@@ -4,8 +4,8 @@
 #include "editor/core/re_material_manager.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
-#include "editor/instances/re_bounds_lines.h"
 #include "editor/instances/re_coin_set_instance.h"
+#include "editor/instances/re_posed_model.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_obstacle_data.h"
 #include "editor/model/re_tile_data.h"
@@ -164,15 +164,7 @@ void REObstacleInstance::SetMeshFromType(ZRObstacleType type) {
 
 void REObstacleInstance::OnModelLoaded(eng::Object& model) {
     ObstacleMesh = &model;
-    REMaterialManager::SetAllChildRenderersBasic(&model, false, false);
-    REUtility::ApplyMeshCollidersToGameObject(&model);
-    // Measured before the model is moved: the box is in its own frame and holds its origin.
-    REUtility::CalculateColliderBounds(&model, m_BoundsMin, m_BoundsMax);
-    REUtility::ApplyMouseSelectorsToGameObject(&model, weak_from_this().lock());
-    _PolyCount = REUtility::CalculateObjectTriangleCount(&model);
-    ParentObjectToTile(&model, TileParent);
-    model.SetLocalPosition(Data->StartPosition());
-    model.SetLocalEulerAngles(Data->StartRotation());
+    ReadyPosedModel(model, *this, TileParent, Data->StartPosition(), Data->StartRotation(), m_Bounds);
     // After a change of kind the coins wait under the tile; they come back under the new model.
     for (const std::shared_ptr<RECoinSetInstance>& coinSet : EditorCoinSets)
         coinSet->ReParent(&model);
@@ -229,8 +221,7 @@ void REObstacleInstance::_OnPostRender() {
     eng::RenderSystem& rendering = editor->GetEngine().Rendering();
     for (const auto& [from, to] : PathLines())
         rendering.DrawLine(from, to, RESettings::LineObstaclePositionColor);
-    const eng::Vec3 c = _GetWorldPosition() + eng::Vec3(0.0f, 0.01f, 0.0f);
-    DrawBoundsLines(rendering, c + m_BoundsMin, c + m_BoundsMax, RESettings::BoundsColor);
+    m_Bounds.Draw(rendering, _GetWorldPosition());
 }
 
 std::vector<std::pair<eng::Vec3, eng::Vec3>> REObstacleInstance::PathLines() const {
@@ -259,25 +250,9 @@ void REObstacleInstance::ApplyKeys(const REPoseKeys& keys, float frameTime) {
         return;
     REObstacleData& d = *Data;
 
-    // 1. The deltas.
-    eng::Vec3 p(0.0f), r(0.0f);
-    if (keys.w)
-        p.z += RESettings::ObjectMoveSpeedZ * frameTime;
-    if (keys.s)
-        p.z -= RESettings::ObjectMoveSpeedZ * frameTime;
-    if (keys.a)
-        p.x -= RESettings::ObjectMoveSpeedX * frameTime;
-    // Control or Command with Shift and D duplicates instead.
-    if (keys.d && !(keys.shift && keys.command))
-        p.x += RESettings::ObjectMoveSpeedX * frameTime;
-    if (keys.r)
-        p.y += RESettings::ObjectMoveSpeedY * frameTime;
-    if (keys.f)
-        p.y -= RESettings::ObjectMoveSpeedY * frameTime;
-    if (keys.q)
-        r.y -= RESettings::ObjectMoveSpeedRot * frameTime;
-    if (keys.e)
-        r.y += RESettings::ObjectMoveSpeedRot * frameTime;
+    // 1. The deltas. Control or Command with Shift and D duplicates instead of moving.
+    const eng::Vec3 p = keys.Move(frameTime, !(keys.shift && keys.command));
+    eng::Vec3 r = keys.Turn(frameTime);
     if (keys.comma)
         r.y += 90.0f;
     if (keys.period)

@@ -9,6 +9,7 @@
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_gui_float_widget.h"
 #include "editor/core/re_gui_vector3_widget.h"
+#include "editor/instances/re_bounds_lines.h"
 #include "editor/instances/re_model_slot.h"
 #include "editor/instances/re_pose_keys.h"
 #include "editor/model/re_data_views.h"
@@ -102,7 +103,7 @@ public:
     // The inspector's locks: moving the start moves the other nodes with it. Not saved.
     bool relativePositionLocked = false;
     bool relativeRotationLocked = false;
-    eng::Vec3 m_BoundsMin{0.0f}, m_BoundsMax{0.0f}; // model frame, measured when it loads
+    REModelBounds m_Bounds; // measured when the model loads
 
     // The dropdown entries, one per value in value order (shared, built once).
     static std::vector<std::string> m_ObstacleTypeDropdownContent;

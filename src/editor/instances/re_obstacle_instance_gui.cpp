@@ -42,10 +42,12 @@ void REObstacleInstance::_DrawGUIInHierarchy(int level) {
         ImGui::SameLine();
     }
     const std::string name = _GetHeirarchyName();
+    ImGui::PushTextWrapPos(0.0f); // a long name wraps at the column's edge
     if (_IsSelectedInHierarchy())
         REUtility::Label(name, RESettings::LabelSelectedStyle());
     else
         REUtility::Label(name);
+    ImGui::PopTextWrapPos();
     REUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
     ImGui::PopID();
     _DrawExpandedGUI(level + 1);
@@ -150,8 +152,7 @@ void REObstacleInstance::DrawAnimationOverrideDropDownWidget() {
 }
 
 void REObstacleInstance::DrawButtonWidgets() {
-    if (reui::Button("Remove Obstacle from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()) &&
-        TileParent)
+    if (reui::Button("Remove Obstacle from Tile") && TileParent)
         TileParent->RemoveFromTile(*this);
     if (reui::Button("Add Coin Set")) {
         if (REMain* editor = REMain::Instance) {

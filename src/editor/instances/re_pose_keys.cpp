@@ -35,6 +35,32 @@ REPoseKeys REPoseKeys::Read() {
     return keys;
 }
 
+eng::Vec3 REPoseKeys::Move(float frameTime, bool dMoves) const {
+    eng::Vec3 p(0.0f);
+    if (w)
+        p.z += RESettings::ObjectMoveSpeedZ * frameTime;
+    if (s)
+        p.z -= RESettings::ObjectMoveSpeedZ * frameTime;
+    if (a)
+        p.x -= RESettings::ObjectMoveSpeedX * frameTime;
+    if (d && dMoves)
+        p.x += RESettings::ObjectMoveSpeedX * frameTime;
+    if (r)
+        p.y += RESettings::ObjectMoveSpeedY * frameTime;
+    if (f)
+        p.y -= RESettings::ObjectMoveSpeedY * frameTime;
+    return p;
+}
+
+eng::Vec3 REPoseKeys::Turn(float frameTime) const {
+    eng::Vec3 turn(0.0f);
+    if (q)
+        turn.y -= RESettings::ObjectMoveSpeedRot * frameTime;
+    if (e)
+        turn.y += RESettings::ObjectMoveSpeedRot * frameTime;
+    return turn;
+}
+
 float LaneStepLeft(float x) {
     return x > 0.0f ? 0.0f : -RESettings::LaneWidth;
 }

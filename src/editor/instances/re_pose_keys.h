@@ -4,6 +4,8 @@
 // Command only tell which node moves (an obstacle's end or middle); they stop no move. Nothing is
 // read while the interface has the keyboard.
 
+#include "engine/core/math.h"
+
 namespace fq {
 
 struct REPoseKeys {
@@ -16,6 +18,12 @@ struct REPoseKeys {
 
     // From the live editor's input; all false without one.
     static REPoseKeys Read();
+
+    // The move of the held W/S/A/D/R/F keys over `frameTime` seconds at the editor's rates
+    // (units per second); D moves only when `dMoves` (held back where it duplicates).
+    eng::Vec3 Move(float frameTime, bool dMoves) const;
+    // The turn about y of the held Q/E keys over `frameTime` seconds (degrees per second).
+    eng::Vec3 Turn(float frameTime) const;
 };
 
 // The lane the left bracket steps to from `x`: the middle from the right of it, else the left.

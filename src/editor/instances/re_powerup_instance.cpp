@@ -6,9 +6,7 @@
 #include "editor/core/re_material_manager.h"
 #include "editor/core/re_settings.h"
 #include "editor/core/re_utility.h"
-#include "editor/instances/re_content_keys.h"
 #include "editor/instances/re_inspector_area.h"
-#include "editor/instances/re_leaf_row.h"
 #include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_powerup_data.h"
 #include "editor/model/re_tile_data.h"
@@ -44,10 +42,7 @@ const std::vector<std::string>& REPowerupInstance::PowerupTypeNames() {
 
 REPowerupInstance::REPowerupInstance(RETileInstance& tile, std::shared_ptr<REPowerupData> data,
                                      bool clearSubscriptions)
-    : Data(std::move(data)), TileParent(&tile) {
-    if (clearSubscriptions)
-        Data->SubscribedPowerups = {};
-    Data->SubscribedPowerups.Add(this);
+    : RETileContentInstance(tile, std::move(data), clearSubscriptions) {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionChanged(position); };
     PowerupTypeNames();
@@ -55,13 +50,8 @@ REPowerupInstance::REPowerupInstance(RETileInstance& tile, std::shared_ptr<REPow
 }
 
 REPowerupInstance::~REPowerupInstance() {
-    Data->SubscribedPowerups.Remove(this);
     // A model still loading is dropped when it arrives (see SetMeshFromType).
     ++m_Load;
-}
-
-void REPowerupInstance::_DrawGUIInHierarchy(int level) {
-    DrawLeafHierarchyRow(*this, level);
 }
 
 bool REPowerupInstance::_DrawInspectorWindow() {
@@ -79,7 +69,7 @@ bool REPowerupInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
     REUtility::Label("Spawn Chance (%):");
     ImGui::SameLine();
-    if (reui::TextArea("##SpawnChance", m_SpawnChanceStr, 46.0f))
+    if (reui::TextArea("Spawn Chance", m_SpawnChanceStr, 46.0f))
         if (const std::optional<float> chance = ParseFieldValue(m_SpawnChanceStr))
             Data->SetSpawnChance(*chance);
 
@@ -92,14 +82,10 @@ bool REPowerupInstance::_DrawInspectorWindow() {
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
 
-    if (reui::Button("Remove Powerup from Tile", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
+    if (reui::Button("Remove Powerup from Tile"))
         TileParent->RemoveFromTile(*this);
 
     return EndInspectorArea(&_InspectorScrollVector);
-}
-
-void REPowerupInstance::_OnScreenSizeChanged() {
-    RETileInstance::UpdateInspectorRect();
 }
 
 std::string REPowerupInstance::_GetHeirarchyName() {
@@ -111,11 +97,6 @@ void REPowerupInstance::_UpdateGUIWidgets() {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
     m_SpawnChanceStr = FormatFieldValue(Data->SpawnChance());
-}
-
-void REPowerupInstance::_OnClickedInHeirarchy() {
-    _UpdateGUIWidgets();
-    REBaseInstance::_OnClickedInHeirarchy();
 }
 
 void REPowerupInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
@@ -153,19 +134,6 @@ eng::Vec3 REPowerupInstance::_GetWorldPosition() {
     if (eng::Object* mesh = PowerupMesh.Get())
         return mesh->Position();
     return eng::Vec3(0.0f);
-}
-
-void REPowerupInstance::_OnPostRender() {
-    TileParent->_OnPostRender();
-    REBaseInstance::_OnPostRender();
-}
-
-void REPowerupInstance::_Update(float frameTime) {
-    REContentKeys keys;
-    keys.position = [this] { return Data->Position(); };
-    keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
-    keys.duplicate = [this] { TileParent->Duplicate(*Data); };
-    keys.Apply(frameTime);
 }
 
 void REPowerupInstance::SetMeshFromType(PowerUpType type) {

@@ -1,22 +1,20 @@
 #pragma once
 // The scene object of one power-up spawn point of a tile: the pick-up model under the tile's
 // model, a row in the hierarchy, the "Powerup Inspector" and keyboard moves while selected.
-// Every edit goes to the record; the record tells every instance that shows it.
+// Every edit goes to the record; the record tells every instance that shows it. What it shares
+// with the single coin is in re_tile_content_instance.h.
 //
 // Owned by its tile instance (held by std::shared_ptr, which placement and the model's click
 // selectors rely on); the tile outlives it.
 
 #include "editor/core/gui_popup.h"
-#include "editor/core/re_base_instance.h"
-#include "editor/core/re_gui_vector3_widget.h"
-#include "editor/model/re_data_views.h"
+#include "editor/instances/re_tile_content_instance.h"
 #include "engine/core/handle.h"
 #include "services/pools/asset_reference.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace eng {
@@ -28,36 +26,24 @@ namespace fq {
 class REPowerupData;
 class RETileInstance;
 
-class REPowerupInstance : public REBaseInstance, public IREPowerupView {
+class REPowerupInstance : public RETileContentInstance<REPowerupData, IREPowerupView> {
 public:
     // `clearSubscriptions` empties the record's list of views first (a freshly copied record).
     REPowerupInstance(RETileInstance& tile, std::shared_ptr<REPowerupData> data, bool clearSubscriptions);
-    // The same, in the order the tile makes its content views.
-    REPowerupInstance(std::shared_ptr<REPowerupData> data, RETileInstance& tile, bool clearSubscriptions)
-        : REPowerupInstance(tile, std::move(data), clearSubscriptions) {}
     ~REPowerupInstance() override;
-    REPowerupInstance(const REPowerupInstance&) = delete;
-    REPowerupInstance& operator=(const REPowerupInstance&) = delete;
-
-    const std::shared_ptr<REPowerupData>& data() const { return Data; }
 
     // The power-up type names in enumeration order, as the type list shows them.
     static const std::vector<std::string>& PowerupTypeNames();
 
     // --- REBaseInstance ---
-    void _DrawGUIInHierarchy(int level) override;
     bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override;
     std::string _GetHeirarchyName() override;
     void _UpdateGUIWidgets() override;
-    void _OnClickedInHeirarchy() override;
     void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
     void _SetPosition(eng::Vec3 position) override;
     void _RemoveFromScene() override;
     void _RefreshPositions() override;
     eng::Vec3 _GetWorldPosition() override;
-    void _OnPostRender() override;
-    void _Update(float frameTime) override;
 
     // --- IREPowerupView ---
     void OnTypeChanged(PowerUpType type) override;
@@ -78,10 +64,7 @@ private:
     // Destroys the model and gives its asset back.
     void ReleaseModel();
 
-    std::shared_ptr<REPowerupData> Data;
     GUIPopup m_TypeDropDown;
-    RETileInstance* TileParent;
-    REGUIVector3Widget m_PositionWidget;
     eng::Ref<eng::Object> PowerupMesh;
     std::string m_SpawnChanceStr = "0";
     AssetReference assetReference;       // what the current model was loaded from

@@ -409,8 +409,9 @@ bool RESegmentInstance::_DrawInspectorWindow() {
     ImGui::PushID(this);
 
     REUtility::Label(m_Record.Name);
-    ImGui::SameLine();
-    REUtility::Label("Polys: " + std::to_string(GetMaxPolys(RESettings::NumTilesToCheckForLimits)));
+    const std::string polys = "Polys: " + std::to_string(GetMaxPolys(RESettings::NumTilesToCheckForLimits));
+    SameLineIfRoom(polys.c_str()); // a long name pushes the count onto the next row
+    REUtility::Label(polys);
     SameLineIfRoom("Rename");
     if (reui::Button("Rename"))
         QueueAction([](RESegmentInstance& segment) {
@@ -466,7 +467,7 @@ void RESegmentInstance::DrawMedals() {
     for (size_t i = 0; i < RESegmentData::kMedalCount; ++i) {
         RowLabel(kMedals[i]);
         std::string text = REJSONParsing::RealText(m_Record.MedalData[i]);
-        reui::TextArea(std::string("##medal") + kMedals[i], text, kNumberWidth);
+        reui::TextArea(std::string(kMedals[i]) + " Medal", text, kNumberWidth);
         float value = 0.0f;
         if (ParseNumber(text, value))
             m_Record.MedalData[i] = value;
@@ -489,10 +490,10 @@ void RESegmentInstance::DrawSpawnDistances() {
         if (ParseNumber(text, parsed) && parsed >= 0.0f && parsed != value)
             (this->*set)(parsed);
     };
-    field("Min Spawn:", "##minSpawn", m_Record.MinSpawn, &RESegmentInstance::SetMinSpawn);
+    field("Min Spawn:", "Min Spawn", m_Record.MinSpawn, &RESegmentInstance::SetMinSpawn);
     // Both fields on one row while they fit the inspector's width.
     SameLineIfRoom("Max Spawn: 00.00");
-    field("Max Spawn:", "##maxSpawn", m_Record.MaxSpawn, &RESegmentInstance::SetMaxSpawn);
+    field("Max Spawn:", "Max Spawn", m_Record.MaxSpawn, &RESegmentInstance::SetMaxSpawn);
 }
 
 void RESegmentInstance::DrawButtons() {

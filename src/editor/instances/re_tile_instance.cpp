@@ -349,8 +349,11 @@ bool RETileInstance::_DrawInspectorWindow() {
     ImGui::PushID(this);
 
     REUtility::Label(_GetHeirarchyName());
+    const std::string polys = "Polys: " + std::to_string(_GetPolyCountIncludingChildren());
     ImGui::SameLine();
-    REUtility::Label("Polys: " + std::to_string(_GetPolyCountIncludingChildren()));
+    if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(polys.c_str()).x)
+        ImGui::NewLine(); // a long name pushes the count onto the next row
+    REUtility::Label(polys);
     // A long name pushes the button onto the next row rather than out of the inspector.
     const float renameWidth = ImGui::CalcTextSize("Rename").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SameLine();
@@ -437,9 +440,9 @@ void RETileInstance::DrawPlacementButtons() {
         MoveDownParentSegmentList(segment);
     reui::Space(32.0f);
     if (segment) {
-        if (reui::Button("Remove Tile From Segment", eng::Vec2(0.0f), &RESettings::ButtonRedStyle()))
+        if (reui::Button("Remove Tile From Segment"))
             RemoveFromParentSegment(segment);
-    } else if (reui::Button("Remove Tile From Workspace", eng::Vec2(0.0f), &RESettings::ButtonRedStyle())) {
+    } else if (reui::Button("Remove Tile From Workspace")) {
         RemoveFromWorkspace();
     }
 }

@@ -2,7 +2,6 @@
 // record's created and removed notifications, removed and duplicated through the record.
 #include "editor/core/re_main.h"
 #include "editor/core/re_settings.h"
-#include "editor/core/re_utility.h"
 #include "editor/instances/re_coin_curve_instance.h"
 #include "editor/instances/re_coin_instance.h"
 #include "editor/instances/re_coin_set_instance.h"
@@ -195,7 +194,7 @@ void RETileInstance::AddChildPolyCounts() {
 
 void RETileInstance::SelectChildObject(REBaseInstance& child) {
     _Expanded = true;
-    if (REUtility::ShiftHeld())
+    if (RESettings::CreateAndSelectModifierHeld())
         child._OnClickedInHeirarchy();
 }
 

@@ -52,7 +52,7 @@ RECoinCurveData::RECoinCurveData(const nlohmann::json& object, LevelFieldReader&
 void RECoinCurveData::Init(eng::Vec3 position, int minCoins, int maxCoins, bool fromCenter,
                            CoinJumpType jumpType) {
     m_Position = position;
-    m_CurrentSpeed = Speeds.MinSpeed;
+    m_CurrentSpeed = Speeds().MinSpeed;
     m_MinCoins = minCoins;
     m_MaxCoins = maxCoins;
     m_FromCenter = fromCenter;
@@ -68,6 +68,11 @@ void RECoinCurveData::Changed() {
         if (v.HasCoinMeshes())
             v.ReAddToScene(m_Position);
     });
+}
+
+void RECoinCurveData::OnGlobalCoinSettingsChanged() {
+    Changed();
+    SubscribedEditorCoinSets.Notify([&](IRECoinCurveView& v) { v.OnCoinSetDataPositionChanged(m_Position); });
 }
 
 void RECoinCurveData::SetPosition(eng::Vec3 position) {
@@ -127,7 +132,7 @@ const std::vector<eng::Vec3>& RECoinCurveData::CoinPositions() {
 int RECoinCurveData::CoinCount() const {
     // Single precision, in this order, truncated toward zero: the game counts its arcs so.
     const float share =
-        (1.0f / (Speeds.MaxSpeed - Speeds.MinSpeed)) * (m_CurrentSpeed - Speeds.MinSpeed) + 0.1f;
+        (1.0f / (Speeds().MaxSpeed - Speeds().MinSpeed)) * (m_CurrentSpeed - Speeds().MinSpeed) + 0.1f;
     const float extra = share * static_cast<float>(m_MaxCoins - static_cast<double>(m_MinCoins));
     const double n = static_cast<double>(m_MinCoins) + std::trunc(static_cast<double>(extra));
     if (!std::isfinite(n))

@@ -17,8 +17,13 @@ class LevelFieldReader;
 
 class RECoinCurveData {
 public:
-    // The game's speed range, which the preview speed starts at and the coin count spans.
-    static inline RunSpeedRange Speeds{};
+    // The game's speed range, which the preview speed starts at and the coin count spans: the
+    // run's own (remote) range once the editor points at it, 0.4 to 0.8 until then.
+    static inline const RunSpeedRange* SpeedSource = nullptr;
+    static const RunSpeedRange& Speeds() {
+        static const RunSpeedRange defaults;
+        return SpeedSource ? *SpeedSource : defaults;
+    }
 
     RECoinCurveData();
     RECoinCurveData(const RECoinCurveData& source);
@@ -46,17 +51,19 @@ public:
 
     std::string ConstructJSONString() const;
 
-    void OnGlobalCoinSettingsChanged() { Changed(); }
+    // A change of the global coin settings: the coins are laid out again and the views told the
+    // position, as for a change of the curve's own values.
+    void OnGlobalCoinSettingsChanged();
 
     RESubscriberList<IRECoinCurveView> SubscribedEditorCoinSets;
 
 private:
     void Init(eng::Vec3 position, int minCoins, int maxCoins, bool fromCenter, CoinJumpType jumpType);
-    // Recompute, rebuild the views' coins, tell them the position.
+    // Recompute and rebuild the views' coins; the caller tells them what changed.
     void Changed();
 
     eng::Vec3 m_Position{0.0f, 0.5f, 0.0f};
-    float m_CurrentSpeed = Speeds.MinSpeed;
+    float m_CurrentSpeed = Speeds().MinSpeed;
     int m_MinCoins = 6;
     int m_MaxCoins = 12;
     bool m_FromCenter = false; // the position is the arc's middle rather than its start

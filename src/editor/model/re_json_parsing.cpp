@@ -86,8 +86,22 @@ std::optional<eng::Vec3> REJSONParsing::JSONToVec3(std::string_view text) {
 }
 
 bool REJSONParsing::SafeParse(const nlohmann::json& node, std::string_view key, bool fallback,
-                              LevelFieldReader& fields) {
-    return fields.Bool(node, key, fallback);
+                              LevelFieldReader& /*fields*/) {
+    // As the editor has always read its flags: true and false, "True" and "False" in any
+    // letter case, empty text false, and any other value true. None of them is an error.
+    if (!node.is_object())
+        return fallback;
+    const auto it = node.find(key);
+    if (it == node.end() || it->is_null())
+        return fallback;
+    if (it->is_boolean())
+        return it->get<bool>();
+    if (!it->is_string())
+        return true;
+    const std::string& text = it->get_ref<const std::string&>();
+    if (const std::optional<bool> flag = ParseFlagText(text))
+        return *flag;
+    return text.find_first_not_of(" \t") != std::string::npos;
 }
 
 int REJSONParsing::SafeParse(const nlohmann::json& node, std::string_view key, int fallback,

@@ -47,6 +47,8 @@ struct REJSONParsing {
 
     // The key's value, or `fallback` when the key is missing or blank. A value that is present
     // but does not read is reported through `fields` (file, record, field) and gives `fallback`.
+    // A flag reads from true and false or their texts in any letter case; empty text reads as
+    // false and any other value as true, so a flag never fails.
     static bool SafeParse(const nlohmann::json& node, std::string_view key, bool fallback,
                           LevelFieldReader& fields);
     static int SafeParse(const nlohmann::json& node, std::string_view key, int fallback,

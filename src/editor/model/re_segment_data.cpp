@@ -4,6 +4,7 @@
 #include "engine/core/culture.h"
 #include "run/levels/level_fields.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -70,6 +71,26 @@ std::vector<float> RESegmentData::Medals() const {
     return MedalData;
 }
 
+void RESegmentData::SetAsideUnknownTiles(const std::function<bool(const std::string&)>& known) {
+    const std::vector<std::string> names = SavedTileNames();
+    TileNames.clear();
+    UnknownTiles.clear();
+    for (size_t place = 0; place < names.size(); ++place) {
+        if (known(names[place]))
+            TileNames.push_back(names[place]);
+        else
+            UnknownTiles.push_back({place, names[place]});
+    }
+}
+
+std::vector<std::string> RESegmentData::SavedTileNames() const {
+    std::vector<std::string> names = TileNames;
+    for (const UnknownTile& unknown : UnknownTiles)
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(std::min(unknown.place, names.size())),
+                     unknown.name);
+    return names;
+}
+
 std::string RESegmentData::ConstructLocationsString() const {
     std::string out;
     for (size_t i = 0; i < Locations.size(); ++i) {
@@ -105,10 +126,11 @@ std::string RESegmentData::ConstructJSONString() const {
     out += ',';
     J::AppendKeyValueJSONPair("portalDifficulty", eng::EnumName(MedalDifficulty), out);
     out += ",\"Tiles\":[";
-    for (size_t i = 0; i < TileNames.size(); ++i) {
+    const std::vector<std::string> names = SavedTileNames();
+    for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += J::Quoted(TileNames[i]);
+        out += J::Quoted(names[i]);
     }
     out += "],";
     J::AppendKeyValueJSONPair("MinSpawnDistance", J::RealText(MinSpawn), out);

@@ -7,6 +7,7 @@
 #include "state/xp/xp_data.h"
 
 #include <array>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -28,11 +29,26 @@ struct RESegmentData {
     std::vector<float> MedalData = std::vector<float>(kMedalCount, 0.0f); // times or kills to beat
     PortalDifficulty MedalDifficulty = PortalDifficulty::Easy;
     std::vector<std::string> TileNames;
+    // Names of tiles that the editor does not have, each with its place in the file's "Tiles"
+    // (in rising order). They show nowhere but are written back in their places, so a missing
+    // tile file entry costs the segment nothing.
+    struct UnknownTile {
+        size_t place = 0;
+        std::string name;
+        bool operator==(const UnknownTile&) const = default;
+    };
+    std::vector<UnknownTile> UnknownTiles;
     float TimeUntilNextAllowed = 0; // seconds before the segment may come again
     bool IsDirty = true;
 
     // The medal values, three zeros in place of fewer than three.
     std::vector<float> Medals() const;
+
+    // Moves the tile names that `known` rejects into UnknownTiles, each with its place.
+    void SetAsideUnknownTiles(const std::function<bool(const std::string&)>& known);
+    // The names "Tiles" is written with: the tile names with the unknown ones back in their
+    // places (at the end once the list has grown shorter than a place).
+    std::vector<std::string> SavedTileNames() const;
 
     // "True-False-False-False": one flag per theme.
     std::string ConstructLocationsString() const;

@@ -4,9 +4,12 @@
 
 #include "engine/core/math.h"
 
+#include <memory>
+
 namespace eng {
 class Object;
-}
+struct AnimatorController;
+} // namespace eng
 
 namespace fq {
 
@@ -22,6 +25,11 @@ eng::Object* PlaceCharacter(MenuWorld& world, eng::Object* parent, int character
 // The same for the character the save has selected.
 eng::Object* PlaceSelectedCharacter(MenuWorld& world, eng::Object* parent, eng::Vec3 localPosition,
                                     float yawDegrees);
+
+// The start menu's idle controller: the characters' own, with a trigger for each of the idle
+// moves "Idle1" to "Idle3" and "Exit" that the characters' clips have (a missing trigger
+// goes straight to the state of its name). Null when the run has no controller.
+std::shared_ptr<const eng::AnimatorController> IdleController(MenuWorld& world);
 
 } // namespace playtest
 } // namespace fq

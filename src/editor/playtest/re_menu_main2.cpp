@@ -4,6 +4,7 @@
 #include "editor/playtest/re_menu_main.h"
 #include "editor/playtest/ren_menu_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr eng::Vec3 kCharacterSpot{-0.5f, 0.0f, -5.8f};
 constexpr float kCharacterYaw = 156.0f;
+constexpr const char* kStartSequence = "StartSequenceEnd";
 constexpr float kStartSequenceSeconds = 2.5f; // the start tile's closing sequence before the fade
 constexpr float kFadedSeconds = 1.5f;         // white over the start of the run
 constexpr float kLoadingSeconds = 5.0f, kPotatoLoadingSeconds = 10.0f;
@@ -91,11 +93,15 @@ void REMenuMain2::Show(bool animate) {
 void REMenuMain2::PlaceCharacter() {
     if (!world)
         return;
+    if (!idleController)
+        idleController = playtest::IdleController(*world);
     if (eng::Object* tile = startTile.Get())
         if (eng::Object* character =
                 playtest::PlaceSelectedCharacter(*world, tile, kCharacterSpot, kCharacterYaw)) {
             playerObject = character;
             playerAnims = character->GetComponentInChildren<eng::Animator>(true);
+            if (eng::Animator* animator = playerAnims.Get(); animator && idleController)
+                animator->SetController(idleController);
         }
 }
 
@@ -164,6 +170,14 @@ void REMenuMain2::TapToPlayOnClick() {
 }
 
 eng::Routine REMenuMain2::IStartRun() {
+    // The tile's model loads after the scene is built: its sequence is looked up at the tap.
+    if (!startTileSequence)
+        if (eng::Object* tile = startTile.Get())
+            if (eng::ClipPlayer* player = tile->GetComponentInChildren<eng::ClipPlayer>(true);
+                player && player->FindState(kStartSequence))
+                startTileSequence = *player;
+    if (eng::ClipPlayer* sequence = startTileSequence.Get())
+        sequence->Play(kStartSequence);
     if (eng::Animator* animator = playerAnims.Get())
         animator->SetTrigger("Exit");
     canIdle = false;

@@ -8,10 +8,13 @@
 #include "engine/core/event.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng {
 class Animator;
+class ClipPlayer;
+struct AnimatorController;
 namespace ui {
 class Button;
 class Image;
@@ -26,6 +29,9 @@ public:
     // --- set with the scene ---
     eng::Ref<eng::ui::Button> TapToPlay, Settings;
     eng::Ref<eng::Object> startTile;
+    eng::Ref<eng::ClipPlayer> startTileSequence; // the tile's "StartSequenceEnd", when it has one
+    std::shared_ptr<const eng::AnimatorController>
+        idleController; // given to the character (made when none is set)
     eng::Ref<eng::ui::Image> fadePanel;
     eng::Ref<eng::Object> Preloader, LoadingText, eventSystem;
     eng::Ref<eng::ui::Slider> LoadingBar;

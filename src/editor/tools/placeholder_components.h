@@ -14,4 +14,7 @@ public:
     void Start() override {}
 };
 
+// Marks a field that the authoring view shows but does not let anyone edit; nothing reads it.
+struct ShowOnlyAttribute {};
+
 } // namespace fq

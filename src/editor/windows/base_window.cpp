@@ -6,22 +6,33 @@
 #include <algorithm>
 #include <cfloat>
 #include <imgui.h>
+#include <imgui_internal.h>
+#include <tuple>
+#include <utility>
 
 namespace fq {
 
 std::vector<std::shared_ptr<BaseWindow>> BaseWindow::m_Windows;
+int BaseWindow::m_Openings = 0;
 
 namespace {
 
+// Moved only by their drag strip (below), never by a press on an empty spot of their body.
 constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                                          ImGuiWindowFlags_NoScrollWithMouse;
 constexpr float kGapAfterCloseButton = 8.0f; // virtual units
 constexpr float kEdgeMargin = 10.0f;         // a window this close to the right or bottom edge is pulled in
 constexpr float kTitleInset = 6.0f;          // title text from the window's top left corner
 
 ImVec2 ToImVec(eng::Vec2 v) {
     return {v.x, v.y};
+}
+
+// The ImGui window that draws the window at `index` of the list.
+std::string ImGuiName(const BaseWindow& window, size_t index) {
+    return window.WindowName() + "##BaseWindow" + std::to_string(index);
 }
 
 } // namespace
@@ -71,6 +82,8 @@ void BaseWindow::ReportRefreshRequired() {
 void BaseWindow::DrawAllWindows() {
     const auto windows = m_Windows; // a window may open another one while it is drawn
     const eng::Vec2 scale(reui::ScaleX(), reui::ScaleY());
+    // Windows opened since the last pass come to the front, the last opened in front of all.
+    std::vector<std::pair<int, std::string>> raised;
     for (size_t i = 0; i < windows.size(); ++i) {
         BaseWindow& window = *windows[i];
         if (!window.m_IsOpen)
@@ -90,13 +103,39 @@ void BaseWindow::DrawAllWindows() {
         } else {
             ImGui::SetNextWindowSize(size, ImGuiCond_Always);
         }
-        const std::string id = window.m_WindowName + "##BaseWindow" + std::to_string(i);
+        const std::string id = ImGuiName(window, i);
+        if (window.m_OpenedAs > 0) {
+            raised.emplace_back(window.m_OpenedAs, id);
+            window.m_OpenedAs = 0;
+        }
         if (ImGui::Begin(id.c_str(), nullptr, flags))
             window._DrawWindow(static_cast<int>(i));
         const ImVec2 at = ImGui::GetWindowPos();
         window.m_WindowRect.min = eng::Vec2(at.x, at.y) / scale;
         ImGui::End();
     }
+    std::sort(raised.begin(), raised.end());
+    for (const auto& [opening, id] : raised)
+        ImGui::SetWindowFocus(id.c_str());
+    KeepInFrontOfPanels(windows);
+}
+
+void BaseWindow::KeepInFrontOfPanels(const std::vector<std::shared_ptr<BaseWindow>>& windows) {
+    // The floating windows lie over the toolbox, the hierarchy and the inspector, whichever of
+    // those was made or pressed last, and the dialogs over the other windows (a log opened by an
+    // error must not hide the answer a dialog waits for); otherwise they keep their order.
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    std::vector<std::tuple<bool, int, ImGuiWindow*>> floating;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (!windows[i]->m_IsOpen)
+            continue;
+        if (ImGuiWindow* window = ImGui::FindWindowByName(ImGuiName(*windows[i], i).c_str()))
+            floating.emplace_back(windows[i]->m_IsDialog,
+                                  context.Windows.index_from_ptr(context.Windows.find(window)), window);
+    }
+    std::sort(floating.begin(), floating.end());
+    for (const auto& [dialog, order, window] : floating)
+        ImGui::BringWindowToDisplayFront(window);
 }
 
 void BaseWindow::SetWindowRect(const eng::ui::Rect& rect) {
@@ -110,13 +149,22 @@ void BaseWindow::_DrawWindow(int /*index*/) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     m_CurrentMousePos = eng::Vec2(mouse.x - origin.x, mouse.y - origin.y) / scale;
 
-    // The title sits in the drag strip; pressing anywhere but on a control drags the window.
+    // The title sits in the drag strip, the only part of the window that moves it.
     ImGui::GetWindowDrawList()->AddText(
         ImVec2(origin.x + kTitleInset * scale.x, origin.y + kTitleInset * scale.y),
         ImGui::GetColorU32(ImGuiCol_Text), m_WindowName.c_str());
     ImGui::SetCursorPos(ToImVec(m_CloseButtonRect.min * scale));
     if (reui::AnyButton("X", m_CloseButtonRect.size))
         _Close();
+    ImGui::SetCursorPos(ToImVec(m_DragAreaRect.min * scale));
+    ImGui::InvisibleButton("##DragStrip", ToImVec(m_DragAreaRect.size * scale));
+    // Measured from the press, not from the last frame: a finger lands without moving there.
+    if (ImGui::IsItemActivated())
+        m_DragFrom = eng::Vec2(origin.x, origin.y);
+    if (ImGui::IsItemActive()) {
+        const ImVec2 moved = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0f);
+        ImGui::SetWindowPos(ImVec2(m_DragFrom.x + moved.x, m_DragFrom.y + moved.y));
+    }
     ImGui::SetCursorPos(ImVec2(ImGui::GetStyle().WindowPadding.x, m_DragAreaRect.Max().y * scale.y));
     reui::Space(kGapAfterCloseButton);
 }
@@ -136,6 +184,7 @@ void BaseWindow::Open() {
     if (r.min.y >= screen.y - kEdgeMargin)
         r.min.y = screen.y - r.size.y;
     m_PlaceOnScreen = true;
+    m_OpenedAs = ++m_Openings;
 }
 
 void BaseWindow::_Close() {
@@ -173,9 +222,11 @@ void BaseWindow::BeginScrollView(const char* id, int rowsBelow, float gapsBelow)
     m_ScrollViewRect = {eng::Vec2(at.x - origin.x, at.y - origin.y) / scale,
                         eng::Vec2(size.x, size.y) / scale};
     m_ScrollVector = eng::Vec2(ImGui::GetScrollX(), ImGui::GetScrollY()) / scale;
+    ImGui::PushTextWrapPos(0.0f); // a long row wraps at the list's edge
 }
 
 void BaseWindow::EndScrollView() {
+    ImGui::PopTextWrapPos();
     ImGui::EndChild();
 }
 

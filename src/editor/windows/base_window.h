@@ -89,12 +89,19 @@ protected:
     // A dialog grows downwards when its texts need more than its height (the interface's font
     // may be larger than the one its size was chosen for); windows with a list keep their size.
     bool m_FitsContentHeight = false;
+    // A dialog (a question, a confirmation, a name to give) lies over the other windows.
+    bool m_IsDialog = false;
 
 private:
+    static void KeepInFrontOfPanels(const std::vector<std::shared_ptr<BaseWindow>>& windows);
+
     static std::vector<std::shared_ptr<BaseWindow>> m_Windows;
+    static int m_Openings; // openings so far, numbering each
 
     bool m_PlaceOnScreen = true;   // the next draw puts the ImGui window at m_WindowRect
     eng::Vec2 m_PlacedScale{0.0f}; // the interface scale it was placed with
+    int m_OpenedAs = 0;            // the opening not yet brought to the front; 0 when none
+    eng::Vec2 m_DragFrom{0.0f};    // where the window was, in pixels, when its strip was pressed
 };
 
 } // namespace fq

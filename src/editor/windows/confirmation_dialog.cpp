@@ -14,6 +14,7 @@ ConfirmationDialog::ConfirmationDialog()
                  dialog_layout::DragStrip(RESettings::DialogWidth),
                  dialog_layout::CloseButton(RESettings::DialogWidth)) {
     m_FitsContentHeight = true;
+    m_IsDialog = true;
 }
 
 void ConfirmationDialog::Open(std::string text, std::string button, std::function<void()> action) {

@@ -12,6 +12,7 @@ CreateSegmentDialog::CreateSegmentDialog()
                  dialog_layout::DragStrip(RESettings::DialogWidth),
                  dialog_layout::CloseButton(RESettings::DialogWidth)) {
     m_FitsContentHeight = true;
+    m_IsDialog = true;
 }
 
 void CreateSegmentDialog::Open() {

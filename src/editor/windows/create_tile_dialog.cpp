@@ -12,6 +12,7 @@ CreateTileDialog::CreateTileDialog()
                  dialog_layout::DragStrip(RESettings::DialogWidth),
                  dialog_layout::CloseButton(RESettings::DialogWidth)) {
     m_FitsContentHeight = true;
+    m_IsDialog = true;
 }
 
 void CreateTileDialog::Open() {

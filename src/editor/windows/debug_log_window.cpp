@@ -37,15 +37,13 @@ void DebugLogWindow::Open() {
 
 void DebugLogWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    BeginScrollView("LogList");
     // Long messages (a damaged file's reason) wrap at the list's edge instead of running off it.
-    ImGui::PushTextWrapPos(0.0f);
+    BeginScrollView("LogList");
     for (const RELog& record : REMain::DebugLogs) {
         ImGui::PushStyleColor(ImGuiCol_Text, LogColour(record.LType));
         REUtility::Label(record.Message);
         ImGui::PopStyleColor();
     }
-    ImGui::PopTextWrapPos();
     EndScrollView();
 }
 

@@ -94,9 +94,11 @@ void ImportDialog::DrawImportList() {
     for (size_t i = 0; i < importDataList.size(); ++i) {
         Data& row = *importDataList[i];
         ImGui::PushID(static_cast<int>(i));
-        reui::Toggle("Import", row.shouldImport);
+        // Each row's box is known to tools by its entry's name.
+        const std::string name = NameOf(*row.node);
+        reui::Toggle("Import", row.shouldImport, "Import " + name);
         ImGui::SameLine();
-        REUtility::Label(NameOf(*row.node));
+        REUtility::Label(name);
         ImGui::PopID();
     }
     EndScrollView();

@@ -2,7 +2,7 @@
 // "Tile Explorer": searches the editor's tiles and adds, clones or deletes the selected one.
 // Every action runs in the editor's next step.
 
-#include "editor/windows/base_window.h"
+#include "editor/windows/explorer_window.h"
 
 #include <memory>
 #include <string>
@@ -12,24 +12,19 @@ namespace fq {
 
 class RETileData;
 
-class TileExplorerWindow : public BaseWindow {
+class TileExplorerWindow : public ExplorerWindow<RETileData> {
 public:
     TileExplorerWindow();
 
-    void Open() override;
-    void Close() { _Close(); }
     void _DrawWindow(int index) override;
     // After a delete: a deleted selected tile leaves the search list and the selection.
     void OnDeleteResponse(const std::string& name, bool isTile);
 
-    const std::shared_ptr<RETileData>& SelectedTile() const { return m_SelectedTile; }
-    const std::vector<std::shared_ptr<RETileData>>& SearchList() const { return m_SearchList; }
-    const std::string& SearchTerm() const { return m_SearchTerm; }
+    const std::shared_ptr<RETileData>& SelectedTile() const { return m_Selected; }
 
 private:
-    std::string m_SearchTerm;
-    std::shared_ptr<RETileData> m_SelectedTile;
-    std::vector<std::shared_ptr<RETileData>> m_SearchList;
+    std::vector<std::shared_ptr<RETileData>> MasterList() const override;
+    std::string EntryName(RETileData& tile) const override;
 };
 
 } // namespace fq

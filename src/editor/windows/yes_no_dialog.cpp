@@ -13,6 +13,7 @@ YesNoDialog::YesNoDialog()
                  dialog_layout::DragStrip(RESettings::DialogWidth),
                  dialog_layout::CloseButton(RESettings::DialogWidth)) {
     m_FitsContentHeight = true;
+    m_IsDialog = true;
 }
 
 void YesNoDialog::Open(std::string text, REYesNoHandler answer) {

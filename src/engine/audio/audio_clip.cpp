@@ -55,9 +55,16 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int chan
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::WithoutSamples(const AudioClip& clip) {
+    std::shared_ptr<AudioClip> outline(
+        new AudioClip(clip.name_, clip.channels_, clip.sampleRate_, clip.format_));
+    outline->frames_ = clip.Frames();
+    return outline;
+}
+
 size_t AudioClip::Frames() const {
     const size_t samples = format_ == SampleFormat::Pcm16 ? pcm16_.size() : pcmFloat_.size();
-    return samples / static_cast<size_t>(channels_);
+    return samples == 0 ? frames_ : samples / static_cast<size_t>(channels_);
 }
 
 float AudioClip::Length() const {

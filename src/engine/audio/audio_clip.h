@@ -22,6 +22,9 @@ public:
                                                       std::vector<int16_t> samples);
     static std::shared_ptr<const AudioClip> FromFloat(std::string name, int channels, int sampleRate,
                                                       std::vector<float> samples);
+    // The same name, layout and length with no samples: what a device that plays nothing needs,
+    // without the memory (a minute of stereo music is about 10 MB).
+    static std::shared_ptr<const AudioClip> WithoutSamples(const AudioClip& clip);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -30,7 +33,8 @@ public:
     size_t Frames() const;
     float Length() const; // seconds at pitch 1
 
-    // The samples in their own format (the other vector is empty).
+    // The samples in their own format (the other vector is empty; both are for a clip made
+    // WithoutSamples).
     const std::vector<int16_t>& Pcm16() const { return pcm16_; }
     const std::vector<float>& PcmFloat() const { return pcmFloat_; }
     // The samples as 16-bit, float samples clamped to [-1, 1] first.
@@ -48,6 +52,7 @@ private:
     SampleFormat format_ = SampleFormat::Pcm16;
     std::vector<int16_t> pcm16_;
     std::vector<float> pcmFloat_;
+    size_t frames_ = 0;
     uint64_t id_ = 0;
 };
 

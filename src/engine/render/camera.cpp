@@ -56,6 +56,7 @@ CameraView Camera::MakeView() const {
     view.background = settings_.background;
     view.target = settings_.target;
     view.viewport = settings_.viewport;
+    view.sortAlongView = settings_.sortTransparentAlongView;
     return view;
 }
 

@@ -29,6 +29,9 @@ struct CameraSettings {
     Vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
     TextureId target = 0;                  // 0: the screen; else a render texture
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f}; // x, y, width, height in 0..1 of the target, from the bottom left
+    // Transparent things drawn far to near by their depth along the view (the order an
+    // orthographic view needs) rather than by their distance from the camera's position.
+    bool sortTransparentAlongView = false;
 };
 
 struct CameraRay {

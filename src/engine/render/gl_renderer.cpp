@@ -400,7 +400,7 @@ void GlRenderer::PrepareFrameTargets() {
         FreeTarget(scene_);
         FreeTarget(resolve_);
         bool ok = MakeTarget(scene_, w, h, samples, samples <= 1, true);
-        if (ok && samples > 1)
+        if (ok && samples > 1 && !ResolvesIntoScreen())
             ok = MakeTarget(resolve_, w, h, 0, true, false);
         if (!ok) {
             Log::Error("Renderer:: scene buffer {}x{} ({} samples) could not be made; drawing at full size",
@@ -409,6 +409,13 @@ void GlRenderer::PrepareFrameTargets() {
             FreeTarget(resolve_);
         }
     }
+}
+
+bool GlRenderer::ResolvesIntoScreen() const {
+    // A window's own frame buffer may differ in format, so only the off-screen frame qualifies.
+    return !context_->HasDefaultFramebuffer() && screen_.framebuffer &&
+           std::lround(frameWidth_ * quality_.renderScale) == frameWidth_ &&
+           std::lround(frameHeight_ * quality_.renderScale) == frameHeight_;
 }
 
 void GlRenderer::BeginFrame(int width, int height) {
@@ -434,6 +441,15 @@ void GlRenderer::CompositeScene() {
     if (!sceneDirty_)
         return;
     sceneDirty_ = false;
+    if (scene_.samples > 1 && !resolve_.framebuffer) {
+        // Same size and format as the frame: one resolving copy, with no pass that samples it.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_.framebuffer);
+        glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, frameWidth_, frameHeight_,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+        return;
+    }
     GLuint source = scene_.colorTexture;
     if (scene_.samples > 1) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
@@ -460,6 +476,9 @@ void GlRenderer::EndFrame() {
         return;
     CompositeScene();
     glBindVertexArray(0);
+    // Hands the frame over now: with no window to swap, a software rasteriser would otherwise
+    // keep queueing frames (and their memory) until something reads one back.
+    glFlush();
     inFrame_ = false;
     frameDone_ = true;
     lastStats_ = stats_;

@@ -115,6 +115,7 @@ private:
     bool MakeTarget(Target& target, int width, int height, int samples, bool colorTexture, bool depth);
     void FreeTarget(Target& target);
     void PrepareFrameTargets();
+    bool ResolvesIntoScreen() const;
     void CompositeScene();
     void Warm();
     int SupportedSamples(int wanted) const;

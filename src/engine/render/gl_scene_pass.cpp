@@ -30,6 +30,12 @@ Vec3 AverageTranslation(const std::vector<Mat4>& worlds) {
     return worlds.empty() ? sum : sum / static_cast<float>(worlds.size());
 }
 
+// How far a thing stands for the draw order: from the camera's position, or along the view.
+float SortDistance(const CameraView& camera, Vec3 center) {
+    return camera.sortAlongView ? (camera.view * Vec4(center, 1.0f)).z
+                                : glm::length(center - camera.position);
+}
+
 } // namespace
 
 unsigned GlRenderer::FeaturesOf(const MaterialParams& material) const {
@@ -223,8 +229,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
         if (it == meshes_.end() || it->second.indexCount == 0)
             continue;
         const Vec3 center = Vec3(item.world * Vec4(it->second.center, 1.0f));
-        Entry e{glm::length(center - camera.position), FeaturesOf(item.material), &item, nullptr,
-                &it->second};
+        Entry e{SortDistance(camera, center), FeaturesOf(item.material), &item, nullptr, &it->second};
         (IsTransparent(item.material) ? transparent : opaque).push_back(e);
     }
     for (const InstancedDraw& draw : view.instanced) {
@@ -233,7 +238,7 @@ void GlRenderer::DrawScene(const SceneView& view) {
         auto it = meshes_.find(draw.mesh);
         if (it == meshes_.end() || it->second.indexCount == 0)
             continue;
-        const float distance = glm::length(AverageTranslation(draw.worlds) - camera.position);
+        const float distance = SortDistance(camera, AverageTranslation(draw.worlds));
         Entry e{distance, FeaturesOf(draw.material) | kInstanced, nullptr, &draw, &it->second};
         (IsTransparent(draw.material) ? transparent : opaque).push_back(e);
     }

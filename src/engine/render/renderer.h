@@ -108,6 +108,7 @@ struct CameraView {
     TextureId target = 0;                    // 0: the screen; else a render texture
     // Part of the target drawn to, in 0..1 of its size (split screens, insets).
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    bool sortAlongView = false; // transparent things by view depth, not distance (see CameraSettings)
 };
 
 struct SceneView {

@@ -167,6 +167,21 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     return details;
 }
 
+// The shop's banner ("Free Gift", "New Offers"): a pill across the top of its button, as wide as
+// the button, its label shrinking to fit.
+eng::Object& ShopBanner(eng::Object& button, float width) {
+    eng::Object& banner = Pill(button, "hub_gift.svg", "");
+    Place(banner, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(width, 30.0f));
+    if (eng::Object* icon = banner.Find("Icon"))
+        Place(*icon, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(2.0f, 0.0f), Vec2(28.0f));
+    if (eng::ui::Text* label = banner.GetComponentInChildren<eng::ui::Text>(true)) {
+        label->settings.autoShrink = true;
+        Stretch(label->GetObject(), Vec4(32.0f, 0.0f, 10.0f, 0.0f));
+    }
+    banner.SetActive(false);
+    return banner;
+}
+
 } // namespace
 
 MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
@@ -252,7 +267,7 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     Place(shop.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(-kWidth * 0.5f + 60.0f, -24.0f),
           Vec2(120.0f, 108.0f));
     menu.shopButton = shop;
-    eng::Object& banner = Badge(shop.GetObject(), "!");
+    eng::Object& banner = ShopBanner(shop.GetObject(), 120.0f);
     menu.shopButtonBanner = banner;
     menu.shopButtonBannerText = *banner.GetComponentInChildren<eng::ui::Text>(true);
     eng::ui::Button& career = IconButton(panel, "careerHubButton", kNavigate, "trophy.svg", "Career");
@@ -287,12 +302,23 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.rareColour = kRare;
     menu.epicColour = kEpic;
 
-    // The spotlight lights the character's preview, which arrives with the item previews; until
-    // then it takes its rarity's colour unseen.
+    // The equipped character holding its gun, in the room between the totals and the video
+    // button. Drawn first: a crates row, when the run brought crates, stands over its head. The
+    // spotlight takes its rarity's colour unseen: the screen's rays light the character.
     eng::Object& spot = Node(panel, "spotlightImage");
     Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(420.0f, 60.0f));
     menu.spotlightImage = spot.AddComponent<eng::ui::Image>();
     spot.SetActive(false);
+    eng::Object& picture = Node(panel, "CharacterPicture");
+    Place(picture, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 418.0f), Vec2(172.0f));
+    eng::ui::RawImage& image = picture.AddComponent<eng::ui::RawImage>();
+    image.raycastTarget = false;
+    menu.charCamManager = BuildPreviewCamera(layer.GetScene(), image,
+                                             {.stageName = "DeathMenuCharacterStage",
+                                              .stagePosition = eng::Vec3(0.0f, -460.0f, 0.0f),
+                                              .cameraName = "DeathMenuCharacterCamera",
+                                              .cameraPosition = eng::Vec3(0.0f, 1.2f, -4.9f),
+                                              .cameraEuler = eng::Vec3(6.0f, 0.0f, 0.0f)});
 
     // The score row grows with its figures; the multiplier rides beside it.
     eng::Object& scoreRow = Node(panel, "scoreHolder");
@@ -350,7 +376,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
         *ref = b;
         x += 166.0f;
     }
-    eng::Object& banner = Badge(menu.shopButton.Get()->GetObject(), "!");
+    eng::Object& banner = ShopBanner(menu.shopButton.Get()->GetObject(), 150.0f);
     menu.shopButtonBanner = banner;
     menu.shopButtonBannerText = *banner.GetComponentInChildren<eng::ui::Text>(true);
 

@@ -14,6 +14,8 @@
 #include "menus/core/rewarded_video.h"
 #include "menus/death/death_rules.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/items/character_preview.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
@@ -104,7 +106,8 @@ void MenuDeath::Show(bool /*animate*/) {
 
 void MenuDeath::Hide() {
     eng::SetActive(lootCrateRenderHolder, false);
-    // The character preview stops here once the item previews are part of the program.
+    if (RenderTexCamManager* camera = charCamManager.Get())
+        camera->Disable();
     IMenu::Hide();
 }
 
@@ -137,7 +140,11 @@ void MenuDeath::SetUpCharacter() {
     default:
         break;
     }
-    // The 3D preview of the character holding its gun arrives with the item previews.
+    ShowCharacterPreview(charCamManager.Get(), world,
+                         {.characterId = character->ItemId(),
+                          .renderTexturePixels = 720,
+                          .yawDegrees = 160.0f,
+                          .gunId = SaveData::WeaponSelected()});
 }
 
 void MenuDeath::UpdateShopButtonBanner() {

@@ -23,6 +23,8 @@ class Text;
 
 namespace fq {
 
+class RenderTexCamManager;
+
 class MenuDeath final : public IMenu {
 public:
     // --- set with the scene ---
@@ -35,6 +37,7 @@ public:
     eng::Ref<eng::ui::Button> doubleCoinsButton, shopButton, careerHubButton, charactersButton,
         continueButton, tutorialContinueButton, exitButton;
     eng::Ref<eng::ui::Image> spotlightImage;
+    eng::Ref<RenderTexCamManager> charCamManager; // draws the equipped character holding its gun
     eng::Ref<eng::ui::Image> tutorialBackgroundImage;
     eng::Ref<eng::ui::Text> scoreText, coinsText, xpText, lootCratesText;
     eng::Ref<eng::ui::Text> scoreMultiplierText;

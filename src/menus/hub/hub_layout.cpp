@@ -11,6 +11,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/widgets/image_looper.h"
 #include "run/run_world.h"
 #include "run/track/track_assets.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -143,6 +144,15 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     eng::Object& hamburgerDot = Badge(hamburger.GetObject(), "1");
     hub.hamburglerNotificationDot = hamburgerDot;
     hamburgerDot.SetActive(false);
+    // While mail waits the button's icon turns between the menu and the letter.
+    if (eng::Object* content = hamburger.GetObject().Find("Content"))
+        if (eng::Object* icon = content->Find("Icon")) {
+            ImageLooper& looper = icon->AddComponent<ImageLooper>();
+            looper.sprites = {"hub_menu.svg", "hub_inbox.svg"};
+            looper.waitTime = 0.6f;
+            looper.SetEnabled(false);
+            hub.hamburgerNotifLooper = looper;
+        }
 
     // Left: the daily keys towards the legendary crate, then the free crate.
     eng::ui::Button& keys =

@@ -1,12 +1,8 @@
 #include "menus/hub/menu_main2_new.h"
 
 #include "engine/animation/animator.h"
-#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/culture.h"
-#include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
@@ -18,29 +14,20 @@
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main.h"
 #include "menus/items/menu_item_select.h"
-#include "online/backend/velmont_manager.h"
 #include "online/events/event_widgets.h"
-#include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
 #include "progression/gifts/video_reward_decider.h"
 #include "progression/inbox/inbox_data.h"
-#include "progression/seasonal/seasonal_event_manager.h"
 #include "progression/tasks/challenge_manager.h"
-#include "progression/tasks/menu_daily_tasks.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
-#include "services/audio/game_audio_controller.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
 #include "services/platform/wf_firebase.h"
-#include "shop/screen/menu_shop.h"
-#include "shop/supply/menu_supply_drop_new.h"
 #include "shop/supply/supply_drop_row_manager.h"
 #include "state/items/character_data.h"
-#include "state/items/hoverboard_data.h"
-#include "state/items/weapon_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -49,104 +36,6 @@
 #include <fmt/format.h>
 
 namespace fq {
-
-namespace {
-
-// Where the characters stand on the start tile, and which way they face.
-constexpr eng::Vec3 kCharacterSpot{-0.311f, 0.0f, -5.8f};
-constexpr float kCharacterYaw = 156.0f;
-constexpr eng::Vec3 kTrialSpot{0.326f, 0.105f, -5.096f};
-constexpr float kTrialYaw = -158.545f;
-
-NMenuManager* Manager() {
-    return NMenuManager::Manager();
-}
-
-void PlayMenuForward() {
-    GameAudioController::PlayMenuForward();
-}
-
-// A copy of a character's template standing on the tile, animated by the characters' shared
-// controller. Null when the run has no model for it.
-eng::Object* PlaceCharacter(MenuWorld& world, eng::Object& tile, int characterId, eng::Vec3 spot, float yaw) {
-    if (!world.run || !world.run->player || !world.scene)
-        return nullptr;
-    const std::vector<eng::Ref<eng::Object>>& templates = world.run->player->templates.characters;
-    if (characterId < 0 || static_cast<size_t>(characterId) >= templates.size())
-        return nullptr;
-    const eng::Object* source = templates[static_cast<size_t>(characterId)].Get();
-    if (!source)
-        return nullptr;
-    eng::Object& copy = world.scene->Instantiate(*source, &tile);
-    copy.SetLocalPosition(spot);
-    copy.SetLocalEulerAngles(eng::Vec3(0.0f, yaw, 0.0f));
-    copy.SetActive(true);
-    if (!copy.GetComponentInChildren<eng::Animator>(true) && world.engine)
-        if (auto controller = PlayerAnimation::CharacterController(world.engine->Assets().Settings().root))
-            copy.AddComponent<eng::Animator>(controller);
-    return &copy;
-}
-
-void Remove(eng::Ref<eng::Object>& object) {
-    if (eng::Object* o = object.Get())
-        o->GetScene().Destroy(*o);
-    object.Reset();
-}
-
-eng::Routine IdleAfter(MenuMain2New* hub, float waitTime, int animIndex) {
-    co_await eng::WaitSeconds{waitTime};
-    if (!hub->IsPanelShowing())
-        co_return; // the change stays pending until the hub schedules the next one
-    int index = animIndex;
-    if (index < 0 && hub->world && hub->world->random)
-        index = hub->world->random->Range(0, 8);
-    if (eng::Animator* animator = hub->playerAnims.Get())
-        animator->SetTrigger(IdleTrigger(index));
-    co_await eng::NextFrame{};
-    hub->waitingToRefreshIdle = false;
-}
-
-eng::Routine SecondUpdate(MenuMain2New* hub) {
-    while (hub->IsPanelShowing()) {
-        // The free crate's countdown is the supply-drop hub's.
-        if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance()) {
-            hub->freeCrateTimespan = crates->GetRareCrateCountdown();
-            SetText(hub->freeCrateTimerText, FreeCrateTimerText(hub->freeCrateTimespan));
-        }
-        if (SaveData::SupplyDropRareFreeStockpile() > 0) {
-            eng::SetActive(hub->freeCrateOpenButton, true);
-            eng::SetActive(hub->freeVideoCrateOpenButton, false);
-        } else if (SaveData::SupplyDropRareVideoStockpile() > 0 && hub->world && hub->world->adverts &&
-                   hub->world->adverts->Rewarded().IsReady()) {
-            eng::SetActive(hub->freeCrateOpenButton, false);
-            eng::SetActive(hub->freeVideoCrateOpenButton, true);
-        }
-        // The countdown stands in the crate's place while no crate can be claimed.
-        if (eng::ui::Text* timer = hub->freeCrateTimerText.Get())
-            if (eng::Object* pill = timer->GetObject().Parent()) {
-                const eng::ui::Button* free = hub->freeCrateOpenButton.Get();
-                const eng::ui::Button* video = hub->freeVideoCrateOpenButton.Get();
-                pill->SetActive(!(free && free->GetObject().ActiveSelf()) &&
-                                !(video && video->GetObject().ActiveSelf()));
-            }
-        co_await eng::WaitSeconds{1.0f};
-    }
-}
-
-eng::Routine TrialCharacterWaves(MenuMain2New* hub) {
-    co_await eng::WaitSeconds{2.0f};
-    while (hub->Panel && hub->Panel->ActiveSelf()) {
-        eng::SetActive(hub->trialTutorialTapper, hub->indexToShowTrialTutorial <= 0);
-        if (eng::Animator* animator = hub->trialCharAnims.Get())
-            animator->SetTrigger("Wave");
-        co_await eng::WaitSeconds{5.0f};
-        eng::SetActive(hub->trialTutorialTapper, false);
-        hub->indexToShowTrialTutorial =
-            hub->indexToShowTrialTutorial <= 0 ? 2 : hub->indexToShowTrialTutorial - 1;
-    }
-}
-
-} // namespace
 
 void MenuMain2New::Start() {
     auto bind = [this](const eng::Ref<eng::ui::Button>& button, void (MenuMain2New::*handler)()) {
@@ -181,7 +70,7 @@ void MenuMain2New::Start() {
     subscriptions_.push_back(SaveData::CurrencyUpdated().Subscribe([this] { UpdateCurrency(); }));
     UpdateCurrency();
     subscriptions_.push_back(InboxData::inboxUpdated().Subscribe([this] { UpdateInboxStuff(); }));
-    if (NMenuManager* manager = Manager())
+    if (NMenuManager* manager = NMenuManager::Manager())
         subscriptions_.push_back(
             manager->onIdleStateEntered.Subscribe([this](eng::Animator* a) { SetNewIdleAnim(a); }));
 }
@@ -214,44 +103,6 @@ void MenuMain2New::TryShowBanner() {
     IMenu::TryShowBanner();
 }
 
-void MenuMain2New::CreateCharacterOnBus(bool andShowStartTile) {
-    if (andShowStartTile)
-        eng::SetActive(startTile, true);
-    if (!createdCharacter) {
-        Remove(playerObject);
-        playerAnims.Reset();
-        if (eng::Object* tile = startTile.Get(); tile && world) {
-            if (eng::Object* copy = PlaceCharacter(*world, *tile, SaveData::CharacterSelected(),
-                                                   kCharacterSpot, kCharacterYaw)) {
-                playerObject = copy;
-                playerAnims = copy->GetComponentInChildren<eng::Animator>(true);
-            }
-        }
-        waitingToRefreshIdle = true;
-    }
-    createdCharacter = true;
-}
-
-void MenuMain2New::RemoveTrialCharacter() {
-    Remove(trialCharacterObject);
-    trialCharAnims.Reset();
-    if (testCharAnimRoutine) {
-        StopRoutine(testCharAnimRoutine);
-        testCharAnimRoutine = {};
-    }
-}
-
-void MenuMain2New::ShowFreeCrateButtons(bool resetBoth) {
-    if (resetBoth) {
-        eng::SetActive(freeCrateOpenButton, false);
-        eng::SetActive(freeVideoCrateOpenButton, false);
-    }
-    if (SaveData::SupplyDropRareFreeStockpile() > 0)
-        eng::SetActive(freeCrateOpenButton, true);
-    else if (SaveData::SupplyDropRareVideoStockpile() > 0 && VideoReady())
-        eng::SetActive(freeVideoCrateOpenButton, true);
-}
-
 void MenuMain2New::Show(bool animate) {
     const WFRemoteConfigData* remote = world ? world->remote : nullptr;
     GameData* game = world ? world->game : nullptr;
@@ -274,20 +125,7 @@ void MenuMain2New::Show(bool animate) {
 
     eng::SetActive(trialTutorialTapper, false);
     RemoveTrialCharacter();
-    if (CanShowTrailCharacter()) {
-        if (eng::Object* tile = startTile.Get(); tile && world)
-            if (eng::Object* copy = PlaceCharacter(*world, *tile, kTrialCharacter, kTrialSpot, kTrialYaw)) {
-                trialCharacterObject = copy;
-                trialCharAnims = copy->GetComponentInChildren<eng::Animator>(true);
-                if (eng::Animator* a = trialCharAnims.Get())
-                    a->SetTrigger("Sit");
-            }
-        indexToShowTrialTutorial = 1;
-        testCharAnimRoutine = StartRoutine(TrialCharacterWaves(this));
-        eng::SetActive(trialCharacterButton, true);
-    } else {
-        eng::SetActive(trialCharacterButton, false);
-    }
+    ShowTrialCharacter();
 
     UpdateSeasonalEventsObject();
     InboxData::CheckMail();
@@ -297,7 +135,7 @@ void MenuMain2New::Show(bool animate) {
                 gifts->SetUpGift(content->GetComponentInChildren<eng::ui::Image>(true));
     // The badge on the item screens' button: something the player owns can be upgraded now.
     {
-        NMenuManager* manager = Manager();
+        NMenuManager* manager = NMenuManager::Manager();
         MenuItemSelect* items = manager ? ScreenOf(manager->menuItemSelect) : nullptr;
         eng::SetActive(characterExclamation, items && items->CanAffordUpgrade());
     }
@@ -347,9 +185,8 @@ void MenuMain2New::Show(bool animate) {
         IMenu::Show(animate);
         StartCameraTransition();
         if (dances) {
-            waitingToRefreshIdle = true;
             const bool tileShowing = startTile && startTile->ActiveSelf();
-            ScheduleIdle(tileShowing ? 0.1f : 2.0f, world && world->random ? world->random->Range(3, 8) : 3);
+            ScheduleOpeningIdle(tileShowing ? 0.1f : 2.0f);
         }
         StartSecondUpdate();
         eng::SetActive(startTile, true);
@@ -359,7 +196,7 @@ void MenuMain2New::Show(bool animate) {
         if (world && world->adverts)
             world->adverts->Banner().Hide();
         MenuMain::ShownMenuBefore = true;
-        if (NMenuManager* manager = Manager()) {
+        if (NMenuManager* manager = NMenuManager::Manager()) {
             eng::Ref<MenuMain2New> self(this);
             manager->ShowPreloader(
                 3.0f, nullptr,
@@ -376,11 +213,8 @@ void MenuMain2New::Show(bool animate) {
                     hub->IMenu::Show(true);
                     eng::SetActive(hub->startTile, true);
                     hub->SetRunnerCamera(false);
-                    if (dances) {
-                        hub->waitingToRefreshIdle = true;
-                        hub->ScheduleIdle(
-                            2.0f, hub->world && hub->world->random ? hub->world->random->Range(3, 8) : 3);
-                    }
+                    if (dances)
+                        hub->ScheduleOpeningIdle(2.0f);
                     hub->StartCameraTransition();
                     const bool bannersDisabled =
                         hub->world && hub->world->remote && hub->world->remote->BannersDisabled();
@@ -403,8 +237,7 @@ void MenuMain2New::Hide() {
     IMenu::Hide();
     if (destroyCharacter) {
         createdCharacter = false;
-        Remove(playerObject);
-        playerAnims.Reset();
+        RemovePlayerCharacter();
     }
     RemoveTrialCharacter();
 }
@@ -444,7 +277,7 @@ void MenuMain2New::OnUpdate() {
 void MenuMain2New::OnBackButtonPressed() {
     if (WFMsgBox::IsShowingDialog())
         return;
-    if (NMenuManager* manager = Manager();
+    if (NMenuManager* manager = NMenuManager::Manager();
         manager && manager->consentFormObj && manager->consentFormObj->ActiveInHierarchy())
         return;
     if (world && world->game && world->game->IsInSkyDiving)
@@ -469,284 +302,6 @@ void MenuMain2New::OnBackButtonPressed() {
                        if (menus && menus->quit)
                            menus->quit();
                    });
-}
-
-// --- handlers ---
-
-void MenuMain2New::TapToPlayOnClick() {
-    if (CanShowTrial()) {
-        if (NMenuManager* manager = Manager())
-            manager->DisplayTrialCharacterMenu(true);
-        return;
-    }
-    StartRun();
-}
-
-void MenuMain2New::CharactersButtonOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayCharacterSelect();
-    PlayMenuForward();
-}
-
-void MenuMain2New::ShopOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayShopMenu(ShopNavigation::NEITHER, "MainMenu");
-}
-
-void MenuMain2New::CareerHubOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayCareerHubMenu();
-    PlayMenuForward();
-}
-
-void MenuMain2New::DailyTaskOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayDailyTasksMenu();
-    PlayMenuForward();
-}
-
-void MenuMain2New::SettingsButtonOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplaySettingsMenu();
-    PlayMenuForward();
-}
-
-void MenuMain2New::SupplyDropOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplaySupplyDropMenu();
-    PlayMenuForward();
-}
-
-void MenuMain2New::SupplyDropTutorialOnClick() {
-    PlayMenuForward();
-    if (world && world->analytics)
-        world->analytics->Analytics().LogEvent("Onboarding", "value", std::string("CrateButton_2"));
-    if (NMenuManager* manager = Manager())
-        manager->DisplaySupplyDropMenu();
-}
-
-void MenuMain2New::ClaimLegendaryCrateOnClick() {
-    NMenuManager* manager = Manager();
-    if (MenuDailyTasks* tasks = manager ? ScreenOf(manager->menuDailyTasks) : nullptr)
-        tasks->ClaimLegendaryCrateOnClick();
-}
-
-void MenuMain2New::ClaimFreeCrateOnClick() {
-    eng::SetActive(freeCrateOpenButton, false);
-    if (SaveData::SupplyDropRareFreeStockpile() <= 0) {
-        WFMsgBox::Show("Error", "An error occurred opening this supply drop. Try again later.",
-                       WFMsgBoxType::OK);
-        return;
-    }
-    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance())
-        crates->RareFreeOpenOnClick();
-}
-
-void MenuMain2New::ClaimFreeVideoCrateOnClick() {
-    eng::SetActive(freeVideoCrateOpenButton, false);
-    if (SaveData::SupplyDropRareVideoStockpile() <= 0) {
-        WFMsgBox::Show("Error", "An error occurred opening this supply drop. Try again later.",
-                       WFMsgBoxType::OK);
-        return;
-    }
-    if (MenuSupplyDropNew* crates = MenuSupplyDropNew::Instance())
-        crates->RareVideoOpenOnClick();
-}
-
-void MenuMain2New::FreeGiftOnClick() {
-    if (VideoRewardDecider* gifts = videoRewardManager.Get())
-        gifts->GetRewardOnClick();
-}
-
-void MenuMain2New::XpGiftOnClick() {
-    VideoRewardDecider* gifts = videoRewardManager.Get();
-    if (!gifts)
-        return;
-    eng::Ref<MenuMain2New> self(*this);
-    gifts->GetXpGiftOnClick([self] {
-        MenuMain2New* hub = self.Get();
-        if (VideoRewardDecider* decider = hub ? hub->videoRewardManager.Get() : nullptr)
-            eng::SetActive(hub->xpRewardButton, decider->CanGetXpReward());
-    });
-}
-
-void MenuMain2New::TrialCharacterOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayTrialCharacterMenu(false);
-}
-
-void MenuMain2New::HamburgerButtonOnClick() {
-    eng::SetActive(hamburglerPanel, true);
-}
-
-void MenuMain2New::HamburgerCloseOnClick() {
-    eng::SetActive(hamburglerPanel, false);
-}
-
-void MenuMain2New::InboxOnClick() {
-    if (NMenuManager* manager = Manager())
-        manager->DisplayInboxMenu();
-}
-
-void MenuMain2New::EventsHubOnClick() {
-    destroyCharacter = false;
-    PlayMenuForward();
-    // The hint's darkening goes with it; the event hub shows its own first-visit hint.
-    if (eventOnboardingTutorial && eventOnboardingTutorial->ActiveSelf())
-        SetTutorialDarken(false);
-    eng::SetActive(eventOnboardingTutorial, false);
-    if (NMenuManager* manager = Manager())
-        manager->DisplayEventsHub();
-}
-
-void MenuMain2New::SeasonalEventsOnClick() {
-    PlayMenuForward();
-    if (NMenuManager* manager = Manager())
-        manager->DisplaySeasonalEventsMenu();
-}
-
-void MenuMain2New::AcceptEventLobbyOnClick() {
-    DeclineEventLobbyOnClick();
-    if (world && world->game)
-        world->game->EventType = lobbyInviteEventType;
-    if (NMenuManager* manager = Manager()) {
-        manager->ClearToMainMenu(false, false);
-        manager->DisplayEventsLobby();
-    }
-}
-
-void MenuMain2New::DeclineEventLobbyOnClick() {
-    eng::SetActive(normalMenuItemsHolder, true);
-    eng::SetActive(eventLobbyInviteHolder, false);
-    lobbyInviteCountdown = 0.0f;
-    lobbyInviteWaitTime = 0.0f;
-}
-
-// --- other operations ---
-
-void MenuMain2New::UpdateCurrency() {
-    SetText(coinsText, eng::culture::FormatThousands(SaveData::Coins()));
-    SetText(gemsText, eng::culture::FormatThousands(SaveData::Gems()));
-    SetText(eventTokensText, eng::culture::FormatThousands(SaveData::EventTokens()));
-}
-
-void MenuMain2New::UpdateXPData() {
-    if (!world || !world->xp)
-        return;
-    SetText(xpLevelText, fmt::format("Level {}", world->xp->XPLevelUser()));
-    if (eng::ui::Image* fill = xpSlider.Get())
-        fill->fillAmount = LevelFill(*world->xp);
-}
-
-void MenuMain2New::UpdateSeasonalEventsObject() {
-    if (!SeasonalEventManager::IsEventActive) {
-        eng::SetActive(seasonalEventButton, false);
-        return;
-    }
-    eng::SetActive(seasonalEventButton, true);
-    if (eng::ui::Button* button = seasonalEventButton.Get()) {
-        if (auto* label = button->GetObject().GetComponentInChildren<eng::ui::Text>(true))
-            label->SetText(SeasonalTimerText(SeasonalEventManager::TimeUntilEventEnd));
-        if (eng::Object* content = button->GetObject().Find("Content"))
-            if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true)) {
-                const int event = SaveData::SeasonalEventIndex();
-                icon->SetSvg(event == 1   ? "seasonal_banana.svg"
-                             : event == 2 ? "seasonal_fish.svg"
-                                          : "seasonal_tomato.svg");
-            }
-    }
-}
-
-void MenuMain2New::UpdateShopButtonBanner() {
-    MenuShop::ShowBanner(world, shopButtonBanner, shopButtonBannerText);
-}
-
-void MenuMain2New::UpdateInboxStuff() {
-    const int unclaimed = InboxData::UnclaimedCount();
-    const std::string count = eng::culture::FormatThousands(unclaimed);
-    for (const eng::Ref<eng::Object>* dot : {&inboxNotifDot, &hamburglerNotificationDot}) {
-        eng::SetActive(*dot, unclaimed > 0);
-        if (eng::Object* o = dot->Get())
-            if (auto* label = o->GetComponentInChildren<eng::ui::Text>(true))
-                label->SetText(count);
-    }
-}
-
-bool MenuMain2New::CheckShowEventHubTutorial() {
-    const bool online = world && world->isOnline && world->isOnline();
-    const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
-    if (SaveData::OnboardingStageInt() < kOnboardingEndStage || SaveData::CompletedEventOnboarding() ||
-        !online || level < 2 || !VelmontManager::Instance()->HasLoadedEvents() ||
-        SaveData::NumberOfRuns() < 3)
-        return false;
-    if (world->adverts)
-        world->adverts->Banner().Hide();
-    eng::SetActive(eventOnboardingTutorial, true);
-    SetTutorialDarken(true);
-    return true;
-}
-
-namespace {
-
-TrialFacts FactsOf(const MenuMain2New& hub) {
-    TrialFacts facts;
-    const MenuWorld* world = hub.world;
-    if (world && world->game) {
-        facts.eventType = world->game->EventType;
-        facts.trialActive = world->game->TrialActive;
-    }
-    facts.onboardingStage = SaveData::OnboardingStageInt();
-    facts.now = world && world->engine ? world->engine->GetClock().Now() : eng::DateTime{};
-    facts.nextTrialTime = SaveData::NextTimeForTrialCharacter();
-    bool locked = true;
-    if (world && world->weapons)
-        if (WeaponRecord* gun = world->weapons->GetDataForID(MenuMain2New::kTrialGun))
-            locked = locked && !gun->IsUnlocked();
-    if (world && world->characters)
-        if (CharacterRecord* character = world->characters->GetDataForID(MenuMain2New::kTrialCharacter))
-            locked = locked && !character->IsUnlocked();
-    if (world && world->hoverboards)
-        if (HoverboardRecord* board = world->hoverboards->GetDataForID(MenuMain2New::kTrialHoverboard))
-            locked = locked && !board->IsUnlocked();
-    facts.trialItemsLocked = locked;
-    facts.videoReady = world && world->adverts && world->adverts->Rewarded().IsReady();
-    facts.finishedRuns = SaveData::NumberOfRuns();
-    return facts;
-}
-
-} // namespace
-
-bool MenuMain2New::CanShowTrailCharacter() {
-    return CanShowTrialCharacter(FactsOf(*this));
-}
-
-bool MenuMain2New::CanShowTrial() {
-    // Play offers the trial only where its offer screen is part of the program: without it, a
-    // player at the offer's run count could never start a run.
-    NMenuManager* manager = Manager();
-    if (!manager || !AsMenu(manager->trialCharacterMenu))
-        return false;
-    return fq::CanShowTrial(FactsOf(*this));
-}
-
-void MenuMain2New::StartSecondUpdate() {
-    // One at a time: a showing again (a pop, an answered message box) restarts it.
-    if (secondUpdate_)
-        StopRoutine(secondUpdate_);
-    secondUpdate_ = StartRoutine(SecondUpdate(this));
-}
-
-void MenuMain2New::ScheduleIdle(float waitTime, int animIndex) {
-    StartRoutine(IdleAfter(this, waitTime, animIndex));
-}
-
-void MenuMain2New::SetNewIdleAnim(eng::Animator* animator) {
-    const bool dances = !world || !world->remote || world->remote->EnableDanceMoves();
-    if (!IsPanelShowing() || waitingToRefreshIdle || !animator || animator != playerAnims.Get() || !dances)
-        return;
-    waitingToRefreshIdle = true;
-    const float wait = world && world->random ? world->random->Range(5.0f, 9.0f) : 5.0f;
-    ScheduleIdle(wait, -1);
 }
 
 bool MenuMain2New::IsStartingRun() const {

@@ -28,6 +28,7 @@ class Text;
 
 namespace fq {
 
+class ImageLooper;
 class NewEventPanel;
 class SupplyDropRowManager;
 class VideoRewardDecider;
@@ -58,6 +59,7 @@ public:
         freeCrateTimerText, eventLobbyInviteCountdownText, eventLobbyInviteSubtitleText, shopButtonBannerText;
 
     eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
+    eng::Ref<ImageLooper> hamburgerNotifLooper;      // the side-panel button's icon while mail waits
     eng::Ref<NewEventPanel> eventPromoPanel;         // a new event's promotion, over the hub
 
     // --- state ---
@@ -128,7 +130,12 @@ public:
 
 private:
     void ScheduleIdle(float waitTime, int animIndex);
+    // The first idle move after the hub shows, a while after it appears.
+    void ScheduleOpeningIdle(float waitTime);
+    // The trial character sits beside the player's while its offer stands; its button with it.
+    void ShowTrialCharacter();
     void StartSecondUpdate();
+    void RemovePlayerCharacter();
     void RemoveTrialCharacter();
     void ShowFreeCrateButtons(bool resetBoth);
 

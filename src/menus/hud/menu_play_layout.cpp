@@ -627,7 +627,7 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
 
     // --- the resume countdown ---
     eng::ui::Text& resume =
-        Text(safe, "GET READY!", 44.0f, kCentre, Vec2(0.5f), Vec2(0.0f, 150.0f), Vec2(460.0f, 60.0f));
+        Text(safe, "GET READY!", 44.0f, kCentre, Vec2(0.5f), Vec2(0.0f, 196.0f), Vec2(460.0f, 60.0f));
     resume.GetObject().SetActive(false);
     hud.ResumeLabel = R(resume);
     eng::ui::Text& countdown =

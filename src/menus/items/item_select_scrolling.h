@@ -70,7 +70,7 @@ public:
     eng::Ref<eng::Object> previewCamera;
     std::array<eng::Vec4, 4> cameraFraming{
         eng::Vec4(0.0f, 1.3f, -5.6f, 8.0f), eng::Vec4(0.0f, 1.0f, -3.3f, 13.0f),
-        eng::Vec4(0.0f, 0.8f, -2.6f, 12.0f), eng::Vec4(0.0f, 1.9f, -6.8f, 7.0f)};
+        eng::Vec4(0.0f, 0.95f, -3.1f, 13.0f), eng::Vec4(0.0f, 1.9f, -6.8f, 7.0f)};
     int currentItemIndex = 1;
     int leftItemIndex = 0, offLeftItemIndex = 0, rightItemIndex = 0, offRightItemIndex = 0;
     bool useRenderBoundsForPos = false;

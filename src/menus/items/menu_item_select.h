@@ -81,6 +81,7 @@ public:
 
     // --- set with the scene ---
     eng::Ref<eng::Object> coinsGemsPurchaseNowCoinIcon, coinsGemsPurchaseNowGemIcon, helpPanel;
+    eng::Ref<eng::Object> coinsGemsPurchaseNowEventTokenIcon; // a parachute's price is in event tokens
     eng::Ref<eng::Object> getWithTokensHolder, maxLevelHolder, tokenCharacterDataHolder, levelLockedHolder;
     eng::Ref<eng::Object> charactersExclamation, boardsExclamation, weaponsExclamation, parachutesExclamation;
     eng::Ref<eng::Object> upgradeButtonShine, variationLockedObject;

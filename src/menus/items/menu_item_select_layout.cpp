@@ -93,7 +93,10 @@ eng::Image GlowTexels(int size) {
 class FitPreview final : public eng::Behaviour {
 public:
     float textureAspect = 1.0f; // width over height
-    float minAspect = 1.0f;
+    // By tab: the boards and guns, seen from close by, would fill the width with the pedestal and
+    // lose their neighbours if shown as large as a character.
+    std::array<float, 4> minAspect{1.15f, 1.6f, 1.6f, 1.15f};
+    eng::Ref<MenuItemSelect> screen;
 
     void LateUpdate() override {
         auto* rect = GetObject().GetComponent<eng::ui::RectTransform>();
@@ -103,7 +106,10 @@ public:
         if (!rect || !image || !room || room->LayoutRect().size.y <= 0.0f)
             return;
         const eng::Vec2 size = room->LayoutRect().size;
-        const float height = std::min(size.y, size.x / minAspect);
+        const MenuItemSelect* items = screen.Get();
+        const float tallest =
+            minAspect[static_cast<size_t>(items ? items->CurrentSelectType() : ItemSelectType::Characters)];
+        const float height = std::min(size.y, size.x / tallest);
         if (size.x / height >= textureAspect) {
             rect->Place(Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(height * textureAspect, height));
             image->uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
@@ -352,7 +358,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     preview.raycastTarget = false;
     FitPreview& fit = square.AddComponent<FitPreview>();
     fit.textureAspect = kPreviewAspect;
-    fit.minAspect = 1.15f;
+    fit.screen = &screen;
 
     eng::Object& carouselObject = scene.CreateObject("ItemSelectScreenScrolling", &holder);
     ItemSelectScreenScrolling& carousel = carouselObject.AddComponent<ItemSelectScreenScrolling>();
@@ -441,6 +447,26 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(lockIcon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
     Stretch(PaperLabel(lockedVariant, "Locked", 22.0f).GetObject(), Vec4(42.0f, 0.0f, 0.0f, 0.0f));
     screen.variationLockedObject = &lockedVariant;
+    // Buy now, in the equip button's place: the price after its currency's icon.
+    eng::ui::Button& buyNow = BigButton(header, "coinsGemsPurchaseNowButton", kPay, "", "coin.svg", 22.0f);
+    Place(buyNow.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
+    screen.coinsGemsPurchaseNowButton = &buyNow;
+    screen.coinsGemsPurchaseNowText = buyNow.GetObject().GetComponentInChildren<eng::ui::Text>();
+    if (eng::Object* content = buyNow.GetObject().Find("Content")) {
+        if (eng::ui::Image* coin = content->GetComponentInChildren<eng::ui::Image>())
+            screen.coinsGemsPurchaseNowCoinIcon = &coin->GetObject();
+        int place = 1;
+        for (const auto& [icon, field] :
+             {std::pair{"gem.svg", &screen.coinsGemsPurchaseNowGemIcon},
+              std::pair{"token.svg", &screen.coinsGemsPurchaseNowEventTokenIcon}}) {
+            eng::ui::Image& image = Icon(*content, icon);
+            Place(image.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(22.0f * 1.15f));
+            image.GetObject().SetSiblingIndex(place++); // after the coin, before the price
+            image.GetObject().SetActive(false);
+            *field = &image.GetObject();
+        }
+    }
+    buyNow.GetObject().SetActive(false);
 
     for (int i = 0; i < 4; ++i) {
         MenuItemSelect::AbilityStuff& ability = screen.abilities[static_cast<size_t>(i)];

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
-#include "menus/items/menu_item_select.h"
+#include "menus/items/character_preview.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "online/events/event_time_text.h"
@@ -86,25 +86,8 @@ void MenuEventComplete::PodiumItem::DestroyCharacter() {
 }
 
 void MenuEventComplete::PodiumItem::ShowCharacter(int characterId, MenuWorld* world) {
-    RenderTexCamManager* camera = characterObject.Get();
-    MenuItemSelect* items = world && world->manager ? world->manager->menuItemSelect.Get() : nullptr;
-    eng::Object* model = items ? items->ModelTemplate(ItemSelectType::Characters, characterId) : nullptr;
-    if (!camera)
-        return;
-    if (!model) {
-        camera->Disable();
-        return;
-    }
-    camera->Enable(*model, 480);
-    camera->SetLocalRotation(eng::EulerDegrees(0.0f, 160.0f, 0.0f));
-    eng::Animator* animator = camera->GetAnimatorComponent(true);
-    if (!animator && world->engine)
-        if (eng::Object* copy = camera->objectInstance.Get())
-            if (auto controller =
-                    PlayerAnimation::CharacterController(world->engine->Assets().Settings().root))
-                animator = &copy->AddComponent<eng::Animator>(controller);
-    if (animator)
-        animator->SetTrigger("Stand");
+    ShowCharacterPreview(characterObject.Get(), world,
+                         {.characterId = characterId, .renderTexturePixels = 480});
 }
 
 // --- the screen ---

@@ -6,10 +6,13 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/object.h"
+#include "player/combat/boss.h"
+#include "player/combat/boss_fight_manager.h"
 #include "player/combat/enemy.h"
 #include "player/combat/enemy_crosshair_manager.h"
 #include "player/movement/player_movement.h"
 #include "player/runner/game_player.h"
+#include "run/coins/coin.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/cell_kinds.h"
 #include "run/levels/wf_tile.h"
@@ -32,6 +35,9 @@ constexpr std::array<float, 3> kLanes = {-1.5f, 0.0f, 1.5f};
 // Heights above the feet of the rays: the runner's own front ray, and one a jump carries clear.
 constexpr float kFootRay = 0.1f;
 constexpr float kJumpClear = 1.0f;
+// How far behind the foot of a ramp the thing it carries the runner onto may stand, in world
+// units: the ramps are 6 long.
+constexpr float kRampReach = 7.0f;
 
 // What the runner passes through, rides on or answers without harm. A robot falls to a bump only
 // when one blow finishes it: a sturdier one stumbles the runner and is to be shot or passed.
@@ -49,13 +55,18 @@ bool IsHarmless(const eng::Object& object) {
     return false;
 }
 
+bool IsRamp(const eng::Object& object) {
+    return object.CompareTag("Ramp") || object.CompareTag("MegaRamp");
+}
+
 struct Sighting {
     float distance = 1e9f;
     const eng::Object* thing = nullptr;
     float switchAt = 1e9f;
+    float rampAt = 1e9f;
 };
 
-// The nearest harmful hit along a ray, and a switch met before it.
+// The nearest harmful hit along a ray, and a switch or a ramp met before it.
 Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 direction, float reach,
                      eng::LayerMask mask) {
     Sighting seen;
@@ -67,6 +78,8 @@ Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 dir
             seen.switchAt = std::min(seen.switchAt, hit.distance);
             continue;
         }
+        if (IsRamp(*hit.object))
+            seen.rampAt = std::min(seen.rampAt, hit.distance);
         if (!IsHarmless(*hit.object)) {
             seen.distance = hit.distance;
             seen.thing = hit.object;
@@ -81,14 +94,17 @@ bool IsTurn(enCellType type) {
            type == enCellType::Junction_Turn_Right;
 }
 
-// The first-run lessons, as the prompt shows them: the tile and the gesture it asks for.
+// The first-run lessons, as the prompt shows them: the tile, the gesture it asks for, and how far
+// the runner has slowed (the tutorial's speed factor) when the bot makes it. The wall run waits
+// until the runner has all but stopped beside the wall, as a player waits to see the wall.
 struct Lesson {
     std::string_view tile;
     std::string_view key;
+    float slowedTo = 0.95f;
 };
 constexpr Lesson kLessons[] = {
     {"Tutorial Switch", "left"}, {"Tutorial Swipe Left", "left"}, {"Tutorial Swipe Right", "right"},
-    {"Tutorial Jump", "up"},     {"Tutorial Slide", "down"},      {"Tutorial Wall Run", "right"},
+    {"Tutorial Jump", "up"},     {"Tutorial Slide", "down"},      {"Tutorial Wall Run", "right", 0.1f},
 };
 
 } // namespace
@@ -117,6 +133,8 @@ RunBot::LaneView RunBot::Look(float laneOffset, float reach) const {
         return view;
     view.distance = standing.distance;
     view.thing = standing.thing;
+    // A ramp that ends at the thing carries the runner up onto it (or over it).
+    view.rampUp = standing.rampAt < standing.distance && standing.distance - standing.rampAt < kRampReach;
     // Passed under by a slide: the sliding ray sees nothing there.
     const Sighting sliding =
         NearestHarm(physics, base + eng::Vec3(0.0f, kFootRay, 0.0f), forward, reach, kSlidingMask);
@@ -203,18 +221,28 @@ void RunBot::Update() {
         idleTime_ = -kScreenHandOver;
         return;
     }
+    // Before the very first run the opening screen starts that run by itself while the player
+    // watches, and takes a while to walk off: asking the screens meanwhile would go round it and
+    // start a second run over the first.
+    if (screens.startRun && !SaveData::PlayedBefore()) {
+        idleTime_ = -kScreenHandOver;
+        return;
+    }
     // No run in play: after a pause, end what is left of the last one and start the next.
     idleTime_ += dt;
     if (idleTime_ < kRestartDelay)
         return;
     idleTime_ = 0;
+    // The end-of-run screen ends the last run in the controller when it shows; the bot goes
+    // round the screens stacked over it, so it ends that run itself, or the next run would be
+    // built over the last one's track.
+    if (game.GameState == GameState::Death)
+        world_.controller->EndGame();
     if (screens.startRun) {
         // The screens take a moment to hand over (the hub's walk-off): ask again only later.
         idleTime_ = -kScreenHandOver;
         screens.startRun();
     } else {
-        if (game.GameState == GameState::Death)
-            world_.controller->EndGame();
         world_.controller->StartNewGame();
     }
     revivesThisRun_ = 0;
@@ -229,12 +257,15 @@ bool RunBot::DoLesson() {
     if (!cell || !cell->TileDefinition)
         return false;
     const std::string& tile = cell->TileDefinition->Name;
+    if (tile == "Tutorial Coins")
+        return FollowCoins(*cell);
     for (const Lesson& lesson : kLessons) {
         if (tile != lesson.tile)
             continue;
         // The prompt is up and the runner slows to wait for it: make the gesture, and again
         // after a moment if the runner is still waiting.
-        if (world_.game->TutorialSpeed < 0.95f && lessonWait_ <= 0 && sinceGesture_ >= kGestureGap) {
+        if (world_.game->TutorialSpeed < lesson.slowedTo && lessonWait_ <= 0 &&
+            sinceGesture_ >= kGestureGap) {
             Press(lesson.key);
             lessonWait_ = 0.3f;
         }
@@ -243,10 +274,43 @@ bool RunBot::DoLesson() {
     return false;
 }
 
+bool RunBot::FollowCoins(const stCell& cell) {
+    const GamePlayer& player = *world_.player;
+    const PlayerMovement* movement = player.playerMovement.get();
+    if (!movement)
+        return true;
+    // The nearest coin a little way ahead, and the lane it lies in.
+    const eng::Vec3 forward = player.Vec3Forward(), right = player.Vec3Right();
+    float nearest = 1e9f, across = 0;
+    for (const Coin* coin : cell.m_Coins) {
+        if (!coin || !coin->isActive)
+            continue;
+        const eng::Vec3 gap = coin->Position() - player.Position;
+        const float ahead = glm::dot(gap, forward);
+        if (ahead > 1.0f && ahead < nearest) {
+            nearest = ahead;
+            across = glm::dot(gap, right) + movement->currentTilt;
+        }
+    }
+    if (nearest > 20.0f || sinceGesture_ < kGestureGap)
+        return true;
+    const float lane = across < -0.75f ? -1.5f : across > 0.75f ? 1.5f : 0.0f;
+    if (lane < movement->targetTilt - 0.75f)
+        Press("left");
+    else if (lane > movement->targetTilt + 0.75f)
+        Press("right");
+    return true;
+}
+
 bool RunBot::Shoot() {
     const GameData& game = *world_.game;
     if (!game.GunActive() || game.CurrentGunAmmoInClip() <= 0 || game.currentGunReloadTime > 0 ||
-        sinceShot_ < kTapGap || heldKey_ || !world_.crosshairs || !world_.crosshairs->prevClosestEnemy)
+        sinceShot_ < kTapGap || heldKey_)
+        return false;
+    // A robot in the crosshair, or a boss whose shield is down (the player sees it drop).
+    const Boss* boss = world_.boss && game.InBossFight ? world_.boss->currentBoss.Get() : nullptr;
+    const bool bossOpen = boss && !boss->Shielded() && boss->CurrentHealth() > 0;
+    if (!bossOpen && (!world_.crosshairs || !world_.crosshairs->prevClosestEnemy))
         return false;
     Press("space");
     sinceShot_ = 0;
@@ -314,7 +378,7 @@ void RunBot::Drive() {
     auto score = [&](size_t i) {
         const LaneView& v = views[i];
         float s = 1000.0f;
-        if (v.thing && (v.jumpOver || v.slideUnder))
+        if (v.thing && (v.jumpOver || v.slideUnder || v.rampUp))
             s -= 250.0f * std::max(0.0f, 1.0f - contact[i]);
         else if (v.thing)
             s -= 400.0f * std::max(0.0f, 1.6f - contact[i]);
@@ -343,7 +407,7 @@ void RunBot::Drive() {
         Press(best < here ? "left" : "right");
         return;
     }
-    if (!ahead.thing)
+    if (!ahead.thing || ahead.rampUp) // the ramp takes the runner up: a jump would fly under the top
         return;
     const bool grounded = player.IsOnGround(false);
     if (ahead.slideUnder && timeTo < 0.35f) {

@@ -24,6 +24,7 @@ class Object;
 namespace fq {
 
 struct RunWorld;
+class stCell;
 
 class RunBot final : public eng::Behaviour {
 public:
@@ -63,6 +64,7 @@ public:
         bool slideUnder = false;            // it can be passed by sliding
         bool jumpOver = false;              // it can be passed by jumping
         float switchAt = 1e9f;              // to a switch in the lane, if one is nearer than the harm
+        bool rampUp = false;                // a ramp before it carries the runner onto or over it
         const eng::Object* thing = nullptr; // what the ray met
     };
     LaneView Look(float laneOffset, float reach) const;
@@ -70,8 +72,10 @@ public:
 private:
     void Drive();
     bool DoLesson();
-    // In a shooting section: taps (the space key) at an enemy in the crosshair, as fast as a
-    // player taps, while the clip has rounds.
+    // On the lesson of the coins: into the lane of the next coins ahead, as the prompt asks.
+    bool FollowCoins(const stCell& cell);
+    // With the gun out: taps (the space key) at an enemy in the crosshair, or at a boss while its
+    // shield is down, as fast as a player taps, while the clip has rounds.
     bool Shoot();
     void Press(std::string_view key);
     bool SideBlocked(bool left) const;

@@ -336,6 +336,9 @@ void GamePlayer::CheckFrontRayTranFinal(eng::Object* object, bool forceHarm, int
 void GamePlayer::RemoveHitObstacle(eng::Object* object) {
     if (!object)
         return;
+    // A puff of smoke where the obstacle vanishes.
+    if (Equipment)
+        Equipment->PlayRocketSmoke();
     eng::Object* parent = object->Parent();
     if (parent && !parent->GetComponent<WFPoolingManager>())
         parent->SetActive(false);

@@ -31,6 +31,10 @@
 #include "state/game_data.h"
 #include "state/save_data.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <vector>
+
 namespace fq {
 
 namespace {
@@ -300,6 +304,67 @@ eng::Routine PortalTransitionRoutine(GamePlayer* player) {
     game.portalCutsceneActive = false;
 }
 
+// The smashable doors of the blast door's cell, destroyed as the runner comes to them, and all
+// of them once it jumps through.
+class BlastDoors {
+public:
+    // Half a lane either side of the path counts as on it; a door this near along it is reached.
+    static constexpr float kHalfLane = 0.75f;
+    static constexpr float kReach = 5.0f;
+
+    BlastDoors(const stCell* cell, RunnerEquipment* equipment, eng::Vec3 pathPoint, eng::Vec3 right)
+        : equipment_(equipment), pathPoint_(pathPoint), right_(right) {
+        if (cell == nullptr || equipment == nullptr)
+            return;
+        for (const auto& obstacle : cell->m_ObstacleList) {
+            if (!obstacle || KindOf(*obstacle) != ZRObstacleType::SMASHABLE_DOOR)
+                continue;
+            if (eng::Object* copy = obstacle->Object())
+                if (eng::Object* door = equipment->FindDestructible(*copy))
+                    doors_.emplace_back(*door);
+        }
+    }
+
+    // The first door in the runner's lane, else the first door.
+    eng::Object* OnPath() const {
+        for (const auto& door : doors_)
+            if (eng::Object* d = door.Get(); d && InLane(*d))
+                return d;
+        return doors_.empty() ? nullptr : doors_.front().Get();
+    }
+
+    // Doors the runner is about to meet, where it is now: its path may cross to the centre lane.
+    void DestroyReached(eng::Vec3 runner, eng::Vec3 forward) {
+        for (auto& door : doors_) {
+            eng::Object* d = door.Get();
+            if (!d)
+                continue;
+            const eng::Vec3 apart = d->Position() - runner;
+            if (std::abs(glm::dot(apart, right_)) < kHalfLane && std::abs(glm::dot(apart, forward)) < kReach)
+                Destroy(door);
+        }
+    }
+
+    void DestroyAll() {
+        for (auto& door : doors_)
+            Destroy(door);
+    }
+
+private:
+    bool InLane(const eng::Object& door) const {
+        return std::abs(glm::dot(door.Position() - pathPoint_, right_)) < kHalfLane;
+    }
+    void Destroy(eng::Ref<eng::Object>& door) {
+        if (eng::Object* d = door.Get())
+            equipment_->DestroyDestructible(*d);
+        door.Reset();
+    }
+
+    RunnerEquipment* equipment_;
+    eng::Vec3 pathPoint_, right_;
+    std::vector<eng::Ref<eng::Object>> doors_;
+};
+
 eng::Routine BlastDoorAfterRoutine(GamePlayer* player) {
     co_await eng::WaitSeconds{GameConstants::WaitZeroPointFiveSecond};
     if (player->Equipment)
@@ -315,24 +380,6 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
     RunnerEquipment* equipment = player->Equipment;
     stCell* cell = game.PlayerCurrentCell;
 
-    // The door: the first smashable door of the cell.
-    eng::Ref<eng::Object> door;
-    if (cell != nullptr) {
-        for (const auto& obstacle : cell->m_ObstacleList) {
-            if (!obstacle || KindOf(*obstacle) != ZRObstacleType::SMASHABLE_DOOR)
-                continue;
-            if (eng::Object* copy = obstacle->Object(); copy && equipment)
-                door = equipment->FindDestructible(*copy);
-            break;
-        }
-    }
-    if (equipment) {
-        if (door)
-            equipment->ShowBlastParticlesAt(*door);
-        else
-            equipment->ShowBlastParticles(eng::Vec3(0.0f));
-    }
-
     const eng::Vec3 forward = player->Vec3Forward();
     const float tilt = player->playerMovement ? player->playerMovement->targetTilt : 0.0f;
     const eng::Vec3 first =
@@ -343,6 +390,16 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
     else if (tilt > 0)
         towardsCentre = player->Vec3Left() * 1.5f;
     const eng::Vec3 end = first + towardsCentre + forward * kBlastDoorApproach;
+
+    // The blast door may be one door across the track or one per lane: every smashable door of
+    // the cell goes. The sparks stand on the first door in the lane the runner is steered to.
+    BlastDoors doors(cell, equipment, end, player->Vec3Right());
+    if (equipment) {
+        if (eng::Object* door = doors.OnPath())
+            equipment->ShowBlastParticlesAt(*door);
+        else
+            equipment->ShowBlastParticles(eng::Vec3(0.0f));
+    }
 
     eng::Object* camera = objects.blastDoorCamera.Get();
     if (camera) {
@@ -380,6 +437,8 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
                 camera->SetLocalPosition(eng::Lerp(eng::Vec3(0.0f), kBlastCameraEndOffset, k));
             }
         }
+        if (model)
+            doors.DestroyReached(model->Position(), forward);
         fakeShotCooldown -= time.unscaledDeltaTime;
         if (fakeShotCooldown <= 0) {
             if (equipment && model) {
@@ -403,18 +462,15 @@ eng::Routine BlastDoorRoutine(GamePlayer* player) {
         player->playerAnim->PlayBlastDoorJump();
     const eng::Vec3 jumpStart = end;
     const eng::Vec3 jumpEnd = jumpStart + forward * kBlastDoorJump;
-    bool smashed = false;
     for (float t = 0; t < 1.0f;) {
         co_await eng::NextFrame{};
         t += time.unscaledDeltaTime * 0.5f;
-        if (t >= kBlastDoorSmashAt && !smashed) {
-            smashed = true;
-            if (eng::Object* d = door.Get(); d && equipment)
-                equipment->DestroyDestructible(*d);
-        }
+        if (t >= kBlastDoorSmashAt)
+            doors.DestroyAll();
         if (eng::Object* model = player->playerObject.Get()) {
             model->SetPosition(eng::Lerp(jumpStart, jumpEnd, eng::Clamp01(t)));
             game.PlayerPosition = model->Position();
+            doors.DestroyReached(game.PlayerPosition, forward);
         }
         if (equipment)
             equipment->UpdateGun();

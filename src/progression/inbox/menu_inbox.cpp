@@ -55,8 +55,8 @@ void InboxItem::Start() {
         subscriptions_.push_back(b->onClick.Subscribe([this] { DeleteOnClick(); }));
 }
 
-void InboxItem::SetUp(int index, const InboxData::Data& message, std::function<void(InboxItem&)> callback) {
-    itemIndex = index;
+void InboxItem::SetUp(const InboxData::Data& message, std::function<void(InboxItem&)> callback) {
+    itemData = message.id;
     openItemCallback = std::move(callback);
     eng::SetActive(readHolder, message.claimed);
     eng::SetActive(unreadHolder, !message.claimed);
@@ -66,20 +66,19 @@ void InboxItem::SetUp(int index, const InboxData::Data& message, std::function<v
 }
 
 void InboxItem::OpenOnClick() {
-    if (openItemCallback && itemIndex >= 0)
+    if (openItemCallback && InboxData::IndexOf(itemData))
         openItemCallback(*this);
 }
 
 void InboxItem::DeleteOnClick() {
-    if (inbox && itemIndex >= 0)
-        if (const InboxData::Data* message = InboxData::At(static_cast<size_t>(itemIndex)))
-            inbox->AskAndDelete(message->id, {});
+    if (inbox && InboxData::IndexOf(itemData))
+        inbox->AskAndDelete(itemData, {});
 }
 
 void InboxItem::DeleteItem() {
-    if (itemIndex >= 0)
-        InboxData::Remove(static_cast<size_t>(itemIndex));
-    itemIndex = -1;
+    if (const std::optional<size_t> index = InboxData::IndexOf(itemData))
+        InboxData::Remove(*index);
+    itemData = 0;
     GetObject().SetActive(false);
 }
 
@@ -132,9 +131,9 @@ void MenuInbox::RefreshRows() {
         if (!row)
             continue;
         if (i < messages.size())
-            row->SetUp(static_cast<int>(i), messages[i], [this](InboxItem& r) { OpenItemOnClick(r); });
+            row->SetUp(messages[i], [this](InboxItem& r) { OpenItemOnClick(r); });
         else {
-            row->itemIndex = -1;
+            row->itemData = 0;
             row->GetObject().SetActive(false);
         }
     }
@@ -176,7 +175,8 @@ void MenuInbox::OnBackButtonPressed() {
 }
 
 void MenuInbox::OpenItemOnClick(InboxItem& row) {
-    const InboxData::Data* message = InboxData::At(static_cast<size_t>(row.itemIndex));
+    const std::optional<size_t> index = InboxData::IndexOf(row.itemData);
+    const InboxData::Data* message = index ? InboxData::At(*index) : nullptr;
     if (!message)
         return;
     openedItem = eng::Ref<InboxItem>(row);
@@ -311,10 +311,9 @@ void MenuInbox::AskAndDelete(uint64_t id, std::function<void()> done) {
         const std::optional<size_t> index = InboxData::IndexOf(id);
         if (!menu || !index)
             return;
-        const int place = static_cast<int>(*index);
         InboxItem* row = nullptr;
         for (const eng::Ref<InboxItem>& r : menu->itemsList)
-            if (InboxItem* item = r.Get(); item && item->itemIndex == place)
+            if (InboxItem* item = r.Get(); item && item->itemData == id)
                 row = item;
         if (row)
             row->DeleteItem();

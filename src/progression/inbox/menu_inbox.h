@@ -33,12 +33,14 @@ public:
     eng::Ref<eng::Object> unreadHolder, readHolder;
     eng::Ref<eng::ui::Text> titleText, dateText;
     eng::Ref<eng::ui::Button> openMailButton, deleteButton;
-    int itemIndex = -1; // the message's place in the inbox; -1: none
+    // The row's message (InboxData::Data::id; 0: none): found again by its id, so a tap reaches
+    // that message even when gifts arrived or others went since the row was set up.
+    uint64_t itemData = 0;
     std::function<void(InboxItem&)> openItemCallback;
     MenuInbox* inbox = nullptr;
 
     void Start() override;
-    void SetUp(int index, const InboxData::Data& message, std::function<void(InboxItem&)> callback);
+    void SetUp(const InboxData::Data& message, std::function<void(InboxItem&)> callback);
     void OpenOnClick();
     void DeleteOnClick();
     void DeleteItem();
@@ -77,7 +79,7 @@ public:
     void DeleteItemOnClick();
     void CloseOpenedItemOnClick();
     void RefreshRows();
-    // Deletes the message at `index`, asking first when it is unclaimed; `done` runs after a delete.
+    // Deletes the message with that id, asking first when it is unclaimed; `done` runs after a delete.
     void AskAndDelete(uint64_t id, std::function<void()> done);
     // Where the open message is in the inbox now; none when no message is open or it is gone.
     std::optional<size_t> OpenedIndex() const;

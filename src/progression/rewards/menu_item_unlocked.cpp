@@ -91,8 +91,14 @@ void ItemUnlockedPopup::Show(bool /*animate*/) {
     StartPreview();
     if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get()) {
         // Runners face down the track: the character is looked at from in front, not from behind.
-        const bool character = Kind() == ItemMenuType::Character;
-        FramePreview(*preview, eng::Vec3(0.0f, -0.3f, character ? -1.0f : 1.0f), character ? 1.0f : 0.85f);
+        // A gun points down the track too, so it is looked at from its side, as on the gun choice.
+        const ItemMenuType kind = Kind();
+        if (kind == ItemMenuType::Character)
+            FramePreview(*preview, eng::Vec3(0.0f, -0.3f, -1.0f), 1.0f);
+        else if (kind == ItemMenuType::Weapon)
+            FramePreview(*preview, eng::Vec3(1.0f, -0.35f, 0.25f), 0.95f);
+        else
+            FramePreview(*preview, eng::Vec3(0.0f, -0.3f, 1.0f), 0.85f);
     }
     IMenu::Show(true);
     StopAllRoutines();

@@ -18,6 +18,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "progression/rewards/celebration_parts.h"
 #include "progression/rewards/in_game_notification_manager.h"
 #include "progression/rewards/menu_highscore_panel.h"
 #include "progression/rewards/menu_item_unlocked.h"
@@ -39,10 +40,7 @@ using eng::Vec2;
 using eng::Vec3;
 using eng::Vec4;
 
-constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
-constexpr eng::Rgba8 kStarEmpty = eng::PackRgba(0x1b, 0x23, 0x50, 0x90);
 constexpr float kPreviewAspect = 1.0f;
-constexpr int kMaxStars = 6;
 
 eng::ui::UiResources* ResourcesOf(eng::Object& layer) {
     eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
@@ -73,20 +71,14 @@ eng::Image BurstTexels(int size, int beams) {
             const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
             const float r = std::sqrt(dx * dx + dy * dy);
             const float a = std::atan2(dy, dx) * static_cast<float>(beams) * 0.5f;
-            const float beam = std::cos(a) > 0.55f ? 1.0f : 0.0f;
+            // A soft edge of a few texels, so the beams stay smooth when drawn large.
+            const float beam = std::clamp((std::cos(a) - 0.45f) * 6.0f, 0.0f, 1.0f);
             const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);
             uint8_t* p = image.At(x, y);
             p[0] = p[1] = p[2] = 0xFF;
             p[3] = static_cast<uint8_t>(beam * fade * 170.0f);
         }
     return image;
-}
-
-void Rays(eng::Object& panel, eng::ui::UiResources* resources, float centreY) {
-    eng::Object& backdrop = Panel(panel, "Backdrop");
-    eng::ui::Image& rays = backdrop.AddComponent<eng::ui::Image>();
-    if (resources)
-        rays.SetSprite(resources->Sprites().Add(RaysBackdrop(135, 240, centreY)));
 }
 
 eng::ui::Image& Picture(eng::Object& parent, const char* name, eng::ui::UiResources* resources,
@@ -119,35 +111,6 @@ RenderTexCamManager& PreviewCamera(eng::Scene& scene, const char* name, Vec3 sta
                                .nearClip = 0.1f,
                                .farClip = 20.0f,
                                .aspect = aspect});
-}
-
-// A row of star slots: the empty slots, their backgrounds and the filled stars, one of each per
-// place.
-struct StarRow {
-    std::vector<eng::Ref<eng::Object>> filled, backs, empty;
-};
-
-StarRow Stars(eng::Object& parent, float top, float size) {
-    StarRow row;
-    eng::Object& holder = Node(parent, "Stars");
-    const float width = size * kMaxStars + 6.0f * (kMaxStars - 1);
-    Place(holder, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(width, size));
-    for (int i = 0; i < kMaxStars; ++i) {
-        eng::Object& place = Node(holder, "Star");
-        Place(place, Vec2(0.0f), Vec2(0.0f), Vec2((size + 6.0f) * static_cast<float>(i), 0.0f), Vec2(size));
-        eng::ui::Image& empty = Icon(place, "star.svg");
-        Stretch(empty.GetObject(), Vec4(size * 0.18f));
-        empty.color = kStarEmpty;
-        eng::ui::Image& back = Icon(place, "star.svg");
-        Stretch(back.GetObject());
-        back.color = kStarBack;
-        eng::ui::Image& front = Icon(place, "star.svg");
-        Stretch(front.GetObject());
-        row.empty.push_back(eng::Ref<eng::Object>(empty.GetObject()));
-        row.backs.push_back(eng::Ref<eng::Object>(back.GetObject()));
-        row.filled.push_back(eng::Ref<eng::Object>(front.GetObject()));
-    }
-    return row;
 }
 
 // A transparent button over a part of the screen: taps anywhere on it count.
@@ -190,7 +153,7 @@ void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& wo
     eng::Object& panel = Panel(holder, "Panel");
     popup.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk; // blocks touches below
-    Rays(panel, resources, 0.38f);
+    RaysPanel(panel, resources, 0.38f);
 
     eng::Object& top = Node(panel, "titleObject");
     // Below the close button, which would otherwise cover the end of a long title.
@@ -216,7 +179,7 @@ void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& wo
     Place(bottom, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(540.0f, 330.0f));
     eng::ui::Text& name = Title(bottom, "", 52.0f, 0.0f, 66.0f, 500.0f);
     popup.nameLabel = name;
-    StarRow stars = Stars(bottom, 74.0f, 44.0f);
+    StarRow stars = Stars(bottom, 74.0f, {});
     popup.abilityStarsArray = stars.filled;
     popup.abilityStarsBackArray = stars.backs;
     popup.abilityStarsInactiveArray = stars.empty;
@@ -327,14 +290,14 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
     eng::Object& panel = Panel(holder, "Panel");
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    Rays(panel, resources, 0.3f);
+    RaysPanel(panel, resources, 0.3f);
 
     Title(panel, "LEVEL UP!", 64.0f, 96.0f, 80.0f).color = kPay;
 
     // The level on its star, the burst and the small stars behind it, the arrow beside it.
     eng::Object& levelRoom = Node(panel, "Level");
     Place(levelRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 340.0f), Vec2(260.0f));
-    eng::ui::Image& burst = Picture(levelRoom, "starburst", resources, BurstTexels(128, 16), kPay);
+    eng::ui::Image& burst = Picture(levelRoom, "starburst", resources, BurstTexels(256, 16), kPay);
     Place(burst.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f));
     screen.starburst = eng::Ref<eng::Object>(burst.GetObject());
     eng::Object& mini = Node(levelRoom, "miniStarsHolder");
@@ -407,7 +370,7 @@ MenuLevelRewards& BuildMenuLevelRewards(eng::Object& layer, MenuWorld& world) {
     eng::Object& panel = Panel(holder, "Panel");
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    Rays(panel, resources, 0.2f);
+    RaysPanel(panel, resources, 0.2f);
     Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f, 360.0f);
 
     struct Entry {
@@ -489,7 +452,7 @@ MenuWeaponOnboardingChoice& BuildMenuWeaponOnboardingChoice(eng::Object& layer, 
     eng::Object& panel = Panel(holder, "Panel");
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    Rays(panel, resources, 0.5f);
+    RaysPanel(panel, resources, 0.5f);
     Title(panel, "CHOOSE YOUR GUN", 54.0f, 70.0f, 70.0f).color = kPay;
 
     struct Choice {
@@ -558,14 +521,14 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     eng::Object& panel = Panel(holder, "Panel");
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    Rays(panel, resources, 0.36f);
+    RaysPanel(panel, resources, 0.36f);
 
     eng::Object& trophyRoom = Node(panel, "Trophy");
     Place(trophyRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 380.0f), Vec2(300.0f));
     eng::ui::Image& spot = Picture(trophyRoom, "spotlightObject", resources, GlowTexels(64), kPay);
     Place(spot.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
     screen.spotlightObject = eng::Ref<eng::Object>(spot.GetObject());
-    eng::ui::Image& burst = Picture(trophyRoom, "starburstObject", resources, BurstTexels(128, 18), kWhite);
+    eng::ui::Image& burst = Picture(trophyRoom, "starburstObject", resources, BurstTexels(256, 18), kWhite);
     Place(burst.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(600.0f));
     screen.starburstObject = eng::Ref<eng::Object>(burst.GetObject());
     eng::Object& stars = Node(trophyRoom, "starsHolder");

@@ -11,7 +11,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
-#include "menus/items/menu_item_select.h"
+#include "menus/items/character_preview.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "player/animation/player_animation.h"
@@ -50,29 +50,6 @@ void LogTrialAction(const MenuWorld* world, const char* action) {
             {WFAnalyticsParameter("Character", "Armstrong"), WFAnalyticsParameter("Action", action)});
 }
 
-void ShowTrialPreview(const MenuWorld* world, RenderTexCamManager* camera) {
-    if (!camera || !world || !world->manager)
-        return;
-    MenuItemSelect* items = world->manager->menuItemSelect.Get();
-    eng::Object* model =
-        items ? items->ModelTemplate(ItemSelectType::Characters, kTrialCharacterId) : nullptr;
-    if (!model) {
-        camera->Disable();
-        return;
-    }
-    camera->Enable(*model, 1080);
-    camera->SetLocalRotation(eng::EulerDegrees(0.0f, 160.0f, 0.0f)); // facing the player, a little turned
-    // The hub's idle controller drives the preview, standing.
-    eng::Animator* animator = camera->GetAnimatorComponent(true);
-    if (!animator && world->engine)
-        if (eng::Object* copy = camera->objectInstance.Get())
-            if (auto controller =
-                    PlayerAnimation::CharacterController(world->engine->Assets().Settings().root))
-                animator = &copy->AddComponent<eng::Animator>(controller);
-    if (animator)
-        animator->SetTrigger("Stand");
-}
-
 // --- the offer ---
 
 void MenuTrialCharacter::Start() {
@@ -82,7 +59,8 @@ void MenuTrialCharacter::Start() {
 
 void MenuTrialCharacter::Show(bool animate) {
     IMenu::Show(animate);
-    ShowTrialPreview(world, renderCamManager.Get());
+    ShowCharacterPreview(renderCamManager.Get(), world,
+                         {.characterId = kTrialCharacterId, .renderTexturePixels = 1080});
     LogTrialAction(world, "Shown");
 }
 
@@ -144,7 +122,8 @@ void MenuTrialComplete::Show(bool animate) {
     IMenu::Show(animate);
     if (world && world->run && world->run->controller)
         world->run->controller->EndGame();
-    ShowTrialPreview(world, renderCamManager.Get());
+    ShowCharacterPreview(renderCamManager.Get(), world,
+                         {.characterId = kTrialCharacterId, .renderTexturePixels = 1080});
     const GameData* game = world ? world->game : nullptr;
     SetText(scoreText, eng::culture::FormatThousands(game ? Whole(game->ScoreThisRun) : 0));
     SetText(coinsText, eng::culture::FormatThousands(game ? game->CoinsCollectedOnRun : 0));

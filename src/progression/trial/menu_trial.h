@@ -77,7 +77,5 @@ private:
 
 // Every trial event: "TrialCharacter" with the character's name and the action.
 void LogTrialAction(const MenuWorld* world, const char* action);
-// Shows the trial character in a preview, standing.
-void ShowTrialPreview(const MenuWorld* world, RenderTexCamManager* camera);
 
 } // namespace fq

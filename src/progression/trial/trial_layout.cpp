@@ -91,6 +91,13 @@ MenuTrialCharacter& BuildMenuTrialCharacter(eng::Object& layer, MenuWorld& world
 
     eng::Object& stage = eng::ui::theme::Slot(card);
     Place(stage, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 152.0f), Vec2(kWidth - 40.0f, 400.0f));
+    // The character stands in a burst of blue rays, as the item-unlocked popups show theirs.
+    eng::Object& rays = Node(stage, "Rays");
+    Stretch(rays, Vec4(6.0f));
+    eng::ui::Image& raysImage = rays.AddComponent<eng::ui::Image>();
+    raysImage.raycastTarget = false;
+    if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
+        raysImage.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(108, 96, 0.55f)));
     eng::ui::RawImage& picture = Picture(stage, Vec2(0.0f, 0.0f), Vec2(320.0f, 400.0f));
     menu.renderCamManager = TrialCamera(layer.GetScene(), picture, "TrialOfferStage", -450.0f);
 

@@ -161,6 +161,8 @@ private:
     enCellDir RunnerDirection() const;
     bool BossFightOn() const;
     void ChangeThemeAtExit();
+    // A straight's model; the sub-theme follows the flight, rebuilding the cells ahead when it changes.
+    void CreateStraightModel(stCell& cell, eng::Quat rotation);
     WFPoolingManager::Handle LendModel(const AssetReference& model, eng::Vec3 position, eng::Quat rotation);
     // The pooled pick-up of `kind` at `position`, appended to the cell's pick-ups; false when the
     // kind has no model.

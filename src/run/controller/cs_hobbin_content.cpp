@@ -93,8 +93,9 @@ void csHobbin::InitializeTilePowerups(stCell& cell) {
 }
 
 void csHobbin::CreateCoins(stCell& cell) {
-    // A tile without single coins gets no arcs either.
-    if (!cell.TileDefinition || cell.TileDefinition->CoinLocations.empty())
+    // A tile without a coin-location array gets no arcs either.
+    const WFTile* definition = cell.TileDefinition.get();
+    if (!definition || (definition->CoinLocations.empty() && !definition->HasCoinLocations))
         return;
     stCell* target = &cell;
     std::shared_ptr<WFTile> tile = cell.TileDefinition;

@@ -313,21 +313,9 @@ void csHobbin::CreateCellModel(stCell& cell) {
     case enCellType::StartTile:
         place(assets.StartTile(), rotation);
         break;
-    case enCellType::Run: {
-        place(assets.GetStraightTile(theme, stream.CurrentSubTheme, variation), rotation);
-        const bool flying =
-            world_.player != nullptr && world_.player->currentPlayerState == PlayerState::Flying;
-        if (flying || game.SpawnFlightTiles) {
-            if (stream.CurrentSubTheme != enCellSubTheme::GliderOrBoost) {
-                stream.CurrentSubTheme = enCellSubTheme::GliderOrBoost;
-                ClearUninitilized(true);
-            }
-        } else if (stream.CurrentSubTheme == enCellSubTheme::GliderOrBoost) {
-            stream.CurrentSubTheme = enCellSubTheme::MainTheme;
-            ClearUninitilized(true);
-        }
+    case enCellType::Run:
+        CreateStraightModel(cell, rotation);
         break;
-    }
     case enCellType::Mega_Ramp_Hill:
         place(assets.GetMegaRampHillTile(theme), rotation);
         break;
@@ -379,7 +367,7 @@ void csHobbin::CreateCellModel(stCell& cell) {
     case enCellType::Junction_Turn_Left:
         if (game.SpawnBoostTiles) {
             cell.CellType = enCellType::Run;
-            place(assets.GetStraightTile(theme, stream.CurrentSubTheme, variation), rotation);
+            CreateStraightModel(cell, rotation);
         } else if (cell.CellType == enCellType::Junction) {
             CreateJunctionCell(cell);
         } else if (cell.CellType == enCellType::Junction_Turn_Right) {
@@ -407,6 +395,25 @@ void csHobbin::CreateCellModel(stCell& cell) {
             loaded();
     }
     cell.subTheme = stream.CurrentSubTheme;
+}
+
+void csHobbin::CreateStraightModel(stCell& cell, eng::Quat rotation) {
+    GameData& game = *world_.game;
+    LevelStreamState& stream = *world_.stream;
+    const int variation = cell.TileDefinition ? cell.TileDefinition->variation : 0;
+    cell.SetCellModel(LendModel(Assets().GetStraightTile(cell.CellTheme, stream.CurrentSubTheme, variation),
+                                cell.CellPosition, rotation));
+    // Straights follow the flight: the track ahead switches to the flight's sub-theme and back.
+    const bool flying = world_.player != nullptr && world_.player->currentPlayerState == PlayerState::Flying;
+    if (flying || game.SpawnFlightTiles) {
+        if (stream.CurrentSubTheme != enCellSubTheme::GliderOrBoost) {
+            stream.CurrentSubTheme = enCellSubTheme::GliderOrBoost;
+            ClearUninitilized(true);
+        }
+    } else if (stream.CurrentSubTheme == enCellSubTheme::GliderOrBoost) {
+        stream.CurrentSubTheme = enCellSubTheme::MainTheme;
+        ClearUninitilized(true);
+    }
 }
 
 void csHobbin::ChangeThemeAtExit() {

@@ -81,6 +81,8 @@ std::shared_ptr<WFTile> ReadTile(LevelFieldReader& fields, const Json& object) {
     tile->variation = fields.Int(object, "typeVariation", 0);
     tile->CameraEffect = fields.Text(object, "CameraEffect");
     tile->CoinLocations = fields.Vectors(object, "CoinLocations");
+    const auto coins = object.find("CoinLocations");
+    tile->HasCoinLocations = coins != object.end() && coins->is_array();
 
     ForEachObject(fields, object, "CoinCurveData", [&](const Json& element) {
         WFCoinCurveDefinition& curve = tile->CoinCurves.emplace_back();

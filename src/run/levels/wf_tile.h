@@ -25,6 +25,9 @@ public:
     int variation = 0; // which model of its kind the cell uses
     enCellSubTheme subTheme = enCellSubTheme::MainTheme;
     std::vector<eng::Vec3> CoinLocations; // single coins, in the cell model's space
+    // The tile's document gave a coin-location array, empty or not. A tile with neither coins nor
+    // such an array (the generated straights) gets no coin arcs either.
+    bool HasCoinLocations = false;
     std::vector<WFCoinCurveDefinition> CoinCurves;
     std::vector<WFPowerupDefinition> Powerups;
     std::vector<ZRObstacleDefinition> Obstacles; // switches name their obstacle by index here

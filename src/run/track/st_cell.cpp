@@ -7,7 +7,9 @@
 #include "run/coins/coin_circle_generator.h"
 #include "run/coins/game_coin_manager.h"
 #include "run/levels/wf_tile.h"
+#include "run/obstacles/obstacle_model_parts.h"
 #include "run/obstacles/wf_dynamic_obstacle_switch.h"
+#include "run/obstacles/zr_breakable_object.h"
 #include "run/obstacles/zr_obstacle.h"
 #include "run/run_world.h"
 #include "run/track/no_jump_zone.h"
@@ -124,6 +126,23 @@ stCell* stCell::GetNextCell() const {
 
 void stCell::SetCellModel(WFPoolingManager::Handle model) {
     cellModel_ = std::move(model);
+    if (!cellModel_)
+        return;
+    // A model used again shows its breakable pieces whole: each goes back to its rest pose.
+    std::weak_ptr<const void> alive = life_;
+    cellModel_->DelayedCall([this, alive] {
+        eng::Object* copy = !alive.expired() && cellModel_ ? cellModel_->Object() : nullptr;
+        if (copy == nullptr)
+            return;
+        AttachObstacleParts(*copy);
+        std::vector<ZRBreakableObject*> pieces;
+        copy->GetComponentsInChildren(pieces, true);
+        Breakables.clear();
+        for (ZRBreakableObject* piece : pieces) {
+            piece->ResetPosition();
+            Breakables.emplace_back(*piece);
+        }
+    });
 }
 
 void stCell::WhenModelReady(std::function<void()> action) {

@@ -92,7 +92,7 @@ public:
     std::vector<std::unique_ptr<CoinCircleGenerator>> m_CoinCircles;
     std::vector<std::unique_ptr<PowerUpObject>> PowerUps;
     std::shared_ptr<CarSceneryObjectManager> CarManager; // scenery cars, when the tile has any
-    std::vector<ZRBreakableObject*> Breakables;
+    std::vector<eng::Ref<ZRBreakableObject>> Breakables; // the model's pieces that fly apart
 
     bool RezUsedOnCell = false;
     std::string DeathReason = "UnknownCause";

@@ -138,7 +138,7 @@ std::vector<std::string> GameClipPaths() {
     return out;
 }
 
-GameClips LoadGameClips(const std::string& assetRoot) {
+GameClips LoadGameClips(const std::string& assetRoot, bool keepSamples) {
     const std::filesystem::path root(assetRoot);
     auto read = [&](const std::string& relative) -> eng::AudioClipRef {
         const std::filesystem::path path = root / relative;
@@ -147,7 +147,8 @@ GameClips LoadGameClips(const std::string& assetRoot) {
             eng::Log::Warning("GameAudioController:: missing sound {}", path.string());
             return nullptr;
         }
-        return eng::ReadWavFile(path.string());
+        eng::AudioClipRef clip = eng::ReadWavFile(path.string());
+        return clip && !keepSamples ? eng::AudioClip::WithoutSamples(*clip) : clip;
     };
     GameClips clips;
     for (const GameClipFile& f : GameClipFiles())

@@ -132,7 +132,8 @@ std::span<const GameClipListFile> GameClipListFiles();
 std::vector<std::string> GameClipPaths();
 
 // Reads every clip from `assetRoot`; a missing or broken file leaves its clip empty (plays
-// nothing) and logs one line.
-GameClips LoadGameClips(const std::string& assetRoot);
+// nothing) and logs one line. Without `keepSamples` (for a device that plays nothing) each clip
+// keeps its name and length only.
+GameClips LoadGameClips(const std::string& assetRoot, bool keepSamples = true);
 
 } // namespace fq

@@ -136,9 +136,20 @@ void MenuSupplyDropOpening::RestoreClosedRequests() {
         {SupplyDropCrateRarity::Rare, "RareGameClosed"},
         {SupplyDropCrateRarity::Epic, "EpicGameClosed"},
         {SupplyDropCrateRarity::Legendary, "LegendaryGameClosed"}};
-    for (const auto& [rarity, reason] : kinds)
-        for (int i = 0, n = QueuedCrates(rarity); i < n; ++i)
+    // No game leaves more than a few crates owed: a larger count is a damaged save, and is cut
+    // down rather than queued crate by crate.
+    constexpr int kMostOwedCrates = 100;
+    for (const auto& [rarity, reason] : kinds) {
+        int owed = QueuedCrates(rarity);
+        if (owed > kMostOwedCrates) {
+            eng::Log::Warning("MenuSupplyDropOpening:: {} crates of rarity {} saved as owed; {} are kept",
+                              owed, static_cast<int>(rarity), kMostOwedCrates);
+            owed = kMostOwedCrates;
+            SetQueuedCrates(rarity, owed);
+        }
+        for (int i = 0; i < owed; ++i)
             openingQueue.emplace_back(rarity, reason);
+    }
 }
 
 void MenuSupplyDropOpening::SetCrateToOpen(SupplyDropCrateRarity _crateRarity, const std::string& _reason) {

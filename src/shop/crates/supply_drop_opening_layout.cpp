@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
+#include "progression/rewards/celebration_parts.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/crate_animators.h"
 #include "shop/crates/menu_supply_drop_opening.h"
@@ -47,15 +48,6 @@ constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
 constexpr eng::Rgba8 kGeneric = eng::PackRgba(0xff, 0xb8, 0x20); // gold: coins, gems, boosts
 constexpr eng::Rgba8 kCardBack = eng::PackRgba(0x25, 0x4f, 0xc8);
-
-eng::ui::Text& FitLabel(eng::Object& parent, const std::string& text, float size,
-                        Surface surface = Surface::World) {
-    eng::ui::Text& label = Label(parent, text, size, surface);
-    label.settings.autoShrink = true;
-    label.settings.minSize = size * 0.45f;
-    label.settings.wrap = false;
-    return label;
-}
 
 // Rays fanning out from the middle, gold near it and fading to nothing: the burst behind an
 // opened crate or a turned card.
@@ -89,13 +81,6 @@ eng::Object& Starburst(eng::Object& parent, eng::ui::UiResources* resources, flo
         image.SetSprite(resources->Sprites().Add(StarburstTexels(160, 14)));
     image.raycastTarget = false;
     return burst;
-}
-
-void Backdrop(eng::Object& panel, eng::ui::UiResources* resources) {
-    eng::Object& backdrop = Panel(panel, "Backdrop");
-    eng::ui::Image& rays = backdrop.AddComponent<eng::ui::Image>();
-    if (resources)
-        rays.SetSprite(resources->Sprites().Add(RaysBackdrop(135, 240, 0.42f)));
 }
 
 // A burst of particles that plays once when asked. They stay opaque and shrink away: drawn into
@@ -317,7 +302,7 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
 
     eng::Object& panel = Panel(holder, "Panel");
     reveal.panel = &panel;
-    Backdrop(panel, resources);
+    RaysPanel(panel, resources, 0.42f);
 
     // --- one card at a time ---
     eng::Object& opening = Panel(panel, "OpeningStage");
@@ -391,19 +376,12 @@ void BuildCardReveal(eng::Object& layer, MenuWorld& world, eng::ui::UiResources*
     reveal.rewardNameHolder = &plate;
     reveal.rewardNameText = &name;
 
-    // Stars under the window.
-    eng::Object& stars = Node(face, "Stars");
-    Place(stars, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 280.0f), Vec2(6 * 34.0f, 30.0f));
-    for (int i = 0; i < 6; ++i) {
-        const Vec2 at(i * 34.0f, 0.0f);
-        eng::ui::Image& back = Icon(stars, "star.svg");
-        back.color = eng::PackRgba(0x1b, 0x23, 0x50, 0x70);
-        Place(back.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(30.0f));
-        reveal.rewardAbilityStarsBack.emplace_back(back.GetObject());
-        eng::ui::Image& front = Icon(stars, "star.svg");
-        Place(front.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(30.0f));
-        reveal.rewardAbilityStars.emplace_back(front.GetObject());
-    }
+    // Stars under the window, their backgrounds a shade of the card's face.
+    StarRow stars = Stars(
+        face, 280.0f,
+        {.size = 30.0f, .gap = 4.0f, .back = eng::PackRgba(0x1b, 0x23, 0x50, 0x70), .emptySlots = false});
+    reveal.rewardAbilityStars = stars.filled;
+    reveal.rewardAbilityStarsBack = stars.backs;
 
     // The token bar: the level star at its left, the count over it.
     eng::Object& bar = Node(face, "TokenBar");
@@ -495,7 +473,7 @@ MenuSupplyDropOpening& BuildMenuSupplyDropOpening(eng::Object& layer, MenuWorld&
     screen.showTopBar = false;
     eng::Object& panel = Panel(holder, "Panel");
     screen.Panel = &panel;
-    Backdrop(panel, resources);
+    RaysPanel(panel, resources, 0.42f);
 
     eng::Object& smash = Panel(panel, "SmashStage");
     screen.smashStage = &smash;

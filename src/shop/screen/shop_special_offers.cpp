@@ -289,7 +289,10 @@ void MenuShop::CheckSpecialOfferRefresh(bool forceSetup) {
         UseDefaultPack();
     } else {
         const auto type = static_cast<SpecialOfferUnlockType>(saved[0]);
-        eng::Log::Info("SpecialOffers: in here now: {}", saved[0]);
+        // A saved value outside the kinds (a damaged store) is written as its number.
+        const char* name = SpecialOfferUnlockTypeName(type);
+        eng::Log::Info("SpecialOffers: in here now: {}",
+                       *name ? std::string(name) : std::to_string(saved[0]));
         if (saved[0] >= 1 && saved[0] <= 6) {
             if (saved.size() >= 2) {
                 if (const SpecialOfferData::Data* offer = table->GetDataForUnlockID(type, saved[1])) {

@@ -110,6 +110,26 @@ SpecialOfferData::Data ItemRow(const ItemPack& pack, bool second) {
 
 } // namespace
 
+const char* SpecialOfferUnlockTypeName(SpecialOfferUnlockType type) {
+    switch (type) {
+    case SpecialOfferUnlockType::None:
+        return "None";
+    case SpecialOfferUnlockType::Character:
+        return "Character";
+    case SpecialOfferUnlockType::Weapon:
+        return "Weapon";
+    case SpecialOfferUnlockType::Hoverboard:
+        return "Hoverboard";
+    case SpecialOfferUnlockType::CharacterAlt:
+        return "CharacterAlt";
+    case SpecialOfferUnlockType::WeaponAlt:
+        return "WeaponAlt";
+    case SpecialOfferUnlockType::HoverboardAlt:
+        return "HoverboardAlt";
+    }
+    return "";
+}
+
 SpecialOfferData::SpecialOfferData() {
     for (int tier = 1; tier <= 6; ++tier)
         for (int multi = 2; multi <= 5; ++multi) {

@@ -29,6 +29,9 @@ enum class SpecialOfferUnlockType {
     HoverboardAlt = 6
 };
 
+// The kind's name as the logs write it ("WeaponAlt").
+const char* SpecialOfferUnlockTypeName(SpecialOfferUnlockType type);
+
 inline bool UnlocksCharacter(SpecialOfferUnlockType t) {
     return t == SpecialOfferUnlockType::Character || t == SpecialOfferUnlockType::CharacterAlt;
 }

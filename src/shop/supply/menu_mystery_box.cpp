@@ -3,9 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/rounding.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_admob.h"
@@ -23,6 +27,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace fq {
 
@@ -32,6 +37,8 @@ using Reward = MenuMysteryBox::Reward;
 using Type = MenuMysteryBox::RewardType;
 using Bonus = MenuMysteryBox::BonusAllowed;
 using Rarity = MenuMysteryBox::MysteryBoxRarity;
+
+constexpr int kRenderTexturePixels = 850; // height of the box's pictures
 
 // The picture's scale on both axes.
 void SetScale(const eng::Ref<eng::Object>& object, float x, float y) {
@@ -251,10 +258,35 @@ void MenuMysteryBox::Show(bool animate) {
     fill(epicChancesText, epic_, rarity[2]);
     SetText(jackpotChanceText, eng::culture::FormatReal(eng::RoundHalfAway(rarity[3], 2)) + "%");
 
+    ShowBoxModels();
     IMenu::Show(animate);
     if (idle_)
         StopRoutine(idle_);
     idle_ = StartRoutine(IdleShake(this));
+}
+
+void MenuMysteryBox::ShowBoxModels() {
+    eng::AssetStore& assets = GetEngine().Assets();
+    for (auto [camera, file, kept] :
+         {std::tuple{mysteryBoxRenderCamera.Get(), "models/items/mystery_box/box.glb", &boxModel_},
+          std::tuple{lidRenderCamera.Get(), "models/items/mystery_box/lid.glb", &lidModel_}}) {
+        if (!camera)
+            continue;
+        if (!kept->Get()) {
+            eng::ModelAsset* model = assets.Load({file, ""});
+            if (!model) {
+                eng::Log::Warning("MysteryBox:: no model {0}", file);
+                continue;
+            }
+            // An unseen template beside the stage; each show draws a fresh copy of it.
+            eng::Object& copy = assets.Instantiate(*model, GetScene(), camera->objectHolder.Get());
+            copy.SetActive(false);
+            *kept = &copy;
+        }
+        // Turned a little, so that two of its sides show.
+        camera->Enable(*kept->Get(), kRenderTexturePixels, eng::Vec3(0.0f),
+                       eng::EulerDegrees(0.0f, 35.0f, 0.0f));
+    }
 }
 
 void MenuMysteryBox::Hide() {
@@ -264,6 +296,9 @@ void MenuMysteryBox::Hide() {
     StopAllRoutines();
     idle_ = {};
     opening_ = {};
+    for (const eng::Ref<RenderTexCamManager>& camera : {mysteryBoxRenderCamera, lidRenderCamera})
+        if (RenderTexCamManager* c = camera.Get())
+            c->Disable();
     IMenu::Hide();
 }
 

@@ -27,6 +27,7 @@ class Text;
 
 namespace fq {
 
+class RenderTexCamManager;
 class WFRemoteConfigData;
 
 class MenuMysteryBox final : public IMenu {
@@ -74,6 +75,8 @@ public:
     std::array<eng::Ref<eng::Object>, 9> prizeSprites;
     // The box's parts, for its shake and its opening.
     eng::Ref<eng::Object> boxObject, lidObject, burstObject, glowObject;
+    // The cameras that draw the 3D box's body (into boxObject's picture) and its lid (lidObject's).
+    eng::Ref<RenderTexCamManager> mysteryBoxRenderCamera, lidRenderCamera;
 
     // --- state ---
     std::optional<Reward> generatedReward;
@@ -123,11 +126,14 @@ public:
 private:
     const WFRemoteConfigData& Remote() const;
     void Credit(const Reward& reward);
+    // Draws fresh copies of the box's body and lid for its cameras (the models load once).
+    void ShowBoxModels();
     static eng::Routine OpeningRoutine(MenuMysteryBox* self);
     static eng::Routine IdleShake(MenuMysteryBox* self);
 
     std::vector<Reward> common_, rare_, epic_;
     eng::RoutineHandle idle_, opening_;
+    eng::Ref<eng::Object> boxModel_, lidModel_; // unseen templates of the two models
     std::vector<eng::Subscription> subscriptions_;
 };
 

@@ -11,9 +11,11 @@
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "shop/supply/menu_mystery_box.h"
 
 #include <algorithm>
@@ -28,7 +30,10 @@ using eng::Vec2;
 using Type = MenuMysteryBox::RewardType;
 
 constexpr float kWidth = 500.0f;
-constexpr float kStageY = -70.0f; // the box's centre above the middle of the screen
+constexpr float kStageY = -70.0f;     // the box's centre above the middle of the screen
+constexpr float kBoxPicture = 330.0f; // each camera's picture, square, pixels
+// The cameras' stages, far below the track and apart from the other previews.
+constexpr eng::Vec3 kBoxStage{420.0f, -600.0f, 0.0f}, kLidStage{480.0f, -600.0f, 0.0f};
 constexpr eng::Rgba8 kDim = eng::PackRgba(0x10, 0x16, 0x38, 0xB8);
 
 const Vec2 kTop(0.5f, 0.0f), kCentre(0.5f), kBottom(0.5f, 1.0f), kLeft(0.0f, 0.5f), kRight(1.0f, 0.5f);
@@ -92,6 +97,20 @@ eng::ui::Image& Backdrop(eng::Object& panel, eng::Object& layer, eng::Image imag
     return picture;
 }
 
+// A camera at a stage of its own drawing one of the box's models into a picture on `place`.
+RenderTexCamManager& BoxCamera(eng::Scene& scene, eng::Object& place, const char* name, eng::Vec3 at) {
+    eng::ui::RawImage& picture = place.AddComponent<eng::ui::RawImage>();
+    picture.raycastTarget = false;
+    return BuildPreviewCamera(scene, picture,
+                              {.stageName = name,
+                               .stagePosition = at,
+                               .cameraPosition = eng::Vec3(0.0f, 1.55f, -2.75f),
+                               .cameraEuler = eng::Vec3(28.0f, 0.0f, 0.0f),
+                               .nearClip = 0.1f,
+                               .farClip = 20.0f,
+                               .aspect = 1.0f});
+}
+
 // The box: the burst behind it, its body and its lid, and the prize that rises out of it.
 void BuildStage(eng::Object& panel, eng::Object& layer, MenuMysteryBox& box) {
     eng::Object& stage = Node(panel, "Stage");
@@ -108,13 +127,15 @@ void BuildStage(eng::Object& panel, eng::Object& layer, MenuMysteryBox& box) {
     box.burstObject = burst;
     burst.SetActive(false);
 
+    // The box and its lid are drawn by two cameras of their own, so that the lid can fly off while
+    // the body stays; both look down on their model from the same angle.
     eng::Object& body = Node(stage, "boxObject");
-    Place(body, kCentre, kCentre, Vec2(0.0f, 70.0f), Vec2(280.0f));
-    Picture(body, "mystery_box.svg", Vec2(0.0f), Vec2(280.0f));
+    Place(body, kCentre, kCentre, Vec2(0.0f, 70.0f), Vec2(kBoxPicture));
     box.boxObject = body;
+    box.mysteryBoxRenderCamera = &BoxCamera(layer.GetScene(), body, "MysteryBoxStage", kBoxStage);
     eng::Object& lid = Node(stage, "lidObject");
-    Place(lid, kCentre, kCentre, Vec2(0.0f, -4.0f), Vec2(290.0f, 145.0f));
-    Picture(lid, "mystery_box_lid.svg", Vec2(0.0f), Vec2(290.0f, 145.0f));
+    Place(lid, kCentre, kCentre, Vec2(0.0f, -28.0f), Vec2(kBoxPicture));
+    box.lidRenderCamera = &BoxCamera(layer.GetScene(), lid, "MysteryBoxLidStage", kLidStage);
     box.lidObject = lid;
 
     eng::Object& prize = Node(stage, "prizeImage");

@@ -62,7 +62,8 @@ eng::Object& CrateRow(eng::Object& card, const char* name, const char* svg, cons
     face.color = kRowFace;
     Picture(row, svg, kLeft, Vec2(8.0f, 0.0f), 112.0f);
     eng::ui::Text& heading = PaperLabel(row, title, 28.0f, Vec2(0.0f, 0.0f), Vec2(124.0f, 16.0f),
-                                        Vec2(kWidth - 32.0f - 124.0f - 170.0f, 44.0f), eng::ui::HAlign::Left);
+                                        Vec2(kWidth - 32.0f - 124.0f - 170.0f - 12.0f, 44.0f),
+                                        eng::ui::HAlign::Left); // a gap before the row's button
     heading.settings.wrap = false;
     eng::ui::Button& odds = BigButton(row, infoField, kNavigate, "Odds", "help.svg", 22.0f);
     Place(odds.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(128.0f, -18.0f), Vec2(120.0f, 50.0f));

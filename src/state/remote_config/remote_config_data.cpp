@@ -4,6 +4,7 @@
 #include "engine/io/lenient_json.h"
 #include "state/remote_config/remote_config_source.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace fq {
@@ -354,11 +355,27 @@ const nlohmann::json& WFRemoteConfigData::SpeedIncreaseRawData() const {
 }
 
 float WFRemoteConfigData::SpeedIncreaseStartingSpeed() const {
-    return NumberMember(SpeedIncreaseRawData(), "starting", RemoteConfigType::SpeedIncrease);
+    return RunSpeed("starting");
 }
 
+// Never below the starting speed: the runner's speed is clamped between the two.
 float WFRemoteConfigData::SpeedIncreaseMaxSpeed() const {
-    return NumberMember(SpeedIncreaseRawData(), "max", RemoteConfigType::SpeedIncrease);
+    return std::max(RunSpeed("max"), SpeedIncreaseStartingSpeed());
+}
+
+// A speed of the document that the runner can run at: above zero (a runner at zero or below
+// goes nowhere or backwards) and at most kFastestRunSpeed; else the default document's.
+float WFRemoteConfigData::RunSpeed(const char* name) const {
+    const float speed = NumberMember(SpeedIncreaseRawData(), name, RemoteConfigType::SpeedIncrease);
+    if (speed > 0.0f && speed <= kFastestRunSpeed)
+        return speed;
+    const size_t index = static_cast<size_t>(RemoteConfigType::SpeedIncrease);
+    if (!warnedMalformed_.test(index)) {
+        warnedMalformed_.set(index);
+        eng::Log::Warning("WFRemoteConfigData:: SpeedIncrease {} = {} is no run speed, using the default",
+                          name, speed);
+    }
+    return ParseLenientJson(DefaultText(RemoteConfigType::SpeedIncrease))->at(name).get<float>();
 }
 
 const std::vector<SpeedIncreaseStep>& WFRemoteConfigData::SpeedIncreaseSteps() const {

@@ -172,6 +172,8 @@ public:
     std::pair<int, int> NotificationTime() const;
 
     // Run speed document: starting and top speed (units per frame step of the run), speed steps.
+    // A speed at or below zero or above kFastestRunSpeed reads as the default's.
+    static constexpr float kFastestRunSpeed = 8.0f; // ten times the default top speed
     const nlohmann::json& SpeedIncreaseRawData() const;
     float SpeedIncreaseStartingSpeed() const;
     float SpeedIncreaseMaxSpeed() const;
@@ -190,6 +192,7 @@ private:
     int Int(RemoteConfigType type) const;
     bool Bool(RemoteConfigType type) const;
     std::string Text(RemoteConfigType type) const;
+    float RunSpeed(const char* name) const;
     const std::vector<int>& IntList(std::optional<std::vector<int>>& cache, RemoteConfigType type,
                                     size_t minCount) const;
 

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <string>
 #include <vector>
 
 namespace fq {
@@ -140,6 +142,62 @@ TEST(GUIPopupTest, OpensOnItsButtonAndClosesOnAPick) {
     gui.Click(ImVec2(900.0f, 700.0f), draw);
     EXPECT_FALSE(first.IsOpen());
     EXPECT_EQ(picked, 2);
+}
+
+TEST(ReuiFitTextTest, ATextTooWideIsCutAndEndedWithAnEllipsis) {
+    HeadlessGui gui;
+    gui.Frame([] {
+        const std::string text = "Obstacle: SLIDING_DOOR_HORI_LEFT";
+        const float whole = ImGui::CalcTextSize(text.c_str()).x;
+        struct Case {
+            float width;
+            bool whole;
+        };
+        for (const Case& c : {Case{whole, true}, Case{whole * 0.6f, false}, Case{1.0f, false}}) {
+            const std::string fitted = reui::FitText(text, c.width);
+            if (c.whole) {
+                EXPECT_EQ(fitted, text);
+                continue;
+            }
+            EXPECT_TRUE(fitted.ends_with("...")) << fitted;
+            EXPECT_TRUE(text.starts_with(fitted.substr(0, fitted.size() - 3))) << fitted;
+            if (fitted != "...") {
+                EXPECT_LE(ImGui::CalcTextSize(fitted.c_str()).x, c.width) << fitted;
+            }
+        }
+        EXPECT_EQ(reui::FitText("Kerb ", 1.0f), "...");
+    });
+}
+
+TEST(ReuiRowsTest, FieldsAndDropDownsStayInsideANarrowWindow) {
+    // An inspector's width, with a label too long for its field beside it and a drop-down whose
+    // choice does not fit after its label.
+    HeadlessGui gui;
+    REGUIFloatWidget distance("Enable/Animate Activation Dist.", 0.0f);
+    GUIPopup link;
+    const std::vector<std::string> obstacles = {"SLIDING_DOOR_HORI_LEFT_WITH_A_VERY_LONG_NAME"};
+    float right = 0.0f;
+    const auto draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(270.0f, 400.0f));
+        ImGui::Begin("##Inspector", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
+        right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+        REUtility::DrawCalls = 0;
+        distance.OnDraw();
+        REUtility::Label("Linked Obstacle:");
+        ImGui::SameLine();
+        link.List(obstacles);
+        ImGui::End();
+    };
+    gui.Frame(draw, true);
+    gui.Frame(draw, true);
+    for (const char* name : {"Enable/Animate Activation Dist.", obstacles[0].c_str()}) {
+        const eng::gui::GuiItem* item = HeadlessGui::Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_LE(item->max.x, right + 0.5f) << name;
+    }
+    const eng::gui::GuiItem* field = HeadlessGui::Item("Enable/Animate Activation Dist.");
+    EXPECT_GE(field->max.x - field->min.x, 45.0f) << "the field keeps its width";
 }
 
 TEST(REUtilityTest, LastControlMouseDownCountsEachButtonInsideOnly) {

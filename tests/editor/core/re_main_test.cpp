@@ -4,20 +4,25 @@
 #include "editor/core/re_main.h"
 #include "editor/instances/re_segment_instance.h"
 #include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_coin_curve_data.h"
 #include "editor/model/re_level_documents.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/base_window.h"
 #include "editor/windows/debug_log_window.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/imgui/gui_items.h"
 #include "player/camera/cs_smooth_follow.h"
+#include "state/game_data.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 
@@ -46,6 +51,7 @@ struct Probe final : REBaseInstance {
 };
 
 struct EditorFixture : ::testing::Test {
+    GameData game{nullptr, RunSpeedRange{0.5f, 1.1f}}; // a remote speed range, not the default one
     eng::Engine engine;
     std::filesystem::path folder;
     REMain* editor = nullptr;
@@ -66,6 +72,7 @@ struct EditorFixture : ::testing::Test {
             camera.AddComponent<eng::Camera>();
             REMain& main = scene.CreateObject("Editor").AddComponent<REMain>();
             main.dataFolder = folder.string();
+            main.game = &game;
         });
         engine.SetFrameSize(1280, 800);
         eng::Scene* scene = engine.Scenes().LoadNow("Editor");
@@ -175,6 +182,45 @@ TEST_F(EditorFixture, TheInterfaceScaleTakesOnlyPositiveNumbers) {
     ASSERT_TRUE(editor->ApplyGuiSlide("1"));
 }
 
+TEST_F(EditorFixture, TheToolboxAndTheHierarchyFitTheirColumns) {
+    const auto frames = [this] {
+        for (int i = 0; i < 3; ++i)
+            engine.Frame(1.0f / 60.0f);
+    };
+    const auto itemsOf = [](const std::string& window) {
+        std::vector<eng::gui::GuiItem> items;
+        for (const eng::gui::GuiItem& item : eng::gui::ItemsLastFrame())
+            if (item.window == window)
+                items.push_back(item);
+        return items;
+    };
+    // At the reference size every control of the toolbox shows, "Apply" and the last rule too.
+    frames();
+    const std::vector<eng::gui::GuiItem> tools = itemsOf("##Toolbox");
+    ASSERT_FALSE(tools.empty());
+    EXPECT_EQ(tools.back().label, "=========");
+    for (const eng::gui::GuiItem& item : tools) {
+        EXPECT_TRUE(item.visible) << item.label;
+        EXPECT_LE(item.max.y, 800.0f) << item.label;
+    }
+    // After a change of the interface scale the hint wraps inside the column, and a long name is
+    // shortened to it.
+    for (const char* scale : {"1.5", "1"}) {
+        ASSERT_TRUE(editor->ApplyGuiSlide(scale));
+        frames();
+        for (const eng::gui::GuiItem& item : itemsOf("##Workspace"))
+            EXPECT_LE(item.max.x, 1280.0f) << item.label << " at " << scale;
+    }
+    editor->CreateNewSegmentInWorkspace("A segment whose name runs far past the column's edge");
+    frames();
+    const std::vector<eng::gui::GuiItem> rows = itemsOf("##Workspace");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().label, "A segment whose name runs far past the column's edge")
+        << "tools still know the row by its whole name";
+    for (const eng::gui::GuiItem& item : rows)
+        EXPECT_LE(item.max.x, 1280.0f) << item.label;
+}
+
 TEST_F(EditorFixture, ClicksSelectAloneAndControlClicksToggle) {
     auto a = std::make_shared<Probe>();
     auto b = std::make_shared<Probe>();
@@ -269,11 +315,104 @@ TEST_F(EditorFixture, ClearingTheWorkspaceTakesEveryRowOutOfTheSceneAndTheSelect
 TEST_F(EditorFixture, DeletingUnusedTilesKeepsEveryTileASegmentHolds) {
     REMain::SegmentPtr offStage = editor->CreateNewSegment("Not in the workspace");
     editor->CreateNewTileInSegment(offStage, "Used");
-    editor->CreateNewTile("Unused");
+    REMain::TilePtr loose = editor->CreateNewTile("Unused");
+    editor->AddToWorkspace(loose);
+    ASSERT_EQ(editor->SelectedObjects().size(), 1u);
     editor->DeleteUnusedTiles();
     ASSERT_EQ(editor->GetMasterTileList().size(), 1u);
     EXPECT_EQ(editor->GetMasterTileList().front()->Name, "Used");
     EXPECT_TRUE(offStage->_Expanded);
+    // A loose workspace copy of a deleted tile goes with it, out of the scene and the selection.
+    EXPECT_TRUE(editor->WorkspaceTiles().empty());
+    EXPECT_TRUE(editor->SelectedObjects().empty());
+}
+
+// The test speed, the coin curves and the header follow the run's own speed range.
+TEST_F(EditorFixture, TestSpeedsAndCoinCurvesUseTheRunsSpeedRange) {
+    EXPECT_EQ(&editor->RunSpeeds(), &game.speeds);
+    EXPECT_EQ(RECoinCurveData().CurrentSpeed(), 0.5f);
+    EXPECT_EQ(RECoinCurveData::Speeds().MaxSpeed, 1.1f);
+    eng::Input& input = engine.GetInput();
+    for (const auto& [key, end] : {std::pair{"pageup", 1.1f}, std::pair{"pagedown", 0.5f}}) {
+        input.OnKey(key, true);
+        for (int i = 0; i < 300; ++i)
+            engine.Frame(1.0f / 60.0f);
+        input.OnKey(key, false);
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(REMain::TestingSpeed, end) << key;
+    }
+}
+
+// One error for a file that does not load, naming the file and the reason (and the line).
+TEST_F(EditorFixture, AWorkingFileThatDoesNotLoadIsLoggedOnce) {
+    struct Case {
+        const char* file;
+        const char* text; // none: the file is missing
+        std::vector<std::string> words;
+    };
+    for (const Case& c :
+         {Case{"tempeditorfile_tiles.json",
+               "{\"Tiles\": [\n {\"Name\": ",
+               {"tempeditorfile_tiles.json", "line 2", "unexpected end of input"}},
+          Case{"tempeditorfile_segments.json", nullptr, {"tempeditorfile_segments.json", "cannot open"}}}) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(folder / "tempeditorfile_tiles.json") << BuildTileDocument({});
+        std::ofstream(folder / "tempeditorfile_segments.json") << BuildSegmentDocument({});
+        if (c.text)
+            std::ofstream(folder / c.file) << c.text;
+        else
+            std::filesystem::remove(folder / c.file);
+        REMain::DebugLogs.clear();
+        editor->LoadFromResources();
+        std::vector<std::string> errors;
+        for (const RELog& log : REMain::DebugLogs)
+            if (log.LType == RELogType::Error)
+                errors.push_back(log.Message);
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        for (const std::string& word : c.words)
+            EXPECT_NE(errors[0].find(word), std::string::npos) << errors[0];
+    }
+}
+
+// A segment naming a tile that the tile file lacks keeps the name, in its place, at the next save.
+TEST_F(EditorFixture, ASegmentKeepsTheNameOfAMissingTileThroughLoadAndSave) {
+    std::ofstream(folder / "tempeditorfile_tiles.json")
+        << R"({"FileName":"TileDataFile","Tiles":[{"Name":"A","Type":"Run"},{"Name":"B","Type":"Run"}]})";
+    std::ofstream(folder / "tempeditorfile_segments.json")
+        << R"({"FileName":"SegmentDataFile","Segments":[{"Name":"S","Tiles":["A","Gone","B"]}]})";
+    editor->LoadFromResources();
+    ASSERT_EQ(editor->GetMasterSegmentList().size(), 1u);
+    EXPECT_EQ(editor->GetMasterSegmentList()[0]->Tiles().size(), 2u);
+    editor->Save(REMain::TempFileName, false);
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile(folder / "tempeditorfile_segments.json"));
+    EXPECT_EQ(saved["Segments"][0]["Tiles"], nlohmann::json({"A", "Gone", "B"}));
+}
+
+// Load adds another pair of files to the lists; the parse members add one object each.
+TEST_F(EditorFixture, LoadAndTheParseMembersAddToTheListsWithoutClearingThem) {
+    editor->CreateNewTile("A");
+    std::ofstream(folder / "extra_tiles.json")
+        << R"({"Tiles":[{"Name":"A","Type":"Exit"},{"Name":"C","Type":"Run"}]})";
+    editor->Load("missing"); // neither file: nothing happens
+    editor->Load("extra");   // the segment file is missing: still nothing
+    EXPECT_EQ(editor->GetMasterTileList().size(), 1u);
+    std::ofstream(folder / "extra_segments.json") << R"({"Segments":[{"Name":"S","Tiles":["C","A"]}]})";
+    editor->Load("extra");
+    ASSERT_EQ(editor->GetMasterTileList().size(), 2u);
+    EXPECT_EQ(editor->GetTileByName("A")->Type(), enCellType::StartTile) << "the first tile of a name wins";
+    EXPECT_FALSE(editor->GetTileByName("C")->IsDirty());
+    ASSERT_EQ(editor->GetMasterSegmentList().size(), 1u);
+    EXPECT_EQ(editor->GetMasterSegmentList()[0]->Tiles().size(), 2u);
+
+    editor->ParseTile(nlohmann::json::parse(R"({"Name":"D","Type":"Run"})"));
+    editor->ParseSegment("Named", nlohmann::json::parse(R"({"Name":"Ignored","Tiles":["D"]})"));
+    editor->OnSegmentLoad("S", R"({"Name":"S","Tiles":["D"]})");
+    editor->OnTileLoad("broken", "{\"Name\":");
+    EXPECT_NE(editor->GetTileByName("D"), nullptr);
+    ASSERT_EQ(editor->GetMasterSegmentList().size(), 3u);
+    EXPECT_EQ(editor->GetMasterSegmentList()[1]->Name(), "Named");
+    EXPECT_EQ(editor->GetMasterSegmentList()[2]->Name(), "S") << "no check for a taken name";
+    EXPECT_EQ(editor->GetMasterTileList().size(), 3u);
 }
 
 TEST_F(EditorFixture, ClonesTakeTheNextFreeName) {

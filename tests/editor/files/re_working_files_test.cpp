@@ -1,10 +1,12 @@
 #include "editor/files/re_tuning_file.h"
 #include "editor/files/re_working_files.h"
+#include "editor/files/wf_file.h"
 #include "engine/io/file_io.h"
 #include "platform/process_launcher.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace fq {
@@ -137,18 +139,22 @@ TEST_F(WorkingFiles, SegmentsNamingAMissingTileKeepTheNameAndAreReported) {
     REWorkingFiles files = Files();
     Write(files.TileFile(), kTiles);
     Write(files.SegmentFile(),
-          R"({"FileName":"SegmentDataFile","Segments":[{"Name":"S","Tiles":["A","Gone"]}]})");
+          R"({"FileName":"SegmentDataFile","Segments":[{"Name":"S","Tiles":["Gone","A","Lost"]}]})");
     const RELoadResult loaded = files.Load();
     ASSERT_TRUE(loaded.ok);
-    EXPECT_EQ(loaded.segments.at(0).TileNames, (std::vector<std::string>{"A", "Gone"}));
-    EXPECT_NE(loaded.message.find("\"Gone\" names no tile"), std::string::npos) << loaded.message;
+    EXPECT_EQ(loaded.segments.at(0).TileNames, (std::vector<std::string>{"Gone", "A", "Lost"}));
+    EXPECT_NE(loaded.message.find("\"Gone\" names no tile; the name is kept"), std::string::npos)
+        << loaded.message;
 
-    // The editor's segment keeps only the tiles it has; the file with the lost name is kept aside.
+    // The editor's segment shows only the tile it has, yet the save writes every name back in
+    // its place; nothing was lost, so nothing is set aside.
     std::vector<RESegmentData> shown = loaded.segments;
-    shown[0].TileNames = {"A"};
+    shown[0].SetAsideUnknownTiles([](const std::string& name) { return name == "A"; });
+    EXPECT_EQ(shown[0].TileNames, (std::vector<std::string>{"A"}));
     ASSERT_TRUE(files.Save(loaded.tiles, shown).ok);
-    EXPECT_NE(Read(root / "data" / "tempeditorfile_segments.json.damaged-1").find("Gone"), std::string::npos);
-    EXPECT_FALSE(fs::exists(root / "data" / "tempeditorfile_tiles.json.damaged-1"));
+    const nlohmann::json saved = nlohmann::json::parse(Read(files.SegmentFile()));
+    EXPECT_EQ(saved["Segments"][0]["Tiles"], nlohmann::json({"Gone", "A", "Lost"}));
+    EXPECT_FALSE(fs::exists(root / "data" / "tempeditorfile_segments.json.damaged-1"));
 }
 
 TEST_F(WorkingFiles, SavingEmptyListsWritesEmptyArraysAndExportOpensTheFolderByArgumentVector) {
@@ -188,6 +194,24 @@ TEST_F(WorkingFiles, TheWipeKeepsTheOldFilesAsideAndEndsARefusal) {
     ASSERT_TRUE(loaded.ok) << loaded.message;
     EXPECT_TRUE(loaded.tiles.empty());
     EXPECT_TRUE(loaded.segments.empty());
+}
+
+// The file helpers the working files write through: whole texts, lines, folders, reads.
+TEST_F(WorkingFiles, TheFileHelpersWriteWholeFilesAndLeaveNoTemporaryOnes) {
+    const fs::path folder = root / "data" / "deep" / "er";
+    ASSERT_TRUE(WFFile::CreateDirectory(folder).Ok());
+    ASSERT_TRUE(WFFile::CreateDirectory(folder).Ok()) << "an existing folder is fine";
+    EXPECT_FALSE(WFFile::Exists(folder)) << "a folder is no file";
+    ASSERT_TRUE(WFFile::WriteAllText(folder / "a.json", "{}").Ok());
+    ASSERT_TRUE(WFFile::WriteAllText(folder / "a.json", "[1]").Ok());
+    ASSERT_TRUE(WFFile::WriteAllLines(folder / "b.txt", "one\ntwo").Ok());
+    EXPECT_EQ(Listing(folder), (std::vector<fs::path>{"a.json", "b.txt"}));
+    std::string text;
+    ASSERT_TRUE(WFFile::ReadAllText(folder / "a.json", text).Ok());
+    EXPECT_EQ(text, "[1]");
+    EXPECT_EQ(Read(folder / "b.txt"), "one\ntwo\n");
+    EXPECT_TRUE(WFFile::Exists(folder / "a.json"));
+    EXPECT_EQ(WFFile::ReadAllText(folder / "none.json", text).error, ENOENT);
 }
 
 } // namespace

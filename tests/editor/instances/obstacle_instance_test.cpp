@@ -283,7 +283,7 @@ TEST_F(ObstacleFixture, ControlShiftDCopiesTheObstacleIntoTheTile) {
     ASSERT_EQ(data->Obstacles.size(), 2u);
     EXPECT_EQ(data->Obstacles[1]->ObsType(), ZRObstacleType::WATCHTOWER);
     ASSERT_EQ(tile->EditorObstacles.size(), 2u);
-    ExpectNear(ObstacleRecord().StartPosition(), {0, 0, 0}, "the original stays");
+    ExpectNear(ObstacleRecord().StartPosition(), {0, 0, 0}, "the source stays");
 }
 
 // --- the switch ---

@@ -170,6 +170,13 @@ TEST_F(CoinFixture, GlobalCoinSettingsRebuildPlacedSetsAndCurves) {
     auto set = std::make_shared<RECoinSetInstance>(*parent, setData, false);
     set->_AddToScene(nullptr, eng::Vec3(0.0f));
     auto idle = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
+    // A curve on a tile of its own, so that what its tile is told can be told apart.
+    auto curveTile = std::make_shared<FakeParent>();
+    curveTile->Load(ParentModel());
+    auto curve =
+        std::make_shared<RECoinCurveInstance>(*curveTile, std::make_shared<RECoinCurveData>(), false);
+    curve->_AddToScene(nullptr, eng::Vec3(0.0f));
+    const std::vector<eng::Ref<eng::Object>> curveCoins = *curve->Meshes();
 
     RESettings::CoinNumberPerSpawn = 6;
     RESettings::OnCoinSettingsChanged().Raise();
@@ -177,6 +184,11 @@ TEST_F(CoinFixture, GlobalCoinSettingsRebuildPlacedSetsAndCurves) {
     ExpectNear(CoinPlaces(*set).back(), {0.0f, 0.5f, 8.0f});
     // One that is not in the scene stays out of it.
     EXPECT_FALSE(idle->Meshes());
+    // The curve's models are made anew and its tile is told of the change, as for a set's.
+    ASSERT_TRUE(curve->Meshes());
+    EXPECT_EQ(curve->Meshes()->size(), curveCoins.size());
+    EXPECT_NE(curve->Meshes()->front(), curveCoins.front());
+    EXPECT_EQ(curveTile->dirty, 1);
 }
 
 TEST_F(CoinFixture, PlacementWaitsForTheParentModelAndIsDroppedWhenStale) {

@@ -12,6 +12,7 @@
 #include "editor/windows/base_window.h"
 #include "editor/windows/yes_no_dialog.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/gltf_writer.h"
 #include "engine/render/camera.h"
@@ -355,10 +356,25 @@ TEST_F(TileFixture, EveryViewOfARecordHearsOfContentMadeAndRemoved) {
     EXPECT_FALSE(second->_Expanded);
     editor->RunPendingGUIOperations();
     EXPECT_TRUE(editor->SelectedObjects().empty());
+    // Right Shift is not the create-and-select key; left Shift is.
+    for (const auto& [key, selects] : {std::pair{"right shift", false}, std::pair{"left shift", true}}) {
+        SCOPED_TRACE(key);
+        engine.GetInput().OnKey(key, true);
+        Frames(1);
+        first->Duplicate(*data->CoinSetData[0]);
+        editor->RunPendingGUIOperations();
+        engine.GetInput().OnKey(key, false);
+        Frames(1);
+        ASSERT_EQ(editor->SelectedObjects().size(), selects ? 1u : 0u);
+        if (selects) {
+            EXPECT_EQ(editor->SelectedObjects()[0], first->EditorCoinSets.back());
+        }
+    }
 
     // A tile built on a record with contents makes their views at once.
     const RETileInstance third(data, false);
     EXPECT_EQ(third.EditorObstacles.size(), 1u);
+    EXPECT_EQ(third.EditorCoinSets.size(), 4u);
 }
 
 TEST_F(TileFixture, TheBreakdownSumsObstaclesOfAKindAndNumbersTheSwitches) {

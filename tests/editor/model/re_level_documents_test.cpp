@@ -140,6 +140,42 @@ TEST(RELevelDocuments, OneBadValueDropsNoLaterOneAndIsReportedByFileRecordAndFie
     EXPECT_TRUE(Mentions(unknown.problems, {"Cannot find Obstacle Type \"WOBBLY\" on tile \"U\""}));
 }
 
+// A flag never fails: texts other than "True" and "False" read as true, empty text as false, and
+// a missing key as the field's default. Nothing is reported, and the later values still read.
+TEST(RELevelDocuments, FlagsReadTrueFromAnyTextButFalseAndEmpty) {
+    struct Case {
+        const char* value; // the JSON value of the flags
+        bool expected;
+    };
+    for (const Case& c : {Case{"\"True\"", true}, Case{"\"false\"", false}, Case{"\" TRUE \"", true},
+                          Case{"\"yes\"", true}, Case{"\"0\"", true}, Case{"\"\"", false}, Case{"true", true},
+                          Case{"false", false}, Case{"1", true}}) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        const RESegmentDocument segments =
+            ReadSegmentDocument(R"({"Segments":[{"Name":"S","ShouldTest":)" + v + R"(,"EditorDev":)" + v +
+                                    R"(,"portalDifficulty":"Hard","MaxSpawnDistance":"9"}]})",
+                                "seg.json");
+        const RESegmentData& segment = segments.segments.at(0);
+        EXPECT_EQ(segment.ShouldTest, c.expected);
+        EXPECT_EQ(segment.IsEditorDev, c.expected);
+        EXPECT_EQ(segment.MedalDifficulty, PortalDifficulty::Hard);
+        EXPECT_EQ(segment.MaxSpawn, 9.0f);
+        const RETileDocument tiles = ReadTileDocument(
+            R"({"Tiles":[{"Name":"T","Obstacles":[{"type":"SPRING","linkedObstacle":)" + v +
+                R"(,"speed":"3"}],"Powerups":[{"type":"Random","UseGlobalChance":)" + v + "}]}]}",
+            "tiles.json");
+        EXPECT_EQ(tiles.tiles.at(0)->Obstacles.at(0)->LinkedObstacle(), c.expected);
+        EXPECT_EQ(tiles.tiles.at(0)->Obstacles.at(0)->Speed(), 3.0f);
+        EXPECT_EQ(tiles.tiles.at(0)->Powerups.at(0)->UseGlobalChance(), c.expected);
+        EXPECT_TRUE(segments.problems.Empty()) << segments.problems.Summary();
+        EXPECT_TRUE(tiles.problems.Empty()) << tiles.problems.Summary();
+    }
+    const RETileDocument missing =
+        ReadTileDocument(R"({"Tiles":[{"Name":"T","Powerups":[{}]}]})", "tiles.json");
+    EXPECT_TRUE(missing.tiles.at(0)->Powerups.at(0)->UseGlobalChance());
+}
+
 // Another writer may round a set's coin the other way; it is still the set's coin, not a second one.
 TEST(RELevelDocuments, ASetsCoinRoundedTheOtherWayIsNotTakenForASingleCoin) {
     const RETileDocument read = ReadTileDocument(

@@ -1,6 +1,7 @@
 // The play-test's real screens and menu stack in a scene without a run: what the stack does on
 // pushes, pops and the back key, the pause button after a resume, and the coins of a test run.
 
+#include "editor/playtest/playtest_character.h"
 #include "editor/playtest/playtest_layout.h"
 #include "editor/playtest/re_menu_death.h"
 #include "editor/playtest/re_menu_main.h"
@@ -9,6 +10,9 @@
 #include "editor/playtest/re_menu_play.h"
 #include "editor/playtest/re_menu_resurrection.h"
 #include "editor/playtest/ren_menu_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -132,6 +136,26 @@ TEST_F(PlaytestScreensTest, QuittingFromTheStartMenuStepsAsideAndComesBackWithTh
     EXPECT_TRUE(start.Preloader->ActiveSelf()); // the loading bar again after a quit
 }
 
+// The tap to play starts the start tile's closing sequence and the character's exit.
+TEST_F(PlaytestScreensTest, TapToPlayPlaysTheStartTilesSequence) {
+    REMenuMain::ShownMenuBefore = true;
+    Frames(0.1f);
+    REMenuMain2& start = *manager->reMenuMain2.Get();
+    eng::Object& tile = scene->CreateObject("StartTile");
+    eng::Object& model = scene->CreateObject("Model", &tile);
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "StartSequenceEnd";
+    clip->length = 3.0f;
+    eng::ClipPlayer& sequence = model.AddComponent<eng::ClipPlayer>(eng::ClipSet{{clip}});
+    sequence.FindState("StartSequenceEnd")->loop = false;
+    start.startTile = tile;
+    EXPECT_FALSE(sequence.IsPlaying());
+    start.TapToPlayOnClick();
+    Frames(0.1f);
+    EXPECT_TRUE(sequence.IsPlaying("StartSequenceEnd"));
+    EXPECT_FALSE(Shown(start.TapToPlay));
+}
+
 TEST_F(PlaytestScreensTest, PauseIsRefusedUnderTheRevivePromptAndUnderADialog) {
     Frames(0.1f);
     SaveData::SetRevived(true); // a player who has revived before is offered the prompt
@@ -198,6 +222,28 @@ TEST_F(PlaytestScreensTest, TheDeathMenuCountsTheCoinsUpAndBanksThemOnlyWhenTheR
     Frames(3.0f);
     EXPECT_EQ(SaveData::Coins(), 110);
     EXPECT_EQ(death.CoinsValue->Value(), "10");
+}
+
+// The start menu's character may be given any of the three idle moves and the exit: the
+// characters' own controller with the triggers it lacks.
+TEST(PlaytestIdleController, HasATriggerForEachIdleMoveAndTheExit) {
+    eng::EngineConfig config;
+    config.assetRoot = FQ_ASSETS_DIR;
+    eng::Engine engine(std::move(config));
+    MenuWorld world;
+    world.engine = &engine;
+    const std::shared_ptr<const eng::AnimatorController> controller = playtest::IdleController(world);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(playtest::IdleController(world), controller) << "made once";
+    engine.Scenes().Register("Empty", [](eng::Scene&) {});
+    eng::Scene& scene = *engine.Scenes().LoadNow("Empty");
+    eng::Animator& animator = scene.CreateObject("Character").AddComponent<eng::Animator>(controller);
+    for (const char* trigger : {"Idle1", "Idle2", "Idle3", "Exit"})
+        EXPECT_TRUE(animator.HasParameter(trigger)) << trigger;
+    animator.Evaluate(0.1f);
+    animator.SetTrigger("Idle3");
+    animator.Evaluate(0.5f);
+    EXPECT_TRUE(animator.IsInState("Idle3"));
 }
 
 } // namespace

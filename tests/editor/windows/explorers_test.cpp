@@ -2,6 +2,7 @@
 // step, and what a delete leaves selected.
 
 #include "editor/instances/re_segment_instance.h"
+#include "editor/instances/re_tile_instance.h"
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/segment_explorer_window.h"
 #include "editor/windows/tile_explorer_window.h"
@@ -64,6 +65,23 @@ TEST_F(ExplorerTest, DeletingTheSelectedTileLeavesNothingSelected) {
     Step();
     EXPECT_EQ(main.GetMasterTileList().size(), 2u);
     EXPECT_EQ(main.GetTileByName("Bend"), nullptr);
+
+    // "Delete All Unused" takes the unused tiles out of the search list too; one in a segment stays.
+    const auto arch = AddTile("Arch Bridge");
+    AddSegment("Crossing")->AddTileToSegment(std::make_shared<RETileInstance>(arch, false), false);
+    Frame();
+    ASSERT_TRUE(TypeInto("Search", "r"));
+    Step();
+    Frame();
+    ASSERT_EQ(explorer.SearchTerm(), "br");
+    ASSERT_EQ(explorer.SearchList().size(), 2u);
+    ASSERT_TRUE(Click("Delete All Unused", 1)); // any mouse button deletes
+    Step();
+    Frame();
+    EXPECT_EQ(main.GetMasterTileList().size(), 1u);
+    ASSERT_EQ(explorer.SearchList().size(), 1u);
+    EXPECT_EQ(explorer.SearchList()[0], arch);
+    EXPECT_EQ(HeadlessGui::Item("Bridge"), nullptr) << "a deleted tile is still listed";
 }
 
 TEST_F(ExplorerTest, ARowOutsideTheVisibleListIsNotPicked) {

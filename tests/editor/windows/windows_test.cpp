@@ -6,9 +6,11 @@
 #include "editor/model/re_tile_data.h"
 #include "editor/windows/confirmation_dialog.h"
 #include "editor/windows/create_segment_dialog.h"
+#include "editor/windows/debug_log_window.h"
 #include "editor/windows/global_coin_settings_window.h"
 #include "editor/windows/import_dialog.h"
 #include "editor/windows/rename_dialog.h"
+#include "editor/windows/tile_explorer_window.h"
 #include "editor/windows/yes_no_dialog.h"
 #include "window_fixture.h"
 
@@ -75,6 +77,86 @@ TEST_F(BaseWindowTest, OpeningKeepsTheWindowOnTheScreen) {
         dialog.Open("m", "b", nullptr);
         EXPECT_EQ(dialog.WindowRect().min, eng::Vec2(c.expectedX, c.expectedY)) << c.x << ", " << c.y;
     }
+}
+
+TEST_F(BaseWindowTest, AWindowMovesByItsDragStripAlone) {
+    auto& dialog = BaseWindow::GetWindow<ConfirmationDialog>();
+    dialog.SetWindowRect({{100.0f, 100.0f}, {400.0f, 150.0f}});
+    dialog.Open("m", "b", nullptr);
+    Frame();
+    // The pointer lands with the press, as a finger does, far from where it was.
+    const auto drag = [&](ImVec2 from, ImVec2 to) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(900.0f, 700.0f);
+        Frame();
+        io.MousePos = from;
+        io.MouseDown[0] = true;
+        Frame();
+        for (int i = 1; i <= 4; ++i) {
+            io.MousePos = ImVec2(from.x + (to.x - from.x) * i / 4.0f, from.y + (to.y - from.y) * i / 4.0f);
+            Frame();
+        }
+        io.MouseDown[0] = false;
+        Frame();
+    };
+    struct Case {
+        const char* what;
+        ImVec2 from;
+        eng::Vec2 expected;
+    };
+    const Case cases[] = {
+        {"an empty spot of the body", {450.0f, 230.0f}, {100.0f, 100.0f}},
+        {"the strip beside the title", {300.0f, 110.0f}, {150.0f, 130.0f}},
+    };
+    for (const Case& c : cases) {
+        dialog.SetWindowRect({{100.0f, 100.0f}, {400.0f, 150.0f}});
+        Frame();
+        drag(c.from, ImVec2(c.from.x + 50.0f, c.from.y + 30.0f));
+        EXPECT_EQ(dialog.WindowRect().min, c.expected) << c.what;
+    }
+}
+
+TEST_F(BaseWindowTest, TheWindowOpenedLastIsInFrontAndDialogsOverTheRest) {
+    // Each opening puts the log and the explorer at the bottom left: (110, 400), 400 x 400 and
+    // 270 x 400. The dialog is made first, so it is drawn first.
+    auto& dialog = BaseWindow::GetWindow<ConfirmationDialog>();
+    auto& explorer = BaseWindow::GetWindow<TileExplorerWindow>();
+    auto& log = BaseWindow::GetWindow<DebugLogWindow>();
+    const auto front = [] { return std::string(eng::gui::WindowAt({200.0f, 450.0f})); };
+    explorer.Open();
+    log.Open();
+    Frame();
+    EXPECT_EQ(front().rfind("Logs", 0), 0u) << front();
+    explorer.Open();
+    Frame();
+    EXPECT_EQ(front().rfind("Tile Explorer", 0), 0u) << front();
+
+    // A refused save shows its dialog; the error it logs opens the log a step later.
+    dialog.SetWindowRect({{150.0f, 420.0f}, {400.0f, 150.0f}});
+    dialog.Open("Not saved.", "OK", nullptr);
+    Frame();
+    log.Open();
+    Frame();
+    EXPECT_EQ(front().rfind("Confirmation Needed", 0), 0u) << front();
+}
+
+TEST_F(BaseWindowTest, WindowsLieOverTheEditorsPanels) {
+    auto& dialog = BaseWindow::GetWindow<ConfirmationDialog>();
+    dialog.SetWindowRect({{100.0f, 100.0f}, {400.0f, 150.0f}});
+    dialog.Open("m", "OK", nullptr);
+    Frame();
+    // A panel made after the window (an inspector of a newly selected object), drawn first as
+    // the editor draws its panels.
+    const auto withPanel = [this] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(600.0f, 600.0f));
+        ImGui::Begin("##Panel", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::End();
+        draw();
+    };
+    gui.Frame(withPanel, true);
+    gui.Frame(withPanel, true);
+    EXPECT_EQ(std::string(eng::gui::WindowAt({200.0f, 150.0f})).rfind("Confirmation Needed", 0), 0u);
 }
 
 TEST_F(BaseWindowTest, YesNoClosedWithXAnswersNothing) {
@@ -148,8 +230,9 @@ TEST_F(BaseWindowTest, ImportHandsOnTheTickedRowsThatAreShown) {
                 [&](const std::string& text, bool overwrite) { finished.emplace_back(text, overwrite); });
     ASSERT_EQ(dialog.Rows().size(), 3u);
     Frame();
-    ASSERT_TRUE(Click("Import", 0, 0)); // Tunnel A's tick
-    ASSERT_TRUE(Click("Import", 0, 1)); // Bridge's
+    // Each row's tick box is known by its entry's name.
+    ASSERT_TRUE(Click("Import Tunnel A"));
+    ASSERT_TRUE(Click("Import Bridge"));
     ASSERT_TRUE(TypeInto("Search", "tun"));
     Step();
     Frame();
@@ -158,10 +241,9 @@ TEST_F(BaseWindowTest, ImportHandsOnTheTickedRowsThatAreShown) {
     ASSERT_TRUE(Click("Toggle All Off"));
     EXPECT_FALSE(dialog.Rows()[0].shouldImport);
     EXPECT_TRUE(dialog.Rows()[1].shouldImport) << "Bridge is hidden by the search";
-    ASSERT_TRUE(Click("Import", 0, 0)); // Tunnel A again
+    ASSERT_TRUE(Click("Import Tunnel A"));
     ASSERT_NE(HeadlessGui::Item("Toggle All On"), nullptr);
-    // The "Import" button follows the rows' ticks.
-    ASSERT_TRUE(Click("Import", 0, 2));
+    ASSERT_TRUE(Click("Import"));
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].first, R"({"Segments": [{"Name":"Tunnel A","ShouldTest":"True"}]})");
     EXPECT_FALSE(finished[0].second);

@@ -60,6 +60,26 @@ TEST_F(AudioSourceTest, SilentDeviceKeepsTheClipsTime) {
     }
 }
 
+// A device that plays nothing is given clips without their samples: they keep name and length.
+TEST_F(AudioSourceTest, ClipWithoutSamplesKeepsItsLengthOnTheSilentDevice) {
+    const AudioClipRef stereo = Tone("stereo", 1.5f, 2, 22050);
+    const AudioClipRef outline = AudioClip::WithoutSamples(*stereo);
+    EXPECT_EQ(outline->Name(), "stereo");
+    EXPECT_EQ(outline->Channels(), 2);
+    EXPECT_EQ(outline->SampleRate(), 22050);
+    EXPECT_EQ(outline->Frames(), stereo->Frames());
+    EXPECT_FLOAT_EQ(outline->Length(), 1.5f);
+    EXPECT_TRUE(outline->Pcm16().empty() && outline->PcmFloat().empty());
+    EXPECT_NE(outline->Id(), stereo->Id());
+    source.SetClip(outline);
+    source.Play();
+    Run(1.0f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.PlaybackTime(), 1.0f, 1e-3f);
+    Run(0.6f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, PauseHoldsTimeAndApplicationPauseStopsTheClock) {
     source.SetClip(second);
     source.Play();

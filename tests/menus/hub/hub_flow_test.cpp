@@ -11,7 +11,9 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/widgets/image_looper.h"
 #include "platform/temp_folder.h"
+#include "progression/inbox/inbox_data.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "state/game_data.h"
@@ -21,6 +23,7 @@
 #include "state/save_data.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace fq {
 namespace {
@@ -86,6 +89,30 @@ TEST_F(HubAppTest, AnOnboardedPlayerGetsTheHubAndOnePressOfPlayStartsOneRun) {
     Step(2.0f);
     EXPECT_FALSE(Hub().fadePanel->GetObject().ActiveSelf()) << "the fade lifts once the run has loaded";
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+TEST_F(HubAppTest, TheMenuButtonsIconTurnsWhileMailWaitsAndRestsWithout) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().IsPanelShowing());
+    ImageLooper* looper = Hub().hamburgerNotifLooper.Get();
+    ASSERT_TRUE(looper);
+    while (InboxData::UnclaimedCount() > 0)
+        InboxData::Remove(0);
+    EXPECT_FALSE(looper->Enabled());
+    EXPECT_EQ(looper->CurrentPicture(), 0);
+
+    InboxData::AddData(InboxItemType::ServerReward, "Gift", "For you", RewardType::Coins, 100);
+    std::set<int> pictures;
+    for (int i = 0; i < 90; ++i) {
+        app->Frame(kFrame);
+        pictures.insert(looper->CurrentPicture());
+    }
+    EXPECT_EQ(pictures, (std::set<int>{0, 1}));
+
+    InboxData::Remove(0);
+    EXPECT_FALSE(looper->Enabled());
+    EXPECT_EQ(looper->CurrentPicture(), 0);
 }
 
 TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoUnlockPopups) {

@@ -10,13 +10,17 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hud/hud_text.h"
 #include "menus/hud/menu_play.h"
 #include "platform/local_analytics.h"
+#include "platform/local_game_services.h"
 #include "platform/temp_folder.h"
+#include "player/combat/boss_fight_manager.h"
 #include "player/runner/player_state.h"
 #include "run/levels/wf_tile.h"
+#include "run/run_world.h"
 #include "run/track/st_cell.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
@@ -111,6 +115,21 @@ TEST_F(MenusHudTest, XPGainsAnnounceEachLevelOnceWhetherTheHudShowsOrNot) {
     EXPECT_EQ(xp->XPLevel(), level + 4);
     EXPECT_EQ(hud->xpLevel, level + 4);
     EXPECT_EQ(Events("UserLevel"), 4);
+}
+
+TEST_F(MenusHudTest, TheLevelAchievementFollowsTheGainThatReachesTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    LocalGameServices& services = app->Services().GameServicesPlatform();
+    services.SignIn([](bool) {});
+    for (int i = 0; i < 600 && !services.SignedIn(); ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(services.SignedIn());
+    hud->Hide();
+    xp->SetXP(xp->LevelMaxXP(9) - 1); // one short of the shown level 10
+    xp->AddXP(1, "test");
+    app->Frame(kFrame);
+    EXPECT_EQ(xp->XPLevelUser(), 10);
+    EXPECT_TRUE(services.Unlocked("achievement_level_10"));
 }
 
 TEST_F(MenusHudTest, AtTheTopLevelAGainFillsTheBarAndTheAnimationEnds) {
@@ -465,6 +484,18 @@ TEST_F(MenusHudTest, ThePauseButtonReplacesTheBoostersOutsideABossFight) {
     Step(0.6f);
     EXPECT_FALSE(Shown(hud->SuperBoostPowerup.PowerupButtonObject));
     EXPECT_FALSE(Shown(hud->scoreMultiplierPowerup.PowerupButtonObject));
+
+    // A boss asked for during a super boost waits for the landing; the pause stays until it comes.
+    BossFightManager* boss = hud->world && hud->world->run ? hud->world->run->boss : nullptr;
+    ASSERT_TRUE(boss);
+    boss->hasStartedBossFight = true;
+    game->IsSuperBoosting = true;
+    hud->ShowPause();
+    EXPECT_TRUE(hud->PauseButton->GetObject().ActiveSelf());
+    game->IsSuperBoosting = false;
+    hud->ShowPause();
+    EXPECT_FALSE(hud->PauseButton->GetObject().ActiveSelf());
+    boss->hasStartedBossFight = false;
 }
 
 // --- the resume countdown

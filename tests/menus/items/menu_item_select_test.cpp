@@ -139,11 +139,37 @@ TEST_F(ItemScreenTest, ALockedItemsEquipButtonFollowsTheRemoteBuyType) {
             EXPECT_EQ(TextOf(screen->equipText), "BUY");
         }
     }
-    // A board with an unlock-now price shows the locked marker instead.
-    screen->SetCurrentSelectType(ItemSelectType::Hoverboards);
-    screen->MakeMesh(3);
-    EXPECT_FALSE(Showing(screen->equipButton));
-    EXPECT_TRUE(Showing(screen->variationLockedObject));
+}
+
+TEST_F(ItemScreenTest, AnItemWithAnUnlockNowPriceOffersItInItsCurrency) {
+    // Positive prices are coins, negative gems, a parachute's event tokens; a price of nothing
+    // (the winners' parachute) is never for sale and shows the lock.
+    enum Currency { Coin, Gem, Token, None };
+    struct Case {
+        ItemSelectType tab;
+        int id;
+        Currency currency;
+        const char* price;
+    };
+    const Case cases[] = {
+        {ItemSelectType::Hoverboards, 3, Coin, "5,000"},    {ItemSelectType::Weapons, 2, Gem, "20"},
+        {ItemSelectType::Characters, 11, Gem, "1,000,000"}, {ItemSelectType::Parachutes, 1, Token, "400"},
+        {ItemSelectType::Parachutes, 10, None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        screen->SetCurrentSelectType(c.tab);
+        screen->MakeMesh(c.id);
+        EXPECT_FALSE(Showing(screen->equipButton));
+        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowButton), c.currency != None);
+        EXPECT_EQ(Showing(screen->variationLockedObject), c.currency == None);
+        if (c.currency == None)
+            continue;
+        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowCoinIcon), c.currency == Coin);
+        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowGemIcon), c.currency == Gem);
+        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowEventTokenIcon), c.currency == Token);
+        EXPECT_EQ(TextOf(screen->coinsGemsPurchaseNowText), c.price);
+    }
 }
 
 TEST_F(ItemScreenTest, BuyingNowTakesThePriceAndUnlocksEvenWithoutTokens) {
@@ -159,11 +185,21 @@ TEST_F(ItemScreenTest, BuyingNowTakesThePriceAndUnlocksEvenWithoutTokens) {
     WFMsgBox::CloseOpenMessageBox();
 
     SaveData::SetCoins(5000);
-    screen->UnlockNowOnClick();
+    Press(screen->coinsGemsPurchaseNowButton);
     EXPECT_EQ(SaveData::Coins(), 0);
     EXPECT_TRUE(satsuma.IsUnlocked());
     EXPECT_EQ(SaveData::HoverboardSelected(), 3);
     EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+    EXPECT_FALSE(Showing(screen->coinsGemsPurchaseNowButton));
+
+    // A parachute is bought with event tokens.
+    manager->PopMenu();
+    Open(ItemSelectType::Parachutes);
+    screen->InitScroll(1);
+    SaveData::SetEventTokens(450);
+    Press(screen->coinsGemsPurchaseNowButton);
+    EXPECT_EQ(SaveData::EventTokens(), 50);
+    EXPECT_TRUE(parachutes->GetDataForID(1)->IsUnlocked());
 }
 
 TEST_F(ItemScreenTest, AnUpgradeSpendsTheCoinsOnceAndShowsTheBanner) {

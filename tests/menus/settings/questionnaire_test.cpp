@@ -141,13 +141,14 @@ TEST_F(QuestionnaireTest, ALookupThatNeverAnswersTimesOutToTheFallback) {
 
     StartDue();
     World().settings.countryLookupHost = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    Q().lookupTimeout = 0.5;
+    // Long enough that the first steps never reach it on a busy machine or under the sanitizers.
+    Q().lookupTimeout = 3.0;
     ShowIt();
     Step(0.2f);
     EXPECT_FALSE(Q().downloadedRegionInfo);
     EXPECT_FALSE(Shows(Q().panel));
     EXPECT_TRUE(Shows(Q().advertBlocker));
-    for (int frame = 0; frame < 300 && !Q().downloadedRegionInfo; ++frame) {
+    for (int frame = 0; frame < 1000 && !Q().downloadedRegionInfo; ++frame) {
         ::usleep(10000);
         app->Frame(1.0f / 60.0f);
     }

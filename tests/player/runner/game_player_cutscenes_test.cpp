@@ -6,7 +6,10 @@
 #include "player/movement/player_movement.h"
 #include "player/specials_fixture.h"
 #include "run/levels/level_stream_state.h"
+#include "run/obstacles/zr_obstacle.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -143,6 +146,57 @@ TEST_F(CutsceneTest, TheBlastDoorEndsAtFullSpeedACellOnWithTheDoorBehind) {
     EXPECT_TRUE(game.wasInBlastCutscene);
     Wait(0.6f);
     EXPECT_FALSE(game.wasInBlastCutscene);
+}
+
+// Smashable doors stand for themselves; the runner's model z is noted as each one goes.
+struct DoorEquipment : test::SpecialsEquipment {
+    eng::Object* runner = nullptr;
+    std::vector<std::pair<eng::Vec3, float>> destroyed; // the door's place, the runner's z then
+    eng::Object* FindDestructible(eng::Object& copy) override { return &copy; }
+    void DestroyDestructible(eng::Object& door) override {
+        destroyed.push_back({door.Position(), runner->Position().z});
+    }
+};
+
+TEST_F(CutsceneTest, TheBlastDoorOpensEveryDoorOfItsCellThoseInTheRunnersWayBeforeItGetsThere) {
+    // A door per lane in two rows, the centre of the first row open.
+    const std::vector<eng::Vec3> places = {
+        {-1.5f, 0, -7.2f}, {1.5f, 0, -7.2f}, {-1.5f, 0, 10.8f}, {0, 0, 10.8f}};
+    struct Case {
+        float lane;          // where the runner starts; the sequence steers it to the centre
+        eng::Vec3 firstDoor; // the door it meets first on the way
+    };
+    for (const Case& c : {Case{0, places[3]}, Case{-1.5f, places[0]}}) {
+        SCOPED_TRACE(c.lane);
+        DoorEquipment doors;
+        player->Equipment = &doors;
+        eng::Object& runnerModel = scene->CreateObject("Model");
+        player->playerObject = doors.runner = &runnerModel;
+        player->Position = {c.lane, 0, -20};
+        player->playerMovement->targetTilt = player->playerMovement->currentTilt = c.lane;
+        for (const eng::Vec3& place : places) {
+            ZRObstacleDefinition door;
+            door.SetType(ZRObstacleType::SMASHABLE_DOOR);
+            door.PositionNodes = {place};
+            cell->m_ObstacleList.push_back(std::make_unique<ZRObstacle>(
+                pools->CreateObject(model, place, eng::Quat(1, 0, 0, 0), true), door, *cell));
+        }
+        Frame();
+        game.inBlastDoorCutscene = true;
+        player->PlayBlastDoorCutscene();
+        Until([&] { return !game.inBlastDoorCutscene; });
+
+        ASSERT_EQ(doors.destroyed.size(), places.size());
+        const auto first =
+            std::find_if(doors.destroyed.begin(), doors.destroyed.end(),
+                         [&](const auto& done) { return glm::distance(done.first, c.firstDoor) < 1e-3f; });
+        ASSERT_NE(first, doors.destroyed.end());
+        EXPECT_LT(first->second, c.firstDoor.z) << "the door goes before the runner gets there";
+        for (const auto& obstacle : cell->m_ObstacleList)
+            obstacle->Release();
+        cell->m_ObstacleList.clear();
+        Frame();
+    }
 }
 
 TEST_F(CutsceneTest, ARunQuitInTheBlastDoorsSlowMotionStartsTheNextAtFullSpeed) {

@@ -9,12 +9,15 @@ namespace fq::test {
 namespace {
 
 struct CollisionFixture : RunnerFixture {
+    std::function<void()> afterStart; // run state the run's start would clear
     // A runner heading east on a cell whose ground box it stands on, swept from x = 10 to x = 12
     // in one 0.032-second frame (two samples), with an obstacle whose face is at x = 10.6.
     void SweepIntoObstacle(float currentTilt = 0, float targetTilt = 0, std::string tag = "Obstacle",
                            std::string tile = "Tile", PlayerState state = PlayerState::Running) {
         AddCell(enCellDir::East, enCellType::Run, std::move(tile));
         StartRun();
+        if (afterStart)
+            afterStart();
         player->PlayerDirection = enCellDir::East;
         player->currentPlayerState = state;
         eng::Object& ground = Box({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
@@ -74,6 +77,37 @@ TEST_F(CollisionFixture, WhatTheRunnerMeetsDecidesByItsTagTheStateAndTheTutorial
         EXPECT_EQ(game.boostPadTimeLeft, c.boost);
         ClearTrack();
     }
+}
+
+TEST_F(CollisionFixture, InAPortalSectionAnObstacleGoesUpInSmokeInsteadOfKilling) {
+    struct SmokeCounter : RunnerEquipment {
+        int puffs = 0;
+        void PlayRocketSmoke() override { ++puffs; }
+    } smoke;
+    RunnerEquipment* const model = player->Equipment;
+    struct Case {
+        bool racing;
+        float crashSlowdown, stumble;
+    };
+    for (const Case c : {Case{true, 2.5f, 0}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.racing ? "racing" : "shooting");
+        smoke.puffs = 0;
+        afterStart = [&] {
+            game.inRacingPortal = c.racing;
+            game.inShootingPortal = !c.racing;
+            game.currentBoardRecoveryTime = 2.5f;
+            player->Equipment = &smoke;
+        };
+        SweepIntoObstacle();
+        EXPECT_NE(player->currentPlayerState, PlayerState::Dead);
+        EXPECT_EQ(game.portalCrashedTimeLeft, c.crashSlowdown);
+        EXPECT_EQ(player->stumble, c.stumble);
+        EXPECT_FALSE(boxes.back()->ActiveSelf()); // the obstacle is gone
+        EXPECT_EQ(smoke.puffs, 1);
+        ClearTrack();
+    }
+    afterStart = nullptr;
+    player->Equipment = model;
 }
 
 TEST_F(CollisionFixture, TwoBoostPadsWithinHalfASecondGiveOneBoost) {

@@ -212,6 +212,39 @@ TEST_F(RunnerFixture, TheMagnetPullsCoinsWithinTenUnitsOnEachAxis) {
     EXPECT_EQ(game.CoinsCollectedOnRun, 0);
 }
 
+TEST_F(RunnerFixture, AGlideOrARocketLaysItsCoinStreamAheadForItsLength) {
+    struct Case {
+        bool rocket;
+        eng::Vec3 offset; // of the stream's start, from the runner heading north
+        float length;
+    };
+    // A runner leaning into the right lane. A glide of 3 s at run speed 0.5 lays 0.5 x 40 x 3 - 10
+    // units, starting 25 ahead and the lean to the left; the rocket's starts 55 ahead and 6.6 up,
+    // with the lean back to the centre lane added, and at upgrade level 0 runs (10 + 1.6) x 50.
+    for (const Case c :
+         {Case{false, {-1.5f, 0.0f, 25.0f}, 50.0f}, Case{true, {-1.5f, 6.6f, 55.0f}, 580.0f}}) {
+        SCOPED_TRACE(c.rocket ? "rocket" : "glider");
+        StartRun();
+        game.PlayerRunSpeed = 0.5f;
+        player->gliderTimeRemaining = 3;
+        player->playerMovement->currentTilt = player->playerMovement->targetTilt = 1.5f;
+        const eng::Vec3 from = c.rocket ? player->Position : game.PlayerPosition;
+        const int started = player->coins.streamsStarted;
+        player->startSpawningCoinStream = true;
+        player->CreateCoinRings(c.rocket);
+        ASSERT_EQ(player->coins.streamsStarted, started + 1);
+        const eng::Vec3 start = player->coins.stream.start - from;
+        EXPECT_NEAR(start.x, c.offset.x, 1e-4f);
+        EXPECT_NEAR(start.y, c.offset.y, 1e-4f);
+        EXPECT_NEAR(start.z, c.offset.z, 1e-4f);
+        EXPECT_NEAR(player->coins.stream.length, c.length, 1e-3f);
+        EXPECT_EQ(player->coins.stream.fromRocket, c.rocket);
+        player->CreateCoinRings(c.rocket); // the stream under way goes on; no new one
+        EXPECT_EQ(player->coins.streamsStarted, started + 1);
+        ClearTrack();
+    }
+}
+
 TEST(RunnerRings, ARingIsCollectedOnlyInItsOwnLane) {
     struct Case {
         eng::Vec3 runner, ring;

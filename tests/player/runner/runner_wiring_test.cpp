@@ -310,6 +310,7 @@ TEST_F(WiredRunnerTest, TheBlastDoorShootsTheDoorOpenWithTheGunAndBreaksTheCells
     ZRObstacleDefinition door, crate;
     door.SetType(ZRObstacleType::SMASHABLE_DOOR);
     crate.SetType(ZRObstacleType::SMASHABLE_AMMO);
+    door.PositionNodes = {{0, 0, 36}}; // ahead in the runner's lane, where it jumps through
     cell->m_ObstacleList.push_back(std::make_unique<ZRObstacle>(
         pools.CreateObject(MakeAssetReference(eng::AssetRef("door.glb"))), door, *cell));
     cell->m_ObstacleList.push_back(std::make_unique<ZRObstacle>(

@@ -11,6 +11,7 @@
 #include "run/assets/powerup_prefabs.h"
 #include "run/assets/run_asset_tables.h"
 #include "run/assets/tile_prefabs.h"
+#include "run/levels/catalogue_geometry.h"
 #include "run/levels/log_capture.h"
 #include "run/run_world.h"
 #include "run/scenery/clouds.h"
@@ -130,6 +131,18 @@ TEST_F(BuiltTables, EveryEntryTheTablesNeedIsInTheIndexesAndItsFileIsThere) {
     EXPECT_GT(reached.size(), 150u);
     for (const std::string& path : reached)
         EXPECT_TRUE(fs::exists(kAssets / path)) << path;
+}
+
+// The level catalogue's test asks that every kind with a model is used, by its table of kinds:
+// that table holds exactly the kinds some theme has a model for.
+TEST_F(BuiltTables, TheCatalogueKnowsExactlyTheKindsWithAModel) {
+    for (int kind = 0; kind < kObstacleTypeCount; ++kind) {
+        const T type = static_cast<T>(kind);
+        bool modelled = false;
+        for (Theme theme : kThemes)
+            modelled = modelled || obstacles->CreateMeshForObstacleType(type, theme) != nullptr;
+        EXPECT_EQ(catalogue::GeometryOf(type).has_value(), modelled) << eng::EnumName(type);
+    }
 }
 
 // Kinds and themes against the slot whose model they take.

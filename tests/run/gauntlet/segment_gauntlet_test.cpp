@@ -38,20 +38,10 @@ const std::filesystem::path kLevels = FQ_CONTENT_LEVELS;
 enum class Pace { Slowest, Fastest };
 
 // Failures known today, as "<theme>/<pace>/<segment>"; kWhy says why (the bot's play, as far as
-// it is understood).
-const std::set<std::string> kKnownFailures = {
-    "Suburb/fastest/SUB-LORRY-ROOFTOPS",
-    "Tutorial/slowest/TUTORIAL-LESSONS",
-};
+// it is understood). None at present.
+const std::set<std::string> kKnownFailures = {};
 // Why the bot fails them, by segment.
-constexpr const char* kRoof = "at the fastest speed the runner meets the front of the lorry below its roof "
-                              "after the ramp: not yet understood";
-constexpr const char* kLessons =
-    "the lessons wait for their gestures, and the switch lesson's switch is missed";
-const std::map<std::string, std::string> kWhy = {
-    {"SUB-LORRY-ROOFTOPS", kRoof},
-    {"TUTORIAL-LESSONS", kLessons},
-};
+const std::map<std::string, std::string> kWhy = {};
 
 UnpackedLevelData& Level() {
     static UnpackedLevelData level;

@@ -522,28 +522,46 @@ TEST(LevelCatalogue, TheLessonsAndTheWayIntoTheBase) {
     const Catalogue::Listed* entrance = c.Find("BASE-ENTRANCE-TUTORIAL");
     ASSERT_NE(entrance, nullptr);
     EXPECT_TRUE(entrance->themes.count(enCellTheme::ArmyBase));
+
+    // The wall-run lesson takes its swipe to the right from 0.05 of the cell and waits for it at
+    // 0.2; wherever it comes, the runner's side ray (0.85 ahead) must find the wall in the right
+    // lane, or the swipe is a plain lane change and the lessons go on from the wrong lane.
+    const auto wallRun = c.level.tilesDictionary.find("Tutorial Wall Run");
+    ASSERT_NE(wallRun, c.level.tilesDictionary.end());
+    constexpr float kFirstSwipe = 0.05f, kWait = 0.2f, kSideRayAhead = 0.85f;
+    const auto zAt = [](float t) { return -kTileHalf + t * kCell + kSideRayAhead; };
+    bool beside = false;
+    for (ZRObstacleDefinition o : wallRun->second->Obstacles) {
+        const auto g = catalogue::GeometryOf(o.Type());
+        if (!g || (o.Type() != T::CONTAINER_WALLRUN && o.Type() != T::VEHICLE_LONG_WALLRUN) ||
+            std::abs(o.PositionNodes[0].x - 1.5f) >= kLaneHalfWidth)
+            continue;
+        const Span span = SpanOf(o, g->halfDepth);
+        beside = beside || (span.front <= zAt(kFirstSwipe) && span.back >= zAt(kWait));
+    }
+    EXPECT_TRUE(beside) << "no wall-run wall in the right lane from " << zAt(kFirstSwipe) << " to "
+                        << zAt(kWait);
 }
 
 // Every obstacle kind that has a model, and every cell kind, is used; and no two main segments
-// of a theme lay out the same obstacles.
+// of a theme are made of the same obstacles (one pattern shuffled is not a new idea).
 TEST(LevelCatalogue, EveryKindIsUsedAndEverySegmentIsItsOwn) {
     Catalogue& c = Loaded();
     std::set<ZRObstacleType> kinds;
     std::set<enCellType> cells;
     std::map<enCellTheme, std::set<std::string>> layouts;
     for (const auto& l : c.listed) {
-        std::string layout;
+        std::multiset<std::string> made;
         for (const auto& tile : l.segment->Definitions) {
             cells.insert(tile->Type);
             for (ZRObstacleDefinition o : tile->Obstacles) {
                 kinds.insert(o.Type());
-                layout += fmt::format("{}@{:.1f},{:.1f};", o.TypeString(), o.PositionNodes[0].x,
-                                      o.PositionNodes[0].z);
+                made.insert(o.TypeString());
             }
-            layout += "|";
         }
         if (l.segment->subTheme != enCellSubTheme::MainTheme)
             continue;
+        const std::string layout = fmt::format("{}", fmt::join(made, " "));
         for (enCellTheme t : l.themes)
             EXPECT_TRUE(layouts[t].insert(layout).second) << l.segment->Name << " repeats another segment";
     }
@@ -619,6 +637,17 @@ TEST(LevelCatalogue, SwitchesOpenTheirDoorsAndPickUpsAreFair) {
     }
 }
 
+// The lane a junction or a corner is taken from has to be chosen before its cell (swipes do
+// nothing inside it): a move due at the cell's entry.
+std::vector<RequiredMove> TurnsOf(const WFSegment& segment) {
+    std::vector<RequiredMove> turns;
+    for (size_t i = 0; i < segment.Definitions.size(); ++i)
+        if (IsJunction(segment.Definitions[i]->Type))
+            turns.push_back({static_cast<float>(i) * kCell - kTileHalf,
+                             fmt::format("the turn \"{}\"", segment.Definitions[i]->Name)});
+    return turns;
+}
+
 // Half a second between the moves the runner must make, at the fastest speed the segment is
 // drawn at (or runs at, in a portal section), also across the joins with whatever segment comes
 // before or after: each end keeps half of that gap clear. Every obstacle stays inside its tile.
@@ -636,7 +665,10 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
                 EXPECT_LE(span.back, kTileHalf + 0.01f) << tile->Name << " " << o.TypeString();
             }
         const float gap = kMoveGapSeconds * TopSpeed(l) * kCell;
-        const std::vector<RequiredMove> moves = RequiredMoves(s);
+        std::vector<RequiredMove> moves = RequiredMoves(s);
+        for (const RequiredMove& turn : TurnsOf(s))
+            moves.push_back(turn);
+        std::sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
         if (moves.empty())
             continue;
         const float length = static_cast<float>(s.Definitions.size()) * kCell;
@@ -678,6 +710,79 @@ TEST(LevelCatalogue, AJumpLandsBeforeTheNextJumpOrSlide) {
                             << " comes before the landing from the jump at " << centre << " (" << landing
                             << ")";
                     }
+            }
+    }
+}
+
+// The lanes an obstacle stands in (0 left, 1 middle, 2 right): a two-lane one stands between
+// its lanes, a three-lane one across the track.
+std::set<int> LanesOf(ZRObstacleDefinition o) {
+    static const std::set<ZRObstacleType> kAcross = {
+        T::FULL_WIDTH_GENERIC, T::FULL_WIDTH_SUB,           T::ROOF_3_LANE,
+        T::RAILING_FRONT_3,    T::ROOF_STICK_OUT_BIT_3LANE, T::ROOF_STICK_OUT_BIT_3LANE_DOUBLE};
+    if (kAcross.count(o.Type()))
+        return {0, 1, 2};
+    std::set<int> lanes;
+    const float x = o.PositionNodes[0].x;
+    for (int lane = 0; lane < 3; ++lane) {
+        const float centre = 1.5f * static_cast<float>(lane - 1);
+        if (std::abs(x - centre) < kLaneHalfWidth || std::abs(std::abs(x - centre) - 0.75f) < 0.1f)
+            lanes.insert(lane);
+    }
+    return lanes;
+}
+
+// Any hurdle the runner may take, not only those the coins arch over: the next hurdle in its
+// lane comes after the landing (counted from the first one's front, with the whole flight), or
+// a lane beside it is open there to move into while in the air.
+TEST(LevelCatalogue, AJumpTakenAnywhereLeavesAWayOn) {
+    constexpr float kAirSeconds = 2 * 3.84f / 7.38f;
+    Catalogue& c = Loaded();
+    struct Placed {
+        Span span;
+        Move move;
+        std::set<int> lanes;
+        std::string where;
+    };
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        std::vector<Placed> placed;
+        for (size_t i = 0; i < s.Definitions.size(); ++i)
+            for (ZRObstacleDefinition o : s.Definitions[i]->Obstacles) {
+                const auto g = catalogue::GeometryOf(o.Type());
+                if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty())
+                    continue;
+                Span span = SpanOf(o, g->halfDepth);
+                span.front += static_cast<float>(i) * kCell;
+                span.back += static_cast<float>(i) * kCell;
+                placed.push_back({span, g->move, LanesOf(o),
+                                  fmt::format("\"{}\" {} at {:.1f}", s.Definitions[i]->Name, o.TypeString(),
+                                              span.front - static_cast<float>(i) * kCell)});
+            }
+        const float flight = kAirSeconds * TopSpeed(l) * kCell;
+        for (const Placed& first : placed)
+            for (const Placed& next : placed) {
+                if (first.move != Move::Jump || next.move != Move::Jump ||
+                    next.span.front <= first.span.front + 1.0f ||
+                    next.span.front >= first.span.front + flight)
+                    continue;
+                for (int lane : first.lanes) {
+                    if (!next.lanes.count(lane))
+                        continue;
+                    bool open = false;
+                    for (int side : {lane - 1, lane + 1}) {
+                        if (side < 0 || side > 2)
+                            continue;
+                        const bool blocked = std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
+                            return p.lanes.count(side) && p.span.front - 1.0f <= next.span.front &&
+                                   next.span.front <= p.span.back + 1.0f;
+                        });
+                        open = open || !blocked;
+                    }
+                    EXPECT_TRUE(open)
+                        << s.Name << ": " << first.where << " then " << next.where << " in lane " << lane
+                        << ", before the landing at " << TopSpeed(l) << " cells/s";
+                }
             }
     }
 }

@@ -197,6 +197,14 @@ TEST(TileReader, BadValuesNameFileTileAndFieldAndKeepTheRest) {
              EXPECT_EQ(t.Obstacles.at(0).nodeWrapMode, NodeWrapMode::PingPong);
              EXPECT_TRUE(t.Obstacles.at(0).linkedObstacle);
          }},
+        // An empty coin-location array still lets the tile's arcs be laid; no array does not.
+        {R"("CoinLocations":[],"CoinCurveData":[{"JumpType":"RAMP"}])", "",
+         [](const WFTile& t) {
+             EXPECT_TRUE(t.HasCoinLocations);
+             EXPECT_EQ(t.CoinCurves.size(), 1u);
+         }},
+        {R"("CoinCurveData":[{"JumpType":"RAMP"}])", "",
+         [](const WFTile& t) { EXPECT_FALSE(t.HasCoinLocations); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.members);

@@ -1,5 +1,10 @@
+#include "engine/io/assets/node_extras.h"
+#include "run/coins/game_coin_manager.h"
+#include "run/obstacles/zr_breakable_object.h"
 #include "run/obstacles/zr_obstacle.h"
 #include "track_fixture.h"
+
+#include <set>
 
 namespace fq {
 namespace {
@@ -127,6 +132,59 @@ TEST_F(CellContentTest, OnlyOneSingleLanePortalAtATime) {
     stCell& second = Cell(Cells().size() - 1);
     controller->InitializeTileObstacles(second);
     EXPECT_TRUE(second.m_ObstacleList.empty());
+}
+
+TEST_F(CellContentTest, ATileModelUsedAgainShowsItsBreakablePiecesWhole) {
+    eng::Model model;
+    const int top = model.AddNode("Shed");
+    const int piece = model.AddNode("Plank", top);
+    eng::NodeExtras extras;
+    extras.behaviours.push_back({"ZRBreakableObject", R"({"name":"ZRBreakableObject"})"});
+    model.nodes[static_cast<size_t>(piece)].extras = eng::FormatNodeExtras(extras);
+    std::string error;
+    ASSERT_TRUE(eng::WriteGlbFile(model, (root / "models" / "shed.glb").string(), &error)) << error;
+    assets.tile = MakeAssetReference({"models/shed.glb", ""});
+
+    BuildIntoFront({Tile("A", enCellType::Run)});
+    Frame();
+    std::set<ZRBreakableObject*> knocked;
+    for (const auto& cell : Cells()) {
+        ASSERT_EQ(cell->Breakables.size(), 1u);
+        ZRBreakableObject* plank = cell->Breakables[0].Get();
+        ASSERT_NE(plank, nullptr);
+        plank->GetObject().SetLocalPosition({0, 3, 2}); // knocked away
+        knocked.insert(plank);
+    }
+    controller->DestroyAllCells();
+
+    BuildIntoFront({Tile("B", enCellType::Run)});
+    Frame();
+    int reused = 0;
+    for (const auto& cell : Cells())
+        for (const auto& part : cell->Breakables) {
+            ASSERT_NE(part.Get(), nullptr);
+            reused += static_cast<int>(knocked.count(part.Get()));
+            EXPECT_EQ(part->GetObject().LocalPosition(), eng::Vec3(0.0f));
+        }
+    EXPECT_GT(reused, 0) << "the models' copies come back from their pool";
+}
+
+TEST_F(CellContentTest, CoinArcsComeWithACoinLocationArrayEvenAnEmptyOne) {
+    auto& coins = scene->CreateObject("Coins").AddComponent<GameCoinManager>(world);
+    coins.CreateCoins(40);
+    world.coins = &coins;
+    for (bool hasArray : {true, false}) {
+        SCOPED_TRACE(hasArray);
+        auto tile = Tile("Arc", enCellType::Run);
+        tile->HasCoinLocations = hasArray;
+        WFCoinCurveDefinition arc;
+        arc.MinCoins = arc.MaxCoins = 5;
+        tile->CoinCurves = {arc};
+        stCell& cell = BuildIntoFront({tile});
+        Frame();
+        EXPECT_EQ(cell.m_Coins.size(), hasArray ? 5u : 0u);
+        controller->DestroyAllCells();
+    }
 }
 
 } // namespace

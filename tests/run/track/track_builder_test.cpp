@@ -91,6 +91,28 @@ TEST_F(TrackBuilderTest, EarlyJunctionBecomesAStraightWithoutTouchingTheSharedRe
     EXPECT_EQ(junction->CoinLocations.size(), 2u);
 }
 
+TEST_F(TrackBuilderTest, AJunctionMadeAStraightByTheBoostFollowsTheFlightLikeAnyStraight) {
+    Root({});
+    game.PlayerCurrentCell = &Cell(2);
+    runner.PlayerTimer = 0.6f;
+    controller->CreateNewCellsIfNeeded(false); // the cells before the junction have their models
+    stream.TileSpawnList.push_front(Tile("J", enCellType::Junction));
+    controller->CreateNewCellsIfNeeded(true);
+    const size_t at = 4;
+    ASSERT_GT(Cells().size(), at);
+    stCell& junction = Cell(at);
+    ASSERT_EQ(junction.CellType, enCellType::Junction);
+    ASSERT_FALSE(junction.HasInitialized);
+    // The boost and its flight start before the junction comes into the front cells.
+    game.SpawnBoostTiles = game.SpawnFlightTiles = true;
+    game.PlayerCurrentCell = &Cell(1);
+    controller->CreateNewCellsIfNeeded(false);
+    ASSERT_TRUE(junction.HasInitialized);
+    EXPECT_EQ(junction.CellType, enCellType::Run);
+    EXPECT_TRUE(junction.CellSets.empty());
+    EXPECT_EQ(stream.CurrentSubTheme, enCellSubTheme::GliderOrBoost);
+}
+
 TEST_F(TrackBuilderTest, JunctionHoldsTheTrackUntilTheRunnerChoosesThenSplicesThatBranch) {
     Root({});
     // Bring the junction among the front cells so that it gets its model and branches.

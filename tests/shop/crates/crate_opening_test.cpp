@@ -165,6 +165,16 @@ TEST_F(CrateOpeningAppTest, ACrateCutShortByClosingTheGameIsOwedAndPaysExactlyOn
     }
 }
 
+// A damaged save owing billions of crates: the game starts with a hundred owed.
+TEST_F(CrateOpeningAppTest, AHugeSavedCountOfOwedCratesIsCutDown) {
+    Start();
+    SaveData::SetQueuedRareCrates(2147483647);
+    app.reset();
+    Start();
+    EXPECT_EQ(Opening().openingQueue.size(), 100u);
+    EXPECT_EQ(SaveData::QueuedRareCrates(), 100);
+}
+
 } // namespace
 } // namespace fq
 

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "platform/temp_folder.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/supply/menu_mystery_box.h"
@@ -238,6 +239,12 @@ TEST_F(SupplyAppTest, TheMysteryBoxPaysItsPrizeOnceAndABonusMultipliesIt) {
     Menus().DisplayMysteryBoxMenu();
     MenuMysteryBox& box = *Menus().menuMysteryBox.Get();
     ASSERT_TRUE(box.IsPanelShowing());
+    // The box is a 3D model: its body and its lid are drawn by cameras of their own while it shows.
+    for (const eng::Ref<RenderTexCamManager>& camera : {box.mysteryBoxRenderCamera, box.lidRenderCamera}) {
+        ASSERT_TRUE(camera);
+        EXPECT_TRUE(camera->objectInstance.Get());
+        EXPECT_TRUE(camera->GetObject().ActiveSelf());
+    }
     EXPECT_EQ(TextOf(box.jackpotChanceText), "0.01%");
     const int keys = SaveData::DailyTaskKeys(), gems = SaveData::Gems(), coins = SaveData::Coins();
     box.openBoxButton->Click();
@@ -273,6 +280,8 @@ TEST_F(SupplyAppTest, TheMysteryBoxPaysItsPrizeOnceAndABonusMultipliesIt) {
 
     box.tapToContinueButton->Click();
     EXPECT_FALSE(box.IsPanelShowing());
+    for (const eng::Ref<RenderTexCamManager>& camera : {box.mysteryBoxRenderCamera, box.lidRenderCamera})
+        EXPECT_FALSE(camera->GetObject().ActiveSelf()) << "a hidden box draws nothing";
 }
 
 TEST_F(SupplyAppTest, TheShopsInfoButtonsShowTheCrateOddsWithoutTheHub) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace fq {
 namespace {
@@ -175,6 +176,20 @@ TEST_F(RemoteConfigFixture, SpeedDocumentWithoutQuotesReadsAsTheQuotedDefault) {
     Fetch({{"LobbyInvite", "{enabled: true}"}});
     EXPECT_EQ(config.LobbyInviteEventType(), GameData::EventTypeEnum::None);
     EXPECT_FLOAT_EQ(config.LobbyInviteSecondsBetween(), 500.0f); // missing member: the default's
+}
+
+// A runner at zero or below goes nowhere or backwards, one at 1e30 off the track and the score.
+TEST_F(RemoteConfigFixture, SpeedsNoRunnerCanRunAtGiveTheDefaults) {
+    const std::tuple<const char*, float, float> cases[] = {
+        {"{starting:0.5,max:-1}", 0.5f, 0.8f},  {"{starting:-1,max:0.9}", 0.4f, 0.9f},
+        {"{starting:0,max:0}", 0.4f, 0.8f},     {"{starting:1e30,max:1e30}", 0.4f, 0.8f},
+        {"{starting:0.7,max:0.5}", 0.7f, 0.7f}, {"{starting:8,max:8}", 8.0f, 8.0f},
+    };
+    for (const auto& [text, starting, max] : cases) {
+        Fetch({{"SpeedIncrease", text}});
+        EXPECT_FLOAT_EQ(config.SpeedIncreaseStartingSpeed(), starting) << text;
+        EXPECT_FLOAT_EQ(config.SpeedIncreaseMaxSpeed(), max) << text;
+    }
 }
 
 TEST_F(RemoteConfigFixture, StepsRefreshOnlyAfterTheDocumentIsReadAgain) {

@@ -1,10 +1,11 @@
 #include "engine/ui/imgui/gui_items.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <iterator>
 
 namespace eng::gui {
 
@@ -19,11 +20,14 @@ ItemFrames& Frames() {
     return frames;
 }
 
-// One stretch of ImGui's text log, written to memory; ImGui closes it at the end of a window.
+// One stretch of ImGui's text log, gathered row by row; ImGui closes it at the end of a window.
+// The log writes every run of text with its own call (the stream is unbuffered), and marks the
+// controls with calls of their own: "[" and "]" around a button, "{" and "}" around a field or a
+// drop-down's choice, "[x]" or "[ ]" before a tick box. Those marks are not shown, so they are
+// left out; each other run is one piece of its row.
 struct LogStream {
-    char* text = nullptr;
-    size_t size = 0;
-    std::vector<std::string> before; // lines noted before the log started
+    std::vector<std::vector<std::string>> rows; // pieces of each row, in order
+    std::vector<std::string> before;            // lines noted before the log started
 };
 struct TextCapture {
     ImGuiContext* context = nullptr; // capturing in this context; none outside the layer's frame
@@ -34,31 +38,60 @@ TextCapture& Capture() {
     return capture;
 }
 
+bool IsControlMark(std::string_view piece) {
+    static constexpr std::string_view kMarks[] = {"[", "]", "{", "}", "[x]", "[ ]", "[~]", "(x)", "( )", ">"};
+    return std::find(std::begin(kMarks), std::end(kMarks), piece) != std::end(kMarks);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// One call of the log: a line break starts a new row.
+void TakeRun(LogStream& stream, std::string_view run) {
+    bool first = true;
+    for (size_t start = 0; start <= run.size();) {
+        size_t end = run.find('\n', start);
+        if (end == std::string_view::npos)
+            end = run.size();
+        if (!first || stream.rows.empty())
+            stream.rows.emplace_back();
+        const std::string_view piece = Trimmed(run.substr(start, end - start));
+        if (!piece.empty() && !IsControlMark(piece))
+            stream.rows.back().emplace_back(piece);
+        first = false;
+        start = end + 1;
+    }
+}
+
+ssize_t WriteRun(void* cookie, const char* text, size_t size) {
+    TakeRun(*static_cast<LogStream*>(cookie), std::string_view(text, size));
+    return static_cast<ssize_t>(size);
+}
+
 void SplitInto(std::string_view text, std::vector<std::string>& lines) {
-    size_t start = 0;
-    while (start <= text.size()) {
+    for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(" \t\r");
-        if (first != std::string_view::npos) {
-            std::string_view shown = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-            // The log marks buttons as "[ label ]" and fields as "{ text }": only what shows, with
-            // a wide gap between items side by side ("[ Cancel ] [ Select ]").
-            if (shown.size() >= 2 && (shown.substr(0, 2) == "[ " || shown.substr(0, 2) == "{ "))
-                shown.remove_prefix(2);
-            if (shown.size() >= 2 &&
-                (shown.substr(shown.size() - 2) == " ]" || shown.substr(shown.size() - 2) == " }"))
-                shown.remove_suffix(2);
-            std::string out(shown);
-            for (const char* joint : {" ] [ ", " } { ", " ] { ", " } [ ", " ] ", " } "})
-                for (size_t at = out.find(joint); at != std::string::npos; at = out.find(joint, at))
-                    out.replace(at, std::string_view(joint).size(), "   ");
-            if (!out.empty())
-                lines.push_back(std::move(out));
-        }
+        if (const std::string_view line = Trimmed(text.substr(start, end - start)); !line.empty())
+            lines.emplace_back(line);
         start = end + 1;
+    }
+}
+
+// Items side by side on one row are joined by a wide gap ("Cancel   Select").
+void JoinRows(const LogStream& stream, std::vector<std::string>& lines) {
+    for (const std::vector<std::string>& row : stream.rows) {
+        if (row.empty())
+            continue;
+        std::string line = row.front();
+        for (size_t i = 1; i < row.size(); ++i)
+            line += "   " + row[i];
+        lines.push_back(std::move(line));
     }
 }
 
@@ -72,9 +105,13 @@ void ResumeTextLog(std::string_view shownLabel) {
     LogStream& stream = capture.streams.emplace_back();
     if (!shownLabel.empty())
         SplitInto(shownLabel, stream.before);
-    FILE* file = open_memstream(&stream.text, &stream.size);
+    cookie_io_functions_t calls{};
+    calls.write = WriteRun;
+    FILE* file = fopencookie(&stream, "w", calls);
     if (!file)
         return;
+    // Unbuffered, so that each run of the log reaches WriteRun by itself.
+    setvbuf(file, nullptr, _IONBF, 0);
     ImGui::LogBegin(ImGuiLogType_File, -1);
     context->LogFile = file;
 }
@@ -91,9 +128,7 @@ std::vector<std::string> EndTextCapture() {
     std::vector<std::string> lines;
     for (LogStream& stream : capture.streams) {
         lines.insert(lines.end(), stream.before.begin(), stream.before.end());
-        if (stream.text)
-            SplitInto(std::string_view(stream.text, stream.size), lines);
-        std::free(stream.text);
+        JoinRows(stream, lines);
     }
     capture.streams.clear();
     capture.context = nullptr;

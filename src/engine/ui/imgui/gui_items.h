@@ -30,8 +30,9 @@ const std::vector<GuiItem>& ItemsLastFrame();
 // that takes the pointer; empty over none.
 std::string WindowAt(Vec2 point);
 
-// The lines of text the interface showed in the last finished frame, top to bottom per window
-// (items on one row joined by blanks).
+// The lines of text the interface showed in the last finished frame, top to bottom per window:
+// labels, button texts, field contents and drop-down choices, items on one row joined by three
+// blanks; nothing that does not show (no marks around controls, no tick-box states).
 const std::vector<std::string>& TextsLastFrame();
 
 // The label as shown: `label` without its "##id" part.

@@ -64,6 +64,8 @@ ImGuiLayer::ImGuiLayer(Renderer& renderer, ImGuiLayerSettings settings)
     io.IniFilename = nullptr; // the editor lays its panels out itself
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    // A window with a title bar moves by it alone; a press on its body is for its controls.
+    io.ConfigWindowsMoveFromTitleBarOnly = true;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     for (size_t i = 0; i < kKeySlots.size(); ++i)
         io.KeyMap[kKeySlots[i].key] = static_cast<int>(i);

@@ -21,6 +21,8 @@ namespace {
 struct Panel final : Behaviour {
     int presses = 0;
     std::string text;
+    std::string speed = "12";
+    bool locked = true;
     int touchesSeen = 0;
     int keysSeen = 0;
     void Update() override {
@@ -38,6 +40,18 @@ struct Panel final : Behaviour {
         ImGui::TextUnformatted("A line of text");
         ImGui::InputText("##field", &text);
         gui::NoteLastItem("Field");
+        // A row of controls as the editor draws them: a label, then its field, button or box.
+        ImGui::TextUnformatted("Speed:");
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(40.0f);
+        ImGui::InputText("##speed", &speed);
+        ImGui::SameLine();
+        ImGui::Button("Apply");
+        ImGui::SameLine();
+        ImGui::Checkbox("Locked", &locked);
+        if (ImGui::BeginCombo("##theme", "Suburb"))
+            ImGui::EndCombo();
+        ImGui::TextUnformatted("Min[0.400] / {x}");
         ImGui::End();
     }
 };
@@ -80,6 +94,13 @@ TEST_F(GuiFixture, ItemsAndTextsOfTheLastFrameAreRecordedWithoutTheirIds) {
     const std::vector<std::string>& texts = gui::TextsLastFrame();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "A line of text"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Press me"), texts.end());
+}
+
+TEST_F(GuiFixture, TextsHoldWhatTheControlsShowWithoutTheLogsMarks) {
+    const std::vector<std::string>& texts = gui::TextsLastFrame();
+    for (const char* line : {"Speed:   12   Apply   Locked", "Suburb", "Min[0.400] / {x}"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end())
+            << line << " in " << ::testing::PrintToString(texts);
 }
 
 TEST_F(GuiFixture, ThePanelIsWhatAPressOnItsItemsReaches) {
