@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace fq {
 
@@ -112,6 +114,15 @@ const LocalStorePrice* LocalStore::PriceFor(const std::string& storeId) {
 
 LocalStore::LocalStore(LocalStoreSettings settings) : settings_(std::move(settings)) {
     Load();
+    if (series_.empty()) {
+        // A new file (or one set aside) starts a new series, so its transactions never take the
+        // ids of an earlier file's, which the game may remember as granted.
+        std::random_device device;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const auto ms = static_cast<unsigned long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+        series_ = fmt::format("{:x}{:08x}", ms, device());
+    }
 }
 
 void LocalStore::Load() {
@@ -142,6 +153,8 @@ void LocalStore::Load() {
                     Open{entry["transaction"].get<std::string>(), entry["product"].get<std::string>()});
     if (const auto it = json.find("next"); it != json.end() && it->is_number_unsigned())
         nextTransaction_ = std::max<unsigned long long>(1, it->get<unsigned long long>());
+    if (const auto it = json.find("series"); it != json.end() && it->is_string() && !it->empty())
+        series_ = it->get<std::string>();
 }
 
 void LocalStore::Store() const {
@@ -150,7 +163,8 @@ void LocalStore::Store() const {
     nlohmann::json open = nlohmann::json::array();
     for (const Open& o : open_)
         open.push_back({{"transaction", o.transactionId}, {"product", o.productId}});
-    const nlohmann::json json{{"receipts", receipts_}, {"open", open}, {"next", nextTransaction_}};
+    const nlohmann::json json{
+        {"receipts", receipts_}, {"open", open}, {"next", nextTransaction_}, {"series", series_}};
     if (settings_.file.has_parent_path())
         eng::EnsureDirectory(settings_.file.parent_path());
     const eng::FileStatus status = eng::WriteFileAtomically(settings_.file, json.dump(1));
@@ -250,7 +264,7 @@ void LocalStore::Complete(const std::string& productId) {
     StoreProduct* product = Find(productId);
     if (product == nullptr)
         return;
-    Open open{fmt::format("LOCAL.{:06d}", nextTransaction_++), product->definitionId};
+    Open open{fmt::format("LOCAL.{}.{:06d}", series_, nextTransaction_++), product->definitionId};
     receipts_[product->storeSpecificId] = open.transactionId;
     product->hasReceipt = true;
     product->transactionId = open.transactionId;

@@ -14,7 +14,8 @@
 // stays open until the listener answers it complete or closes it with ConfirmPendingPurchase.
 // Open transactions and receipts are kept in one small file in the data folder, so a purchase
 // that was not closed before the game ended is handed over again after the next initialisation,
-// and a restore finds every receipt after a restart.
+// and a restore finds every receipt after a restart. Transaction ids are unique to the device:
+// a file started afresh (the old one lost or set aside) numbers its own series.
 
 #include <filesystem>
 #include <functional>
@@ -194,6 +195,7 @@ private:
     std::vector<Open> open_;                                // handed over, not closed
     std::map<std::string, std::string> receipts_;           // store id -> transaction id
     unsigned long long nextTransaction_ = 1;
+    std::string series_; // names this file's transactions apart from any earlier file's
 };
 
 } // namespace fq

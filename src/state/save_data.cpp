@@ -277,6 +277,13 @@ std::string SaveData::UnopenedCrateGetValue(SupplyDropCrateRarity rarity, int in
     return list->Value()[static_cast<size_t>(index)];
 }
 
+std::vector<int>& SaveData::OwedRewards() {
+    return Slots().owedRewards.Value();
+}
+void SaveData::OwedRewardsUpdate() {
+    Slots().owedRewards.Save();
+}
+
 void SaveData::DealClaimedAmountUpdate() {
     Slots().dealClaimedAmount.Save();
 }

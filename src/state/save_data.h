@@ -114,6 +114,11 @@ public:
     static void SetQueuedEpicCrates(int value);
     static int QueuedLegendaryCrates();
     static void SetQueuedLegendaryCrates(int value);
+    // Rewards taken for (gems spent, a gift marked claimed) whose reveal has not paid them yet:
+    // five numbers each (the note's number, reward kind, item id or -1, amount, how coins
+    // count). Changed in place and stored with OwedRewardsUpdate.
+    static std::vector<int>& OwedRewards();
+    static void OwedRewardsUpdate();
 
     // The unopened crates of one rarity; a value outside the rarities does nothing, counts 0
     // and reads " ".

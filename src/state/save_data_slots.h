@@ -91,6 +91,7 @@ struct SaveSlots {
     SaveData::WFSaveInt queuedRareCrates{"QueuedRareCrates", 0};
     SaveData::WFSaveInt queuedEpicCrates{"QueuedEpicCrates", 0};
     SaveData::WFSaveInt queuedLegendaryCrates{"QueuedLegendaryCrates", 0};
+    SaveData::WFSaveList<int> owedRewards{"OwedRewards"};
     SecretValue velmontAccessToken;
     SaveData::WFSaveInt exoTokens{"ExoTokens", 0};
     SaveData::WFSaveInt superBoost{"SuperBoost", 0};

@@ -27,6 +27,7 @@
 #include "services/utility/wf_utility.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/crate_animators.h"
+#include "shop/crates/owed_rewards.h"
 #include "state/progress_kinds.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -139,6 +140,9 @@ void MenuSupplyDropOpening::RestoreClosedRequests() {
     // No game leaves more than a few crates owed: a larger count is a damaged save, and is cut
     // down rather than queued crate by crate.
     constexpr int kMostOwedCrates = 100;
+    // Deal cards and gifts whose reveal the close cut short are paid now, without a reveal.
+    if (world)
+        PayRewardsOwed(world->weapons, world->hoverboards, world->characters, world->xp);
     for (const auto& [rarity, reason] : kinds) {
         int owed = QueuedCrates(rarity);
         if (owed > kMostOwedCrates) {

@@ -8,7 +8,8 @@
 // Every request is counted per rarity in the saved values until its rewards are credited, so
 // that a crate still waiting, or one being smashed or revealed when the game closed, is opened
 // again after the next start. The count falls in the same step that credits the rewards, and
-// both are written to disk at once: a crate pays once.
+// both are written to disk at once: a crate pays once. The rewards owed by a deal or a gift
+// whose reveal was cut short (owed_rewards.h) are paid at the same restore.
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"

@@ -344,10 +344,14 @@ public:
 private:
     void Bind(const eng::Ref<eng::ui::Button>& button, std::function<void()> handler);
     void OnFreeDealVideoWatched();
-    // Pays the gift's card, then redraws the deal cards.
-    void PayFreeDeal(const RewardCard& card);
-    // Shows one card in the card reveal and pays it when the reveal ends.
-    static void RevealThenPay(const RewardCard& card, std::function<void()> pay);
+    // Redraws every deal card with its purchases today (after a gift has been paid).
+    void RedrawDealCards();
+    // Shows `shown` in the card reveal and pays `paid` when the reveal ends, then runs
+    // `afterPaid`. From this call on `paid` is owed (owed_rewards.h): noted and flushed together
+    // with what was taken for it, so that a game closed during the reveal pays it at the next
+    // start instead.
+    static void RevealThenPay(const RewardCard& shown, const RewardCard& paid, CoinsPaid coins, XPData* xp,
+                              const std::string& xpReason, std::function<void()> afterPaid);
     void FreeCoinsOnWatched();
     void FreeCoinsDoubleUpOnWatched();
     void RefreshShopBanners();

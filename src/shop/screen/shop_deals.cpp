@@ -15,6 +15,7 @@
 #include "services/platform/wf_firebase.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/menu_supply_drop_opening.h"
+#include "shop/crates/owed_rewards.h"
 #include "shop/screen/menu_shop.h"
 #include "state/game_constants.h"
 #include "state/items/character_data.h"
@@ -322,13 +323,11 @@ void MenuShop::DealCard::AddTokens(std::function<void()> onFinished) {
         card.rewardType = SupplyDropRewardType::Gun;
         card.rewardWeaponData = weaponData;
     }
-    // The tokens are paid once the reveal has shown them.
-    auto pay = [item, tokens = tokensPerPurchase, onFinished = std::move(onFinished)] {
-        item->SetTokens(item->Tokens() + tokens);
-        if (onFinished)
-            onFinished();
-    };
-    RevealThenPay(card, std::move(pay));
+    // The card's tokens are paid once the reveal has shown them; the reveal shows the item's
+    // own amount.
+    RewardCard paid = card;
+    paid.rewardAmount = tokensPerPurchase;
+    RevealThenPay(card, paid, CoinsPaid::Added, nullptr, "Daily Deal", std::move(onFinished));
 }
 
 // --- the day ---
@@ -632,20 +631,27 @@ void MenuShop::ClaimFreeDeal() {
         card.rewardType = SupplyDropRewardType::Coins;
         break;
     }
-    RevealThenPay(card, [this, card] { PayFreeDeal(card); });
+    RevealThenPay(card, card, CoinsPaid::Added, world ? world->xp : nullptr, "Daily Deal",
+                  [this] { RedrawDealCards(); });
 }
 
-void MenuShop::RevealThenPay(const RewardCard& card, std::function<void()> pay) {
+void MenuShop::RevealThenPay(const RewardCard& shown, const RewardCard& paid, CoinsPaid coins, XPData* xp,
+                             const std::string& xpReason, std::function<void()> afterPaid) {
+    const int ticket = OweRewardCard(paid, coins);
+    auto pay = [ticket, paid, xp, xpReason, afterPaid = std::move(afterPaid)] {
+        PayOwedRewardCard(ticket, paid, xp, xpReason);
+        if (afterPaid)
+            afterPaid();
+    };
     if (CardRevealManager* reveal = CardRevealManager::Instance) {
-        reveal->SetUp(true, std::move(pay), {card});
+        reveal->SetUp(true, std::move(pay), {shown});
         reveal->Show();
     } else {
         pay(); // no reveal in this scene: the reward is still paid
     }
 }
 
-void MenuShop::PayFreeDeal(const RewardCard& card) {
-    PayRewardCard(card, world ? world->xp : nullptr, "Daily Deal", CoinsPaid::Added);
+void MenuShop::RedrawDealCards() {
     std::vector<int>& counts = DealCounts();
     for (int i = 0; i < kDealCardCount; ++i)
         dealCards[static_cast<size_t>(i)].UpdateData(counts[static_cast<size_t>(i)]);

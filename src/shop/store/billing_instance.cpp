@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/key_value_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -9,7 +10,9 @@
 #include "shop/store/iap_data.h"
 #include "state/game_constants.h"
 #include "state/game_data.h"
+#include "state/save_wrappers.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace fq {
@@ -19,6 +22,41 @@ namespace {
 BillingServices& Services() {
     static BillingServices services;
     return services;
+}
+
+// The transactions granted on this device, oldest first, kept with the saved values so that
+// each is written in the same flush as its grant. Only a transaction the store has not yet
+// heard closed can come back, and there are never more than a few of those: the oldest ids
+// beyond the last kGrantedKept are dropped.
+constexpr std::string_view kGrantedKey = "GrantedTransactions";
+constexpr size_t kGrantedKept = 64;
+
+std::vector<std::string> SavedGrants() {
+    std::vector<std::string> ids;
+    const eng::KeyValueStore* store = save::Store();
+    const std::string text = store != nullptr ? store->GetString(kGrantedKey) : std::string();
+    if (text.empty())
+        return ids;
+    for (std::string_view id : save::SplitSaved(text))
+        if (!id.empty())
+            ids.emplace_back(id);
+    return ids;
+}
+
+void SaveGrant(const std::string& transactionId) {
+    eng::KeyValueStore* store = save::Store();
+    if (store == nullptr)
+        return;
+    std::vector<std::string> ids = SavedGrants();
+    ids.push_back(transactionId);
+    const size_t drop = ids.size() > kGrantedKept ? ids.size() - kGrantedKept : 0;
+    std::string text;
+    for (size_t i = drop; i < ids.size(); ++i) {
+        if (!text.empty())
+            text += ',';
+        text += ids[i];
+    }
+    store->SetString(kGrantedKey, text);
 }
 
 } // namespace
@@ -267,14 +305,23 @@ StoreProcessingResult BillingInstance::ProcessPurchase(const StorePurchaseEvent&
     eng::Log::Info("WFBillingManager:: ProcessPurchase: PASS. Product: '" + id + "'");
     // A transaction pays once: the store may hand one over again (after a restart, before it
     // heard it closed); then it is only closed.
-    if (!purchase.transactionId.empty() && !granted_.insert(purchase.transactionId).second) {
-        eng::Log::Info("WFBillingManager:: ProcessPurchase: transaction '" + purchase.transactionId +
-                       "' was granted already");
-        return StoreProcessingResult::Complete;
+    const std::string& transaction = purchase.transactionId;
+    if (!transaction.empty()) {
+        const std::vector<std::string> saved = SavedGrants();
+        if (granted_.count(transaction) > 0 ||
+            std::find(saved.begin(), saved.end(), transaction) != saved.end()) {
+            eng::Log::Info("WFBillingManager:: ProcessPurchase: transaction '" + transaction +
+                           "' was granted already");
+            return StoreProcessingResult::Complete;
+        }
+        granted_.insert(transaction);
     }
     iap->Purchase();
-    // The grant is on disk before the transaction is closed: a game that ends between the two
-    // is handed the purchase again rather than losing it.
+    if (!transaction.empty())
+        SaveGrant(transaction);
+    // The grant and the note that it was made reach the disk together, before the transaction
+    // is closed: a game that ends before that flush is handed the purchase again and grants it,
+    // one that ends after it is handed it again and only closes it.
     if (Services().saveProgress)
         Services().saveProgress();
     // The grant has run: close the transaction with the store.

@@ -99,7 +99,7 @@ private:
     bool waitingToInitialise = false;
     eng::RoutineHandle networkWait_;
     eng::RoutineHandle blockerRelease_;
-    std::set<std::string> granted_; // transactions granted in this process
+    std::set<std::string> granted_; // transactions granted in this process (also saved)
 
     static inline BillingInstance* _instance = nullptr;
 };

@@ -281,24 +281,26 @@ const std::vector<std::vector<std::string>>& WFRemoteConfigData::SpecialOfferDat
     if (specialOfferData_)
         return *specialOfferData_;
     constexpr auto kType = RemoteConfigType::SpecialOfferData;
-    // Days split at ",", each day's configuration ids at ":"; an empty id makes the list malformed.
-    auto read = [](std::string_view text) -> std::optional<std::vector<std::vector<std::string>>> {
+    // Days split at ",", each day's group ids at ":". A blank id is kept as it was sent: the shop
+    // gives that pack, or that day, its default pack, and every other day stays as sent. Only a
+    // value that is blank as a whole names no day at all and gives the default rotation.
+    auto read = [](std::string_view text) {
         std::vector<std::vector<std::string>> days;
         for (std::string_view day : Split(text, ',')) {
             std::vector<std::string> ids;
-            for (std::string_view id : Split(day, ':')) {
-                if (id.find_first_not_of(" \t") == std::string_view::npos)
-                    return std::nullopt;
+            for (std::string_view id : Split(day, ':'))
                 ids.emplace_back(id);
-            }
             days.push_back(std::move(ids));
         }
         return days;
     };
-    auto days = read(GetValue(kType).stringValue);
-    if (!days) {
-        eng::Log::Warning("WFRemoteConfigData:: SpecialOfferData has an empty id, using the default");
+    const std::string sent = GetValue(kType).stringValue;
+    std::vector<std::vector<std::string>> days;
+    if (sent.find_first_not_of(" \t") == std::string::npos) {
+        eng::Log::Warning("WFRemoteConfigData:: SpecialOfferData is blank, using the default");
         days = read(DefaultText(kType));
+    } else {
+        days = read(sent);
     }
     specialOfferData_ = std::move(days);
     return *specialOfferData_;

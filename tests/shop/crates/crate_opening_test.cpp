@@ -1,6 +1,7 @@
 // The crate opening in the whole game, headless: two stacked crates open last-pushed first, each
 // with its own roll; a crate whose smash or reveal is cut short by closing the game is owed at
-// the next start and pays exactly once; the continue button pressed twice pays once.
+// the next start and pays exactly once, and so does a deal or gift whose reveal is cut short; the
+// continue button pressed twice pays once.
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/temp_folder.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/menu_supply_drop_opening.h"
+#include "shop/screen/menu_shop.h"
 #include "state/items/hoverboard_data.h"
 #include "state/save_data.h"
 
@@ -161,6 +163,51 @@ TEST_F(CrateOpeningAppTest, ACrateCutShortByClosingTheGameIsOwedAndPaysExactlyOn
         EXPECT_EQ(SaveData::QueuedEpicCrates(), 0);
         EXPECT_TRUE(Opening().openingQueue.empty());
         app.reset();
+        std::filesystem::remove_all(folder.path / "data");
+    }
+}
+
+// A deal card bought, or the free gift claimed, and the game closed while the reveal shows it:
+// the gems spent or the gift's claim stay, and the reward is paid once, at the next start.
+TEST_F(CrateOpeningAppTest, ADealOrGiftCutShortByClosingTheGameIsPaidOnceAtTheNextStart) {
+    for (bool gift : {false, true}) {
+        SCOPED_TRACE(gift ? "the free gift" : "a deal card");
+        Start();
+        MenuShop* shop = ScreenOf(Manager().menuShop);
+        ASSERT_NE(shop, nullptr);
+        Manager().DisplayShopMenu(ShopNavigation::NEITHER, "Test");
+        Step(0.2f);
+        SaveData::SetGems(1000);
+        MenuShop::DealCard& card = shop->dealCards.back(); // the character card: always an item
+        ASSERT_NE(card.Item(), nullptr);
+        const int characterId = card.Item()->ItemId();
+        const int tokens = card.Item()->Tokens();
+        const int price = card.GemCost();
+        const int bought = card.tokensPerPurchase;
+        if (gift) {
+            shop->todaysData = {5, MenuShop::FreeDealTypes::Gems};
+            shop->freeDealFreeButton->Click();
+        } else {
+            card.buyButton->Click();
+        }
+        Step(0.5f);
+        ASSERT_TRUE(Reveal().Showing());
+        app.reset(); // the game closes during the reveal
+
+        const int gems = gift ? 1005 : 1000 - price;
+        const int paidTokens = tokens + (gift ? 0 : bought);
+        for (int restart = 0; restart < 2; ++restart) {
+            SCOPED_TRACE(restart == 0 ? "the next start" : "one start later");
+            Start();
+            EXPECT_EQ(SaveData::Gems(), gems);
+            EXPECT_EQ(app->Services().Characters().GetDataForID(characterId)->Tokens(), paidTokens);
+            if (gift)
+                EXPECT_TRUE(SaveData::ClaimedDailyDealFree());
+            else
+                EXPECT_EQ(SaveData::DealClaimedAmount().back(), 1);
+            EXPECT_TRUE(SaveData::OwedRewards().empty());
+            app.reset();
+        }
         std::filesystem::remove_all(folder.path / "data");
     }
 }

@@ -237,6 +237,37 @@ TEST_F(ShopScreenTest, UnknownGroupsAndAnOutOfRangeDayGiveTheDefaults) {
     EXPECT_EQ(shop->smallConsumablePackTwo.offerData->iapID, "fqy.tier1.multi2");
 }
 
+TEST_F(ShopScreenTest, AnEmptyDayGivesItsDefaultPackAndTheOtherDaysStayAsSent) {
+    remoteValues.fetched = true;
+    remoteValues.values["SpecialOfferData"] = "9:10,,11:12:13";
+    MenuShop::EnableSpecialOfferChecks = true;
+    Build();
+    struct Day {
+        const char* large;
+        const char* smallOne; // null: no small packs
+        const char* smallTwo;
+    };
+    const Day days[] = {{"fqy.tier3.multi2", nullptr, nullptr},
+                        {"fqy.tier3.multi3", nullptr, nullptr}, // the empty day: the default pack
+                        {"fqy.tier3.multi4", "fqy.tier3.multi5", "fqy.tier4.multi2"},
+                        {"fqy.tier3.multi2", nullptr, nullptr}};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            MoveClock(24 * 3600.0);
+            shop->CheckSpecialOfferRefresh(false);
+        }
+        const Day& d = days[i];
+        EXPECT_EQ(SaveData::SpecialOfferDayIndex(), i % 3);
+        ASSERT_TRUE(Showing(shop->specialOfferLargeConsumableHolder)) << "day " << i;
+        EXPECT_EQ(shop->largeConsumablePack.offerData->iapID, d.large) << "day " << i;
+        EXPECT_EQ(Showing(shop->specialOfferSmallConsumableHolder), d.smallOne != nullptr) << "day " << i;
+        if (d.smallOne) {
+            EXPECT_EQ(shop->smallConsumablePackOne.offerData->iapID, d.smallOne);
+            EXPECT_EQ(shop->smallConsumablePackTwo.offerData->iapID, d.smallTwo);
+        }
+    }
+}
+
 TEST_F(ShopScreenTest, UnlockPackLightsAsManyStarsAsTheRating) {
     Build();
     MenuShop::UnlockPack& pack = shop->itemUnlockPack;

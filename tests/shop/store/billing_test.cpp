@@ -5,8 +5,13 @@
 #include "shop/store/iap_type.h"
 #include "shop/store/store_fixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
 
 namespace fq {
 namespace {
@@ -198,6 +203,91 @@ TEST_F(BillingTest, RestoreGrantsReceiptsWithoutAMarkerByIdAndSurvivesARestart) 
     EXPECT_EQ(SaveData::Gems(), 0);
     EXPECT_TRUE(Product("Coins 3").HasBeenPurchased());
     EXPECT_FALSE(game.PurchasingProduct);
+}
+
+// The game killed while a purchase is between its grant and its close: after the restart the
+// store hands the purchase over again. Killed once the grant had reached the disk, it is only
+// closed; killed before that, it is granted then. Either way it pays exactly once.
+TEST_F(BillingTest, AKillBetweenGrantAndCloseNeverPaysTwiceNorLosesThePurchase) {
+    using Values = std::unordered_map<std::string, eng::StoredValue>;
+    auto restore = [](const Values& values) {
+        Prefs().DeleteAll();
+        for (const auto& [key, value] : values)
+            std::visit(
+                [&key](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>)
+                        Prefs().SetInt(key, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        Prefs().SetFloat(key, v);
+                    else
+                        Prefs().SetString(key, v);
+                },
+                value);
+        SaveData::ResetWFSaveClasses();
+    };
+    auto readFile = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (bool grantFlushed : {true, false}) {
+        SCOPED_TRACE(grantFlushed ? "killed after the grant was saved" : "killed before the grant was saved");
+        SaveData::DeleteAllData();
+        std::filesystem::remove(folder.path / "store.json");
+        OpenStore();
+        Initialise();
+        SaveData::SetCoins(100);
+        Values prefsOnDisk = Prefs().Values(); // the last flush before the purchase
+        std::string storeOnDisk;
+        onSave = [&] {
+            // The game dies in this flush, or just after it, before the close.
+            if (grantFlushed)
+                prefsOnDisk = Prefs().Values();
+            storeOnDisk = readFile(folder.path / "store.json");
+        };
+        store->SetAnswer(StoreAnswer::Buy);
+        BillingInstance::RequestPurchase(Product("Coins 1"));
+        Frames(0.1f);
+        onSave = nullptr;
+        ASSERT_EQ(SaveData::Coins(), 3100);
+        ASSERT_TRUE(store->OpenTransactions().empty());
+
+        // The restart: the saved values and the store's file as they were at the kill.
+        restore(prefsOnDisk);
+        {
+            std::ofstream out(folder.path / "store.json", std::ios::binary | std::ios::trunc);
+            out << storeOnDisk;
+        }
+        OpenStore();
+        ASSERT_EQ(store->OpenTransactions().size(), 1u) << "the purchase was never closed";
+        EXPECT_EQ(SaveData::Coins(), grantFlushed ? 3100 : 100);
+        Initialise();
+        EXPECT_EQ(SaveData::Coins(), 3100) << "paid exactly once";
+        EXPECT_TRUE(store->OpenTransactions().empty()) << "handed over again, it is closed";
+
+        // A further restart hands nothing over and pays nothing.
+        OpenStore();
+        Initialise();
+        EXPECT_EQ(SaveData::Coins(), 3100);
+    }
+}
+
+// The store's file lost while the saved values stay: its new transactions are not taken for
+// ones granted before.
+TEST_F(BillingTest, AStoreFileStartedAfreshStillGrantsItsPurchases) {
+    Initialise();
+    store->SetAnswer(StoreAnswer::Buy);
+    SaveData::SetCoins(0);
+    BillingInstance::RequestPurchase(Product("Coins 1"));
+    Frames(3.2f);
+    ASSERT_EQ(SaveData::Coins(), 3000);
+    std::filesystem::remove(folder.path / "store.json");
+    OpenStore();
+    Initialise();
+    store->SetAnswer(StoreAnswer::Buy);
+    BillingInstance::RequestPurchase(Product("Coins 1"));
+    Frames(0.1f);
+    EXPECT_EQ(SaveData::Coins(), 6000);
 }
 
 TEST_F(BillingTest, PricesAndReceiptsFollowTheProductIdWhateverTheStoresOrder) {

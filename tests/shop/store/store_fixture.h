@@ -11,6 +11,7 @@
 #include "state/game_data.h"
 #include "state/save_data.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct StoreFixture {
     GameData game;
     bool online = true;
     std::vector<size_t> openAtSave; // open transactions at each save of the saved values
+    std::function<void()> onSave;   // runs at each save of the saved values, when set
     std::unique_ptr<LocalStore> store;
 
     static eng::MemoryKeyValueStore& Prefs() {
@@ -53,7 +55,11 @@ struct StoreFixture {
         services.store = store.get();
         services.game = &game;
         services.reachable = [this] { return online; };
-        services.saveProgress = [this] { openAtSave.push_back(store->OpenTransactions().size()); };
+        services.saveProgress = [this] {
+            openAtSave.push_back(store->OpenTransactions().size());
+            if (onSave)
+                onSave();
+        };
         BillingInstance::Connect(std::move(services));
     }
 

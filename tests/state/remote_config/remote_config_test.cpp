@@ -132,12 +132,17 @@ TEST_F(RemoteConfigFixture, MalformedOrShortListsGiveTheDefault) {
     EXPECT_FLOAT_EQ(config.MysteryBoxRarityChances()[1], 26.49f);
     EXPECT_EQ(config.XpVideoRanges(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
-    Fetch({{"SpecialOfferData", "9:10,,11"}, {"StartingEnvironment", "W,"}});
-    EXPECT_EQ(config.SpecialOfferData().size(), 4u);
+    // An empty day or group stays where it was sent (the shop gives it the default pack); only a
+    // blank value as a whole gives the default rotation.
+    Fetch({{"SpecialOfferData", "9:10,,11::12"}, {"StartingEnvironment", "W,"}});
+    EXPECT_EQ(config.SpecialOfferData(),
+              (std::vector<std::vector<std::string>>{{"9", "10"}, {""}, {"11", "", "12"}}));
     EXPECT_EQ(config.StartingEnvironment(), (std::vector<std::string>{"S", "W", "R"}));
     Fetch({{"SpecialOfferData", "9:10,11"}, {"StartingEnvironment", "W"}});
     EXPECT_EQ(config.SpecialOfferData(), (std::vector<std::vector<std::string>>{{"9", "10"}, {"11"}}));
     EXPECT_EQ(config.StartingEnvironment(), (std::vector<std::string>{"W"}));
+    Fetch({{"SpecialOfferData", " "}});
+    EXPECT_EQ(config.SpecialOfferData().size(), 4u);
 
     Fetch({{"MysteryBoxRarityChances", "50,25.5,24,0.5"}, {"NotificationTime", "9"}});
     EXPECT_FLOAT_EQ(config.MysteryBoxRarityChances()[1], 25.5f);

@@ -1,0 +1,109 @@
+#include "shop/crates/owed_rewards.h"
+
+#include "engine/core/log.h"
+#include "state/save_data.h"
+
+#include <algorithm>
+
+namespace fq {
+
+namespace {
+
+constexpr size_t kNoteSize = 5; // number, kind, item id, amount, coins
+// Far more than a game can owe at once: more notes than this are a damaged save.
+constexpr size_t kMostNotes = 100;
+
+int ItemIdOf(const RewardCard& card) {
+    const ItemDataBase* item = card.Item();
+    return item ? item->ItemId() : -1;
+}
+
+} // namespace
+
+int OweRewardCard(const RewardCard& card, CoinsPaid coins) {
+    std::vector<int>& notes = SaveData::OwedRewards();
+    notes.resize(notes.size() / kNoteSize * kNoteSize); // a cut-off note is dropped
+    int ticket = 1;
+    for (size_t i = 0; i < notes.size(); i += kNoteSize)
+        ticket = std::max(ticket, notes[i] + 1);
+    notes.insert(notes.end(), {ticket, static_cast<int>(card.rewardType), ItemIdOf(card), card.rewardAmount,
+                               coins == CoinsPaid::Added ? 1 : 0});
+    SaveData::OwedRewardsUpdate();
+    SaveData::SaveAll();
+    return ticket;
+}
+
+bool PayOwedRewardCard(int ticket, const RewardCard& card, XPData* xp, const std::string& xpReason) {
+    std::vector<int>& notes = SaveData::OwedRewards();
+    for (size_t i = 0; i + kNoteSize <= notes.size(); i += kNoteSize) {
+        if (notes[i] != ticket)
+            continue;
+        const CoinsPaid coins = notes[i + 4] == 1 ? CoinsPaid::Added : CoinsPaid::AsEarned;
+        notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(i),
+                    notes.begin() + static_cast<std::ptrdiff_t>(i + kNoteSize));
+        PayRewardCard(card, xp, xpReason, coins);
+        SaveData::OwedRewardsUpdate();
+        SaveData::SaveAll();
+        return true;
+    }
+    eng::Log::Warning("RewardsOwed:: reward {} is not owed; nothing paid", ticket);
+    return false;
+}
+
+int PayRewardsOwed(const WeaponData* weapons, const HoverboardData* hoverboards,
+                   const CharacterData* characters, XPData* xp) {
+    std::vector<int>& notes = SaveData::OwedRewards();
+    if (notes.empty())
+        return 0;
+    if (notes.size() > kMostNotes * kNoteSize) {
+        eng::Log::Warning("RewardsOwed:: {} numbers saved as owed rewards; the first {} rewards are kept",
+                          notes.size(), kMostNotes);
+        notes.resize(kMostNotes * kNoteSize);
+    }
+    int paid = 0;
+    for (size_t i = 0; i + kNoteSize <= notes.size(); i += kNoteSize) {
+        RewardCard card;
+        const int kind = notes[i + 1], itemId = notes[i + 2];
+        if (kind < static_cast<int>(SupplyDropRewardType::Coins) ||
+            kind > static_cast<int>(SupplyDropRewardType::ScoreMultiplier) || notes[i + 3] < 0) {
+            eng::Log::Warning("RewardsOwed:: owed reward {} is damaged (kind {}, amount {}); dropped",
+                              notes[i], kind, notes[i + 3]);
+            continue;
+        }
+        card.rewardType = static_cast<SupplyDropRewardType>(kind);
+        card.rewardAmount = notes[i + 3];
+        bool found = true;
+        switch (card.rewardType) {
+        case SupplyDropRewardType::Gun:
+            card.rewardWeaponData = weapons ? weapons->GetDataForID(itemId) : nullptr;
+            found = card.rewardWeaponData != nullptr;
+            break;
+        case SupplyDropRewardType::Hoverboard:
+            card.rewardHoverboardData = hoverboards ? hoverboards->GetDataForID(itemId) : nullptr;
+            found = card.rewardHoverboardData != nullptr;
+            break;
+        case SupplyDropRewardType::Character:
+            card.rewardCharacterData = characters ? characters->GetDataForID(itemId) : nullptr;
+            found = card.rewardCharacterData != nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!found) {
+            eng::Log::Warning(
+                "RewardsOwed:: owed reward {} names item {} of kind {}, which is not there; dropped",
+                notes[i], itemId, kind);
+            continue;
+        }
+        eng::Log::Info("RewardsOwed:: paying reward {} owed since the game closed (kind {}, amount {})",
+                       notes[i], kind, card.rewardAmount);
+        PayRewardCard(card, xp, "Reward Owed", notes[i + 4] == 1 ? CoinsPaid::Added : CoinsPaid::AsEarned);
+        ++paid;
+    }
+    notes.clear();
+    SaveData::OwedRewardsUpdate();
+    SaveData::SaveAll();
+    return paid;
+}
+
+} // namespace fq
