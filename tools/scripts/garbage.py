@@ -70,7 +70,7 @@ SeasonalEventEndDate SeasonalTokensCollected SeasonalEventIndex SeasonalEventLev
 Music Sound MusicMuted SoundMuted XP InboxSaveData MegaRampMinSpawn MegaRampMaxSpawn
 LocalConsentAnswered LocalConsentPersonalised WFFirebaseUniqueRefId WFFirebaseLastHardwareEvent
 ShowPersonalisedAds IsInEU ShownGDPRConsentForm LastDownloadedLocation HasSelectedAgeNew
-SelectedAgeNew screenshotIndex
+SelectedAgeNew screenshotIndex OwedRewards GrantedTransactions
 """.split()
 
 REMOTE_KEYS = """

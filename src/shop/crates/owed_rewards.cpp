@@ -4,14 +4,16 @@
 #include "state/save_data.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fq {
 
 namespace {
 
 constexpr size_t kNoteSize = 5; // number, kind, item id, amount, coins
-// Far more than a game can owe at once: more notes than this are a damaged save.
+// Far more than a game can owe at once: more notes, or a larger amount, are a damaged save.
 constexpr size_t kMostNotes = 100;
+constexpr int kMostAmount = 100000;
 
 int ItemIdOf(const RewardCard& card) {
     const ItemDataBase* item = card.Item();
@@ -25,7 +27,8 @@ int OweRewardCard(const RewardCard& card, CoinsPaid coins) {
     notes.resize(notes.size() / kNoteSize * kNoteSize); // a cut-off note is dropped
     int ticket = 1;
     for (size_t i = 0; i < notes.size(); i += kNoteSize)
-        ticket = std::max(ticket, notes[i] + 1);
+        if (notes[i] >= ticket && notes[i] < std::numeric_limits<int>::max())
+            ticket = notes[i] + 1;
     notes.insert(notes.end(), {ticket, static_cast<int>(card.rewardType), ItemIdOf(card), card.rewardAmount,
                                coins == CoinsPaid::Added ? 1 : 0});
     SaveData::OwedRewardsUpdate();
@@ -65,7 +68,8 @@ int PayRewardsOwed(const WeaponData* weapons, const HoverboardData* hoverboards,
         RewardCard card;
         const int kind = notes[i + 1], itemId = notes[i + 2];
         if (kind < static_cast<int>(SupplyDropRewardType::Coins) ||
-            kind > static_cast<int>(SupplyDropRewardType::ScoreMultiplier) || notes[i + 3] < 0) {
+            kind > static_cast<int>(SupplyDropRewardType::ScoreMultiplier) || notes[i + 3] < 0 ||
+            notes[i + 3] > kMostAmount) {
             eng::Log::Warning("RewardsOwed:: owed reward {} is damaged (kind {}, amount {}); dropped",
                               notes[i], kind, notes[i + 3]);
             continue;
