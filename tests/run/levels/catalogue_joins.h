@@ -34,6 +34,7 @@ inline constexpr float kBoostFactor = GameConstants::boostpadSpeedMod;
 // front, or a turn's cell) and where it is over.
 struct ForcedMove {
     float start, end;
+    Move move; // a turn is taken by the lane the runner is in: a lane move
     std::string what;
 };
 
@@ -85,22 +86,23 @@ inline std::vector<ForcedMove> ForcedMoves(const WFSegment& segment, float speed
                 end = latest + kFlightSeconds * perSecond;
             else if (g->move == Move::Slide)
                 end = std::max(back, latest + kSlideSeconds * perSecond);
-            moves.push_back({front + base, end + base,
+            moves.push_back({front + base, end + base, g->move,
                              fmt::format("\"{}\" {} at {:.1f}", tile.Name, o.TypeString(), front)});
         }
         const enCellType type = tile.Type;
         if (type == enCellType::Junction || type == enCellType::Junction_Turn_Left ||
             type == enCellType::Junction_Turn_Right)
             moves.push_back({static_cast<float>(i) * kJoinCell, static_cast<float>(i + 1) * kJoinCell,
-                             fmt::format("the turn \"{}\"", tile.Name)});
+                             Move::Lane, fmt::format("the turn \"{}\"", tile.Name)});
     }
     return moves;
 }
 
 struct FreeEnds {
-    float head = 0;   // from the segment's start to its first forced move
-    float tail = 0;   // from the end of its last forced move to the segment's end
-    std::string last; // that move
+    float head = 0;          // from the segment's start to its first forced move
+    float tail = 0;          // from the end of its last forced move to the segment's end
+    std::string last;        // that move
+    Move first = Move::None; // what the first forced move asks
 };
 
 inline FreeEnds FreeEndsOf(const WFSegment& segment, float speed) {
@@ -108,10 +110,11 @@ inline FreeEnds FreeEndsOf(const WFSegment& segment, float speed) {
     const float length = static_cast<float>(segment.Definitions.size()) * kJoinCell;
     if (moves.empty())
         return {length, length, "nothing"};
-    FreeEnds ends{1e9f, 0, ""};
+    FreeEnds ends{1e9f, 0, "", Move::None};
     const ForcedMove* last = &moves.front();
     for (const ForcedMove& m : moves) {
-        ends.head = std::min(ends.head, m.start);
+        if (m.start < ends.head)
+            ends.head = m.start, ends.first = m.move;
         if (m.end > last->end)
             last = &m;
     }
