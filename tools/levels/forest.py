@@ -124,7 +124,7 @@ def campsite():
     a.row(8, "L", L="CONTAINER_O_1", C="CONTAINER_C_1", R="CONTAINER_C_1")
     lane = a.route("C")
     b = tile("Campsite 2")
-    b.row(-7.5, "C", L="CONTAINER_C_6", C="CONTAINER_O_6")
+    b.row(-6, "C", L="CONTAINER_C_4", C="CONTAINER_O_6")  # the closed one ends first
     b.route(lane)
     seg("FOR-CAMPSITE", (F,), [a, b], band="all")
 
