@@ -220,8 +220,8 @@ def spring_over():
 
 
 def high_road():
-    # A raised stretch and a tall one, with hurdles on the high road.
-    # The tall stretch ends on the ground: nothing to land from where the next segment begins.
+    # A raised stretch with a hurdle right across, then a tall one walled in on two lanes; the
+    # tall stretch ends on the ground: nothing to land from where the next segment begins.
     a = tile("High Road 1", "Straight_Raised")
     a.row(-6, "C", LCR="FULL_WIDTH_GENERIC")
     b = tile("High Road 2", "Straight_Tall")

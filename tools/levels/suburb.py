@@ -81,8 +81,8 @@ def dormer_eaves():
 def front_doors():
     # Front doors swing open as the runner passes the porches; the path keeps to the pavement.
     a = tile("Front Doors 1")
-    # Parked cars and bins stand in the other lanes: nothing to jump, so that the one tile ends
-    # on the ground.
+    # A parked car and a block stand in the lanes beside the path: nothing to jump, so that the
+    # one tile ends on the ground.
     a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="VEHICLE_CAR_1")
     a.row(10.5, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="BLOCK_GENERIC")
     a.route("C")
