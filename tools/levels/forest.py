@@ -124,7 +124,8 @@ def campsite():
     a.row(8, "L", L="CONTAINER_O_1", C="CONTAINER_C_1", R="CONTAINER_C_1")
     lane = a.route("C")
     b = tile("Campsite 2")
-    b.row(-6, "C", L="CONTAINER_C_4", C="CONTAINER_O_6")  # the closed one ends first
+    # On through a long open one in the same lane; the closed one beside it ends first.
+    b.row(-6, "L", L="CONTAINER_O_6", C="CONTAINER_C_4")
     b.route(lane)
     seg("FOR-CAMPSITE", (F,), [a, b], band="all")
 

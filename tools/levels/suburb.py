@@ -35,7 +35,9 @@ def lorry_rooftops():
     # Up a ramp onto a lorry, along its roof and down at the end, lorries beside it all the way.
     a = tile("Lorry Rooftops 1")
     a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
-    a.ob("VEHICLE_LONG_4", "C", -5)
+    # Turned round, so that the ramp meets its box and not its lower cab, which a slow runner
+    # came down on and then ran into the box.
+    a.ob("VEHICLE_LONG_4", "C", -5, yaw=180.0)
     a.line("C", -19, -12)
     a.line("C", -11, -5, dy=TOP_Y)
     a.line("C", -4, 9, y=ROOF)
