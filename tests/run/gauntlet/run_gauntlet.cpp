@@ -307,7 +307,7 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
     for (const auto& each : segments)
         tiles += each->Definitions.size();
     bool queued = false;
-    size_t visited = 0; // cells of the segment entered so far
+    size_t visited = 0; // cells of the segments entered so far
     const stCell* lastCell = nullptr;
     std::string lastTile;
     float lastStumble = 0, lastCrash = 0;
