@@ -59,11 +59,11 @@ def switch_and_door():
 def door_drill():
     # Half-open doors: under the top ones, over the bottom ones.
     a = tile("Door Drill 1")
-    a.row(-8, "C", L="SLIDING_DOOR", C="SLIDING_DOOR_VERT_TOP", R="SLIDING_DOOR")
-    a.row(10, "C", C="SLIDING_DOOR_VERT_BOTTOM", L="SLIDING_DOOR_VERT_TOP", R="SLIDING_DOOR")
+    a.row(-11, "C", L="SLIDING_DOOR", C="SLIDING_DOOR_VERT_TOP", R="SLIDING_DOOR")
+    a.row(5, "C", C="SLIDING_DOOR_VERT_BOTTOM", L="SLIDING_DOOR_VERT_TOP", R="SLIDING_DOOR")
     a.route("C")
     b = tile("Door Drill 2")
-    b.row(-6, "R", L="SLIDING_DOOR", C="SLIDING_DOOR", R="SLIDING_DOOR_VERT_BOTTOM")
+    b.row(-13, "R", L="SLIDING_DOOR", C="SLIDING_DOOR", R="SLIDING_DOOR_VERT_BOTTOM")
     b.route("C")
     seg("BASE-DOOR-DRILL", (A,), [a, b], band="fast")
 
@@ -110,8 +110,8 @@ def container_rows():
     a.row(-11, "C", L="CONTAINER_C_6", C="CONTAINER_O_6", R="CONTAINER_C_6")
     a.route("C")
     b = tile("Container Rows 2")
-    b.row(-8, "L", C="CONTAINER_WALLRUN", R="CONTAINER_O_2")
-    b.row(10, "L", C="CONTAINER_C_1", R="CONTAINER_C_2")
+    b.row(-10, "L", C="CONTAINER_WALLRUN", R="CONTAINER_O_2")
+    b.row(6, "L", C="CONTAINER_C_1", R="CONTAINER_C_2")
     b.route("C")
     seg("BASE-CONTAINER-ROWS", (A,), [a, b], band="all")
 

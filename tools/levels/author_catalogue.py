@@ -10,8 +10,9 @@ its designs. Run it from anywhere:
 
 Every segment is checked here against the rules the catalogue test holds it to (rows of
 obstacles and the turns at junctions and corners at least half a second apart at the fastest
-speed it is drawn at, within the tile, room to land after a jump), so a design that breaks one
-fails to write.
+speed it is drawn at, within the tile, room to land after a jump, and half a second across the
+join with any segment that can come before or after it), so a design that breaks one fails to
+write.
 """
 
 import os
@@ -19,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from level_kit import BANDS, GEO, TILE_HALF, segments, tiles, write_documents  # noqa: E402
+from level_kit import BANDS, GEO, THEMES, TILE_HALF, segments, tiles, write_documents  # noqa: E402
 
 CELL = 39.99
 BAND_SPEEDS = (0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8)
@@ -70,6 +71,88 @@ def check(s):
                     raise AssertionError((s.name, "a jump or slide at %.1f before landing from %.1f" % (z2, z0)))
 
 
+# ---- joins -------------------------------------------------------------------------------------
+# The runner's tuning (src/player/movement/player_movement.h, src/state/game_constants.h): a jump
+# leaves the ground at 3.84 against a gravity of 7.38, both sped up by a time factor of 1.3; a
+# slide lasts 1 / 1.63 s; a boost pad speeds the run up by a quarter.
+JUMP_FORCE, GRAVITY, TIME_FACTOR = 3.84, 7.38, 1.3
+FLIGHT_SECONDS = 2 * JUMP_FORCE / (GRAVITY * TIME_FACTOR)
+SLIDE_SECONDS = 1 / 1.63
+BOOST_PADS = {"SPEED_BOOST", "SPEED_BOOST_DOUBLE", "SPEED_BOOST_TRIPLE"}
+RAMP_TOPS = {"RAMP_LOW": 1.0, "RAMP_MID": 1.8, "RAMP_HIGH": 2.6}
+MOVE_GAP_SECONDS = 0.5
+
+
+def forced_moves(s, v):
+    """(start, end, what) of every move the segment forces, from its first tile's start: a jump
+    ends at its landing when taken at the last moment, a slide when it runs out, a lane change
+    where the lane it closed opens again, a turn at the end of its cell."""
+    d = v * CELL
+    out = []
+    for i, t in enumerate(s.tiles):
+        base = i * CELL + TILE_HALF
+        for o in t.obstacles:
+            g = GEO[o.kind]
+            if g.action not in ("jump", "slide", "block") or o.linked:
+                continue
+            front = min(n[2] for n in o.nodes) - g.half
+            back = max(n[2] for n in o.nodes) + g.half
+            ridden = any(q.kind in RAMP_TOPS and abs(q.nodes[0][0] - o.nodes[0][0]) < 0.7
+                         and abs(max(n[2] for n in q.nodes) + GEO[q.kind].half - front) <= 1.0
+                         and g.top is not None and g.top <= RAMP_TOPS[q.kind] + 0.01 for q in t.obstacles)
+            if ridden:
+                continue
+            latest = back - 2 * g.half  # the farthest its front comes along its path
+            if g.action == "jump":
+                end = latest + FLIGHT_SECONDS * d
+            elif g.action == "slide":
+                end = max(back, latest + SLIDE_SECONDS * d)
+            else:
+                end = back
+            out.append((front + base, end + base, "%s %s at %.1f" % (t.name, o.kind, front)))
+        if t.type in TURNS:
+            out.append((i * CELL, (i + 1) * CELL, "the turn %s" % t.name))
+    return out
+
+
+def free_ends(s, v):
+    """The run clear of forced moves at the segment's start and after the last one's end."""
+    moves = forced_moves(s, v)
+    length = len(s.tiles) * CELL
+    if not moves:
+        return length, length, None
+    last = max(moves, key=lambda m: m[1])
+    return min(m[0] for m in moves), length - last[1], last[2]
+
+
+def band_top(s):
+    return fastest(s.band)
+
+
+def check_joins(all_segments):
+    """Each pair of segments that can meet in a theme (a portal section has plain straights at
+    both ends, so it meets none) leaves half a second between the first one's last move and the
+    second one's first, at the fastest speed both are drawn at, sped up by a boost pad of the
+    first."""
+    problems = []
+    for theme in THEMES:
+        pool = [s for s in all_segments if theme in s.themes and s.sub not in PORTAL_TOP_SPEED]
+        for a in pool:
+            boosted = any(o.kind in BOOST_PADS for t in a.tiles for o in t.obstacles)
+            worst = None
+            for b in pool:
+                v = min(band_top(a), band_top(b)) * (1.25 if boosted else 1.0)
+                _, tail, what = free_ends(a, v)
+                head, _, _ = free_ends(b, v)
+                short = MOVE_GAP_SECONDS * v * CELL - (tail + head)
+                if short > 1e-3 and (worst is None or short > worst[0]):
+                    worst = (short, b.name, v, what)
+            if worst:
+                problems.append("%s then %s (%s): %.1f short of half a second at %.2f cells/s after %s"
+                                % (a.name, worst[1], theme, worst[0], worst[2], worst[3]))
+    return problems
+
+
 if __name__ == "__main__":
     import tutorial  # noqa: F401  (each design module adds its tiles and segments)
     import army_base  # noqa: F401
@@ -83,6 +166,7 @@ if __name__ == "__main__":
             check(s)
         except AssertionError as e:
             problems.append(str(e))
+    problems += check_joins(segments)
     if problems:
         print("\n".join(problems))
         sys.exit(1)

@@ -124,7 +124,8 @@ def campsite():
     a.row(8, "L", L="CONTAINER_O_1", C="CONTAINER_C_1", R="CONTAINER_C_1")
     lane = a.route("C")
     b = tile("Campsite 2")
-    b.row(-6, "C", L="CONTAINER_C_6", C="CONTAINER_O_6")
+    # On through a long open one in the same lane; the closed one beside it ends first.
+    b.row(-6, "L", L="CONTAINER_O_6", C="CONTAINER_C_4")
     b.route(lane)
     seg("FOR-CAMPSITE", (F,), [a, b], band="all")
 
@@ -145,7 +146,7 @@ def ranger_towers():
     a.row(-8, "C", L="WATCHTOWER", R="WATCHTOWER")
     a.row(10, "R", L="JUMP_GENERIC_3", C="WATCHTOWER")
     b = tile("Ranger Towers 2")
-    b.row(-6, "R", L="WATCHTOWER_COLLAPSE", C="JUMP_GENERIC_DYNAMIC", R="JUMP_GENERIC_2")
+    b.row(-13, "R", L="WATCHTOWER_COLLAPSE", C="JUMP_GENERIC_DYNAMIC", R="JUMP_GENERIC_2")
     lane = a.route("C")
     b.route(lane)
     seg("FOR-RANGER-TOWERS", (F,), [a, b], band="all")
@@ -169,7 +170,7 @@ def bramble_tunnel():
     a.row(10, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="SLIDE_GENERIC")
     a.route("C")
     b = tile("Bramble Tunnel 2", "Straight_Tall")
-    b.row(-4, "R", LCR="FULL_WIDTH_GENERIC")
+    b.row(-13, "R", LCR="FULL_WIDTH_GENERIC")
     b.route("R")
     seg("FOR-BRAMBLE-TUNNEL", (F,), [a, b], band="fast")
 

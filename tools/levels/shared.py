@@ -29,8 +29,6 @@ def slalom():
         k = "BLOCK_GENERIC_RIGHT" if wall == "CR" else "BLOCK_GENERIC_LEFT"
         x = tile("Slalom %d" % (i + 1))
         x.row(-8 if i % 2 == 0 else -6, go, **{wall: k})
-        if i == 3:
-            x.row(11, "R", L="JUMP_GENERIC_1")
         t.append(x)
     lane = "C"
     for x in t:
@@ -39,11 +37,13 @@ def slalom():
 
 
 def hurdles():
-    # Full-width hurdles to a steady beat: one jump a tile, coins arching over each.
+    # Full-width hurdles to a steady beat: one jump a tile, coins arching over each, each a
+    # little earlier in its tile than the last, so that the last landing comes well before the
+    # segment's end.
     t = []
     for i in range(3):
         x = tile("Hurdles %d" % (i + 1))
-        x.row(0, "C", LCR="FULL_WIDTH_GENERIC")
+        x.row(-11 - 1.5 * i, "C", LCR="FULL_WIDTH_GENERIC")
         t.append(x)
     for x in t:
         x.route("C")
@@ -58,7 +58,7 @@ def limbo():
         x = tile("Limbo %d" % (i + 1))
         lanes = {b: "SLIDE_GENERIC" for b in bars}
         lanes[wall] = "BLOCK_GENERIC"
-        x.row(-4, go, **lanes)
+        x.row(-6 if i == 2 else -4, go, **lanes)
         t.append(x)
     lane = "C"
     for x in t:
@@ -72,8 +72,8 @@ def island_corridors():
     a.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
     a.row(8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
     b = tile("Island Corridors 2")
-    b.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    b.row(10, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
+    b.row(-12, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    b.row(4.5, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="all")
@@ -85,7 +85,8 @@ def fading_gates():
     for i, (lanes, go) in enumerate(((("C",), "L"), (("L", "C"), "R"), (("R",), "C"))):
         x = tile("Fading Gates %d" % (i + 1))
         x.row(-6, go, **{ln: ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80}) for ln in lanes})
-        x.row(11, go, **{go: "JUMP_GENERIC_2"})
+        if i < 2:  # the last gate ends the segment: nothing to land from at the join
+            x.row(11, go, **{go: "JUMP_GENERIC_2"})
         t.append(x)
     lane = "C"
     for x in t:
@@ -98,7 +99,7 @@ def rising_hurdles():
     t = []
     for i, lane in enumerate(("C", "L", "R")):
         x = tile("Rising Hurdles %d" % (i + 1))
-        x.row(2, lane, **{lane: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})})
+        x.row(-6 if i == 2 else 2, lane, **{lane: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})})
         t.append(x)
     cur = "C"
     for x in t:
@@ -110,11 +111,10 @@ def three_ways():
     # Jump, slide or go round: every lane asks something else, the coins take the jump.
     a = tile("Three Ways 1")
     a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
-    a.row(12, "C", L="BLOCK_GENERIC", R="JUMP_GENERIC_2")
-    # Far enough on that a runner who took the right lane's hurdle has landed before the next
-    # one, whose neighbour is blocked (a jump flies 1.04 s).
+    a.row(12, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    # Early in the tile, so that the landing from its hurdle is well before the segment's end.
     b = tile("Three Ways 2")
-    b.row(8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
+    b.row(-11.5, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")
@@ -126,8 +126,8 @@ def stacks():
     a.row(-8, "C", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
     a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b = tile("Stacks 2")
-    b.row(-6, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
-    b.row(11, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    b.row(-13, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
+    b.row(10, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-STACKS", ALL3, [a, b], band="fast")
@@ -154,19 +154,21 @@ def t_junction():
 
 def corners():
     # A right turn after a wall of blocks, a left turn after slide bars; the first half of the
-    # tile after the corner is clear, so that nothing waits out of sight round it.
+    # tile after the corner is clear, so that nothing waits out of sight round it, and what
+    # stands in its second half is stepped round, not jumped, so that the segment ends on the
+    # ground.
     a = tile("Corner Right Approach")
     a.row(0, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.route("C")
     b = tile("Corner Right After")
-    b.row(6, "L", C="BLOCK_GENERIC", R="JUMP_GENERIC_2")
+    b.row(6, "L", CR="BLOCK_GENERIC_RIGHT")
     b.route("C")
     seg("ALL-CORNER-RIGHT", ALL3, [a, tile("Corner Right", "Junction_Turn_Right"), b], band="all")
     a = tile("Corner Left Approach")
     a.row(-8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="SLIDE_GENERIC")
     lane = a.route("C")
     b = tile("Corner Left After")
-    b.row(8, "C", L="STACKABLE_GENERIC", R="BLOCK_GENERIC")
+    b.row(8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b.route(lane)
     seg("ALL-CORNER-LEFT", ALL3, [a, tile("Corner Left", "Junction_Turn_Left"), b], band="all")
 
@@ -174,9 +176,9 @@ def corners():
 def under_the_bridge():
     a = tile("Under The Bridge 1", "Bridge_Under")
     a.row(-6, "C", L="SLIDE_GENERIC", R="SLIDE_GENERIC")
-    a.row(12, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b = tile("Under The Bridge 2", "Bridge_Over")
-    b.row(-2, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
+    b.row(-13, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="all")
@@ -188,7 +190,7 @@ def boost_lane():
     a.row(-8, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
     a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b = tile("Boost Lane 2")
-    b.row(-8, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
+    b.row(-9, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-BOOST-LANE", ALL3, [a, b], band="early")
@@ -218,12 +220,12 @@ def spring_over():
 
 
 def high_road():
-    # A raised stretch and a tall one, with hurdles on the high road.
+    # A raised stretch with a hurdle right across, then a tall one walled in on two lanes; the
+    # tall stretch ends on the ground: nothing to land from where the next segment begins.
     a = tile("High Road 1", "Straight_Raised")
     a.row(-6, "C", LCR="FULL_WIDTH_GENERIC")
     b = tile("High Road 2", "Straight_Tall")
     b.row(-6, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
-    b.row(11, "R", R="JUMP_GENERIC_1")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-HIGH-ROAD", ALL3, [a, b], band="all")
@@ -236,7 +238,7 @@ def rolling_barrels():
     a.row(8, "C", C=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}))
     a.route("C")
     b = tile("Rolling Barrels 2")
-    b.row(2, "L", R=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}), C="BLOCK_GENERIC")
+    b.row(-8, "L", R=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}), C="BLOCK_GENERIC")
     b.route("C")
     seg("ALL-ROLLING-BARRELS", ALL3, [a, b], band="slow")
 
@@ -245,9 +247,9 @@ def sub_rhythm():
     # The low kerbs and posts of the second set (the robot base borrows the suburb's).
     a = tile("Kerb Rhythm 1")
     a.row(-8, "C", LCR="FULL_WIDTH_SUB")
-    a.row(12, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    a.row(10, "L", C="BLOCK_SUB", R="BLOCK_SUB")
     b = tile("Kerb Rhythm 2")
-    b.row(-6, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
+    b.row(-13, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="all")
@@ -282,7 +284,7 @@ def entrances(theme):
     k, c = KEY[theme], CODE[theme]
     a = plain("%s Entrance" % k, type_="Entrance", variation=0)
     b = tile("%s Entrance Welcome" % k)
-    b.row(0, "C", LCR="FULL_WIDTH_GENERIC")
+    b.row(-13, "C", LCR="FULL_WIDTH_GENERIC")
     b.route("C")
     seg("%s-ENTRANCE" % c, (theme,), [a, b], band="all", sub="MainThemeEntrance")
     d = plain("%s Entrance Gate" % k, "L", "Entrance", 1)

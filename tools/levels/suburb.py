@@ -35,7 +35,9 @@ def lorry_rooftops():
     # Up a ramp onto a lorry, along its roof and down at the end, lorries beside it all the way.
     a = tile("Lorry Rooftops 1")
     a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
-    a.ob("VEHICLE_LONG_4", "C", -5)
+    # Turned round, so that the ramp meets its box and not its lower cab, which a slow runner
+    # came down on and then ran into the box.
+    a.ob("VEHICLE_LONG_4", "C", -5, yaw=180.0)
     a.line("C", -19, -12)
     a.line("C", -11, -5, dy=TOP_Y)
     a.line("C", -4, 9, y=ROOF)
@@ -49,7 +51,7 @@ def rooftop_run():
     a.row(-12, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
     a.row(12, "L", C="ROOF_SLIDE", L="ROOF_SLIDE", R="ROOF_BLOCK")
     b = tile("Rooftop Run 2", "Straight_Raised")
-    b.row(-4, "L", LCR="ROOF_3_LANE")
+    b.row(-11.5, "L", LCR="ROOF_3_LANE")
     lane = a.route("C")
     b.route(lane)
     seg("SUB-ROOFTOP-RUN", (S,), [a, b], band="mid")
@@ -81,8 +83,10 @@ def dormer_eaves():
 def front_doors():
     # Front doors swing open as the runner passes the porches; the path keeps to the pavement.
     a = tile("Front Doors 1")
-    a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="JUMP_GENERIC_1")
-    a.row(11, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="JUMP_GENERIC_2")
+    # A parked car and a block stand in the lanes beside the path: nothing to jump, so that the
+    # one tile ends on the ground.
+    a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="VEHICLE_CAR_1")
+    a.row(10.5, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="BLOCK_GENERIC")
     a.route("C")
     seg("SUB-FRONT-DOORS", (S,), [a], band="all")
 
@@ -139,7 +143,8 @@ def wall_run_alley():
     a.row(6, "C", C="SLIDE_GENERIC")
     a.route("C")
     a.line("C", -10, 2, y=1.6)
-    seg("SUB-WALL-RUN-ALLEY", (S,), [a], band="all")
+    # The slide under the last bar lasts past the tile: a plain run-out before the next segment.
+    seg("SUB-WALL-RUN-ALLEY", (S,), [a, plain("Wall Run Alley 2")], band="all")
 
 
 def traffic_jam():
@@ -147,8 +152,8 @@ def traffic_jam():
     a.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_VAN_1")
     a.row(8, "C", L="VEHICLE_LONG_1", R="VEHICLE_CAR_1")
     b = tile("Traffic Jam 2")
-    b.row(-8, "L", C="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
-    b.row(10, "L", C="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
+    b.row(-8.5, "L", C="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
+    b.row(7.5, "L", C="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
     lane = a.route("C")
     b.route(lane)
     seg("SUB-TRAFFIC-JAM", (S,), [a, b], band="fast")
@@ -160,8 +165,8 @@ def long_haul():
     a.row(-11, "C", L="VEHICLE_LONG_5", R="VEHICLE_LONG_6")
     a.row(10, "C", C="JUMP_GENERIC_1")
     b = tile("Long Haul 2")
-    b.row(-11, "C", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
-    b.row(11, "C", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
+    b.row(-13, "C", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
+    b.row(10, "C", R="BLOCK_GENERIC")
     a.route("C")
     b.route("C")
     seg("SUB-LONG-HAUL", (S,), [a, b], band="top")
@@ -180,9 +185,9 @@ def car_pulls_out():
     # A car pulls out from the kerb into the left lane as the runner comes: the coins are
     # already elsewhere.
     a = tile("Car Pulls Out 1")
-    a.row(-6, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
+    a.row(-7, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
     a.route("C")
-    a.row(11, "C", R="VEHICLE_CAR_1")
+    a.row(9, "C", R="VEHICLE_CAR_1")
     seg("SUB-CAR-PULLS-OUT", (S,), [a], band="all")
 
 
@@ -193,7 +198,7 @@ def container_depot():
     a.row(6, "C", L="CONTAINER_C_1", C="CONTAINER_O_2", R="CONTAINER_C_4")
     b = tile("Container Depot 2")
     b.row(-12, "R", L="CONTAINER_C_4", C="CONTAINER_C_2", R="CONTAINER_O_6")
-    b.row(11, "R", L="CONTAINER_O_1", C="JUMP_GENERIC_1")
+    b.row(9, "R", L="CONTAINER_O_1", C="CONTAINER_C_1")
     a.route("C")
     b.route("C")
     seg("SUB-CONTAINER-DEPOT", (S,), [a, b], band="all")
@@ -211,7 +216,7 @@ def platform_walk():
     a.line("C", -4, 14, y=ROOF)
     b = tile("Platform Walk 2")
     b.ob("PLATFORM_2", "R", -14)
-    b.row(-4, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
+    b.row(-11.5, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
     b.route("C")
     seg("SUB-PLATFORM-WALK", (S,), [a, b], band="mid")
 

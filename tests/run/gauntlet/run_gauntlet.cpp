@@ -263,7 +263,7 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
     Outcome out;
     for (uint64_t seed = 7; seed < 7 + kSeeds; ++seed) {
         bool wrongPortal = false;
-        out = PlayOnce(segment, theme, speed, approach, seed, wrongPortal);
+        out = PlayOnce({segment}, theme, speed, approach, seed, wrongPortal);
         if (!wrongPortal)
             return out;
     }
@@ -271,8 +271,23 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
     return out;
 }
 
-Outcome Gauntlet::PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
-                           Approach approach, uint64_t seed, bool& wrongPortal) {
+Outcome Gauntlet::PlaySegments(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme,
+                               float speed) {
+    for (const auto& segment : segments)
+        if (!segment || segment->Definitions.empty()) {
+            Outcome out;
+            out.what = "a segment has no tiles";
+            return out;
+        }
+    if (segments.empty())
+        return Outcome{};
+    bool wrongPortal = false;
+    return PlayOnce(segments, theme, speed, Approach::Direct, 7, wrongPortal);
+}
+
+Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme,
+                           float speed, Approach approach, uint64_t seed, bool& wrongPortal) {
+    const std::shared_ptr<WFSegment>& segment = segments.front();
     Outcome out;
     const std::string held = fmt::format(R"({{"starting":{},"max":{},"steps":[]}})", speed, speed);
     std::shared_ptr<WFSegment> ramp;
@@ -288,9 +303,11 @@ Outcome Gauntlet::PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellThem
     GamePlayer& player = *world.player;
     one->bot->SetEnabled(true);
 
-    const size_t tiles = segment->Definitions.size();
+    size_t tiles = 0;
+    for (const auto& each : segments)
+        tiles += each->Definitions.size();
     bool queued = false;
-    size_t visited = 0; // cells of the segment entered so far
+    size_t visited = 0; // cells of the segments entered so far
     const stCell* lastCell = nullptr;
     std::string lastTile;
     float lastStumble = 0, lastCrash = 0;
@@ -307,14 +324,23 @@ Outcome Gauntlet::PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellThem
                     break;
                 }
             } else {
-                const std::shared_ptr<WFSegment>& first = approach == Approach::Glide ? ramp : segment;
-                const std::shared_ptr<WFSegment> got =
-                    world.segments != nullptr ? world.segments->AddSpecificSegment(first->Name) : nullptr;
-                if (got != first) {
-                    out.what =
-                        got ? "another segment of the theme has its name" : "the chooser cannot find it";
-                    break;
+                std::vector<std::shared_ptr<WFSegment>> wanted = segments;
+                if (approach == Approach::Glide)
+                    wanted = {ramp};
+                bool found = true;
+                for (const std::shared_ptr<WFSegment>& each : wanted) {
+                    const std::shared_ptr<WFSegment> got =
+                        world.segments != nullptr ? world.segments->AddSpecificSegment(each->Name) : nullptr;
+                    if (got != each) {
+                        out.what = fmt::format("{}: {}", each->Name,
+                                               got ? "another segment of the theme has its name"
+                                                   : "the chooser cannot find it");
+                        found = false;
+                        break;
+                    }
                 }
+                if (!found)
+                    break;
             }
         }
         const bool wasInPortal = game.isInPortal;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fq {
 
@@ -44,12 +45,17 @@ public:
     // sub-theme (and only the gate that spans all lanes), so that the run's own draw finds it.
     Outcome PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
                         Approach approach = Approach::Direct);
+    // Segments one after the other, queued together after the lead-in, so that the runner meets
+    // their joins; the outcome is for the whole stretch, from the first one's first tile to the
+    // last one's last.
+    Outcome PlaySegments(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme,
+                         float speed);
     // A run with the game's own speeds in `theme` and nobody at the keys: the game seconds until
     // the runner died, or a negative number when it still lives after `limit` seconds.
     float SecondsToDieWithoutInput(enCellTheme theme, float limit);
 
 private:
-    Outcome PlayOnce(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
+    Outcome PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme, float speed,
                      Approach approach, uint64_t seed, bool& wrongPortal);
     struct State;
     std::unique_ptr<State> state_;

@@ -11,7 +11,11 @@
 // mega ramp (in the army base, which has none, behind the super boost); the run's catalogue then
 // holds that one section or flight in its list. The run opens no portal gate in the army base:
 // its portal sections are not played.
+//
+// The joins: every main segment of a theme is played with the one after it that leaves the join
+// the least room, at the fastest speed at which both come up.
 
+#include "../levels/catalogue_joins.h"
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/levels/wf_segment.h"
@@ -186,6 +190,69 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
                                            Group{enCellTheme::ArmyBase, Pace::Fastest},
                                            Group{enCellTheme::Tutorial, Pace::Slowest}),
                          GroupName);
+
+// Every main segment followed by those that leave its join the least room (the first one's last
+// move ending late, the next one's first coming early): the tightest of those that open with a
+// jump, with a slide and with a lane to change to, each at the fastest speed at which both come up.
+// FQ_GAUNTLET_ALL_JOINS=1 plays every segment with every other of its theme instead.
+TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    const char* only = std::getenv("FQ_GAUNTLET_ONLY");
+    const bool all = std::getenv("FQ_GAUNTLET_ALL_JOINS") != nullptr;
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase}) {
+        const std::string themeName(eng::EnumName(theme));
+        std::vector<std::shared_ptr<WFSegment>> segments;
+        for (int band = 0; band < kSpawnSpeedCount; ++band)
+            for (const auto& segment : Level().List(theme, enCellSubTheme::MainTheme, band))
+                if (std::find(segments.begin(), segments.end(), segment) == segments.end())
+                    segments.push_back(segment);
+        ASSERT_FALSE(segments.empty()) << themeName;
+        const auto fastest = [&](const std::shared_ptr<WFSegment>& s) {
+            return SpeedOf(BandsOf(s, theme), Pace::Fastest);
+        };
+        int played = 0, through = 0;
+        float tightest = 1e9f;
+        std::string tightestPair;
+        for (const auto& first : segments) {
+            if (only != nullptr && first->Name.find(only) == std::string::npos)
+                continue;
+            std::map<catalogue::Move, std::pair<float, std::shared_ptr<WFSegment>>> tightestOpening;
+            std::vector<std::pair<float, std::shared_ptr<WFSegment>>> followers;
+            for (const auto& next : segments) {
+                const float slack = catalogue::JoinSlack(*first, fastest(first), *next, fastest(next));
+                const catalogue::Move opens =
+                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, fastest(first), fastest(next)))
+                        .first;
+                auto [it, added] = tightestOpening.try_emplace(opens, slack, next);
+                if (!added && slack < it->second.first)
+                    it->second = {slack, next};
+                if (all)
+                    followers.emplace_back(slack, next);
+            }
+            if (!all)
+                for (const auto& [opens, follower] : tightestOpening)
+                    followers.push_back(follower);
+            for (const auto& [least, second] : followers) {
+                // The speed held; a boost pad of the first one speeds the run up by itself.
+                const float speed = std::min(fastest(first), fastest(second));
+                const gauntlet::Outcome out = gauntlet.PlaySegments({first, second}, theme, speed);
+                const bool ok = out.reached && out.finished && !out.harmed;
+                const std::string pair =
+                    fmt::format("{} then {} at {:.2f} cells/s ({:.1f} units beyond half a second)",
+                                first->Name, second->Name, speed, least);
+                std::printf("  %s: %s\n", pair.c_str(), ok ? "through" : out.what.c_str());
+                ++played;
+                through += ok;
+                if (least < tightest)
+                    tightest = least, tightestPair = pair;
+                EXPECT_TRUE(ok) << themeName << ": " << pair << ": " << out.what;
+            }
+        }
+        std::printf("%s: %d of %d joins through unharmed; the tightest: %s\n", themeName.c_str(), through,
+                    played, tightestPair.c_str());
+    }
+}
 
 TEST(NoInput, ARunnerLeftAloneDiesWithinThirtySeconds) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";

@@ -2,6 +2,7 @@
 // fair to play.
 
 #include "catalogue_geometry.h"
+#include "catalogue_joins.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/io/file_io.h"
@@ -677,6 +678,43 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
         for (size_t i = 1; i < moves.size(); ++i)
             EXPECT_GE(moves[i].z - moves[i - 1].z, gap - 1e-3f)
                 << moves[i - 1].where << " then " << moves[i].where << " at " << TopSpeed(l) << " cells/s";
+    }
+}
+
+// Across every join: a segment may be followed by any other of its theme (portal sections have
+// plain straights at both ends and meet none), so between the end of one segment's last forced
+// move (a jump's landing, a slide's end, the end of what closed a lane) and the start of the
+// next one's first, half a second must pass at the fastest speed at which the two can come up
+// together, with a boost pad of the first one's still at work.
+TEST(LevelCatalogue, HalfASecondAcrossEveryJoin) {
+    Catalogue& c = Loaded();
+    for (const auto& theme : eng::NamesOf<enCellTheme>().Entries()) {
+        std::vector<const Catalogue::Listed*> pool;
+        for (const auto& l : c.listed)
+            if (l.themes.count(theme.value) && l.segment->subTheme != enCellSubTheme::RacingPortal &&
+                l.segment->subTheme != enCellSubTheme::ShootingPortal)
+                pool.push_back(&l);
+        for (const Catalogue::Listed* first : pool) {
+            // The tightest follower is enough to name.
+            float worst = 0;
+            const Catalogue::Listed* second = nullptr;
+            for (const Catalogue::Listed* next : pool) {
+                const float slack = catalogue::JoinSlack(*first->segment, FastestSpeed(*first),
+                                                         *next->segment, FastestSpeed(*next));
+                if (slack < worst - 1e-3f)
+                    worst = slack, second = next;
+            }
+            if (second == nullptr)
+                continue;
+            const float speed =
+                catalogue::JoinSpeed(*first->segment, FastestSpeed(*first), FastestSpeed(*second));
+            ADD_FAILURE() << fmt::format(
+                "{}: {} then {} leave {:.1f} units less than half a second at {:.2f} "
+                "cells/s, after {} (room at the start of {}: {:.1f})",
+                theme.name, first->segment->Name, second->segment->Name, -worst, speed,
+                catalogue::FreeEndsOf(*first->segment, speed).last, second->segment->Name,
+                catalogue::FreeEndsOf(*second->segment, speed).head);
+        }
     }
 }
 
