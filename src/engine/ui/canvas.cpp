@@ -112,7 +112,8 @@ Rect Canvas::ChildRect(Object& child, const Rect& parentRect) {
     return r;
 }
 
-void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMap, const Affine2& parentTurn) {
+void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMap,
+                          const Affine2& parentTurn) {
     ScreenMap map = parentMap;
     Affine2 turn = parentTurn;
     RectTransform* rt = o.GetComponent<RectTransform>();

@@ -108,7 +108,8 @@ private:
     };
 
     void RunLayout(Vec2 windowPixels);
-    void LayoutObject(Object& object, const Rect& rect, const ScreenMap& parentMap, const Affine2& parentTurn);
+    void LayoutObject(Object& object, const Rect& rect, const ScreenMap& parentMap,
+                      const Affine2& parentTurn);
     Rect ChildRect(Object& child, const Rect& parentRect);
     Vec2 Preferred(Object& object, float widthHint);
     void Traverse(Object& object, TraverseState state, BatchBuilder* batch);
