@@ -47,14 +47,17 @@ ButtonShine& AddShine(eng::ui::Button& button, Vec2 size, float pause) {
     const float faceWidth = size.x - inset.x - inset.z;
     const float faceHeight = size.y - inset.y - inset.w;
     eng::Object& stripe = Child(mask, "Stripe");
-    // At rest just left of the face; a sweep carries it past the right edge, slant and all.
-    Place(stripe, Vec2(0.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kStripeWidth, faceHeight));
+    // The sweep starts at the anchored position (0, 0): there the stripe, slanted top included,
+    // ends at the face's left edge (its pivot lies that far beyond its right edge); the sweep
+    // ends with its foot past the right edge.
+    const float slant = faceHeight * std::tan(glm::radians(kStripeSlant));
+    Place(stripe, Vec2(0.0f, 0.5f), Vec2((kStripeWidth + slant) / kStripeWidth, 0.5f), Vec2(0.0f),
+          Vec2(kStripeWidth, faceHeight));
     SkewImage& light = stripe.AddComponent<SkewImage>();
     light.color = eng::PackRgba(0xff, 0xff, 0xff, 0x5c);
     light.raycastTarget = false;
     light.skewX = kStripeSlant;
     ButtonShine& shine = stripe.AddComponent<ButtonShine>();
-    const float slant = faceHeight * std::tan(glm::radians(kStripeSlant));
     shine.endAnchoredPos = Vec2(faceWidth + kStripeWidth + slant, 0.0f);
     shine.transitionSeconds = 0.55f;
     shine.delayBetweenShine = pause;
