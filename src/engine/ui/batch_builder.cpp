@@ -42,7 +42,7 @@ void BatchBuilder::AddQuad(TextureId texture, bool alphaOnly, const Quad& q, Rgb
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    if (!clip_.Overlaps({lo, hi - lo}) || hi.x <= lo.x || hi.y <= lo.y)
+    if ((cull_ && !clip_.Overlaps({lo, hi - lo})) || hi.x <= lo.x || hi.y <= lo.y)
         return;
     UiCommand& cmd = Command(texture, alphaOnly);
     const auto base = static_cast<uint32_t>(batch_.vertices.size());

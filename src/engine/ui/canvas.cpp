@@ -48,7 +48,7 @@ void Canvas::RunLayout(Vec2 windowPixels) {
     area_ = {glm::floor((windowPixels - visible) * 0.5f), visible};
     size_ = visible / scale_;
     const ScreenMap map{area_.min, Vec2(scale_)};
-    LayoutObject(GetObject(), {Vec2(0.0f), size_}, map);
+    LayoutObject(GetObject(), {Vec2(0.0f), size_}, map, Affine2{});
 }
 
 Vec2 Canvas::Preferred(Object& o, float widthHint) {
@@ -112,21 +112,31 @@ Rect Canvas::ChildRect(Object& child, const Rect& parentRect) {
     return r;
 }
 
-void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMap) {
+void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMap,
+                          const Affine2& parentTurn) {
     ScreenMap map = parentMap;
+    Affine2 turn = parentTurn;
     RectTransform* rt = o.GetComponent<RectTransform>();
+    const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
+    const Vec2 at = rect.min + rect.size * pivot;
     const Vec3 s3 = o.LocalScale();
     if (&o != &GetObject() && (s3.x != 1.0f || s3.y != 1.0f)) {
-        const Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
-        const Vec2 at = rect.min + rect.size * pivot;
         const Vec2 s(s3.x, s3.y);
         map.origin = parentMap.Apply(at - at * s);
         map.scale = parentMap.scale * s;
+    }
+    if (const Quat q = o.LocalRotation(); &o != &GetObject() && q != Quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        // The rotation seen straight on: the images of the x and y axes, with y turned down.
+        const glm::mat3 m = glm::mat3_cast(q);
+        const Vec2 mx(m[0][0], -m[0][1]);
+        const Vec2 my(-m[1][0], m[1][1]);
+        turn = parentTurn * Affine2::About(map.Apply(at), mx, my);
     }
     if (rt) {
         rt->layoutRect_ = rect;
         rt->screenRect_ = map.Apply(rect);
         rt->map_ = map;
+        rt->transform_ = turn;
         rt->laidOut_ = true;
     }
     std::vector<Object*> children;
@@ -155,7 +165,7 @@ void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMa
         }
     }
     for (size_t k = 0; k < children.size(); ++k)
-        LayoutObject(*children[k], isDriven[k] ? driven[k] : ChildRect(*children[k], rect), map);
+        LayoutObject(*children[k], isDriven[k] ? driven[k] : ChildRect(*children[k], rect), map, turn);
 }
 
 // --- drawing and touch targets ---
@@ -173,6 +183,9 @@ void Canvas::Traverse(Object& o, TraverseState state, BatchBuilder* batch) {
     RectTransform* rt = o.GetComponent<RectTransform>();
     const Rect screen = rt ? rt->screenRect_ : area_;
     const float pixelScale = rt ? rt->map_.scale.y : scale_;
+    if (rt)
+        state.transform = rt->transform_;
+    const bool upright = state.transform.IsIdentity();
     std::vector<Graphic*> graphics;
     o.GetComponents(graphics);
     for (Graphic* g : graphics) {
@@ -180,12 +193,21 @@ void Canvas::Traverse(Object& o, TraverseState state, BatchBuilder* batch) {
             continue;
         if (batch && state.alpha > 0.0f) {
             batch->SetClip(state.clip);
+            // A turned graphic is drawn upright, then its vertices are turned (after any effect
+            // of the graphic's own on them); the clip can only cull once they are in place.
+            batch->SetCulling(upright);
+            std::vector<UiVertex>& vertices = batch->Batch().vertices;
+            const size_t first = vertices.size();
             DrawContext ctx{*batch,     *resources_, {screen.min + state.offset, screen.size},
                             pixelScale, scale_,      state.alpha};
             g->Populate(ctx);
+            if (!upright)
+                for (size_t i = first; i < vertices.size(); ++i)
+                    vertices[i].position = state.transform.Apply(vertices[i].position);
+            batch->SetCulling(true);
         }
-        if (g->raycastTarget && state.blocks)
-            hits_.push_back({Ref<Object>(&o), screen, state.clip});
+        if (g->raycastTarget && state.blocks && std::abs(state.transform.Determinant()) > 1e-6f)
+            hits_.push_back({Ref<Object>(&o), screen, state.clip, state.transform.Inverse()});
     }
     if (rt)
         state.offset += rt->childOffset * rt->map_.scale;
@@ -219,7 +241,7 @@ void Canvas::Build(Vec2 windowPixels, UiBatch& out) {
 Object* Canvas::HitTest(Vec2 p) const {
     for (size_t i = hits_.size(); i-- > 0;) {
         const Hit& h = hits_[i];
-        if (h.rect.Contains(p) && h.clip.Contains(p))
+        if (h.clip.Contains(p) && h.rect.Contains(h.unturn.Apply(p)))
             if (Object* o = h.object.Get(); o && o->ActiveInHierarchy())
                 return o;
     }
@@ -368,7 +390,7 @@ std::vector<ButtonInfo> Canvas::FindButtons() const {
         const RectTransform* rt = b->GetRect();
         if (!rt || !rt->LaidOut() || !b->IsInteractable())
             continue;
-        const Vec2 centre = rt->ScreenRect().Center();
+        const Vec2 centre = rt->ScreenCenter();
         if (TargetAbove(HitTest(centre), false) != b)
             continue; // covered, clipped away or off the canvas
         out.push_back({b->fieldName, b->GetObject().Name(), centre, b});

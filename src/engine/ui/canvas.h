@@ -88,8 +88,9 @@ public:
 private:
     struct Hit {
         Ref<Object> object;
-        Rect rect;
-        Rect clip;
+        Rect rect;      // upright window pixels
+        Rect clip;      // window pixels
+        Affine2 unturn; // from window pixels back to the upright rectangle's
     };
     struct Finger {
         Ref<Behaviour> press;
@@ -103,10 +104,12 @@ private:
         bool blocks = true;
         Rect clip;
         Vec2 offset{0.0f};
+        Affine2 transform; // the turn of the objects above, for those without a rectangle
     };
 
     void RunLayout(Vec2 windowPixels);
-    void LayoutObject(Object& object, const Rect& rect, const ScreenMap& parentMap);
+    void LayoutObject(Object& object, const Rect& rect, const ScreenMap& parentMap,
+                      const Affine2& parentTurn);
     Rect ChildRect(Object& child, const Rect& parentRect);
     Vec2 Preferred(Object& object, float widthHint);
     void Traverse(Object& object, TraverseState state, BatchBuilder* batch);

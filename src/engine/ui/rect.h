@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::ui {
 
@@ -37,6 +38,39 @@ struct ScreenMap {
     Vec2 Apply(Vec2 p) const { return origin + scale * p; }
     Rect Apply(const Rect& r) const { return {Apply(r.min), r.size * scale}; }
     Vec2 Inverse(Vec2 s) const { return (s - origin) / scale; }
+};
+
+// A 2D affine map of window pixels: p -> x * p.x + y * p.y + t. Rotated interface elements
+// draw through one; the identity leaves everything upright.
+struct Affine2 {
+    Vec2 x{1.0f, 0.0f};
+    Vec2 y{0.0f, 1.0f};
+    Vec2 t{0.0f};
+
+    Vec2 Apply(Vec2 p) const { return x * p.x + y * p.y + t; }
+    Vec2 ApplyVector(Vec2 v) const { return x * v.x + y * v.y; }
+    bool IsIdentity() const { return x == Vec2(1.0f, 0.0f) && y == Vec2(0.0f, 1.0f) && t == Vec2(0.0f); }
+    float Determinant() const { return x.x * y.y - y.x * x.y; }
+    // This map after `first`.
+    Affine2 operator*(const Affine2& first) const {
+        return {ApplyVector(first.x), ApplyVector(first.y), Apply(first.t)};
+    }
+    // The linear part `m` (columns x, y) acting about `centre`.
+    static Affine2 About(Vec2 centre, Vec2 mx, Vec2 my) {
+        Affine2 a{mx, my, Vec2(0.0f)};
+        a.t = centre - a.ApplyVector(centre);
+        return a;
+    }
+    // The inverse; the identity when the map is degenerate (see Determinant).
+    Affine2 Inverse() const {
+        const float d = Determinant();
+        if (std::abs(d) < 1e-8f)
+            return {};
+        const Vec2 ix(y.y / d, -x.y / d), iy(-y.x / d, x.x / d);
+        Affine2 inv{ix, iy, Vec2(0.0f)};
+        inv.t = -inv.ApplyVector(t);
+        return inv;
+    }
 };
 
 } // namespace eng::ui

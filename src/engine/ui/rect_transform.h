@@ -2,7 +2,10 @@
 // The place of an interface object inside its parent's rectangle, in reference pixels (y down):
 // anchors (0..1 of the parent, top left (0, 0)), a pivot (0..1 of the own size), the pivot's
 // offset from the anchor point, and the size added to the anchors' span. The object's local
-// scale (x, y) scales it and its children about the pivot, for drawing and touches alike.
+// scale (x, y) scales it and its children about the pivot, for drawing and touches alike, and
+// its local rotation turns them about the pivot: the canvas draws the rotation as seen straight
+// on (a turn about z turns it in the screen's plane, one about x or y foreshortens it), and
+// touches follow it. Clipping by masks and scroll views stays upright.
 // The canvas writes the results of each layout pass back here.
 
 #include "engine/scene/behaviour.h"
@@ -33,6 +36,11 @@ public:
     Rect LayoutRect() const { return layoutRect_; } // reference pixels, canvas space
     Rect ScreenRect() const { return screenRect_; } // window pixels
     const ScreenMap& Map() const { return map_; }   // canvas space to window pixels here
+    // The turn of this object and those above it, from ScreenRect's upright window pixels to
+    // where it is drawn; the identity when nothing above is rotated.
+    const Affine2& ScreenTransform() const { return transform_; }
+    // Where the middle of the rectangle is drawn, window pixels.
+    Vec2 ScreenCenter() const { return transform_.Apply(screenRect_.Center()); }
     bool LaidOut() const { return laidOut_; }
 
 private:
@@ -41,6 +49,7 @@ private:
     Rect layoutRect_;
     Rect screenRect_;
     ScreenMap map_;
+    Affine2 transform_;
     bool laidOut_ = false;
 };
 

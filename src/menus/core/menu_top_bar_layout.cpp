@@ -10,6 +10,7 @@
 #include "menus/core/menu_core_layout.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/effect_parts.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 
@@ -132,9 +133,9 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     darken.SetActive(false);
     bar.tutorialDarken = darken;
 
-    // The bar keeps inside the safe area, along its top.
+    // The bar keeps below the screen's cut-out, along its top.
     eng::Object& safe = Panel(root, "SafeArea");
-    safe.AddComponent<eng::ui::SafeArea>();
+    AddSafeTop(safe, world.game);
     eng::Object& panel = Panel(safe, "panel");
     {
         eng::ui::RectTransform& rt = *panel.GetComponent<eng::ui::RectTransform>();

@@ -2,16 +2,22 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/effect_parts.h"
+#include "menus/effects/layout_adjusters.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
 #include "menus/widgets/image_looper.h"
+#include "menus/widgets/scroll_loop.h"
+#include "menus/widgets/whats_new.h"
 #include "run/run_world.h"
 #include "run/track/track_assets.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -115,6 +121,119 @@ eng::Object& Hint(eng::Object& parent, const char* name, const char* field, cons
     return holder;
 }
 
+// The "what's new" card of the side panel: pages that the player can drag through either way
+// without end, which also move on by themselves every 5 seconds, with a dot per page below. The
+// carousel shows its second cell at rest, so the list starts with the last page.
+struct NewsPage {
+    const char* icon;
+    const char* title;
+    const char* line;
+};
+constexpr NewsPage kNewsPages[] = {
+    {"trophy.svg", "Career", "Finish challenges to earn every character's rewards."},
+    {"hub_parachute.svg", "Sky Race", "Dive against other players for the week's best time."},
+    {"shop.svg", "Daily Deals", "New bargains in the shop every day at midnight."},
+    {"hub_crate.svg", "Supply Drops", "Unlock crates for coins, gems and new gear."},
+};
+constexpr float kNewsWidth = 300.0f, kNewsHeight = 236.0f;
+constexpr float kNewsPageHeight = 170.0f;
+
+void BuildWhatsNew(eng::Object& parent, float top) {
+    eng::Object& card = Card(parent);
+    card.SetName("WhatsNew");
+    Place(card, kTopRight, kTopRight, Vec2(-kMargin, top), Vec2(kNewsWidth, kNewsHeight));
+    // Built switched off, so that everything is wired before the first of them wakes.
+    eng::Object& holder = Panel(card, "WhatsNewHolder");
+    holder.SetActive(false);
+
+    eng::Object& carousel = Node(holder, "Carousel");
+    Place(carousel, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 10.0f),
+          Vec2(kNewsWidth - 20.0f, kNewsPageHeight));
+    carousel.AddComponent<eng::ui::Image>().color = 0; // takes the drags that start between words
+    eng::ui::ScrollView& view = carousel.AddComponent<eng::ui::ScrollView>();
+    view.horizontal = true;
+    view.vertical = false;
+    view.decelerationRate = 0.2f; // a push glides about 620, over two pages: one step, then the wrap
+    eng::Object& grid = Node(carousel, "Pages");
+    const int pages = static_cast<int>(std::size(kNewsPages));
+    Place(grid, Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2((kNewsWidth - 20.0f) * pages, kNewsPageHeight));
+    eng::ui::GridLayout& layout = grid.AddComponent<eng::ui::GridLayout>();
+    layout.columns = pages;
+    layout.align = eng::ui::LayoutAlign::Start;
+    grid.AddComponent<eng::ui::ContentSizeFit>();
+    // Each page is as big as the carousel's window, whatever size that window is given.
+    StretchedGrid& stretch = grid.AddComponent<StretchedGrid>();
+    stretch.stretchContent =
+        eng::Ref<eng::ui::RectTransform>(*carousel.GetComponent<eng::ui::RectTransform>());
+    stretch.stretchWidth = true;
+    stretch.stretchHeight = true;
+    stretch.width = kNewsWidth - 20.0f;
+    stretch.height = kNewsPageHeight;
+    layout.cellSize = Vec2(stretch.width, stretch.height);
+    view.content = eng::Ref<eng::ui::RectTransform>(*grid.GetComponent<eng::ui::RectTransform>());
+
+    WhatsNewScroller& scroller = card.AddComponent<WhatsNewScroller>();
+    for (const NewsPage& p : kNewsPages) {
+        eng::Object& page = Node(grid, "Page");
+        // The page's picture is drawn at its own size and fitted to the height of its room.
+        eng::Object& room = Node(page, "PictureRoom");
+        Place(room, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f), Vec2(72.0f, 72.0f));
+        eng::ui::Image& picture = Icon(room, p.icon);
+        Place(picture.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(48.0f));
+        FitToPanelHeight& fit = picture.GetObject().AddComponent<FitToPanelHeight>();
+        fit.reference = eng::Ref<eng::ui::RectTransform>(*room.GetComponent<eng::ui::RectTransform>());
+        fit.element =
+            eng::Ref<eng::ui::RectTransform>(*picture.GetObject().GetComponent<eng::ui::RectTransform>());
+        fit.fitOnStart = true;
+        eng::ui::Text& title = Label(page, p.title, 28.0f, Surface::Paper);
+        Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 80.0f), Vec2(260.0f, 34.0f));
+        eng::ui::Text& line = Label(page, p.line, 19.0f, Surface::Paper);
+        line.settings.wrap = true;
+        line.settings.minSize = 14.0f;
+        Place(line.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 114.0f), Vec2(260.0f, 52.0f));
+        scroller.screens.emplace_back(page);
+    }
+    ScrollLoop& loop = carousel.AddComponent<ScrollLoop>();
+    loop.gridLayout = eng::Ref<eng::ui::GridLayout>(layout);
+    loop.scrollRect = eng::Ref<eng::ui::ScrollView>(view);
+    loop.SelfScroll = true;
+
+    // The dots: the template is the first; the scroller copies it for the other pages.
+    eng::Object& dots = Node(holder, "Dots");
+    Place(dots, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -14.0f), Vec2(200.0f, 26.0f));
+    eng::ui::RowLayout& row = dots.AddComponent<eng::ui::RowLayout>();
+    row.align = eng::ui::LayoutAlign::Center;
+    row.spacing = 10.0f;
+    eng::Object& dot = Node(dots, "Dot");
+    Place(dot, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(22.0f, 16.0f));
+    eng::ui::BoxStyle ring;
+    ring.radius = 8.0f;
+    ring.outline = 2.5f;
+    ring.outlineColor = kInk;
+    ring.face = eng::PackRgba(0x1b, 0x23, 0x50, 0x30);
+    eng::ui::Image& ringImage = dot.AddComponent<eng::ui::Image>();
+    ringImage.SetBox(ring);
+    ringImage.raycastTarget = false;
+    NavigationDots& nav = dot.AddComponent<NavigationDots>();
+    nav.activeStartSize = 22.0f;
+    nav.inactiveStartSize = 16.0f;
+    eng::Object& inner = Panel(dot, "Inner");
+    Stretch(inner, Vec4(4.5f));
+    eng::ui::BoxStyle fill;
+    fill.radius = 6.0f;
+    fill.face = kNavigate;
+    eng::ui::Image& fillImage = inner.AddComponent<eng::ui::Image>();
+    fillImage.SetBox(fill);
+    fillImage.raycastTarget = false;
+    nav.innerDot = eng::Ref<eng::Object>(inner);
+    scroller.navigationDotToDuplicate = eng::Ref<eng::Object>(dot);
+
+    WhatsNewNavigationDotsManager& manager = holder.AddComponent<WhatsNewNavigationDotsManager>();
+    manager.scrollLoop = eng::Ref<ScrollLoop>(loop);
+    manager.whatsNewScroller = eng::Ref<WhatsNewScroller>(scroller);
+    holder.SetActive(true);
+}
+
 } // namespace
 
 MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuWorld& world) {
@@ -143,6 +262,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.hamburgerButton = hamburger;
     eng::Object& hamburgerDot = Badge(hamburger.GetObject(), "1");
     hub.hamburglerNotificationDot = hamburgerDot;
+    AddShake(hamburgerDot);
     hamburgerDot.SetActive(false);
     // While mail waits the button's icon turns between the menu and the letter.
     if (eng::Object* content = hamburger.GetObject().Find("Content"))
@@ -171,7 +291,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
 
     eng::ui::Button& freeCrate =
         SideButton(items, "freeCrateOpenButton", kNavigate, "hub_crate.svg", "Free", false, 1);
-    Badge(freeCrate.GetObject());
+    AddShake(Badge(freeCrate.GetObject()));
     hub.freeCrateOpenButton = freeCrate;
     freeCrate.GetObject().SetActive(false);
     eng::ui::Button& videoCrate =
@@ -190,7 +310,12 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     }
 
     // Right: the video gifts, the events and the seasonal event.
-    hub.videoRewardButton = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 1);
+    eng::ui::Button& gift = SideButton(items, "videoRewardButton", kVideo, "hub_gift.svg", "Gift", true, 1);
+    hub.videoRewardButton = gift;
+    // The gift hangs in its button and sways.
+    if (eng::Object* content = gift.GetObject().Find("Content"))
+        if (eng::Object* icon = content->Find("Icon"))
+            AddSwing(*icon);
     hub.xpRewardButton = SideButton(items, "xpRewardButton", kVideo, "star.svg", "XP", true, 2);
     hub.eventsHubButton =
         SideButton(items, "eventsHubButton", kNavigate, "hub_parachute.svg", "Events", true, 3);
@@ -220,6 +345,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     Place(play.GetObject(), kBottom, kBottom, Vec2(0.0f, -(kMargin + kNavHeight + kNavGap + 8.0f)),
           Vec2(kPlayWidth, kPlayHeight));
     hub.playButton = play;
+    AddShine(play, Vec2(kPlayWidth, kPlayHeight));
 
     // The crate row's place; its slots are the row's own.
     eng::Object& crateRow = Node(items, "supplyDropRowHolder");
@@ -249,18 +375,21 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.charactersButton = characters;
     eng::Object& characterBadge = Badge(characters.GetObject());
     hub.characterExclamation = characterBadge;
+    AddShake(characterBadge);
     characterBadge.SetActive(false);
     eng::ui::Button& shop = nav("shopButton", kPay, "shop.svg", "Shop", 1);
     hub.shopButton = shop;
-    eng::Object& shopBanner = Pill(shop.GetObject(), "hub_gift.svg", "");
-    Place(shopBanner, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(navWidth, 34.0f));
+    // The shop's news on a slanted ribbon across the button's top edge.
+    eng::Object& shopBanner = Node(shop.GetObject(), "ShopBanner");
+    Place(shopBanner, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, 2.0f), Vec2(navWidth - 16.0f, 34.0f));
     hub.shopButtonBanner = shopBanner;
-    hub.shopButtonBannerText = *shopBanner.GetComponentInChildren<eng::ui::Text>(true);
+    hub.shopButtonBannerText = Ribbon(shopBanner, kWarn, "", 20.0f);
     shopBanner.SetActive(false);
     eng::ui::Button& career = nav("careerButton", kNavigate, "trophy.svg", "Career", 2);
     hub.careerButton = career;
     eng::Object& careerBadge = Badge(career.GetObject());
     hub.careerExclamation = careerBadge;
+    AddShake(careerBadge);
     careerBadge.SetActive(false);
 
     // The side panel: settings and inbox over a dimmed screen.
@@ -283,7 +412,9 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.inboxButton = inbox;
     eng::Object& inboxDot = Badge(inbox.GetObject(), "1");
     hub.inboxNotifDot = inboxDot;
+    AddShake(inboxDot);
     inboxDot.SetActive(false);
+    BuildWhatsNew(side, kTopRow + 290.0f + 12.0f);
     side.SetActive(false);
 
     // The onboarding's crate hint and the first-time events hint.

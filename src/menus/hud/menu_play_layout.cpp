@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/flash_sprite.h"
 #include "menus/hud/menu_play.h"
 
 #include <string>
@@ -603,16 +604,24 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
         const char* icon;
         const char* keys;
         eng::Ref<eng::Object>* field;
+        Vec2 step; // the way the swipe goes
     };
     const Arrow arrows[] = {
-        {"TutorialLeftArrow", "hud_arrow_left.svg", "A / LEFT", &hud.TutorialLeftArrow},
-        {"TutorialRightArrow", "hud_arrow_right.svg", "D / RIGHT", &hud.TutorialRightArrow},
-        {"TutorialUpArrow", "hud_arrow_up.svg", "W / UP", &hud.TutorialUpArrow},
-        {"TutorialDownArrow", "hud_arrow_down.svg", "S / DOWN", &hud.TutorialDownArrow},
+        {"TutorialLeftArrow", "hud_arrow_left.svg", "A / LEFT", &hud.TutorialLeftArrow, Vec2(-1.0f, 0.0f)},
+        {"TutorialRightArrow", "hud_arrow_right.svg", "D / RIGHT", &hud.TutorialRightArrow, Vec2(1.0f, 0.0f)},
+        {"TutorialUpArrow", "hud_arrow_up.svg", "W / UP", &hud.TutorialUpArrow, Vec2(0.0f, -1.0f)},
+        {"TutorialDownArrow", "hud_arrow_down.svg", "S / DOWN", &hud.TutorialDownArrow, Vec2(0.0f, 1.0f)},
     };
     for (const Arrow& a : arrows) {
         eng::Object& hint = Group(lesson, a.name, kBottom, kBottom, Vec2(0.0f), Vec2(300.0f, 190.0f));
-        Picture(hint, a.icon, kTop, kTop, Vec2(0.0f), 130.0f);
+        // The arrow jumps between two places along the swipe, so it shows the way to go.
+        constexpr float kStride = 13.0f;
+        eng::ui::Image& from = Picture(hint, a.icon, kTop, kTop, -a.step * kStride, 130.0f);
+        eng::ui::Image& to = Picture(hint, a.icon, kTop, kTop, a.step * kStride, 130.0f);
+        FlashSprite& flash = hint.AddComponent<FlashSprite>();
+        flash.ButtonsToFlashBetween = {eng::Ref<eng::Object>(from.GetObject()),
+                                       eng::Ref<eng::Object>(to.GetObject())};
+        flash.TimeBetweenFlashes = 0.4f;
         Text(hint, "SWIPE", 26.0f, kBottom, kBottom, Vec2(-80.0f, 6.0f), Vec2(120.0f, 36.0f));
         KeyCap(hint, a.keys, kBottom, kBottom, Vec2(60.0f, 4.0f));
         hint.SetActive(false);

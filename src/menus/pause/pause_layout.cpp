@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/layout_adjusters.h"
 #include "menus/pause/menu_pause.h"
 #include "progression/tasks/daily_task_panel.h"
 #include "progression/tasks/tasks_layout.h"
@@ -46,6 +47,7 @@ MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
     Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 76.0f), Vec2(460.0f, 90.0f));
 
     eng::ui::ScrollView& list = List(panel);
+    list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
     Stretch(list.GetObject(), Vec4(0.0f, 176.0f, 0.0f, kCardHeight + 28.0f));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/layout_adjusters.h"
 #include "menus/settings/fps_counter.h"
 #include "menus/settings/menu_options.h"
 
@@ -150,6 +151,7 @@ MenuOptions& BuildMenuOptions(eng::Object& layer, eng::Object& overlays, MenuWor
     Place(close.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(84.0f));
 
     eng::ui::ScrollView& list = List(safe);
+    list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
     Stretch(list.GetObject(), Vec4(0.0f, kTitleHeight, 0.0f, kFooterHeight));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {

@@ -13,6 +13,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/effects/layout_adjusters.h"
 #include "progression/inbox/menu_inbox.h"
 #include "run/run_hooks.h"
 
@@ -109,6 +110,7 @@ void BuildList(eng::Object& card, MenuInbox& menu) {
     Place(heading.GetObject(), kTopLeft, kTopLeft, Vec2(98.0f, 18.0f), Vec2(300.0f, 64.0f));
 
     eng::ui::ScrollView& list = List(listView);
+    list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
     Stretch(list.GetObject(), Vec4(0.0f, kTitleHeight, 0.0f, 56.0f));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {

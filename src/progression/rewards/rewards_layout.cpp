@@ -16,6 +16,8 @@
 #include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/animation_hooks.h"
+#include "menus/effects/effect_parts.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "progression/rewards/celebration_parts.h"
@@ -292,16 +294,31 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
     RaysPanel(panel, resources, 0.3f);
 
-    Title(panel, "LEVEL UP!", 64.0f, 96.0f, 80.0f).color = kPay;
+    // The title's letters bob in a wave.
+    eng::Object& titleRoom = Node(panel, "Title");
+    Place(titleRoom, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 96.0f), Vec2(500.0f, 80.0f));
+    WavyTitle(titleRoom, "LEVEL UP!", 64.0f).color = kPay;
 
-    // The level on its star, the burst and the small stars behind it, the arrow beside it.
+    // The level on its star, the burst and the small stars behind it, the arrow beside it. The
+    // badge rocks gently and the burst turns behind it.
     eng::Object& levelRoom = Node(panel, "Level");
     Place(levelRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 340.0f), Vec2(260.0f));
+    AddRock(levelRoom, 5.0f, 2.6f);
     eng::ui::Image& burst = Picture(levelRoom, "starburst", resources, BurstTexels(256, 16), kPay);
     Place(burst.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f));
+    AddSpin(burst.GetObject(), 16.0f);
     screen.starburst = eng::Ref<eng::Object>(burst.GetObject());
-    eng::Object& mini = Node(levelRoom, "miniStarsHolder");
+    // The small stars twinkle in one by one each time the holder shows.
+    eng::Object& miniHolder = Node(levelRoom, "miniStarsHolder");
+    Stretch(miniHolder);
+    eng::Object& mini = Node(miniHolder, "Sparkles");
     Stretch(mini);
+    StaggeredParticles& stagger = miniHolder.AddComponent<StaggeredParticles>();
+    stagger.stageStaggerGap = 0.2f;
+    StaggeredParticles::Stage sparkles;
+    sparkles.stage = eng::Ref<eng::Object>(mini);
+    sparkles.staggeredStart = true;
+    sparkles.staggerGapTime = 0.14f;
     const Vec3 miniStars[] = {{-150.0f, -90.0f, 34.0f},
                               {150.0f, -70.0f, 28.0f},
                               {-130.0f, 110.0f, 26.0f},
@@ -310,8 +327,12 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
     for (const Vec3& s : miniStars) {
         eng::ui::Image& small = Icon(mini, "star.svg");
         Place(small.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(s.x, s.y), Vec2(s.z));
+        small.GetObject().SetActive(false);
+        sparkles.particles.emplace_back(small.GetObject());
     }
-    screen.miniStarsHolder = mini;
+    mini.SetActive(false);
+    stagger.Stages.push_back(sparkles);
+    screen.miniStarsHolder = miniHolder;
     eng::ui::Image& star = Icon(levelRoom, "level.svg");
     Stretch(star.GetObject());
     eng::ui::Text& level = Label(levelRoom, "", 96.0f);
@@ -527,9 +548,11 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     Place(trophyRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 380.0f), Vec2(300.0f));
     eng::ui::Image& spot = Picture(trophyRoom, "spotlightObject", resources, GlowTexels(64), kPay);
     Place(spot.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
+    AddGlowPulse(spot, eng::Vec4(1.0f, 0.72f, 0.13f, 0.6f), eng::Vec4(1.0f, 0.86f, 0.45f, 1.0f), 1.6f);
     screen.spotlightObject = eng::Ref<eng::Object>(spot.GetObject());
     eng::ui::Image& burst = Picture(trophyRoom, "starburstObject", resources, BurstTexels(256, 18), kWhite);
     Place(burst.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(600.0f));
+    AddSpin(burst.GetObject(), 20.0f);
     screen.starburstObject = eng::Ref<eng::Object>(burst.GetObject());
     eng::Object& stars = Node(trophyRoom, "starsHolder");
     Stretch(stars);
@@ -555,11 +578,9 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
 
     eng::Object& title = Node(panel, "highscoreTextObject");
     Place(title, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 150.0f), Vec2(520.0f, 120.0f));
-    eng::ui::Text& heading = Label(title, "NEW HIGH SCORE!", 60.0f);
-    heading.settings.autoShrink = true;
+    eng::ui::Text& heading = WavyTitle(title, "NEW HIGH SCORE!", 60.0f);
     heading.settings.minSize = 30.0f;
     heading.color = kPay;
-    Stretch(heading.GetObject());
     screen.highscoreTextObject = title;
 
     eng::ui::Text& amount = Label(panel, "0", 88.0f);

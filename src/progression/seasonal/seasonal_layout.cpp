@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/layout_adjusters.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "progression/seasonal/seasonal_event_manager.h"
 
@@ -281,6 +282,7 @@ MenuSeasonalEvents& BuildMenuSeasonalEvents(eng::Object& layer, MenuWorld& world
     BuildHeader(card, menu);
 
     eng::ui::ScrollView& list = List(card);
+    list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
     Stretch(list.GetObject(), Vec4(0.0f, kHeaderHeight, 0.0f, 12.0f));
     menu.scroll = list;
     eng::Object& content = list.content.Get()->GetObject();

@@ -17,6 +17,7 @@
 #include "menus/core/imenu.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/layout_adjusters.h"
 
 namespace fq::tasks_layout {
 
@@ -122,6 +123,7 @@ Frame BuildFrame(eng::Object& holder, IMenu& screen, MenuWorld& world, const std
     }
 
     eng::ui::ScrollView& list = List(safe);
+    list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
     Stretch(list.GetObject(), Vec4(0.0f, kTopBar + kTitle + kTabs + 4.0f, 0.0f, kFooter));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {

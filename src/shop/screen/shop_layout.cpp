@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/effect_parts.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/special_offer_data.h"
 
@@ -174,6 +175,8 @@ void BuildConsumablePack(eng::Object& card, MenuShop::ConsumablePack& pack, cons
               Vec2(width - 36.0f, 58.0f));
     pack.purchaseButton = &buy;
     pack.priceText = price;
+    if (large)
+        AddShine(buy, Vec2(150.0f, 68.0f)); // the day's big offer
     if (timer) {
         eng::ui::Image& clock = PutIcon(card, "hud_timer.svg", Vec2(0.0f, 1.0f), Vec2(170.0f, -40.0f), 30.0f);
         clock.raycastTarget = false;
@@ -202,6 +205,7 @@ void BuildUnlockPack(eng::Object& card, MenuShop::UnlockPack& pack, eng::Ref<eng
     eng::ui::Text* price = nullptr;
     eng::ui::Button& buy = PriceButton(card, "unlockPackButton", kGo, "", &price, 30.0f);
     Place(buy.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-16.0f, -16.0f), Vec2(150.0f, 68.0f));
+    AddShine(buy, Vec2(150.0f, 68.0f));
     pack.purchaseButton = &buy;
     pack.priceText = price;
     eng::Object& owned = Node(card, "AlreadyUnlocked");
@@ -483,6 +487,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     shop.freeDealRewardText = &reward;
     eng::ui::Button& claim = BigButton(gift, "freeDealFreeButton", kGo, "FREE", "", 32.0f);
     Place(claim.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-16.0f, 0.0f), Vec2(150.0f, 76.0f));
+    AddShine(claim, Vec2(150.0f, 76.0f));
     shop.freeDealFreeButton = &claim;
     eng::ui::Button& again = BigButton(gift, "freeDealVideoButton", kVideo, "Again", "video.svg", 28.0f);
     Place(again.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-16.0f, 0.0f), Vec2(150.0f, 76.0f));
@@ -523,6 +528,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
     shop.freeCrateTimerText = &crateTimer;
     eng::ui::Button& freeCrate = BigButton(rare, "freeCrateButton", kGo, "FREE", "", 26.0f);
     Place(freeCrate.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -4.0f), Vec2(150.0f, 58.0f));
+    AddShine(freeCrate, Vec2(150.0f, 58.0f));
     shop.freeCrateButton = &freeCrate;
     eng::ui::Button& videoCrate = BigButton(rare, "freeVideoCrateButton", kVideo, "FREE", "video.svg", 24.0f);
     Place(videoCrate.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -4.0f), Vec2(150.0f, 58.0f));

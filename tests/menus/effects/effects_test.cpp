@@ -2,6 +2,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -11,6 +12,7 @@
 #include "menus/effects/animation_hooks.h"
 #include "menus/effects/button_shine.h"
 #include "menus/effects/cost_savers.h"
+#include "menus/effects/effect_parts.h"
 #include "menus/effects/exclamation_shaker.h"
 #include "menus/effects/flash_sprite.h"
 #include "menus/effects/layout_adjusters.h"
@@ -22,6 +24,7 @@
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -474,4 +477,42 @@ TEST_F(FxEffectsTest, StaggeredStagesRunOnRealTimeAndSwitchOffWhole) {
         EXPECT_FALSE(particles[static_cast<size_t>(i)]->ActiveSelf());
     EXPECT_FALSE(stagger.Stages[0].stage->ActiveSelf());
     engine.time.timeScale = 1.0f;
+}
+
+// The shine the layouts put on a theme button: nothing of the stripe, slant included, shows on
+// the face before a sweep or after it, and it crosses the face on the way.
+TEST_F(FxEffectsTest, ThemeShineRestsOffTheFaceAndCrossesIt) {
+    Object& holder = Node("holder", nullptr, Vec2(540.0f, 960.0f));
+    ui::Button& button = ui::theme::BigButton(holder, "playButton", ui::theme::kGo, "PLAY");
+    ui::theme::Place(button.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(300.0f, 100.0f));
+    fq::ButtonShine& shine = fq::AddShine(button, Vec2(300.0f, 100.0f), 1.0f);
+    const auto* skew = shine.GetObject().GetComponent<fq::SkewImage>();
+    ASSERT_NE(skew, nullptr);
+    holder.SetActive(true);
+    Layout();
+    const ui::Rect face = Rt(*button.GetObject().Find("Shine")).LayoutRect();
+    // The stripe's drawn extent across: its top leans right by its height x tan(slant).
+    auto drawn = [&](float& lo, float& hi) {
+        const ui::Rect r = Rt(shine.GetObject()).LayoutRect();
+        lo = r.min.x;
+        hi = r.Max().x + r.size.y * std::tan(skew->skewX * kDegToRad);
+    };
+    float lo = 0.0f, hi = 0.0f, widest = 0.0f;
+    drawn(lo, hi);
+    // Where the sweep starts, (0, 0), the stripe's slanted top ends on the face's left edge.
+    EXPECT_NEAR(hi - Rt(shine.GetObject()).anchoredPosition.x, face.min.x, 0.01f);
+    bool crossed = false;
+    for (int frame = 0; frame < 100; ++frame) { // two seconds: a sweep, the pause, the next sweep
+        Frames(1);
+        drawn(lo, hi);
+        const float inside = std::min(hi, face.Max().x) - std::max(lo, face.min.x);
+        widest = std::max(widest, inside);
+        if (lo > face.min.x + 10.0f && hi < face.Max().x - 10.0f)
+            crossed = true;
+        if (frame > 30 && frame < 75) { // resting after the sweep
+            EXPECT_LE(inside, 0.01f) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_GT(widest, 30.0f);
 }

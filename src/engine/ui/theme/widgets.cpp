@@ -129,7 +129,10 @@ Object& Node(Object& parent, const char* name) {
 
 Text& Label(Object& parent, const std::string& text, float size, Surface surface, HAlign align) {
     Object& o = Child(parent, "Label");
-    Text& t = o.AddComponent<Text>();
+    return StyleLabel(o.AddComponent<Text>(), text, size, surface, align);
+}
+
+Text& StyleLabel(Text& t, const std::string& text, float size, Surface surface, HAlign align) {
     t.SetText(text);
     t.settings.size = size;
     t.settings.autoShrink = true;

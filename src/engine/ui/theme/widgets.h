@@ -52,6 +52,9 @@ Object& Panel(Object& parent, const char* name);
 Object& Node(Object& parent, const char* name);
 Text& Label(Object& parent, const std::string& text, float size, Surface surface = Surface::World,
             HAlign align = HAlign::Center);
+// Gives a label of a kind of its own the look of Label.
+Text& StyleLabel(Text& label, const std::string& text, float size, Surface surface = Surface::World,
+                 HAlign align = HAlign::Center);
 Image& Icon(Object& parent, const std::string& svg);
 
 // A wide button: a label, optionally after an icon.

@@ -83,6 +83,60 @@ TEST_F(CanvasLayout, SafeAreaInsetsAndObjectScale) {
     EXPECT_NEAR(Rt(child).ScreenRect().size.x, 50.0f, 0.01f);
 }
 
+// The extent of the vertices drawn since `first`.
+Rect DrawnSince(const UiBatch& batch, size_t first) {
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (size_t i = first; i < batch.vertices.size(); ++i) {
+        lo = glm::min(lo, batch.vertices[i].position);
+        hi = glm::max(hi, batch.vertices[i].position);
+    }
+    return {lo, hi - lo};
+}
+
+TEST_F(CanvasLayout, RotationTurnsDrawingAndTouchesAboutThePivot) {
+    // A 200 x 100 panel in the middle with a 20 x 20 knob in its top-right corner; the panel
+    // draws nothing, the knob is the only touch target.
+    Object& panel = Node("panel", nullptr, Vec2(0.5f), Vec2(0), Vec2(200, 100));
+    Object& knob = Node("knob", &panel, Vec2(1, 0), Vec2(0), Vec2(20, 20), Vec2(1, 0));
+    Solid(knob);
+    Build();
+    ASSERT_EQ(canvas.HitTest(Vec2(360, 440)), &knob);
+
+    // A quarter turn anticlockwise about the panel's centre (270, 480) carries the knob's centre
+    // from (360, 440) to (230, 390); what is drawn, the button centre and the touches follow it.
+    panel.SetLocalEulerAngles(Vec3(0, 0, 90));
+    Build();
+    const Rect drawn = DrawnSince(batch, 0);
+    EXPECT_NEAR(drawn.Center().x, 230.0f, 0.01f);
+    EXPECT_NEAR(drawn.Center().y, 390.0f, 0.01f);
+    EXPECT_NEAR(drawn.size.x, 20.0f, 0.01f);
+    EXPECT_NEAR(Rt(knob).ScreenCenter().x, 230.0f, 0.01f);
+    EXPECT_NEAR(Rt(knob).ScreenCenter().y, 390.0f, 0.01f);
+    EXPECT_EQ(canvas.HitTest(Vec2(230, 390)), &knob);
+    EXPECT_EQ(canvas.HitTest(Vec2(360, 440)), nullptr);
+    // The layout itself stays upright.
+    EXPECT_NEAR(Rt(knob).ScreenRect().Center().x, 360.0f, 0.01f);
+
+    // The knob's own turn adds to its parent's: a further quarter turn about its own pivot
+    // (its top-right corner, drawn at (220, 380)) swings the square round that corner.
+    knob.SetLocalEulerAngles(Vec3(0, 0, 90));
+    Build();
+    const Rect both = DrawnSince(batch, 0);
+    EXPECT_NEAR(both.Center().x, 230.0f, 0.01f);
+    EXPECT_NEAR(both.Center().y, 370.0f, 0.01f);
+    EXPECT_EQ(canvas.HitTest(Vec2(230, 370)), &knob);
+    EXPECT_EQ(canvas.HitTest(Vec2(230, 390)), nullptr);
+
+    // A tilt about x is seen straight on: 60 degrees halves the height, the width stays.
+    knob.SetLocalEulerAngles(Vec3(0));
+    panel.SetLocalEulerAngles(Vec3(60, 0, 0));
+    Build();
+    const Rect tilted = DrawnSince(batch, 0);
+    EXPECT_NEAR(tilted.size.x, 20.0f, 0.01f);
+    EXPECT_NEAR(tilted.size.y, 10.0f, 0.01f);
+    EXPECT_NEAR(tilted.Center().y, 460.0f, 0.01f); // 40 above the centre, halved
+}
+
 TEST_F(CanvasLayout, RowColumnAndGridPlaceChildren) {
     Object& row = Node("row", nullptr, Vec2(0, 0), Vec2(0), Vec2(500, 100), Vec2(0, 0));
     auto& rowLayout = row.AddComponent<RowLayout>();
