@@ -20,10 +20,6 @@ int ItemIdOf(const RewardCard& card) {
     return item ? item->ItemId() : -1;
 }
 
-} // namespace
-
-namespace {
-
 // Notes the card as owed, without flushing; returns the note's number.
 int Note(const RewardCard& card, CoinsPaid coins) {
     std::vector<int>& notes = SaveData::OwedRewards();
