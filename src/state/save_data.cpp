@@ -283,6 +283,12 @@ std::vector<int>& SaveData::OwedRewards() {
 void SaveData::OwedRewardsUpdate() {
     Slots().owedRewards.Save();
 }
+int SaveData::OwedMysteryBoxes() {
+    return SavedCount(Slots().owedMysteryBoxes);
+}
+void SaveData::SetOwedMysteryBoxes(int value) {
+    SetNonNegative(Slots().owedMysteryBoxes, value);
+}
 
 void SaveData::DealClaimedAmountUpdate() {
     Slots().dealClaimedAmount.Save();

@@ -119,6 +119,9 @@ public:
     // count). Changed in place and stored with OwedRewardsUpdate.
     static std::vector<int>& OwedRewards();
     static void OwedRewardsUpdate();
+    // Mystery boxes paid for (or given) and not yet opened; never below 0.
+    static int OwedMysteryBoxes();
+    static void SetOwedMysteryBoxes(int value);
 
     // The unopened crates of one rarity; a value outside the rarities does nothing, counts 0
     // and reads " ".

@@ -92,6 +92,7 @@ struct SaveSlots {
     SaveData::WFSaveInt queuedEpicCrates{"QueuedEpicCrates", 0};
     SaveData::WFSaveInt queuedLegendaryCrates{"QueuedLegendaryCrates", 0};
     SaveData::WFSaveList<int> owedRewards{"OwedRewards"};
+    SaveData::WFSaveInt owedMysteryBoxes{"OwedMysteryBoxes", 0};
     SecretValue velmontAccessToken;
     SaveData::WFSaveInt exoTokens{"ExoTokens", 0};
     SaveData::WFSaveInt superBoost{"SuperBoost", 0};

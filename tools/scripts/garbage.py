@@ -70,7 +70,7 @@ SeasonalEventEndDate SeasonalTokensCollected SeasonalEventIndex SeasonalEventLev
 Music Sound MusicMuted SoundMuted XP InboxSaveData MegaRampMinSpawn MegaRampMaxSpawn
 LocalConsentAnswered LocalConsentPersonalised WFFirebaseUniqueRefId WFFirebaseLastHardwareEvent
 ShowPersonalisedAds IsInEU ShownGDPRConsentForm LastDownloadedLocation HasSelectedAgeNew
-SelectedAgeNew screenshotIndex OwedRewards GrantedTransactions
+SelectedAgeNew screenshotIndex OwedRewards GrantedTransactions OwedMysteryBoxes
 """.split()
 
 REMOTE_KEYS = """

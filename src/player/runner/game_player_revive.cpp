@@ -29,6 +29,7 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -178,10 +179,13 @@ void GamePlayer::SavePlayerData() {
     if (world_.gameServices)
         AchievementManager(*world_.gameServices)
             .CheckCollectCoinsAchievementProgress(SaveData::TotalCoinsEverCollected());
-    if (SaveData::BestScore() < game.ScoreThisRun) {
-        SaveData::SetBestScore(game.ScoreThisRun);
+    // The best score is kept and shown as a whole number, so only a whole number that beats it is
+    // a new best: a run of a fraction of a point (a failed intro dive) beats nothing.
+    const float wholeScore = std::trunc(game.ScoreThisRun);
+    if (SaveData::BestScore() < wholeScore) {
+        SaveData::SetBestScore(wholeScore);
         game.HitHighscore = true;
-        game.BestScore = static_cast<int>(game.ScoreThisRun);
+        game.BestScore = static_cast<int>(std::min(wholeScore, 2.0e9f));
     }
     if (world_.gameServices && !Leaderboards().empty())
         world_.gameServices->UpdateLeaderboard(Leaderboards().front(),

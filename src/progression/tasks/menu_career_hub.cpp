@@ -96,7 +96,7 @@ void MenuCareerHub::Show(bool /*animate*/) {
                 icon->SetSvg(RewardIcon(rewards[k].first));
         }
         const int have = xp->CurrentXPForLevel(), need = xp->MaxXPForLevel();
-        SetLabel(levelSliderText, fmt::format("{}/{}", N0(have), N0(need)));
+        SetLabel(levelSliderText, fmt::format("{}/{}", have, need));
         Fill(levelSlider, need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
     }
     const int tokens = SaveData::ExoTokens();

@@ -71,6 +71,8 @@ void MenuTrialCharacter::Hide() {
 }
 
 void MenuTrialCharacter::TryOnClick() {
+    if (world && world->analytics)
+        world->analytics->Analytics().LogEvent("VideoWatched", "Slot", "TryCharacter");
     eng::Ref<MenuTrialCharacter> self(*this);
     auto watched = [self] {
         if (MenuTrialCharacter* menu = self.Get())

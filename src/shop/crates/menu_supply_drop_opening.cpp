@@ -278,11 +278,18 @@ void MenuSupplyDropOpening::SetRewards() {
     if (!sources.random)
         sources.random = &fallback;
     CrateRoll roll(sources);
+    riggedTickets_.clear();
     if (SaveData::OnboardingStageEnum() == OnboardingTutorialStage::Death2CrateTutorial) {
         SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::RiggedCrate);
         eng::Log::Info("SupplyDropOpening:: SetRewards: RiggedCrate");
         rewardsList = roll.RiggedRewards();
         baseProbabilityRoll = 0;
+        // From here the lesson's crate is owed as its own rewards, not as an epic crate: closed
+        // during the smash or the reveal, the game pays them at the next start (where the lesson
+        // goes on to the upgrade that spends them) instead of opening an ordinary epic crate
+        // later. The count and the notes change in one flush, with the stage.
+        SetQueuedCrates(crateRarity, QueuedCrates(crateRarity) - 1);
+        riggedTickets_ = OweRewardCards(rewardsList, CoinsPaid::AsEarned);
         return;
     }
     rewardsList = roll.SetRewards(crateRarity);
@@ -463,6 +470,13 @@ eng::Routine MenuSupplyDropOpening::CrateSmashingComplete(MenuSupplyDropOpening*
 void MenuSupplyDropOpening::RewardItems() {
     if (!opening_)
         return; // this crate has been paid
+    if (!riggedTickets_.empty()) {
+        // The lesson's crate: its notes are struck as its rewards are paid, in one flush.
+        PayOwedRewardCards(riggedTickets_, rewardsList, world ? world->xp : nullptr, "From Supply Drop");
+        riggedTickets_.clear();
+        opening_ = false;
+        return;
+    }
     for (const RewardCard& card : rewardsList)
         PayRewardCard(card, world ? world->xp : nullptr, "From Supply Drop", CoinsPaid::AsEarned);
     // Paid: the crate is no longer owed. Both go to disk together.

@@ -9,7 +9,8 @@
 // that a crate still waiting, or one being smashed or revealed when the game closed, is opened
 // again after the next start. The count falls in the same step that credits the rewards, and
 // both are written to disk at once: a crate pays once. The rewards owed by a deal or a gift
-// whose reveal was cut short (owed_rewards.h) are paid at the same restore.
+// whose reveal was cut short, or by the onboarding's crate (owed_rewards.h), are paid at the
+// same restore.
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -129,6 +130,9 @@ private:
     bool restored_ = false;
     bool opening_ = false;  // taken, not credited
     bool smashing_ = false; // the burst has begun
+    // The onboarding's crate being opened: the owed notes of its rewards (owed_rewards.h), one a
+    // card of rewardsList. Empty for every other crate.
+    std::vector<int> riggedTickets_;
     std::vector<eng::Subscription> subscriptions_;
     eng::Subscription landed_;
 };

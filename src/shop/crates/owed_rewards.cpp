@@ -20,9 +20,8 @@ int ItemIdOf(const RewardCard& card) {
     return item ? item->ItemId() : -1;
 }
 
-} // namespace
-
-int OweRewardCard(const RewardCard& card, CoinsPaid coins) {
+// Notes the card as owed, without flushing; returns the note's number.
+int Note(const RewardCard& card, CoinsPaid coins) {
     std::vector<int>& notes = SaveData::OwedRewards();
     notes.resize(notes.size() / kNoteSize * kNoteSize); // a cut-off note is dropped
     int ticket = 1;
@@ -31,12 +30,11 @@ int OweRewardCard(const RewardCard& card, CoinsPaid coins) {
             ticket = notes[i] + 1;
     notes.insert(notes.end(), {ticket, static_cast<int>(card.rewardType), ItemIdOf(card), card.rewardAmount,
                                coins == CoinsPaid::Added ? 1 : 0});
-    SaveData::OwedRewardsUpdate();
-    SaveData::SaveAll();
     return ticket;
 }
 
-bool PayOwedRewardCard(int ticket, const RewardCard& card, XPData* xp, const std::string& xpReason) {
+// Pays the card noted under `ticket` and strikes the note, without flushing.
+bool StrikeAndPay(int ticket, const RewardCard& card, XPData* xp, const std::string& xpReason) {
     std::vector<int>& notes = SaveData::OwedRewards();
     for (size_t i = 0; i + kNoteSize <= notes.size(); i += kNoteSize) {
         if (notes[i] != ticket)
@@ -45,12 +43,49 @@ bool PayOwedRewardCard(int ticket, const RewardCard& card, XPData* xp, const std
         notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(i),
                     notes.begin() + static_cast<std::ptrdiff_t>(i + kNoteSize));
         PayRewardCard(card, xp, xpReason, coins);
-        SaveData::OwedRewardsUpdate();
-        SaveData::SaveAll();
         return true;
     }
     eng::Log::Warning("RewardsOwed:: reward {} is not owed; nothing paid", ticket);
     return false;
+}
+
+void Flush() {
+    SaveData::OwedRewardsUpdate();
+    SaveData::SaveAll();
+}
+
+} // namespace
+
+int OweRewardCard(const RewardCard& card, CoinsPaid coins) {
+    const int ticket = Note(card, coins);
+    Flush();
+    return ticket;
+}
+
+std::vector<int> OweRewardCards(const std::vector<RewardCard>& cards, CoinsPaid coins) {
+    std::vector<int> tickets;
+    tickets.reserve(cards.size());
+    for (const RewardCard& card : cards)
+        tickets.push_back(Note(card, coins));
+    Flush();
+    return tickets;
+}
+
+bool PayOwedRewardCard(int ticket, const RewardCard& card, XPData* xp, const std::string& xpReason) {
+    if (!StrikeAndPay(ticket, card, xp, xpReason))
+        return false;
+    Flush();
+    return true;
+}
+
+int PayOwedRewardCards(const std::vector<int>& tickets, const std::vector<RewardCard>& cards, XPData* xp,
+                       const std::string& xpReason) {
+    int paid = 0;
+    for (size_t i = 0; i < tickets.size() && i < cards.size(); ++i)
+        paid += StrikeAndPay(tickets[i], cards[i], xp, xpReason) ? 1 : 0;
+    if (paid > 0)
+        Flush();
+    return paid;
 }
 
 int PayRewardsOwed(const WeaponData* weapons, const HoverboardData* hoverboards,

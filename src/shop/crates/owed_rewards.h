@@ -6,10 +6,17 @@
 // that pays: a game closed during the reveal keeps neither the price without the reward nor the
 // reward twice. Notes a closed game left are paid once at the next start, with the crates owed
 // (MenuSupplyDropOpening restores both).
+//
+// The onboarding's crate is owed this way too, as its own three rewards, from the moment they are
+// drawn: closed during its smash or reveal, the lesson's rewards are paid at the next start, where
+// the lesson goes on to the upgrade that spends them. A mystery box is owed by a count of its own
+// (SaveData::OwedMysteryBoxes), since its prize is drawn only when it is opened; MenuMysteryBox
+// opens the boxes a closed game left at the next start.
 
 #include "shop/crates/reward_card.h"
 
 #include <string>
+#include <vector>
 
 namespace fq {
 
@@ -19,9 +26,17 @@ class XPData;
 // whatever was taken for it before. Returns the note's number, for PayOwedRewardCard.
 int OweRewardCard(const RewardCard& card, CoinsPaid coins);
 
+// Notes every card as owed, all in one flush. Returns their numbers, in the cards' order.
+std::vector<int> OweRewardCards(const std::vector<RewardCard>& cards, CoinsPaid coins);
+
 // Pays the card noted under `ticket` and strikes the note, in one flush. False, paying nothing,
 // when no such note is owed (it has been paid).
 bool PayOwedRewardCard(int ticket, const RewardCard& card, XPData* xp, const std::string& xpReason);
+
+// Pays each card whose note (tickets[i] for cards[i]) is still owed and strikes the notes, in one
+// flush. Returns how many were paid.
+int PayOwedRewardCards(const std::vector<int>& tickets, const std::vector<RewardCard>& cards, XPData* xp,
+                       const std::string& xpReason);
 
 // Pays every card still noted as owed, strikes the notes and flushes; items are found by id in
 // the catalogues given (a note of an item that is not there is dropped, with a warning). Returns

@@ -25,6 +25,7 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <tuple>
@@ -39,6 +40,8 @@ using Bonus = MenuMysteryBox::BonusAllowed;
 using Rarity = MenuMysteryBox::MysteryBoxRarity;
 
 constexpr int kRenderTexturePixels = 850; // height of the box's pictures
+// No game leaves more than a few boxes unopened: a larger count is a damaged save.
+constexpr int kMostOwedBoxes = 100;
 
 // The picture's scale on both axes.
 void SetScale(const eng::Ref<eng::Object>& object, float x, float y) {
@@ -227,6 +230,37 @@ void MenuMysteryBox::Start() {
     bind(openBoxButton, &MenuMysteryBox::OpenBoxOnClick);
     bind(tapToContinueButton, &MenuMysteryBox::ExitMenuOnClick);
     bind(bonusButton, &MenuMysteryBox::BonusButtonOnClick);
+    OpenBoxesOwed();
+}
+
+void MenuMysteryBox::OweBox() {
+    SaveData::SetOwedMysteryBoxes(std::min(SaveData::OwedMysteryBoxes(), kMostOwedBoxes - 1) + 1);
+    SaveData::SaveAll();
+}
+
+void MenuMysteryBox::OpenBoxesOwed() {
+    int owed = SaveData::OwedMysteryBoxes();
+    if (owed <= 0)
+        return;
+    if (owed > kMostOwedBoxes) {
+        eng::Log::Warning("MysteryBox:: {} boxes saved as owed; {} are opened", owed, kMostOwedBoxes);
+        owed = kMostOwedBoxes;
+    }
+    const WFRemoteConfigData& remote = Remote();
+    ApplyChances(common_, remote.MysteryBoxCommonChances());
+    ApplyChances(rare_, remote.MysteryBoxRareChances());
+    ApplyChances(epic_, remote.MysteryBoxEpicChances());
+    eng::Random fallback(1);
+    eng::Random& random = world && world->random ? *world->random : fallback;
+    for (int i = 0; i < owed; ++i) {
+        const Reward prize = Draw(random, remote.MysteryBoxRarityChances(), common_, rare_, epic_);
+        eng::Log::Info("MysteryBox:: a box left unopened when the game closed pays {} {}", prize.amount,
+                       TypeName(prize.type));
+        Credit(prize);
+    }
+    // Paid: none owed. Both go to disk together.
+    SaveData::SetOwedMysteryBoxes(0);
+    SaveData::SaveAll();
 }
 
 void MenuMysteryBox::Show(bool animate) {
@@ -397,6 +431,9 @@ void MenuMysteryBox::OpenBoxOnClick() {
     eng::SetActive(openHolder, false);
     DetermineReward();
     RewardUser();
+    // Paid: the box is no longer owed. Both go to disk together.
+    SaveData::SetOwedMysteryBoxes(SaveData::OwedMysteryBoxes() - 1);
+    SaveData::SaveAll();
     SetRewardAmountText();
     if (generatedReward)
         for (size_t i = 0; i < prizeSprites.size(); ++i)

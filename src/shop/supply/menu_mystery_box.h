@@ -2,7 +2,9 @@
 // The mystery box: the player opens one box and wins one prize. A rarity (common, rare, epic, or
 // the rare jackpot) is drawn from remote chances, then a prize from that rarity's table by its
 // weights. The prize is paid at once, before it is shown, so leaving at any moment keeps it;
-// many prizes offer a bonus video that pays them once or twice more. A list gives the chance of
+// many prizes offer a bonus video that pays them once or twice more. A box is owed from its
+// opener until it is opened (SaveData::OwedMysteryBoxes): one the game closed on unopened is
+// opened for the player at the next start, with the same draw, and paid once. A list gives the chance of
 // each kind of prize. The box sits on a glow and shakes; opening it throws the lid off in a burst
 // and raises the prize.
 
@@ -106,6 +108,12 @@ public:
     void RewardUser();
     void SetRewardAmountText();
     std::string GetPrizeIcon() const;
+
+    // One more box owed, flushed with whatever was taken for it.
+    static void OweBox();
+    // Draws and pays a prize for every box a closed game left owed, then owes none. Runs before
+    // the screen's first frame, once.
+    void OpenBoxesOwed();
 
     // --- the rules, apart from the screen ---
     static std::vector<Reward> DefaultCommonRewards();

@@ -21,10 +21,15 @@ void NMenuManager::DisplaySupplyDropMenu() {
 }
 
 void NMenuManager::DisplayMysteryBoxMenu() {
-    if (MenuMysteryBox* box = ScreenOf(menuMysteryBox))
-        PushMenu(box);
-    else
+    MenuMysteryBox* box = ScreenOf(menuMysteryBox);
+    if (!box) {
         MenuNotImplemented();
+        return;
+    }
+    // Owed from here until it is opened, in the same flush as what was given for it (the shop's
+    // coins, the gift's video): a game closed first opens it at the next start.
+    MenuMysteryBox::OweBox();
+    PushMenu(box);
 }
 
 } // namespace fq

@@ -284,6 +284,32 @@ TEST_F(RunnerFixture, TheEndOfARunPaysOutAndTheSaveIsFlushedAfterThePayout) {
     EXPECT_EQ(hooks.shown, 1);
 }
 
+// The best score is kept and shown as a whole number: a run is a new best only when its whole
+// part beats it (a failed intro dive scores a fraction of a point, which beats nothing).
+TEST_F(RunnerFixture, AHighScoreIsCelebratedOnlyWhenItsWholeNumberBeatsTheBest) {
+    struct Case {
+        float best, score;
+        bool celebrated;
+        float bestAfter;
+    };
+    for (const Case& c :
+         {Case{0.0f, 0.67f, false, 0.0f}, Case{0.0f, 1.4f, true, 1.0f}, Case{5.0f, 5.9f, false, 5.0f},
+          Case{5.0f, 6.0f, true, 6.0f}, Case{0.67f, 0.9f, false, 0.67f}}) { // a fractional best saved earlier
+        SCOPED_TRACE(::testing::Message() << "best " << c.best << ", score " << c.score);
+        SaveData::SetBestScore(c.best);
+        StartRun();
+        hooks.stacked.clear();
+        game.ScoreThisRun = c.score;
+        player->SendToDeathMenu();
+        EXPECT_EQ(game.HitHighscore, c.celebrated);
+        EXPECT_EQ(!hooks.stacked.empty() && hooks.stacked.back() == RunScreen::HighscorePanel, c.celebrated);
+        EXPECT_EQ(SaveData::BestScore(), c.bestAfter);
+        if (c.celebrated) {
+            EXPECT_EQ(game.BestScore, static_cast<int>(c.bestAfter));
+        }
+    }
+}
+
 TEST_F(RunnerFixture, ATrialEndsOnItsOwnScreenWithTheSelectionsReset) {
     StartRun();
     SaveData::SetCharacterSelected(3);

@@ -1,6 +1,7 @@
 // The career pages in the whole game, headless: their ways between each other and back, the
 // legendary crate's claim and the collections' counts.
 #include "app/application.h"
+#include "app/services/game_services.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -12,6 +13,7 @@
 #include "progression/tasks/menu_collections.h"
 #include "progression/tasks/menu_daily_tasks.h"
 #include "state/save_data.h"
+#include "state/xp/xp_data.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -102,6 +104,19 @@ TEST_F(CareerPagesTest, ThePagesLeadToEachOtherAndBack) {
     EXPECT_EQ(Stack().back(), "MenuMain2New");
     EXPECT_FALSE(menus->menuChallenges->IsPanelShowing());
     EXPECT_TRUE(AsMenu(menus->menuMain2New)->IsPanelShowing());
+}
+
+// The level bar's label is the two plain numbers, without thousands separators.
+TEST_F(CareerPagesTest, TheLevelBarReadsTheXPWithinTheLevelOverWhatItNeeds) {
+    XPData& xp = app->Services().XP();
+    // A total with four figures both ways: what the level has and what it needs.
+    for (int total = 0; total < 10000000 && xp.CurrentXPForLevel() < 1000; total += 997)
+        xp.SetXP(total);
+    menus->DisplayCareerHubMenu();
+    Step(0.2f);
+    const int have = xp.CurrentXPForLevel(), need = xp.MaxXPForLevel();
+    ASSERT_GE(have, 1000);
+    EXPECT_EQ(menus->menuCareer->levelSliderText->Value(), std::to_string(have) + "/" + std::to_string(need));
 }
 
 TEST_F(CareerPagesTest, TheCrateIsClaimedOnlyWithAFullSetOfKeys) {

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/hub/menu_main2_new.h"
+#include "platform/local_analytics.h"
 #include "progression/trial/menu_trial.h"
 #include "shop/store/store_app_fixture.h"
 #include "state/items/character_data.h"
@@ -18,6 +19,17 @@ namespace {
 struct TrialTest : ::testing::Test, storetest::StoreAppFixture {
     MenuTrialCharacter& Offer() { return *Manager().trialCharacterMenu.Get(); }
     MenuTrialComplete& Complete() { return *Manager().trialCompleteMenu.Get(); }
+    // The "Slot" of every "VideoWatched" logged since the last clear.
+    std::vector<std::string> VideoSlotsLogged() {
+        std::vector<std::string> slots;
+        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
+            if (record.name == "VideoWatched")
+                for (const AnalyticsParam& param : record.params)
+                    if (const auto* text = std::get_if<std::string>(&param.value);
+                        text && param.name == "Slot")
+                        slots.push_back(*text);
+        return slots;
+    }
 };
 
 TEST_F(TrialTest, DecliningFromTheHubReturnsThereAndDecliningFromPlayStartsTheRunWithoutTheTrial) {
@@ -41,8 +53,12 @@ TEST_F(TrialTest, DecliningFromTheHubReturnsThereAndDecliningFromPlayStartsTheRu
 TEST_F(TrialTest, TheVideoLendsTheSetForOneRunAndTheClosingScreenHoldsTheOfferForADay) {
     Start();
     Manager().DisplayTrialCharacterMenu(false);
+    app->Services().Analytics().ClearRecent();
     Offer().tryButton->Click();
+    // Like every video button, the press reports the video's slot before the video plays.
+    EXPECT_EQ(VideoSlotsLogged(), (std::vector<std::string>{"TryCharacter"}));
     Step(8.0f); // the video, then the hub starts the run
+    EXPECT_EQ(VideoSlotsLogged(), (std::vector<std::string>{"TryCharacter"}));
     EXPECT_TRUE(Game().TrialActive);
     EXPECT_EQ(SaveData::CharacterSelected(), kTrialCharacterId);
     EXPECT_EQ(SaveData::HoverboardSelected(), kTrialHoverboardId);

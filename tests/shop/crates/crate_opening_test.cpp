@@ -12,12 +12,17 @@
 #include "platform/temp_folder.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/menu_supply_drop_opening.h"
+#include "shop/crates/owed_rewards.h"
 #include "shop/screen/menu_shop.h"
+#include "shop/supply/menu_mystery_box.h"
 #include "state/items/hoverboard_data.h"
 #include "state/save_data.h"
+#include "state/xp/xp_data.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace fq {
 namespace {
@@ -27,8 +32,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct CrateOpeningAppTest : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
+    std::string remote; // flat JSON of remote values; empty: none
 
-    void Start() {
+    // `stage`: the onboarding stage the game starts at; none: the one saved.
+    void Start(std::optional<int> stage = 14) {
         app.reset();
         AppOptions options;
         options.dataDir = (folder.path / "data").string();
@@ -36,12 +43,17 @@ struct CrateOpeningAppTest : ::testing::Test {
         options.silent = true;
         options.seed = 11;
         options.assetRoot = FQ_ASSETS_DIR;
+        if (!remote.empty()) {
+            options.remoteFile = (folder.path / "remote.json").string();
+            std::ofstream(options.remoteFile) << remote;
+        }
         std::string error;
         app = Application::Create(options, error);
         ASSERT_TRUE(app) << error;
         SaveData::SetPlayedBefore(true);
         SaveData::SetCompletedTutorial(true);
-        SaveData::SetOnboardingStageInt(14);
+        if (stage)
+            SaveData::SetOnboardingStageInt(*stage);
         for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
             app->Frame(kFrame);
         ASSERT_NE(NMenuManager::Manager(), nullptr);
@@ -212,6 +224,64 @@ TEST_F(CrateOpeningAppTest, ADealOrGiftCutShortByClosingTheGameIsPaidOnceAtTheNe
     }
 }
 
+// A mystery box bought in the shop: its coins are spent at once. Closed before it is opened, the
+// box is opened for the player at the next start, with the box's own draw, and pays one prize;
+// opened, it pays at the press and owes nothing afterwards.
+TEST_F(CrateOpeningAppTest, AMysteryBoxBoughtButNotOpenedIsOpenedAtTheNextStartAndPaysOnce) {
+    struct Case {
+        const char* name;
+        const char* remote; // the draw, held to one prize
+        bool openedBeforeClosing;
+        int coins, xp; // the prize
+    };
+    const Case cases[] = {
+        {"coins, closed before the box is opened",
+         R"({"MysteryBoxRarityChances": "100,0,0,0", "MysteryBoxCommonChances": "100,0,0,0,0,0,0,0,0"})",
+         false, 100, 0},
+        {"XP, closed before the box is opened",
+         R"({"MysteryBoxRarityChances": "0,0,100,0", "MysteryBoxEpicChances": "0,0,0,0,100"})", false, 0,
+         500},
+        {"coins, opened before closing",
+         R"({"MysteryBoxRarityChances": "100,0,0,0", "MysteryBoxCommonChances": "100,0,0,0,0,0,0,0,0"})",
+         true, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remote = c.remote;
+        Start();
+        SaveData::SetCoins(5000);
+        const int xp = app->Services().XP().XP();
+        Manager().DisplayShopMenu(ShopNavigation::NEITHER, "Test");
+        Step(0.2f);
+        ScreenOf(Manager().menuShop)->mysteryBoxBuyButton->Click();
+        MenuMysteryBox& box = *ScreenOf(Manager().menuMysteryBox);
+        ASSERT_TRUE(box.IsPanelShowing());
+        EXPECT_EQ(SaveData::Coins(), 4250);
+        if (c.openedBeforeClosing) {
+            box.openBoxButton->Click();
+            ASSERT_TRUE(box.generatedReward);
+            EXPECT_EQ(SaveData::Coins(), 4250 + c.coins);
+        }
+        app.reset(); // the game closes
+
+        for (int restart = 0; restart < 2; ++restart) {
+            SCOPED_TRACE(restart == 0 ? "the next start" : "one start later");
+            Start();
+            if (c.xp > 0) {
+                EXPECT_EQ(app->Services().XP().XP(), xp + c.xp);
+                EXPECT_GE(SaveData::Coins(), 4250) << "the coins stay spent (a level gained may pay some)";
+            } else {
+                EXPECT_EQ(SaveData::Coins(), 4250 + c.coins);
+            }
+            EXPECT_FALSE(ScreenOf(Manager().menuMysteryBox)->IsPanelShowing());
+            EXPECT_EQ(SaveData::OwedMysteryBoxes(), 0);
+            app.reset();
+        }
+        std::filesystem::remove_all(folder.path / "data");
+    }
+    remote.clear();
+}
+
 // A damaged save owing billions of crates: the game starts with a hundred owed.
 TEST_F(CrateOpeningAppTest, AHugeSavedCountOfOwedCratesIsCutDown) {
     Start();
@@ -246,6 +316,41 @@ TEST_F(CrateOpeningAppTest, TheOnboardingCrateIsRiggedAndItsCloseGoesToTheBoards
     EXPECT_GE(SaveData::OnboardingStageInt(),
               static_cast<int>(OnboardingTutorialStage::DirectToHoverboardSelect));
     EXPECT_EQ(Manager().ScreenNames().back(), "MenuItemSelect");
+}
+
+// The game closed while the lesson's crate is smashed or revealed: its rewards (not an ordinary
+// epic crate's) are paid once at the next start, and the lesson goes on to the boards' screen.
+TEST_F(CrateOpeningAppTest, TheOnboardingCrateCutShortByClosingTheGamePaysTheLessonsRewardsOnce) {
+    for (bool inReveal : {false, true}) {
+        SCOPED_TRACE(inReveal ? "closed during the reveal" : "closed during the smash");
+        Start();
+        SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::Death2CrateTutorial);
+        const int coins = SaveData::Coins(), boosts = SaveData::SuperBoost(), gems = SaveData::Gems();
+        const int tokens = app->Services().Hoverboards().GetDataForID(0)->Tokens();
+        Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Epic, "Epic_Tutorial");
+        Step(1.2f);
+        Opening().smashStageSmashButton->Click();
+        if (inReveal)
+            Smash();
+        app.reset(); // the game closes
+
+        for (int restart = 0; restart < 2; ++restart) {
+            SCOPED_TRACE(restart == 0 ? "the next start" : "one start later");
+            Start(std::nullopt);
+            EXPECT_EQ(SaveData::Coins(), coins + 3200);
+            EXPECT_EQ(app->Services().Hoverboards().GetDataForID(0)->Tokens(), tokens + 20);
+            EXPECT_EQ(SaveData::SuperBoost(), boosts + 1);
+            EXPECT_EQ(SaveData::Gems(), gems);
+            EXPECT_EQ(SaveData::QueuedEpicCrates(), 0) << "no ordinary epic crate is owed for it";
+            EXPECT_TRUE(Opening().openingQueue.empty());
+            EXPECT_TRUE(SaveData::OwedRewards().empty());
+            EXPECT_GE(SaveData::OnboardingStageInt(),
+                      static_cast<int>(OnboardingTutorialStage::DirectToHoverboardSelect));
+            EXPECT_EQ(Manager().ScreenNames().back(), "MenuItemSelect");
+            app.reset();
+        }
+        std::filesystem::remove_all(folder.path / "data");
+    }
 }
 
 } // namespace
