@@ -1,7 +1,8 @@
 // The track tiles: every slot the tile tables read resolves, the runner finds ground under every
 // lane, junctions and corners stop a runner who does not turn, scenery stays off the lanes, and
-// each tile keeps within its triangle budget.
+// each tile keeps within its triangle budget; the start tile's barrier lifts out of the way.
 
+#include "engine/animation/clip.h"
 #include "engine/io/assets/node_extras.h"
 #include "models/tiles/tiles.h"
 
@@ -48,7 +49,7 @@ const std::vector<Built>& All() {
             out.push_back({&r, r.build(), {}, nullptr});
         for (Built& b : out) {
             for (const eng::ModelNode& node : b.model.nodes) {
-                if (node.mesh >= 0)
+                if (node.mesh >= 0 && !b.mesh) // the tile's own; set pieces that move come after
                     b.mesh = &b.model.meshes[static_cast<size_t>(node.mesh)].data;
                 eng::NodeExtras extras;
                 std::string error;
@@ -316,6 +317,59 @@ TEST(Tiles, SceneryStaysOffTheLanes) {
         }
         EXPECT_EQ(inside, 0);
     }
+}
+
+// The start tile's barrier: laid in a track it stands raised, clear of the lanes; at the start of
+// "StartSequenceEnd" (where the menus pose it) it lies across the road at about a metre; the clip
+// lifts it back to where it stands within a second.
+TEST(Tiles, TheStartBarrierLiesAcrossTheRoadAtItsClipsStartAndLiftsClear) {
+    int startTiles = 0;
+    for (const Built& b : All()) {
+        if (b.recipe->slot != std::string("startTile"))
+            continue;
+        SCOPED_TRACE(b.recipe->file);
+        ++startTiles;
+        const int armIndex = b.model.FindNode("StartBarrier");
+        ASSERT_GE(armIndex, 0);
+        const eng::ModelNode& arm = b.model.nodes[static_cast<size_t>(armIndex)];
+        ASSERT_GE(arm.mesh, 0);
+        const eng::MeshData& mesh = b.model.meshes[static_cast<size_t>(arm.mesh)].data;
+        const auto* clip = [&]() -> const eng::AnimationClip* {
+            for (const eng::AnimationClip& c : b.model.clips)
+                if (c.name == "StartSequenceEnd")
+                    return &c;
+            return nullptr;
+        }();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(clip->length, 0.5f);
+        EXPECT_LE(clip->length, 1.0f);
+        ASSERT_EQ(clip->channels.size(), 1u);
+        const eng::ClipChannel& turn = clip->channels[0];
+        EXPECT_EQ(turn.target, "StartBarrier");
+        ASSERT_EQ(turn.path, eng::ChannelPath::Rotation);
+
+        // The arm's reach across the road and its height, turned as given.
+        const auto span = [&](Quat rotation) {
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (const eng::Vertex& v : mesh.vertices) {
+                const Vec3 p = arm.position + rotation * v.position;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            return std::array<float, 4>{x0, x1, y0, y1};
+        };
+        const auto down = span(eng::QuatFromVec4(eng::SampleChannel(turn, 0.0f)));
+        EXPECT_LT(down[0], -kLaneCorridor) << "reaches past the left lane";
+        EXPECT_GT(down[1], kLaneCorridor) << "reaches past the right lane";
+        EXPECT_GT(down[2], 0.6f);
+        EXPECT_LT(down[3], 1.4f);
+        const Quat end = eng::QuatFromVec4(eng::SampleChannel(turn, clip->length));
+        EXPECT_GT(std::abs(glm::dot(end, arm.rotation)), 0.9999f) << "ends where it stands";
+        const auto raised = span(arm.rotation);
+        EXPECT_LT(raised[1], -kLaneCorridor) << "raised, clear of the lanes";
+        EXPECT_GT(raised[3], kClearHeight);
+    }
+    EXPECT_EQ(startTiles, 3);
 }
 
 } // namespace

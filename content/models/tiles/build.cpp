@@ -50,6 +50,11 @@ void DropDegenerate(Mesh& mesh) {
 
 eng::Model Tile::Build() const {
     kit::ModelBuilder m;
+    BuildInto(m);
+    return m.Take();
+}
+
+int Tile::BuildInto(kit::ModelBuilder& m) const {
     const int root = m.Node("tile");
     Mesh merged = mesh;
     DropDegenerate(merged);
@@ -68,7 +73,7 @@ eng::Model Tile::Build() const {
         extras.layer = c.layer;
         m.Extras(node, eng::FormatNodeExtras(extras));
     }
-    return m.Take();
+    return root;
 }
 
 float Rng::Next() {

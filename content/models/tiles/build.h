@@ -39,6 +39,9 @@ public:
     // A solid the runner dies against ("Wall"), an axis-aligned box.
     void Wall(Vec3 centre, Vec3 size);
     eng::Model Build() const;
+    // The same into a builder that may take more: the tile's root node, returned, holds the
+    // merged mesh and the colliders.
+    int BuildInto(kit::ModelBuilder& m) const;
 };
 
 // Deterministic random numbers, so that a rebuild gives the same bytes.

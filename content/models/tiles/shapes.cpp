@@ -4,7 +4,9 @@
 #include "theme.h"
 #include "tiles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tiles {
 
@@ -362,13 +364,81 @@ eng::Model MegaRampEnd(const Theme& t) {
     return tile.Build();
 }
 
+namespace {
+
+constexpr float kBarrierZ = 11.0f;      // past the start line, ahead of where the menus stand the character
+constexpr float kBarrierHeight = 1.0f;  // of the arm's pivot, and of the arm when down
+constexpr float kBarrierRaised = 84.0f; // degrees the arm stands up from across the road
+constexpr float kBarrierStripe = 0.7f;  // metres of one red or white band
+
+// The boom barrier's post on the left roadside and the fork its arm rests on at the right.
+void BarrierPosts(Tile& tile, const Theme& t, float pivotX) {
+    namespace p = kit::palette;
+    Mesh m;
+    m.Add(kit::RoundedBox({0.34f, kBarrierHeight + 0.05f, 0.34f}, 0.06f, p::kSteel, 1),
+          Vec3{pivotX, (kBarrierHeight + 0.05f) * 0.5f, kBarrierZ});
+    m.Add(kit::RoundedBox({0.5f, 0.12f, 0.5f}, 0.04f, p::kSteel.Scaled(0.8f), 1),
+          Vec3{pivotX, 0.06f, kBarrierZ});
+    const float forkX = t.roadHalf - 0.1f;
+    const float forkTop = kBarrierHeight - 0.1f;
+    m.Add(kit::Box({0.1f, forkTop, 0.1f}, p::kSteel), Vec3{forkX, forkTop * 0.5f, kBarrierZ});
+    for (float dz : {-0.1f, 0.1f})
+        m.Add(kit::Box({0.06f, 0.24f, 0.04f}, p::kSteel), Vec3{forkX, forkTop + 0.08f, kBarrierZ + dz});
+    tile.mesh.Add(Baked(std::move(m), 0.08f));
+}
+
+// The arm, along +x from its pivot: a counterweight behind, red and white bands to its tip.
+Mesh BarrierArm(float length) {
+    namespace p = kit::palette;
+    Mesh m;
+    m.Add(kit::RoundedBox({0.44f, 0.44f, 0.44f}, 0.08f, p::kHazard, 1), Vec3{0, 0, 0});
+    m.Add(kit::RoundedBox({0.5f, 0.3f, 0.24f}, 0.06f, p::kSteel, 1), Vec3{-0.55f, 0, 0});
+    int band = 0;
+    for (float x = 0.22f; x < length - 0.01f; x += kBarrierStripe, ++band) {
+        const float w = std::min(kBarrierStripe, length - x);
+        m.Add(kit::RoundedBox({w, 0.2f, 0.12f}, 0.04f, band % 2 == 0 ? p::kWarn : p::kWhite, 1),
+              Vec3{x + w * 0.5f, 0, 0});
+    }
+    m.Add(kit::RoundedBox({0.12f, 0.24f, 0.16f}, 0.04f, p::kWarn, 1), Vec3{length, 0, 0});
+    return m;
+}
+
+} // namespace
+
 eng::Model StartTile(const Theme& t) {
     StripOptions o;
     Tile tile = Plain(t, 99, o);
     // Ahead of the runner's place, where the menus' camera looks.
     tile.mesh.Add(t.start(), Vec3{0, 0, 12.0f});
     tile.mesh.Add(t.gate(true), Vec3{0, 0, 18.0f});
-    return tile.Build();
+    const float pivotX = -(t.roadHalf + 0.45f);
+    BarrierPosts(tile, t, pivotX);
+
+    kit::ModelBuilder m;
+    const int root = tile.BuildInto(m);
+    // The arm stands raised, clear of the lanes, wherever the tile is simply laid in a track.
+    // The menus pose it down across the road at the start of "StartSequenceEnd" and play the clip
+    // when a run starts from them: the arm lifts with a little overshoot, in under a second.
+    const int arm = m.Node("StartBarrier", root, Vec3{pivotX, kBarrierHeight, kBarrierZ},
+                           eng::EulerDegrees(0.0f, 0.0f, kBarrierRaised));
+    m.Attach(arm, BarrierArm(t.roadHalf - 0.1f - pivotX));
+    eng::AnimationClip lift;
+    lift.name = "StartSequenceEnd";
+    eng::ClipChannel turn;
+    turn.target = "StartBarrier";
+    turn.path = eng::ChannelPath::Rotation;
+    const Quat rest = eng::EulerDegrees(0.0f, 0.0f, kBarrierRaised);
+    const std::pair<float, float> keys[] = {
+        {0.0f, 0.0f},   {0.1f, 1.0f},   {0.22f, 6.0f},  {0.34f, 24.0f}, {0.46f, 50.0f},
+        {0.58f, 76.0f}, {0.66f, 88.0f}, {0.74f, 82.0f}, {0.82f, 85.0f}, {0.9f, kBarrierRaised}};
+    for (const auto& [time, up] : keys) {
+        turn.times.push_back(time);
+        turn.values.push_back(eng::Vec4FromQuat(rest * eng::EulerDegrees(0.0f, 0.0f, up - kBarrierRaised)));
+    }
+    lift.channels.push_back(std::move(turn));
+    lift.ComputeLength();
+    m.Clip(std::move(lift));
+    return m.Take();
 }
 
 } // namespace tiles

@@ -4,11 +4,17 @@
 
 #include "engine/core/math.h"
 
+#include <array>
+#include <utility>
+
 namespace eng {
 class RenderSystem;
 }
 
 namespace fq {
+
+// The twelve edges of the axis-aligned box from `min` to `max`, each as its two corners.
+std::array<std::pair<eng::Vec3, eng::Vec3>, 12> BoxEdges(eng::Vec3 min, eng::Vec3 max);
 
 void DrawBoundsLines(eng::RenderSystem& rendering, eng::Vec3 min, eng::Vec3 max, eng::Vec4 color);
 

@@ -4,6 +4,7 @@
 #include "editor/instances/re_coin_set_instance.h"
 #include "editor/instances/re_posed_model.h"
 #include "editor/instances/re_tile_instance.h"
+#include "editor/model/re_coin_set_data.h"
 #include "editor/model/re_dynamic_switch_data.h"
 #include "editor/model/re_obstacle_data.h"
 #include "editor/model/re_tile_data.h"
@@ -126,6 +127,17 @@ void REDynamicSwitchInstance::RemoveChild(REBaseInstance& child) {
             if (const std::shared_ptr<REBaseInstance> instance = weak.lock())
                 live->UnselectObjectIfSelected(instance);
     });
+}
+
+void REDynamicSwitchInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& coinSet) {
+    if (!coinSet)
+        return;
+    const auto view = std::make_shared<RECoinSetInstance>(*this, coinSet, false);
+    // With the model in the scene the coins are made at once; without it the placement would
+    // wait for the model, and the view is gone by then.
+    if (eng::Object* model = switchMesh.Get())
+        view->_AddToScene(model, coinSet->Position());
+    MarkTileDirty();
 }
 
 // --- keyboard editing ---

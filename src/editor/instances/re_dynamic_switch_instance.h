@@ -61,6 +61,11 @@ public:
     void OnPositionsChanged(eng::Vec3 position) override;
     void OnRotationsChanged(eng::Vec3 rotation) override;
     void OnLinkedObstacleIndexChanged(int index) override;
+    // Makes a coin set view for this switch, hangs its coins under the switch model when there
+    // is one and marks the tile changed, but keeps no hold on the view: it goes when the call
+    // returns, and the coins it placed stay under the model until the model goes.
+    void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& coinSet) override;
+    void OnCoinSetRemoved(RECoinSetData& /*coinSet*/) override {}
 
     // --- other operations ---
     void SetMesh();

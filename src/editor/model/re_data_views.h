@@ -7,6 +7,8 @@
 #include "editor/model/re_model_types.h"
 #include "engine/core/math.h"
 
+#include <memory>
+
 namespace fq {
 
 class REPowerupData;
@@ -65,6 +67,10 @@ public:
     virtual void OnPositionsChanged(eng::Vec3 position) = 0;
     virtual void OnRotationsChanged(eng::Vec3 rotation) = 0;
     virtual void OnLinkedObstacleIndexChanged(int /*index*/) {}
+    // A switch record holds no coin sets, so nothing raises these two. The set is handed over
+    // shared, since the switch has no list of its own to find it in.
+    virtual void OnCoinSetCreated(const std::shared_ptr<RECoinSetData>& /*coinSet*/) {}
+    virtual void OnCoinSetRemoved(RECoinSetData& /*coinSet*/) {}
 };
 
 class IREPowerupView {

@@ -1,5 +1,7 @@
 #include "menus/hub/hub_layout.h"
 
+#include "engine/engine.h"
+#include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout/layout_group.h"
@@ -15,12 +17,12 @@
 #include "menus/effects/layout_adjusters.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/hub/start_tile_sequence.h"
 #include "menus/widgets/image_looper.h"
 #include "menus/widgets/scroll_loop.h"
 #include "menus/widgets/whats_new.h"
 #include "run/run_world.h"
 #include "run/track/track_assets.h"
-#include "services/pools/wf_pooling_manager.h"
 
 namespace fq {
 
@@ -69,10 +71,20 @@ eng::ui::Image& FadePanel(eng::Object& overlays, const char* name) {
     return fade;
 }
 
-// Keeps the loan of the tile's model for as long as the tile lives.
+// Holds the tile's model: a copy of its own, kept out of the asset pools (which empty at every
+// death), with its count on the asset for as long as the tile lives; and puts the model's
+// run-start sequence back at its beginning whenever the tile shows again.
 class StartTileModel final : public eng::Behaviour {
 public:
-    WFPoolingManager::Handle model;
+    void OnEnable() override { RewindStartTileSequence(GetObject()); }
+    void OnDestroy() override {
+        if (asset && assets)
+            assets->Release(asset);
+        asset = nullptr;
+    }
+
+    eng::AssetStore* assets = nullptr;
+    const eng::ModelAsset* asset = nullptr; // counted once the model has loaded
 };
 
 // How far beyond the origin the tile stands (units), so that the menu cameras see the whole
@@ -84,20 +96,23 @@ constexpr float kStartTileDepth = 2.0f;
 eng::Object& BuildStartTile(MenuWorld& world) {
     eng::Object& tile = world.scene->CreateObject("StartTile");
     tile.SetPosition(eng::Vec3(0.0f, 0.0f, kStartTileDepth));
-    if (world.run && world.run->assetPools && world.run->trackAssets)
+    if (world.engine && world.run && world.run->trackAssets)
         if (AssetReference reference = world.run->trackAssets->StartTile()) {
-            StartTileModel& holder = tile.AddComponent<StartTileModel>();
-            holder.model = world.run->assetPools->CreateObject(reference, eng::Vec3(0.0f),
-                                                               eng::Quat(1.0f, 0.0f, 0.0f, 0.0f), true);
-            eng::Ref<eng::Object> parent(tile);
-            std::weak_ptr<WFPoolingManager::PooledObject> weak = holder.model;
-            if (holder.model)
-                holder.model->DelayedCall([parent, weak] {
-                    auto loan = weak.lock();
-                    eng::Object* copy = loan ? loan->Object() : nullptr;
-                    if (copy && parent)
-                        copy->SetParent(parent.Get(), false);
-                });
+            eng::AssetStore& assets = world.engine->Assets();
+            tile.AddComponent<StartTileModel>().assets = &assets;
+            eng::Ref<StartTileModel> holder(*tile.GetComponent<StartTileModel>());
+            assets.LoadAsync(*reference, [holder, &assets](eng::ModelAsset* asset) {
+                if (!asset)
+                    return;
+                StartTileModel* live = holder.Get();
+                if (!live) { // the tile went while its model loaded
+                    assets.Release(asset);
+                    return;
+                }
+                live->asset = asset;
+                eng::Object& tileObject = live->GetObject();
+                ReadyStartTileSequence(assets.Instantiate(*asset, tileObject.GetScene(), &tileObject));
+            });
         }
     tile.SetActive(false);
     return tile;

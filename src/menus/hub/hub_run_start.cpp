@@ -1,7 +1,8 @@
-// The run start from the hub: the character walks off the start tile, the view fades to white,
-// the run starts and the fade lifts half a second after the run's first cell has loaded. When a
-// sky dive is due (every fifth run after the onboarding, and the whole of a sky-diving event
-// race) the dive's scene loads on top first and the run, or the race's result, follows it.
+// The run start from the hub: the start tile's barrier lifts, the character walks off the tile,
+// the view fades to white, the run starts and the fade lifts half a second after the run's first
+// cell has loaded. When a sky dive is due (every fifth run after the onboarding, and the whole of
+// a sky-diving event race) the dive's scene loads on top first and the run, or the race's result,
+// follows it.
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -14,6 +15,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/hub/start_tile_sequence.h"
 #include "online/events/menu_event_complete.h"
 #include "online/events/menu_event_lobby.h"
 #include "player/runner/game_player.h"
@@ -52,8 +54,9 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
     MenuWorld* world = hub->world;
     GameData* game = world ? world->game : nullptr;
 
-    // The character turns away from the camera and runs off the tile. (The tile itself has no
-    // run-start animation of its own.)
+    // The tile's barrier lifts; the character turns away from the camera and runs off the tile.
+    if (eng::Object* tile = hub->startTile.Get())
+        PlayStartTileSequence(*tile);
     if (eng::Animator* animator = hub->playerAnims.Get())
         animator->SetTrigger("Exit");
     if (eng::Object* character = hub->playerObject.Get())
@@ -103,6 +106,8 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
         game->DidFailSkyDiving = false;
         if (world->topBar)
             world->topBar->SetShouldShow(false, false); // the dive has gauges of its own
+        // Out of the dive's way; shown again (its barrier down) with the screen that follows.
+        eng::SetActive(hub->startTile, false);
         dive->allowActivation = true;
         while (!dive->IsDone())
             co_await eng::NextFrame{};

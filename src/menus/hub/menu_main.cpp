@@ -13,6 +13,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/hub_rules.h"
+#include "menus/hub/start_tile_sequence.h"
 #include "player/animation/player_animation.h"
 #include "player/camera/cs_smooth_follow.h"
 #include "player/runner/game_player.h"
@@ -79,7 +80,9 @@ eng::Routine WaitToEnableUI(MenuMain* menu) {
 eng::Routine FirstRunStart(MenuMain* menu) {
     MenuWorld* world = menu->world;
     GameData* game = world ? world->game : nullptr;
-    // The character turns away from the camera and runs off the tile.
+    // The tile's barrier lifts; the character turns away from the camera and runs off the tile.
+    if (eng::Object* tile = menu->startTileFirstOpen.Get())
+        PlayStartTileSequence(*tile);
     if (eng::Animator* animator = menu->boyAnims.Get())
         animator->SetTrigger("Exit");
     if (eng::Object* character = menu->boyObject.Get())

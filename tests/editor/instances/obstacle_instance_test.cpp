@@ -434,5 +434,34 @@ TEST_F(ObstacleFixture, AKindChangeKeepsTheCoinsAndHangsThemUnderTheNewModel) {
     EXPECT_EQ(tile->model->ChildCount(), 1u);
 }
 
+// A switch record has no coin sets; the switch still answers a set being made by hanging its
+// coins under its model, marking the tile changed and keeping nothing that the record could
+// later call.
+TEST_F(ObstacleFixture, ACoinSetMadeForTheSwitchHangsUnderItsModelAndKeepsNoView) {
+    auto coinSet = std::make_shared<RECoinSetData>();
+    ASSERT_FALSE(coinSet->CoinPositions().empty());
+    data->SetIsDirty(false);
+    Switch().OnCoinSetCreated(coinSet);
+    EXPECT_TRUE(data->IsDirty()) << "without a model";
+    EXPECT_TRUE(coinSet->SubscribedEditorCoinSets.Empty());
+
+    Switch()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Frames(3);
+    eng::Object* model = Switch().GetCurrentTransform();
+    ASSERT_NE(model, nullptr);
+    const size_t before = model->ChildCount();
+    data->SetIsDirty(false);
+    Switch().OnCoinSetCreated(coinSet);
+    EXPECT_TRUE(data->IsDirty());
+    EXPECT_EQ(model->ChildCount(), before + coinSet->CoinPositions().size());
+    EXPECT_TRUE(coinSet->SubscribedEditorCoinSets.Empty()) << "no view is left for the record to call";
+    // A later change of the set reaches no view, and its removal takes nothing away.
+    coinSet->SetPosition({0.0f, 1.0f, 2.0f});
+    Switch().OnCoinSetRemoved(*coinSet);
+    EXPECT_EQ(model->ChildCount(), before + coinSet->CoinPositions().size());
+    Switch()._RemoveFromScene();
+    Frames(1);
+}
+
 } // namespace
 } // namespace fq

@@ -3,6 +3,7 @@
 // XP video button's daily limit, and the upgrade badge.
 #include "app/application.h"
 #include "app/services/game_services.h"
+#include "engine/animation/clip_player.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
@@ -11,8 +12,11 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/hub/start_tile_sequence.h"
+#include "menus/revive/menu_resurrection.h"
 #include "menus/widgets/image_looper.h"
 #include "platform/temp_folder.h"
+#include "player/runner/game_player.h"
 #include "progression/inbox/inbox_data.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
@@ -67,6 +71,18 @@ struct HubAppTest : ::testing::Test {
     static bool Shown(const eng::Ref<eng::ui::Button>& button) {
         return button && button->GetObject().ActiveInHierarchy();
     }
+    ::testing::AssertionResult StepUntilTop(const std::string& screen, float seconds) {
+        for (float t = 0.0f; t < seconds && Manager().ScreenNames().back() != screen; t += kFrame)
+            app->Frame(kFrame);
+        if (Manager().ScreenNames().back() == screen)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "on top: " << Manager().ScreenNames().back();
+    }
+    // How far the start tile's barrier has turned from `from`, in degrees.
+    static float TurnedFrom(const eng::Object& barrier, eng::Quat from) {
+        const float dot = std::min(1.0f, std::abs(glm::dot(barrier.LocalRotation(), from)));
+        return glm::degrees(2.0f * std::acos(dot));
+    }
 };
 
 TEST_F(HubAppTest, AnOnboardedPlayerGetsTheHubAndOnePressOfPlayStartsOneRun) {
@@ -89,6 +105,43 @@ TEST_F(HubAppTest, AnOnboardedPlayerGetsTheHubAndOnePressOfPlayStartsOneRun) {
     Step(2.0f);
     EXPECT_FALSE(Hub().fadePanel->GetObject().ActiveSelf()) << "the fade lifts once the run has loaded";
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+// Play lifts the start tile's barrier as the character walks off; back at the hub after the run
+// (whose death empties the asset pools) the tile still stands, its barrier down again, and the
+// next Play lifts it again.
+TEST_F(HubAppTest, PlayLiftsTheStartBarrierAndAfterTheRunTheHubShowsItDownAgain) {
+    Start(true);
+    Step(3.5f);
+    eng::Object* barrier = Hub().startTile->FindDeep("StartBarrier");
+    ASSERT_NE(barrier, nullptr);
+    const eng::Quat down = barrier->LocalRotation();
+    Hub().playButton->Click();
+    Step(0.2f);
+    eng::ClipPlayer* sequence = FindStartTileSequence(*Hub().startTile);
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_TRUE(sequence->IsPlaying(kStartSequenceClip));
+    Step(1.0f);
+    EXPECT_FALSE(sequence->IsPlaying()) << "played once";
+    EXPECT_GT(TurnedFrom(*barrier, down), 80.0f) << "raised";
+
+    Step(2.5f);
+    ASSERT_EQ(Game().GameState, GameState::Playing);
+    app->Engine().Scenes().Active()->FindComponent<GamePlayer>()->KillPlayer(false, nullptr, true);
+    ASSERT_TRUE(StepUntilTop("MenuResurrection", 3.0f));
+    Step(0.4f);
+    Manager().menuResurrection->tapToSkipButton->Click();
+    Step(2.0f); // the end-of-run screens, whichever come
+    Manager().ClearToMainMenu(true, false);
+    ASSERT_TRUE(StepUntilTop("MenuMain2New", 1.0f));
+    Step(1.0f);
+    ASSERT_TRUE(Hub().startTile->ActiveSelf());
+    barrier = Hub().startTile->FindDeep("StartBarrier");
+    ASSERT_NE(barrier, nullptr) << "the tile lost its model";
+    EXPECT_LT(TurnedFrom(*barrier, down), 0.1f) << "down again";
+    Hub().StartRun();
+    Step(1.2f);
+    EXPECT_GT(TurnedFrom(*barrier, down), 80.0f) << "raised again";
 }
 
 TEST_F(HubAppTest, TheMenuButtonsIconTurnsWhileMailWaitsAndRestsWithout) {
