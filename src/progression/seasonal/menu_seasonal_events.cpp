@@ -79,9 +79,8 @@ std::string SeasonalEventLevelItem::GetRewardSprite(SeasonalEventReward reward) 
     case SeasonalEventReward::Board:
         return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, SeasonalEventBoard(EventIndex()),
                                            "seasonal_board.svg");
-    case SeasonalEventReward::Character:
-        return SpriteManager::ItemSpriteOr(ItemMenuType::Character, SeasonalEventCharacter(EventIndex()),
-                                           EventEmblem());
+    case SeasonalEventReward::Character: // a small square: the head reads best
+        return SpriteManager::CharHeadSpriteOr(SeasonalEventCharacter(EventIndex()), EventEmblem());
     case SeasonalEventReward::Coin:
         break;
     }
