@@ -1,8 +1,10 @@
 #include "engine/audio/wav.h"
+#include "engine/core/image.h"
 #include "engine/io/assets/gltf_reader.h"
 #include "engine/ui/image/svg.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -58,4 +60,47 @@ TEST(BuiltAssets, EveryModelSoundPictureAndIndexEntryLoads) {
     EXPECT_GT(sounds, 50);
     EXPECT_GT(entries, 100);
     EXPECT_GT(pictures, 100);
+}
+
+// Every catalogue item with a model has its picture, drawn from that model: square, the item
+// whole inside a clear margin on a transparent background; characters also have their head.
+TEST(BuiltAssets, EveryItemWithAModelHasAPictureOfIt) {
+    const fs::path root(FQ_ASSETS_DIR);
+    auto index = [&](const char* file) {
+        std::ifstream in(root / file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json cast = index("models/characters/index.json");
+    const nlohmann::json items = index("models/items/index.json");
+    ASSERT_TRUE(cast.is_object() && items.is_object());
+    std::vector<std::string> pictures;
+    for (const auto& [id, file] : cast.items()) {
+        pictures.push_back(fmt::format("pictures/characters/{:02}.png", std::stoi(id)));
+        pictures.push_back(fmt::format("pictures/characters/{:02}_head.png", std::stoi(id)));
+    }
+    for (const char* group : {"hoverboards", "guns", "parachutes"}) {
+        ASSERT_TRUE(items.contains(group)) << group;
+        for (const auto& [id, file] : items[group].items())
+            pictures.push_back(fmt::format("pictures/{}/{:02}.png", group, std::stoi(id)));
+    }
+    EXPECT_EQ(pictures.size(), 14u * 2 + 18 + 16 + 11);
+    for (const std::string& name : pictures) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(root / name));
+        const eng::Image image = eng::ReadImage((root / name).string());
+        ASSERT_EQ(image.width, 256);
+        ASSERT_EQ(image.height, 256);
+        int solid = 0, edge = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const bool opaque = image.At(x, y)[3] > 200;
+                solid += opaque;
+                // A head and shoulders is cut off at the chest and the arms: only its top is clear.
+                const bool border =
+                    y < 4 || (!name.ends_with("_head.png") && (x < 4 || x >= 252 || y >= 252));
+                edge += opaque && border;
+            }
+        EXPECT_GT(solid, 256 * 256 / 20) << "the item is too small or missing";
+        EXPECT_EQ(edge, 0) << "the item is cut off";
+    }
 }

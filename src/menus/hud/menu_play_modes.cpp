@@ -524,14 +524,9 @@ const char* SeasonalTokenPicture(int event) {
     return event == 2 ? "seasonal_fish.svg" : event == 3 ? "seasonal_tomato.svg" : "seasonal_banana.svg";
 }
 
-// The event's character picture, or its token when the character has none.
+// The event character's head, or the event's token when the character has no picture.
 std::string SeasonalCharacterPicture(int event) {
-    if (const SpriteManager* sprites = SpriteManager::Manager()) {
-        std::string own = sprites->GetCharSprite(SeasonalEventCharacter(event));
-        if (!own.empty())
-            return own;
-    }
-    return SeasonalTokenPicture(event);
+    return SpriteManager::CharHeadSpriteOr(SeasonalEventCharacter(event), SeasonalTokenPicture(event));
 }
 
 } // namespace
@@ -556,7 +551,7 @@ void MenuPlay::SeasonalEventLevelUp() {
     const int event = SaveData::SeasonalEventIndex();
     SetText(seasonalLevelName, event == 2 ? "Fish Event" : event == 3 ? "Tomato Event" : "Banana Event");
     if (eng::ui::Image* icon = seasonalLevelIcon.Get())
-        icon->SetSvg(SeasonalCharacterPicture(event));
+        icon->SetPicture(SeasonalCharacterPicture(event));
     SetActive(seasonalLevelHolder, true);
     seasonLevelUpDisablerRoutine = StartRoutine(SeasonalBannerHide());
 }

@@ -79,11 +79,8 @@ void MenuEventLobby::PlayerInfoItem::UpdateUI() {
     SetColour(playerNumberText, colour);
     SetColour(playerInfoText, colour);
     SetLiteral(playerInfoText, Data->name + (EnteredLobby ? " Joined" : " Left"));
-    if (eng::ui::Image* icon = playerIcon.Get()) {
-        const SpriteManager* sprites = SpriteManager::Manager();
-        const std::string sprite = sprites ? sprites->GetCharSprite(Data->characterId) : std::string();
-        icon->SetSvg(sprite.empty() ? "character.svg" : sprite);
-    }
+    if (eng::ui::Image* icon = playerIcon.Get())
+        icon->SetPicture(SpriteManager::CharHeadSpriteOr(Data->characterId, "character.svg"));
 }
 
 void MenuEventLobby::PlayerInfoItem::SetActive(bool active) {
@@ -274,7 +271,6 @@ void MenuEventLobby::SetStatus(const std::string& text) {
 
 void MenuEventLobby::RedrawSeats() {
     const std::vector<AIDataGenerator::EventPlayerData>& roster = AIDataGenerator::GetPlayerDataList();
-    const SpriteManager* sprites = SpriteManager::Manager();
     for (size_t i = 0; i < seatIcons.size(); ++i) {
         eng::ui::Image* seat = seatIcons[i].Get();
         if (!seat)
@@ -282,12 +278,11 @@ void MenuEventLobby::RedrawSeats() {
         // Seat 0 is the player's own.
         const bool taken = i == 0 || i - 1 < roster.size();
         std::string sprite = kFreeSeatIcon;
-        if (taken && sprites) {
+        if (taken) {
             const int character = i == 0 ? SaveData::CharacterSelected() : roster[i - 1].characterId;
-            if (std::string own = sprites->GetCharSprite(character); !own.empty())
-                sprite = std::move(own);
+            sprite = SpriteManager::CharHeadSpriteOr(character, kFreeSeatIcon);
         }
-        seat->SetSvg(taken ? sprite : kFreeSeatIcon);
+        seat->SetPicture(taken ? sprite : kFreeSeatIcon);
         seat->color = taken ? 0xFFFFFFFFu : eng::PackRgba(0xFF, 0xFF, 0xFF, 0x40);
     }
 }

@@ -28,17 +28,17 @@ void SetLiteral(const eng::Ref<eng::ui::Text>& label, std::string text) {
         t->SetLiteral(std::move(text));
 }
 
-// The picture of an item reward: the item kind's own icon.
-std::string ItemIcon(RewardType type) {
+// The picture of an item reward: the item's own, or its kind's icon.
+std::string ItemIcon(RewardType type, int id) {
     switch (type) {
     case RewardType::Characters:
-        return "character.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Character, id, "character.svg");
     case RewardType::Guns:
-        return "gun.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, id, "gun.svg");
     case RewardType::Hoverboards:
-        return "board.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, id, "board.svg");
     case RewardType::Parachutes:
-        return "parachute.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Parachute, id, "parachute.svg");
     default:
         return "chest.svg";
     }
@@ -219,14 +219,7 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
         case RewardType::Guns:
         case RewardType::Hoverboards:
         case RewardType::Parachutes: {
-            std::string picture = ItemIcon(message->rewardType);
-            if (message->rewardType == RewardType::Characters)
-                if (const SpriteManager* sprites = SpriteManager::Manager()) {
-                    const std::string own = sprites->GetCharSprite(message->rewardAmount);
-                    if (!own.empty())
-                        picture = own;
-                }
-            icon->SetSvg(picture);
+            icon->SetPicture(ItemIcon(message->rewardType, message->rewardAmount));
             eng::SetActive(openItemAmountHolder, false);
             break;
         }

@@ -50,10 +50,14 @@ const EventTexts* TextsOf(CurrentSeasonalEvent event) {
     return nullptr;
 }
 
-// The emblem of the running event (the last one when none runs).
+// The running event (the last one when none runs).
+int EventIndex() {
+    return std::clamp(SaveData::SeasonalEventIndex(), 1, SeasonalEventManager::MaxSeasonalEvents);
+}
+
+// The emblem of the running event.
 std::string EventEmblem() {
-    const int index = std::clamp(SaveData::SeasonalEventIndex(), 1, SeasonalEventManager::MaxSeasonalEvents);
-    return TextsOf(static_cast<CurrentSeasonalEvent>(index))->emblem;
+    return TextsOf(static_cast<CurrentSeasonalEvent>(EventIndex()))->emblem;
 }
 
 } // namespace
@@ -73,9 +77,10 @@ std::string SeasonalEventLevelItem::GetRewardSprite(SeasonalEventReward reward) 
     case SeasonalEventReward::Xp:
         return sprites ? sprites->xpSprite : "xp.svg";
     case SeasonalEventReward::Board:
-        return "seasonal_board.svg";
-    case SeasonalEventReward::Character:
-        return EventEmblem();
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, SeasonalEventBoard(EventIndex()),
+                                           "seasonal_board.svg");
+    case SeasonalEventReward::Character: // a small square: the head reads best
+        return SpriteManager::CharHeadSpriteOr(SeasonalEventCharacter(EventIndex()), EventEmblem());
     case SeasonalEventReward::Coin:
         break;
     }
@@ -92,7 +97,7 @@ void SeasonalEventLevelItem::FillRewards(const std::vector<RewardItem>& slots,
         const SeasonalEventManager::LevelRewardData& reward = data.rewards[i];
         eng::SetActive(slot.rewardHolder, true);
         if (eng::ui::Image* icon = slot.rewardIcon.Get())
-            icon->SetSvg(GetRewardSprite(reward.reward));
+            icon->SetPicture(GetRewardSprite(reward.reward));
         const bool item =
             reward.reward == SeasonalEventReward::Board || reward.reward == SeasonalEventReward::Character;
         if (eng::ui::Text* amount = slot.rewardAmountText.Get()) {
@@ -193,12 +198,10 @@ void MenuSeasonalEvents::Show(bool animate) {
     if (const EventTexts* texts = TextsOf(SeasonalEventManager::CurrentEvent())) {
         SetText(eventTitleText, texts->title);
         SetText(eventDescriptionText, texts->description);
-        if (eng::ui::Image* picture = seasonImage.Get()) {
-            const SpriteManager* sprites = SpriteManager::Manager();
-            const std::string character =
-                sprites ? sprites->GetCharSprite(SeasonalEventCharacter(SaveData::SeasonalEventIndex())) : "";
-            picture->SetSvg(character.empty() ? texts->emblem : character);
-        }
+        if (eng::ui::Image* picture = seasonImage.Get())
+            picture->SetPicture(SpriteManager::ItemSpriteOr(
+                ItemMenuType::Character, SeasonalEventCharacter(SaveData::SeasonalEventIndex()),
+                texts->emblem));
     }
     SetText(levelText, eng::culture::FormatInt(SaveData::SeasonalEventLevel() + 1));
     SeasonalEventManager* manager = SeasonalEventManager::Instance();

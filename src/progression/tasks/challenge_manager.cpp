@@ -93,14 +93,11 @@ void Challenge::SetProgress(int value) {
 std::string Challenge::Icon() const {
     switch (mainType) {
     case ChallengeMainType::Character:
-        if (SpriteManager* sprites = SpriteManager::Manager())
-            if (std::string own = sprites->GetCharSprite(mainTypeIndex); !own.empty())
-                return own;
-        return "character.svg";
+        return SpriteManager::CharHeadSpriteOr(mainTypeIndex, "character.svg"); // a small square
     case ChallengeMainType::Gun:
-        return "gun.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, mainTypeIndex, "gun.svg");
     default:
-        return "board.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, mainTypeIndex, "board.svg");
     }
 }
 

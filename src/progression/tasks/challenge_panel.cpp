@@ -37,7 +37,7 @@ void ChallengePanel::SetData(float percentage, int reward, const std::string& de
     if (eng::ui::Text* t = descriptionText.Get())
         t->SetLiteral(description);
     if (eng::ui::Image* i = challengeIcon.Get())
-        i->SetSvg(icon);
+        i->SetPicture(icon);
     if (eng::Object* done = challengeCompleteObj.Get())
         done->SetActive(false);
     ActivateStars(challenge ? challenge->Level() : 0);
@@ -56,7 +56,7 @@ void ChallengePanel::SetDataFullyComplete(const std::string& description, const 
     if (eng::ui::Text* t = descriptionText.Get())
         t->SetLiteral(description);
     if (eng::ui::Image* i = challengeIcon.Get())
-        i->SetSvg(icon);
+        i->SetPicture(icon);
     ShowCollect(false);
     ActivateStars(static_cast<int>(progressMedals.size()));
 }

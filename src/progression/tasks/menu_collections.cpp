@@ -26,14 +26,11 @@ CollectionsRarityLook CollectionsPanel::commonBackgroundSprite, CollectionsPanel
 std::string CollectionsItemIcon(MenuCollections::Section section, int id) {
     switch (section) {
     case MenuCollections::Section::Characters:
-        if (SpriteManager* sprites = SpriteManager::Manager())
-            if (std::string own = sprites->GetCharSprite(id); !own.empty())
-                return own;
-        return "character.svg";
+        return SpriteManager::CharHeadSpriteOr(id, "character.svg"); // the tile is wider than tall
     case MenuCollections::Section::Guns:
-        return "gun.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, id, "gun.svg");
     case MenuCollections::Section::Boards:
-        return "board.svg";
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, id, "board.svg");
     }
     return "star.svg";
 }
@@ -42,7 +39,7 @@ void CollectionsPanel::SetData(const std::string& itemName, Rarity itemRarity, c
     if (eng::ui::Text* t = itemNameText.Get())
         t->SetLiteral(itemName);
     if (eng::ui::Image* i = itemIcon.Get())
-        i->SetSvg(icon);
+        i->SetPicture(icon);
     const CollectionsRarityLook* look = nullptr;
     const char* label = nullptr;
     switch (itemRarity) {

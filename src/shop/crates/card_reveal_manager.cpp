@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/items/sprite_manager.h"
 #include "services/audio/game_audio_controller.h"
 #include "shop/crates/crate_animators.h"
 #include "state/save_data.h"
@@ -29,9 +30,9 @@ void SetFace(const eng::Ref<eng::ui::Image>& image, eng::Rgba8 colour) {
     if (eng::ui::Image* i = image.Get(); i && colour != 0)
         i->SetBox(eng::ui::theme::ButtonBox(colour, 22.0f));
 }
-void SetPicture(const eng::Ref<eng::ui::Image>& image, const std::string& svg) {
-    if (eng::ui::Image* i = image.Get(); i && !svg.empty())
-        i->SetSvg(svg);
+void SetPicture(const eng::Ref<eng::ui::Image>& image, const std::string& picture) {
+    if (eng::ui::Image* i = image.Get(); i && !picture.empty())
+        i->SetPicture(picture);
 }
 
 const char* TypeText(SupplyDropRewardType type) {
@@ -133,6 +134,16 @@ eng::Routine CardRevealManager::CardEntryRoutine(CardRevealManager* self) {
 }
 
 std::string CardRevealManager::PictureOf(const RewardCard& card) const {
+    // A card with an item shows the item's own picture, its type's token while it has none.
+    if (const ItemDataBase* item = card.Item()) {
+        const ItemMenuType kind = card.rewardWeaponData       ? ItemMenuType::Weapon
+                                  : card.rewardHoverboardData ? ItemMenuType::Hoverboard
+                                                              : ItemMenuType::Character;
+        const std::string& token = kind == ItemMenuType::Weapon       ? gunTokenSprite
+                                   : kind == ItemMenuType::Hoverboard ? boardTokenSprite
+                                                                      : characterTokenSprite;
+        return SpriteManager::ItemSpriteOr(kind, item->ItemId(), token);
+    }
     switch (card.rewardType) {
     case SupplyDropRewardType::Coins:
         return coinsSprite;

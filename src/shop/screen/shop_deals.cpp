@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/items/sprite_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
@@ -274,8 +275,13 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
             fill->fillAmount =
                 needed > 0 ? std::clamp(static_cast<float>(item->Tokens()) / needed, 0.0f, 1.0f) : 1.0f;
         SetText(itemNameText, item->Name());
-        if (eng::ui::Image* icon = itemIcon.Get())
-            icon->SetSvg(charData ? "character.svg" : boardData ? "board.svg" : "gun.svg");
+        if (eng::ui::Image* icon = itemIcon.Get()) {
+            const ItemMenuType kind = charData    ? ItemMenuType::Character
+                                      : boardData ? ItemMenuType::Hoverboard
+                                                  : ItemMenuType::Weapon;
+            icon->SetPicture(
+                SpriteManager::ItemSpriteOr(kind, item->ItemId(), SpriteManager::KindIcon(kind)));
+        }
         eng::SetActive(cardUpgradeReadyObject, item->CanUpgrade());
     } else {
         for (auto& star : starsBack)

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/items/sprite_manager.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/store/billing_instance.h"
 #include "shop/store/wf_iap.h"
@@ -28,9 +29,9 @@ namespace fq {
 
 namespace {
 
-void SetSvg(const eng::Ref<eng::ui::Image>& image, const std::string& svg) {
+void SetIcon(const eng::Ref<eng::ui::Image>& image, const std::string& picture) {
     if (eng::ui::Image* i = image.Get())
-        i->SetSvg(svg);
+        i->SetPicture(picture);
 }
 
 const std::vector<std::vector<std::string>>& OfferDays(const MenuWorld* world) {
@@ -38,12 +39,12 @@ const std::vector<std::vector<std::string>>& OfferDays(const MenuWorld* world) {
     return world && world->remote ? world->remote->SpecialOfferData() : none;
 }
 
-const char* KindSvg(SpecialOfferUnlockType type) {
-    if (UnlocksCharacter(type))
-        return "character.svg";
-    if (UnlocksWeapon(type))
-        return "gun.svg";
-    return "board.svg";
+// The offered item's picture, or its kind's icon while it has none.
+std::string ItemPicture(SpecialOfferUnlockType type, int id) {
+    const ItemMenuType kind = UnlocksCharacter(type) ? ItemMenuType::Character
+                              : UnlocksWeapon(type)  ? ItemMenuType::Weapon
+                                                     : ItemMenuType::Hoverboard;
+    return SpriteManager::ItemSpriteOr(kind, id, SpriteManager::KindIcon(kind));
 }
 
 } // namespace
@@ -76,10 +77,10 @@ void MenuShop::ConsumablePack::Setup(MenuShop& shop, const SpecialOfferData::Dat
     iapData = ProductForStoreId(offer.iapID);
     SetText(packNameText, offer.packName);
     SetText(consumableOneAmountText, fmt::format("x{}", offer.gemsAmount));
-    SetSvg(consumableOneIcon, shop.gemSprite);
+    SetIcon(consumableOneIcon, shop.gemSprite);
     SetText(consumableTwoAmountText, fmt::format("x{}", offer.crateAmount));
-    SetSvg(consumableTwoIcon, offer.crateRarity == SupplyDropCrateRarity::Epic ? shop.epicCrateSprite
-                                                                               : shop.legendaryCrateSprite);
+    SetIcon(consumableTwoIcon, offer.crateRarity == SupplyDropCrateRarity::Epic ? shop.epicCrateSprite
+                                                                                : shop.legendaryCrateSprite);
     const std::string sticker = StickerText(offer.labelType);
     if (!sticker.empty())
         SetText(stickerLabelText, sticker);
@@ -120,17 +121,17 @@ void MenuShop::UnlockPack::Setup(MenuShop& shop, const SpecialOfferData::Data& o
     else if (UnlocksHoverboard(offer.unlockType) && world && world->hoverboards)
         boardData = world->hoverboards->GetDataForID(offer.unlockItemID);
     if (ItemDataBase* item = Item()) {
-        SetSvg(consumableOneImage, KindSvg(offer.unlockType));
-        SetSvg(unlockItemImage, KindSvg(offer.unlockType));
+        SetIcon(consumableOneImage, ItemPicture(offer.unlockType, item->ItemId()));
+        SetIcon(unlockItemImage, ItemPicture(offer.unlockType, item->ItemId()));
         SetAbilityStars(item->StarRating(), item->MaxStarRating());
     }
     SetText(consumableOneAmountText, "Unlock");
     SetText(consumableTwoAmountText, fmt::format("x{}", offer.gemsAmount));
-    SetSvg(consumableTwoImage, shop.gemSprite);
+    SetIcon(consumableTwoImage, shop.gemSprite);
     SetText(consumableThreeAmountText, fmt::format("x{}", offer.crateAmount));
-    SetSvg(consumableThreeImage, offer.crateRarity == SupplyDropCrateRarity::Epic
-                                     ? shop.epicCrateSprite
-                                     : shop.legendaryCrateSprite);
+    SetIcon(consumableThreeImage, offer.crateRarity == SupplyDropCrateRarity::Epic
+                                      ? shop.epicCrateSprite
+                                      : shop.legendaryCrateSprite);
     const std::string sticker = StickerText(offer.labelType);
     if (!sticker.empty())
         SetText(stickerLabelText, sticker);

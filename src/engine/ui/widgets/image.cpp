@@ -100,6 +100,15 @@ void Image::SetPng(std::string name, Vec4 border) {
     pngBorder_ = border;
 }
 
+void Image::SetPicture(std::string name) {
+    if (name.ends_with(".png")) {
+        SetPng(std::move(name));
+        preserveAspect = true;
+    } else {
+        SetSvg(std::move(name));
+    }
+}
+
 void Image::SetPlain() {
     sprite_ = {};
     box_.reset();

@@ -31,6 +31,9 @@ public:
     void SetBox(const BoxStyle& style); // also makes the image sliced
     void SetSvg(std::string name);
     void SetPng(std::string name, Vec4 border = Vec4(0.0f));
+    // An SVG or a PNG, by the name's extension (icons and item pictures share fields). A PNG
+    // keeps its aspect, as an SVG icon does.
+    void SetPicture(std::string name);
     void SetPlain();
     const std::optional<BoxStyle>& Box() const { return box_; }
 
