@@ -24,6 +24,9 @@ struct AppOptions {
     std::string prefsFile;                // flat JSON of saved keys, written before start
     std::string remoteFile;               // flat JSON of remote values
     Display display = Display::Window;
+    // With Display::None: gather each frame's draws all the same, so that the statistics count
+    // what would be drawn (the driver's `stats`); off, such frames skip that work.
+    bool countDraws = false;
     int width = 540;
     int height = 960;
     int fps = 60;

@@ -153,6 +153,7 @@ bool Application::Start(std::string& error) {
     case Display::None:
         break;
     }
+    config.countUndrawn = options_.countDraws;
     config.audio = options_.silent ? eng::MakeSilentAudioDevice() : eng::MakeOpenAlAudioDevice();
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     // Also without a display: the interface lays itself out (and the null renderer counts what

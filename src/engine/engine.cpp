@@ -33,7 +33,7 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>()),
       assets_(std::make_unique<AssetStore>(AssetStoreSettings{config.assetRoot, 1})),
       meshes_(std::make_unique<MeshCache>(*renderer_)), physics_(std::make_unique<PhysicsWorld>()),
-      collisionMeshes_(std::make_unique<CollisionMeshCache>()) {
+      collisionMeshes_(std::make_unique<CollisionMeshCache>()), countUndrawn_(config.countUndrawn) {
     Collider::SetWorldLocator([](const Behaviour& c) { return &c.GetEngine().Physics(); });
     time.fixedDeltaTime = timeSettings.fixedStep;
     // Copies of models draw their meshes through one shared upload per mesh.
@@ -134,7 +134,9 @@ void Engine::Frame(float realSeconds) {
         gui_->EndFrame();
     }
     lastRenderMs_ = 0.0;
-    if (frameWidth_ > 0 && frameHeight_ > 0) {
+    if (frameWidth_ > 0 && frameHeight_ > 0 && !renderer_->Draws() && !countUndrawn_) {
+        rendering_->SkipDrawing(frameWidth_, frameHeight_);
+    } else if (frameWidth_ > 0 && frameHeight_ > 0) {
         const auto start = std::chrono::steady_clock::now();
         rendering_->Render(frameWidth_, frameHeight_);
         lastRenderMs_ =

@@ -38,6 +38,10 @@ struct EngineConfig {
     std::unique_ptr<Renderer> renderer; // default: the null renderer (draws nothing)
     std::unique_ptr<AudioDevice> audio; // default: silent (keeps time, plays nothing)
     std::string assetRoot;              // folder that asset names are relative to
+    // With a renderer that draws nothing, frames skip gathering and handing over their draws
+    // (only what the game can see of drawing is kept: camera sizes, interface layout). Set this
+    // to gather them all the same, so that the renderer's statistics count what would be drawn.
+    bool countUndrawn = false;
 };
 
 class Engine {
@@ -49,8 +53,9 @@ public:
 
     // Runs one frame of `realSeconds` (capped by the time settings): input (fed beforehand
     // through GetInput()), asset completions, loads, starts,
-    // updates, routines, late updates, physics bookkeeping, drawing, end-of-frame routines,
-    // destruction, activation of finished loads.
+    // updates, routines, late updates, physics bookkeeping, drawing (or, with a renderer that
+    // draws nothing, only its effects on the game), end-of-frame routines, destruction,
+    // activation of finished loads.
     void Frame(float realSeconds);
 
     // Platform reports.
@@ -102,6 +107,7 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     double lastRenderMs_ = 0.0;
+    bool countUndrawn_ = false;
     std::unique_ptr<SceneManager> scenes_; // last: its scenes' behaviours use the others
 };
 

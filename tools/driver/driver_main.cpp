@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         options.memoryMb = 4096;
     options.now = start;
     options.display = render ? fq::Display::Offscreen : fq::Display::None;
+    options.countDraws = true; // `stats` reports the draws of headless frames too
     options.silent = true;
     if (options.assetRoot.empty())
         options.assetRoot = DefaultAssetRoot();

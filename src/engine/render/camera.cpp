@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/engine.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -16,6 +18,14 @@ Mat4 Placement(const Object& object) {
     return glm::translate(Mat4{1.0f}, object.Position()) * glm::mat4_cast(object.Rotation());
 }
 } // namespace
+
+void Camera::OnEnable() {
+    GetEngine().Rendering().AddCamera(*this);
+}
+
+void Camera::OnDisable() {
+    GetEngine().Rendering().RemoveCamera(*this);
+}
 
 Vec4 Camera::PixelRect() const {
     const Vec4 vp = glm::clamp(settings_.viewport, Vec4{0.0f}, Vec4{1.0f});

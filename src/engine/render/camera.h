@@ -49,8 +49,8 @@ public:
     CameraSettings& Settings() { return settings_; }
     const CameraSettings& Settings() const { return settings_; }
 
-    // Pixel size of what the camera draws into. The render system sets it every frame; until
-    // then it is 540 x 960.
+    // Pixel size of what the camera draws into. The render system sets it every frame (also
+    // when nothing is drawn); until then it is 540 x 960.
     void SetTargetSize(glm::ivec2 size) { targetSize_ = size; }
     glm::ivec2 TargetSize() const { return targetSize_; }
     // The viewport in pixels of the target: x, y from the bottom left, width, height.
@@ -67,6 +67,10 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The world point under a screen point at screen.z in front of the camera.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+    // While active and enabled the camera is known to the render system.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     CameraSettings settings_;

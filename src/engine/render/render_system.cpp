@@ -72,6 +72,51 @@ void RenderSystem::Gather() {
     });
 }
 
+void RenderSystem::AddCamera(Camera& camera) {
+    enabledCameras_.push_back(Ref<Camera>(camera));
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+    const Ref<Camera> ref(camera);
+    std::erase_if(enabledCameras_, [&](const Ref<Camera>& c) { return c == ref || !c; });
+}
+
+glm::ivec2 RenderSystem::TargetSize(const Camera& camera, int width, int height) const {
+    const TextureId target = camera.Settings().target;
+    return target != 0 ? renderer_.TextureSize(target) : glm::ivec2{width, height};
+}
+
+template <class F> void RenderSystem::ForEachOverlay(F&& call) {
+    // A copy: an overlay may remove itself (or add another) while it builds.
+    const std::vector<OverlayEntry> overlays = *overlays_;
+    for (const OverlayEntry& entry : overlays) {
+        const bool stillThere = std::any_of(overlays_->begin(), overlays_->end(),
+                                            [&](const OverlayEntry& e) { return e.id == entry.id; });
+        if (!stillThere)
+            continue;
+        try {
+            call(*entry.source);
+        } catch (const std::exception& e) {
+            Log::Exception(fmt::format("RenderSystem:: overlay failed: {}", e.what()));
+        }
+    }
+}
+
+void RenderSystem::SkipDrawing(int width, int height) {
+    report_ = {};
+    for (const Ref<Camera>& ref : enabledCameras_) {
+        Camera* camera = ref.Get();
+        if (!camera)
+            continue;
+        const glm::ivec2 size = TargetSize(*camera, width, height);
+        if (size.x > 0 && size.y > 0)
+            camera->SetTargetSize(size);
+    }
+    postRender.Raise();
+    lines_.clear();
+    ForEachOverlay([&](OverlaySource& overlay) { overlay.LayOutOverlay(width, height); });
+}
+
 void RenderSystem::Render(int width, int height) {
     report_ = {};
     Gather();
@@ -82,8 +127,7 @@ void RenderSystem::Render(int width, int height) {
     std::optional<CameraView> screenCamera;
     for (Camera* camera : cameras_) {
         const CameraSettings& settings = camera->Settings();
-        const glm::ivec2 size =
-            settings.target != 0 ? renderer_.TextureSize(settings.target) : glm::ivec2{width, height};
+        const glm::ivec2 size = TargetSize(*camera, width, height);
         if (size.x <= 0 || size.y <= 0)
             continue;
         camera->SetTargetSize(size);
@@ -106,20 +150,10 @@ void RenderSystem::Render(int width, int height) {
     if (screenCamera && !lines_.empty())
         DrawLines(*screenCamera);
     lines_.clear();
-    // A copy: an overlay may remove itself (or add another) while it builds.
-    const std::vector<OverlayEntry> overlays = *overlays_;
-    for (const OverlayEntry& entry : overlays) {
-        const bool stillThere = std::any_of(overlays_->begin(), overlays_->end(),
-                                            [&](const OverlayEntry& e) { return e.id == entry.id; });
-        if (!stillThere)
-            continue;
-        try {
-            if (const UiBatch* batch = entry.source->BuildOverlay(width, height))
-                renderer_.DrawUi(*batch, 0);
-        } catch (const std::exception& e) {
-            Log::Exception(fmt::format("RenderSystem:: overlay failed: {}", e.what()));
-        }
-    }
+    ForEachOverlay([&](OverlaySource& overlay) {
+        if (const UiBatch* batch = overlay.BuildOverlay(width, height))
+            renderer_.DrawUi(*batch, 0);
+    });
     renderer_.EndFrame();
 }
 

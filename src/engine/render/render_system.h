@@ -4,6 +4,7 @@
 // camera depth order, and then draws the overlays (interface canvases) that were added here.
 
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/render/renderer.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     // The batch for a frame of width x height pixels, or nullptr for nothing this frame. The
     // batch must stay unchanged until the call returns to the render system.
     virtual const UiBatch* BuildOverlay(int width, int height) = 0;
+    // In a frame that draws nothing: what building would leave behind for the game to see
+    // (layout, touch targets), without the batch.
+    virtual void LayOutOverlay(int /*width*/, int /*height*/) {}
 };
 
 struct RenderReport {
@@ -47,6 +51,14 @@ public:
     // One whole frame of width x height pixels (the drawable size): BeginFrame, every camera,
     // every overlay, EndFrame. Presenting it (a window's Swap) is the caller's.
     void Render(int width, int height);
+    // A frame of width x height pixels that draws nothing (a renderer that does not draw): what
+    // Render leaves behind for the game (the cameras' target sizes, the overlays' layout, the
+    // post-render call) without gathering, culling or handing over anything to draw.
+    void SkipDrawing(int width, int height);
+
+    // The cameras tell the system when they become active and enabled, and when they stop.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
 
     const RenderReport& LastReport() const { return report_; }
 
@@ -72,6 +84,9 @@ private:
     void Gather();
     void Walk(Object& object);
     void DrawLines(const CameraView& camera);
+    // The size a camera draws into in a frame of width x height; 0 x 0 when it has no target.
+    glm::ivec2 TargetSize(const Camera& camera, int width, int height) const;
+    template <class F> void ForEachOverlay(F&& call);
 
     Renderer& renderer_;
     SceneManager& scenes_;
@@ -81,6 +96,7 @@ private:
     // Scratch of one frame, kept for its capacity.
     std::vector<Drawable*> drawables_;
     std::vector<Camera*> cameras_;
+    std::vector<Ref<Camera>> enabledCameras_; // every active and enabled camera, in no order
     EnvironmentSettings* environment_ = nullptr;
     EnvironmentSettings* activeEnvironment_ = nullptr;
     SceneView view_;

@@ -7,7 +7,8 @@
 //               of the scene exists, in the scene's order)
 //   OnEnable    after Awake, and each time it becomes active and enabled again
 //   Start       once, before its first Update
-//   Update, LateUpdate   every frame while active and enabled
+//   Update, LateUpdate   every frame while active and enabled (a behaviour that does not
+//               override one is no longer called for it once the base's empty one has run)
 //   OnDisable   when it stops being active and enabled, also before destruction
 //   OnDestroy   once, when it is destroyed (at the end of the frame that asked for it)
 //   OnApplicationPause, OnApplicationFocus   when the platform reports them
@@ -55,8 +56,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base's own per-frame calls do nothing; reaching one tells the scene to leave this
+    // behaviour out of that call from then on. Overrides never call them.
+    virtual void Update() { callsUpdate_ = false; }
+    virtual void LateUpdate() { callsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -91,12 +94,15 @@ private:
 
     Object* object_ = nullptr;
     uint64_t creationIndex_ = 0;
+    uint64_t listedIndex_ = 0; // when it joined its scene's list of behaviours
     int executionOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool callsUpdate_ = true;     // false once the base's empty Update ran
+    bool callsLateUpdate_ = true; // the same for LateUpdate
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 #include <unordered_set>
 
 namespace eng {
@@ -144,6 +145,7 @@ int Scene::ExecutionOrderOf(std::type_index type) const {
 void Scene::OnBehaviourAttached(Behaviour& behaviour, std::type_index type) {
     behaviour.creationIndex_ = nextCreation_++;
     behaviour.executionOrder_ = ExecutionOrderOf(type);
+    behaviour.listedIndex_ = nextListed_++;
     all_.push_back(Ref<Behaviour>(behaviour));
     allDirty_ = true;
     if (building_ || !behaviour.object_->ActiveInHierarchy())
@@ -158,6 +160,7 @@ void Scene::CallEnable(Behaviour& behaviour) {
     if (behaviour.enabledCalled_ || behaviour.destroyed_)
         return;
     behaviour.enabledCalled_ = true;
+    JoinFrameCalls(behaviour);
     SafeCall(behaviour, "OnEnable", &Behaviour::OnEnable);
     if (!behaviour.started_)
         toStart_.push_back(Ref<Behaviour>(behaviour));
@@ -167,6 +170,8 @@ void Scene::CallDisable(Behaviour& behaviour) {
     if (!behaviour.enabledCalled_)
         return;
     behaviour.enabledCalled_ = false;
+    updates_.compact = true;
+    lateUpdates_.compact = true;
     SafeCall(behaviour, "OnDisable", &Behaviour::OnDisable);
 }
 
@@ -238,6 +243,11 @@ void Scene::Activate() {
 }
 
 void Scene::SortedBehaviours(std::vector<Ref<Behaviour>>& out) {
+    SortBehaviours();
+    out = all_;
+}
+
+void Scene::SortBehaviours() {
     if (allDirty_) {
         std::erase_if(all_, [this](const Ref<Behaviour>& r) {
             const Behaviour* b = r.Get();
@@ -252,7 +262,6 @@ void Scene::SortedBehaviours(std::vector<Ref<Behaviour>>& out) {
         });
         allDirty_ = false;
     }
-    out = all_;
 }
 
 void Scene::RunStarts() {
@@ -278,12 +287,58 @@ void Scene::RunStarts() {
     }
 }
 
+void Scene::Join(FrameCalls& calls, Behaviour& behaviour) {
+    const auto key = [](const FrameCalls::Entry& e) { return std::tie(e.order, e.creation, e.listed); };
+    const FrameCalls::Entry entry{Ref<Behaviour>(behaviour), behaviour.executionOrder_,
+                                  behaviour.creationIndex_, behaviour.listedIndex_};
+    const auto it = std::lower_bound(calls.list.begin(), calls.list.end(), entry,
+                                     [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    if (it != calls.list.end() && it->ref == entry.ref)
+        return; // still listed since it was last disabled
+    const auto at = static_cast<size_t>(it - calls.list.begin());
+    calls.list.insert(it, entry);
+    if (calls.walking && at <= calls.at)
+        ++calls.at; // before the one being called: this walk has passed its place
+}
+
+void Scene::JoinFrameCalls(Behaviour& behaviour) {
+    if (behaviour.callsUpdate_)
+        Join(updates_, behaviour);
+    if (behaviour.callsLateUpdate_)
+        Join(lateUpdates_, behaviour);
+}
+
+void Scene::Compact(FrameCalls& calls, bool Behaviour::*wanted) {
+    if (!calls.compact)
+        return;
+    std::erase_if(calls.list, [&](const FrameCalls::Entry& e) {
+        const Behaviour* b = e.ref.Get();
+        return !b || !b->enabledCalled_ || b->destroyed_ || !(b->*wanted) || b->object_->scene_ != this;
+    });
+    calls.compact = false;
+}
+
+void Scene::RunFrameCalls(FrameCalls& calls, bool Behaviour::*wanted, const char* what,
+                          void (Behaviour::*call)()) {
+    Compact(calls, wanted);
+    calls.walking = true;
+    for (calls.at = 0; calls.at < calls.list.size(); ++calls.at) {
+        Behaviour* b = calls.list[calls.at].ref.Get();
+        if (!b || !b->started_ || !b->IsActiveAndEnabled())
+            continue;
+        SafeCall(*b, what, call);
+        if (!(b->*wanted))
+            calls.compact = true;
+    }
+    calls.walking = false;
+}
+
 void Scene::RunUpdates() {
-    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "Update", &Behaviour::Update); });
+    RunFrameCalls(updates_, &Behaviour::callsUpdate_, "Update", &Behaviour::Update);
 }
 
 void Scene::RunLateUpdates() {
-    ForEachLive(true, [](Behaviour& b) { SafeCall(b, "LateUpdate", &Behaviour::LateUpdate); });
+    RunFrameCalls(lateUpdates_, &Behaviour::callsLateUpdate_, "LateUpdate", &Behaviour::LateUpdate);
 }
 
 void Scene::RunGui() {
@@ -384,6 +439,8 @@ void Scene::Clear() {
     FlushDestroyed();
     roots_.clear();
     all_.clear();
+    updates_.list.clear();
+    lateUpdates_.list.clear();
     toStart_.clear();
     loaded_ = false;
 }
@@ -413,13 +470,18 @@ void Scene::MoveRootTo(Object& root, Scene& target) {
     for (Object* o : subtree) {
         o->scene_ = &target;
         for (auto& b : o->behaviours_) {
+            b->listedIndex_ = target.nextListed_++;
             target.all_.push_back(Ref<Behaviour>(*b));
+            if (b->enabledCalled_)
+                target.JoinFrameCalls(*b);
             if (b->enabledCalled_ && !b->started_)
                 target.toStart_.push_back(Ref<Behaviour>(*b));
         }
     }
     target.allDirty_ = true;
     allDirty_ = true;
+    updates_.compact = true;
+    lateUpdates_.compact = true;
     target.Adopt(std::move(owned));
 }
 

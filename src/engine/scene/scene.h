@@ -103,6 +103,8 @@ private:
     void OnObjectDeactivated(Object& object);
     void CallEnable(Behaviour& behaviour);
     void CallDisable(Behaviour& behaviour);
+    // Drops the gone (and moved) behaviours from all_ and puts it in call order, when needed.
+    void SortBehaviours();
     void SortedBehaviours(std::vector<Ref<Behaviour>>& out);
     // Calls `call` on every live, active and enabled behaviour in call order (only those that
     // have started, with startedOnly), over a snapshot so that calls may add or destroy others.
@@ -115,6 +117,30 @@ private:
                 call(*b);
         }
     }
+    // The behaviours that may want one per-frame call (Update or LateUpdate), in call order:
+    // those enabled (OnEnable ran) whose base, empty call has not run. A behaviour joins when it
+    // is enabled, also during a walk (then it is called in that walk if it comes later in the
+    // order); those disabled, gone or no longer wanting the call leave before the next walk.
+    struct FrameCalls {
+        // Ordered by execution order, then creation, then when it joined all_ (as all_ is).
+        struct Entry {
+            Ref<Behaviour> ref;
+            int order;
+            uint64_t creation;
+            uint64_t listed;
+        };
+        std::vector<Entry> list;
+        size_t at = 0; // during a walk, the entry being called
+        bool walking = false;
+        bool compact = false; // entries may have left
+    };
+    void JoinFrameCalls(Behaviour& behaviour);
+    static void Join(FrameCalls& calls, Behaviour& behaviour);
+    void Compact(FrameCalls& calls, bool Behaviour::*wanted);
+    // Calls `call` on every started, active and enabled behaviour of `calls`, by index, as calls
+    // re-enter (they may enable, add or destroy behaviours).
+    void RunFrameCalls(FrameCalls& calls, bool Behaviour::*wanted, const char* what,
+                       void (Behaviour::*call)());
     void CopyInto(const Object& source, Object& target, CopyMap& map);
 
     Engine* engine_;
@@ -123,10 +149,13 @@ private:
     std::unordered_map<std::type_index, int> order_;
     std::vector<Ref<Behaviour>> all_; // every live behaviour, creation order
     bool allDirty_ = false;           // all_ needs compaction and sorting
+    FrameCalls updates_;
+    FrameCalls lateUpdates_;
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;
     uint64_t nextCreation_ = 0;
+    uint64_t nextListed_ = 0; // the order in which behaviours joined all_, which breaks ties
     bool building_ = false;
     bool loaded_ = false;
     bool usesImmediateGui_ = false;

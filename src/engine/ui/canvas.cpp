@@ -28,8 +28,25 @@ PointerTarget* AsTarget(Behaviour* b) {
 
 } // namespace
 
+namespace {
+std::vector<Canvas*>& existing() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
 Canvas::Canvas(UiResources& resources, CanvasSettings settings)
-    : resources_(&resources), settings_(settings) {}
+    : resources_(&resources), settings_(settings) {
+    existing().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(existing(), this);
+}
+
+const std::vector<Canvas*>& Canvas::Existing() {
+    return existing();
+}
 
 // --- layout ---
 

@@ -47,6 +47,12 @@ struct ButtonInfo {
 class Canvas : public Behaviour {
 public:
     explicit Canvas(UiResources& resources, CanvasSettings settings = {});
+    Canvas(const Canvas&) = delete;
+    ~Canvas() override;
+
+    // Every canvas that exists in the process, attached or not, in no particular order (the
+    // interface picks the showing ones from it instead of searching the scenes).
+    static const std::vector<Canvas*>& Existing();
 
     int sortOrder = 0; // canvases draw from low to high; the highest takes touches first
 

@@ -66,12 +66,43 @@ UiSystem::UiSystem(Engine& engine, UiResourceSettings settings)
 UiSystem::~UiSystem() = default;
 
 std::vector<Canvas*> UiSystem::Canvases() const {
+    // The showing canvases of the loaded scenes, ordered as a search of the scenes (in their
+    // order, each depth first, an object's own behaviours before its children's) would find
+    // them, and then by sort order.
+    struct Found {
+        Canvas* canvas;
+        std::vector<size_t> path; // the scene's place, then each sibling index from the root
+        size_t behaviour;         // the canvas's place among its object's behaviours
+    };
+    const std::vector<Scene*> scenes = engine_.Scenes().All();
+    std::vector<Found> found;
+    for (Canvas* canvas : Canvas::Existing()) {
+        if (!canvas->IsActiveAndEnabled())
+            continue;
+        const auto scene = std::find(scenes.begin(), scenes.end(), &canvas->GetScene());
+        if (scene == scenes.end())
+            continue;
+        Found f{canvas, {}, 0};
+        const Object& object = canvas->GetObject();
+        while (object.BehaviourAt(f.behaviour) != canvas)
+            ++f.behaviour;
+        for (const Object* o = &object; o; o = o->Parent())
+            f.path.push_back(static_cast<size_t>(o->SiblingIndex()));
+        f.path.push_back(static_cast<size_t>(scene - scenes.begin()));
+        std::reverse(f.path.begin(), f.path.end());
+        found.push_back(std::move(f));
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.canvas->sortOrder != b.canvas->sortOrder)
+            return a.canvas->sortOrder < b.canvas->sortOrder;
+        if (a.path != b.path)
+            return a.path < b.path; // an ancestor comes before what is under it
+        return a.behaviour < b.behaviour;
+    });
     std::vector<Canvas*> all;
-    for (Scene* scene : engine_.Scenes().All())
-        scene->FindComponents(all);
-    std::erase_if(all, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(all.begin(), all.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    all.reserve(found.size());
+    for (const Found& f : found)
+        all.push_back(f.canvas);
     return all;
 }
 
@@ -144,6 +175,15 @@ const UiBatch* UiSystem::BuildOverlay(int width, int height) {
         }
     }
     return batch_.commands.empty() ? nullptr : &batch_;
+}
+
+void UiSystem::LayOutOverlay(int width, int height) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    for (Canvas* canvas : Canvases())
+        Guarded("laying out a canvas", [&] {
+            canvas->Layout(size);
+            return true;
+        });
 }
 
 std::vector<ButtonInfo> UiSystem::Buttons() const {

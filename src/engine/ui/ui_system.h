@@ -35,6 +35,7 @@ public:
     bool Claimed(int64_t finger) const { return claimed_.count(finger) > 0; }
 
     const UiBatch* BuildOverlay(int width, int height) override;
+    void LayOutOverlay(int width, int height) override;
 
     // Buttons a tap would reach now, topmost canvas first.
     std::vector<ButtonInfo> Buttons() const;

@@ -169,3 +169,31 @@ TEST(MeshResource, ReleasesTheMeshWithItsLastHolderOrNotAtAllOnceTheRendererIsGo
     renderer.reset();
     outlives.reset(); // must not touch the destroyed renderer (ASan would report it)
 }
+
+TEST_F(RenderSystemTest, AFrameThatDrawsNothingStillSizesTheCamerasButHandsOverNoDraws) {
+    const TextureId target = renderer.CreateRenderTexture(128, 64);
+    Camera* screen = nullptr;
+    Camera* offscreen = nullptr;
+    MeshHandle mesh = box;
+    Load([&](Scene& s) {
+        screen = &s.CreateObject("screen").AddComponent<Camera>();
+        offscreen = &s.CreateObject("picture").AddComponent<Camera>();
+        offscreen->Settings().target = target;
+        s.CreateObject("box").AddComponent<MeshRenderer>(mesh).GetObject().SetPosition({0, 0, 10});
+    });
+    engine.SetFrameSize(300, 600);
+    engine.Frame(0.02f);
+    EXPECT_EQ(screen->TargetSize(), glm::ivec2(300, 600));
+    EXPECT_EQ(offscreen->TargetSize(), glm::ivec2(128, 64));
+    EXPECT_EQ(renderer.Stats().drawCalls, 0);
+    EXPECT_EQ(engine.Rendering().LastReport().cameras, 0);
+
+    // A camera that is switched off is sized no more; frames after one is gone go on.
+    screen->SetEnabled(false);
+    engine.SetFrameSize(200, 400);
+    engine.Frame(0.02f);
+    EXPECT_EQ(screen->TargetSize(), glm::ivec2(300, 600));
+    engine.Scenes().Active()->Destroy(offscreen->GetObject());
+    engine.Frame(0.02f);
+    engine.Frame(0.02f);
+}

@@ -36,6 +36,19 @@ struct Thrower : Behaviour {
     }
 };
 
+// Shows or hides other objects from its Update, as a spawner taking pooled pieces does.
+struct Switcher : Recorder {
+    using Recorder::Recorder;
+    std::vector<std::pair<Object*, bool>> switches;
+    void Update() override {
+        Recorder::Update();
+        for (auto [object, active] : switches)
+            object->SetActive(active);
+        switches.clear();
+    }
+};
+struct Quiet : Behaviour {}; // no per-frame calls of its own
+
 struct SceneTest : ::testing::Test {
     Engine engine;
     void SetUp() override { g_calls.clear(); }
@@ -206,4 +219,37 @@ TEST_F(SceneTest, ReferencesInsideACopyFollowTheCopy) {
     EXPECT_EQ(c->target.Get(), copy.Find("hinge"));
     EXPECT_EQ(c->outside.Get(), &world);
     EXPECT_EQ(p.target.Get(), &hinge);
+}
+
+TEST_F(SceneTest, FrameCallsFollowEnablingDuringTheWalkInCallOrder) {
+    Switcher* switcher = nullptr;
+    Object *before = nullptr, *after = nullptr;
+    Load([&](Scene& s) {
+        before = &s.CreateObject("before");
+        before->AddComponent<Recorder>("before");
+        before->AddComponent<Quiet>();
+        switcher = &s.CreateObject("switcher").AddComponent<Switcher>("s");
+        after = &s.CreateObject("after");
+        after->AddComponent<Recorder>("after");
+    });
+    engine.Frame(0.02f);
+    before->SetActive(false);
+    after->SetActive(false);
+    engine.Frame(0.02f);
+    g_calls.clear();
+
+    // Woken again by a call of this walk: the one later in the order is called in this walk,
+    // the one before it only from the next frame on.
+    switcher->switches = {{before, true}, {after, true}};
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"s.Update", "before.OnEnable", "after.OnEnable", "after.Update",
+                                        "before.LateUpdate", "s.LateUpdate", "after.LateUpdate"}));
+    g_calls.clear();
+    switcher->switches = {{after, false}, {after, true}};
+    engine.Frame(0.02f);
+    // Hidden and shown again within one call: still called in that walk.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"before.Update", "s.Update", "after.OnDisable",
+                                                 "after.OnEnable", "after.Update", "before.LateUpdate",
+                                                 "s.LateUpdate", "after.LateUpdate"}));
 }
