@@ -23,6 +23,7 @@
 #include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/sprite_manager.h"
+#include "menus/widgets/star_row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,6 @@ constexpr float kPreviewAspect = 2.0f;
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
-constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 
 // Gives a render texture back to the renderer with the object that draws into it (a reload of
 // the scene builds a new one).
@@ -129,19 +129,12 @@ eng::ui::Text& PaperLabel(eng::Object& parent, const std::string& text, float si
     return label;
 }
 
-// A row of star icons, with the grey ones behind the gold ones.
-void Stars(eng::Object& parent, int count, float size, std::vector<eng::Ref<eng::Object>>& front,
-           std::vector<eng::Ref<eng::Object>>& back) {
-    for (int i = 0; i < count; ++i) {
-        const Vec2 at(i * (size + 2.0f), 0.0f);
-        eng::ui::Image& b = Icon(parent, "star.svg");
-        b.color = kStarBack;
-        Place(b.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
-        back.emplace_back(b.GetObject());
-        eng::ui::Image& f = Icon(parent, "star.svg");
-        Place(f.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
-        front.emplace_back(f.GetObject());
-    }
+// The stars of the item card and of the upgrade lesson, which stands over it.
+void CardStars(eng::Object& holder, std::vector<eng::Ref<eng::Object>>& front,
+               std::vector<eng::Ref<eng::Object>>& back) {
+    StarRow row = StarPlaces(holder, {.size = 20.0f, .gap = 2.0f, .emptySlots = false});
+    front = std::move(row.filled);
+    back = std::move(row.backs);
 }
 
 // A filled share over a bar's track.
@@ -431,7 +424,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.levelText = &level;
     eng::Object& stars = Node(header, "Stars");
     Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(206.0f, 0.0f), Vec2(6 * 22.0f, 22.0f));
-    Stars(stars, 6, 20.0f, screen.abilityStarArray, screen.abilityStarBackArray);
+    CardStars(stars, screen.abilityStarArray, screen.abilityStarBackArray);
     // Equip, or the tick of the equipped item, at the header's right.
     eng::ui::Button& equip = BigButton(header, "equipButton", kNavigate, "Equip", "", 22.0f);
     Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
@@ -640,7 +633,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(lessonStars, Vec2(0.0f, 1.0f), Vec2(0.0f, 0.5f),
           Vec2(kMargin + 18.0f + 206.0f, -(kMargin + kButtonHeight + 12.0f + kCardHeight - 12.0f - 20.0f)),
           Vec2(6 * 22.0f, 22.0f));
-    Stars(lessonStars, 6, 20.0f, screen.tutorialStarFrontArray, screen.tutorialStarBackArray);
+    CardStars(lessonStars, screen.tutorialStarFrontArray, screen.tutorialStarBackArray);
     screen.onboardingUpgradeTutorialHolder = upgradeLesson;
     screen.onboardingUpgradeButton = lessonUpgrade;
     auto [playLesson, lessonPlay] =

@@ -18,6 +18,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "menus/widgets/star_row.h"
 #include "progression/rewards/celebration_parts.h"
 #include "progression/rewards/in_game_notification_manager.h"
 #include "progression/rewards/menu_highscore_panel.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/questionnaire/menu_questionnaire.h"
+#include "menus/widgets/star_row.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
 #include "shop/crates/card_reveal_manager.h"
@@ -261,11 +262,7 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
     }
     eng::SetActive(cardUpgradeReadyObject, false);
     if (ItemDataBase* item = Item()) {
-        const int stars = item->StarRating(), maxStars = item->MaxStarRating();
-        for (size_t i = 0; i < starsBack.size(); ++i)
-            eng::SetActive(starsBack[i], static_cast<int>(i) < maxStars);
-        for (size_t i = 0; i < starsFront.size(); ++i)
-            eng::SetActive(starsFront[i], static_cast<int>(i) < stars);
+        ShowStars(starsFront, starsBack, item->StarRating(), item->MaxStarRating());
         SetText(itemLevelText, fmt::format("Lv {}", item->Level()));
         const int needed = item->TokensToUpgradeLevel();
         SetText(itemProgressText, fmt::format("{}/{}", item->Tokens(), needed));
@@ -277,10 +274,7 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
             icon->SetSvg(charData ? "character.svg" : boardData ? "board.svg" : "gun.svg");
         eng::SetActive(cardUpgradeReadyObject, item->CanUpgrade());
     } else {
-        for (auto& star : starsBack)
-            eng::SetActive(star, false);
-        for (auto& star : starsFront)
-            eng::SetActive(star, false);
+        ShowStars(starsFront, starsBack, 0, 0);
         SetText(itemLevelText, "");
         SetText(itemProgressText, "");
         SetText(itemNameText, "");
