@@ -2,10 +2,6 @@
 
 #include "engine/core/image.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_resource.h"
-#include "engine/render/primitives.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -20,9 +16,8 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
-#include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
-#include "menus/items/sprite_manager.h"
+#include "menus/items/menu_item_select_stage.h"
 #include "menus/widgets/star_row.h"
 
 #include <algorithm>
@@ -47,28 +42,9 @@ constexpr float kCardHeight = 262.0f;
 constexpr float kVariantRow = 64.0f;
 constexpr float kTabRow = 52.0f;
 
-// Where the preview stage stands: far below the track, out of the main camera's reach.
-constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
-constexpr float kSlotSpacing = 1.7f; // metres between neighbouring slots
-constexpr int kPreviewPixels = 600;  // the preview texture's height
-constexpr float kPreviewAspect = 2.0f;
-
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
-
-// Gives a render texture back to the renderer with the object that draws into it (a reload of
-// the scene builds a new one).
-class OwnedTexture final : public eng::Behaviour {
-public:
-    eng::TextureId texture = 0;
-    void OnDestroy() override {
-        if (texture != 0)
-            if (eng::Renderer* renderer = GetEngine().GetRenderer())
-                renderer->DestroyTexture(texture);
-        texture = 0;
-    }
-};
 
 // A soft white glow fading out from the middle: tinted with the item's rarity, it lights the
 // model from behind.
@@ -158,84 +134,6 @@ eng::Object& PlaceRow(eng::Object& parent, const char* name, float top, float he
     rect.sizeDelta = Vec2(-2.0f * inset, height);
     rect.anchoredPosition = Vec2(0.0f, top);
     return row;
-}
-
-eng::MeshRenderer& Disc(eng::Object& object, float radius, float height, eng::Rgba8 colour, bool shadow) {
-    eng::Engine& engine = object.GetScene().GetEngine();
-    eng::MaterialParams material;
-    if (shadow) {
-        material.tint = Vec4(0.0f, 0.0f, 0.05f, 0.35f);
-        material.transparent = true;
-        material.unlit = true;
-        material.depthWrite = false;
-    }
-    return object.AddComponent<eng::MeshRenderer>(
-        eng::MakeMesh(*engine.GetRenderer(), eng::MakeCylinder(radius, height, colour, 32), "item pedestal"),
-        material);
-}
-
-// The stage the carousel's five slots stand on, its pedestal and the preview camera, which draws
-// only the preview layer into a texture.
-eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel, MenuItemSelect& screen) {
-    eng::Object& stage = scene.CreateObject("ItemPreviewStage");
-    stage.SetPosition(kStage);
-    carousel.rootHolder = &stage;
-    stage.SetActive(false);
-
-    struct SlotPlace {
-        eng::Ref<eng::Object>* anchor;
-        ItemSelectScreenScrolling::SelectScreenScrollData* data;
-        float x;
-    };
-    const SlotPlace slots[] = {{&carousel.offLeftTrans, &carousel.offLeftData, -2.0f},
-                               {&carousel.leftTrans, &carousel.leftData, -1.0f},
-                               {&carousel.centreTrans, &carousel.centreData, 0.0f},
-                               {&carousel.rightTrans, &carousel.rightData, 1.0f},
-                               {&carousel.offRightTrans, &carousel.offRightData, 2.0f}};
-    for (const SlotPlace& s : slots) {
-        eng::Object& anchor = scene.CreateObject("SlotAnchor", &stage);
-        // The side slots stand back a little, so the centre one leads.
-        anchor.SetLocalPosition(Vec3(s.x * kSlotSpacing, 0.0f, std::abs(s.x) * 0.9f));
-        *s.anchor = &anchor;
-        s.data->instance = &carousel;
-        eng::Object& holder = scene.CreateObject("ItemHolder", &anchor);
-        s.data->itemHolderObject = &holder;
-        eng::Object& shadow = scene.CreateObject("Shadow", &anchor);
-        shadow.SetLocalPosition(Vec3(0.0f, 0.02f, 0.0f));
-        s.data->shadowRenderer = &Disc(shadow, 0.5f, 0.01f, eng::PackRgba(255, 255, 255), true);
-        shadow.SetLayer(kPreviewLayer);
-    }
-    // The centre's pedestal, with a glowing rim in the item's rarity colour under it.
-    eng::Object& pedestal = scene.CreateObject("Pedestal", &stage);
-    pedestal.SetLocalPosition(Vec3(0.0f, -0.12f, 0.0f));
-    Disc(pedestal, 0.85f, 0.12f, eng::PackRgba(0xf4, 0xf4, 0xf8), false);
-    pedestal.SetLayer(kPreviewLayer);
-    eng::Object& rim = scene.CreateObject("PedestalRim", &stage);
-    rim.SetLocalPosition(Vec3(0.0f, -0.2f, 0.0f));
-    Disc(rim, 0.95f, 0.06f, eng::PackRgba(0x3f, 0xe0, 0xff), false);
-    rim.SetLayer(kPreviewLayer);
-
-    eng::Object& cameraObject = scene.CreateObject("ItemPreviewCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 1.3f, -5.6f));
-    cameraObject.SetLocalEulerAngles(Vec3(8.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 30.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    eng::Renderer* renderer = scene.GetEngine().GetRenderer();
-    settings.target =
-        renderer
-            ? renderer->CreateRenderTexture(static_cast<int>(kPreviewPixels * kPreviewAspect), kPreviewPixels)
-            : 0;
-    cameraObject.AddComponent<eng::Camera>(settings);
-    cameraObject.AddComponent<OwnedTexture>().texture = settings.target;
-    carousel.previewCamera = &cameraObject;
-    (void)screen;
-    return settings.target;
 }
 
 // An icon button without a label: the icon fills the face.
@@ -350,14 +248,14 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::ui::RawImage& preview = square.AddComponent<eng::ui::RawImage>();
     preview.raycastTarget = false;
     FitPreview& fit = square.AddComponent<FitPreview>();
-    fit.textureAspect = kPreviewAspect;
+    fit.textureAspect = kItemPreviewAspect;
     fit.screen = &screen;
 
     eng::Object& carouselObject = scene.CreateObject("ItemSelectScreenScrolling", &holder);
     ItemSelectScreenScrolling& carousel = carouselObject.AddComponent<ItemSelectScreenScrolling>();
     carousel.selectionMenu = &screen;
     screen.scrollingManager = &carousel;
-    preview.texture = BuildStage(scene, carousel, screen);
+    preview.texture = BuildItemPreviewStage(scene, carousel);
     eng::ui::Button& left = PlainIconButton(model, "scrollLeftButton", kNavigate, "arrow_left.svg");
     Place(left.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(kMargin, 0.0f), Vec2(60.0f, 72.0f));
     carousel.scrollLeftButton = &left;
@@ -670,28 +568,6 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 
     panel.SetActive(false);
     return screen;
-}
-
-ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
-    layer.GetScene().CreateObject("SpriteManager").AddComponent<SpriteManager>();
-    eng::Object& holder = Node(layer, "ItemUpgradePanel");
-    Stretch(holder);
-    ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
-    eng::Object& panel = Node(holder, "Banner");
-    Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
-    eng::ui::Image& face = panel.AddComponent<eng::ui::Image>();
-    face.SetBox(ButtonBox(kPay, 22.0f));
-    face.raycastTarget = false; // the screens under it stay usable while it shows
-    eng::ui::Image& star = Icon(panel, "star.svg");
-    Place(star.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(20.0f, -4.0f), Vec2(72.0f));
-    eng::ui::Text& text = Label(panel, "", 38.0f);
-    text.settings.autoShrink = true;
-    text.settings.minSize = 18.0f;
-    Stretch(text.GetObject(), Vec4(64.0f, 6.0f, 18.0f, 14.0f));
-    banner.unlockedText = &text;
-    banner.panel = &panel;
-    panel.SetActive(false);
-    return banner;
 }
 
 } // namespace fq
