@@ -46,22 +46,6 @@ constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
 
-// A soft white glow fading out from the middle: tinted with the item's rarity, it lights the
-// model from behind.
-eng::Image GlowTexels(int size) {
-    eng::Image image(size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            uint8_t* p = image.At(x, y);
-            p[0] = p[1] = p[2] = 0xFF;
-            p[3] = static_cast<uint8_t>(glow * glow * 150.0f);
-        }
-    return image;
-}
-
 // Sizes the preview in its parent without stretching the picture: a wide room shows the whole
 // texture at the room's height; a narrower one shows its middle at the room's width (the outer
 // slots go off the sides), up to a height of the width over `minAspect`, so that a tall screen
@@ -241,7 +225,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(light, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(420.0f, 420.0f));
     eng::ui::Image& spotlight = light.AddComponent<eng::ui::Image>();
     if (resources)
-        spotlight.SetSprite(resources->Sprites().Add(GlowTexels(64)));
+        spotlight.SetSprite(resources->Sprites().Add(GlowSpot(64, 150.0f))); // tinted by the rarity
     spotlight.raycastTarget = false;
     screen.spotlight = &spotlight;
     eng::Object& square = Node(model, "Preview");

@@ -72,7 +72,7 @@ eng::MaterialParams Plain(eng::Vec4 tint = eng::Vec4(1.0f)) {
     return m;
 }
 
-Object& Shape(eng::Scene& scene, const char* name, Object* parent, eng::MeshData mesh,
+Object& Shape(eng::Scene& scene, const char* name, Object* parent, const eng::MeshData& mesh,
               eng::MaterialParams material = Plain()) {
     Object& o = scene.CreateObject(name, parent);
     o.AddComponent<eng::MeshRenderer>(eng::MakeMesh(*scene.GetEngine().GetRenderer(), mesh, name), material);
@@ -410,7 +410,8 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         Object* anchor = backdrop ? backdrop->FindDeep("RacerAnchor" + std::to_string(i)) : nullptr;
         if (!anchor) {
             anchor = &scene.CreateObject("RacerAnchor" + std::to_string(i), &finish);
-            anchor->SetLocalPosition({(i % 2 ? 1.0f : -1.0f) * (1.6f + 0.9f * static_cast<float>(i / 2)),
+            const int pair = i / 2; // the racers stand in pairs, one each side
+            anchor->SetLocalPosition({(i % 2 ? 1.0f : -1.0f) * (1.6f + 0.9f * static_cast<float>(pair)),
                                       -0.6f - 0.4f * static_cast<float>(i), 2.0f + static_cast<float>(i)});
         }
         manager.endCutsceneAIHolders.emplace_back(anchor);

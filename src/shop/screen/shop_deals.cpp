@@ -339,8 +339,8 @@ void MenuShop::OnStartDailyDeals() {
     for (int i = 0; i < kDealCardCount; ++i) {
         DealCard& card = dealCards[static_cast<size_t>(i)];
         card.SetUp(*this, [this, i] { DealOnClick(i); });
-        card.InitialSetup(*this, static_cast<DataType>(items[static_cast<size_t>(2 * i)]),
-                          items[static_cast<size_t>(2 * i + 1)]);
+        card.InitialSetup(*this, static_cast<DataType>(items[2 * static_cast<size_t>(i)]),
+                          items[2 * static_cast<size_t>(i) + 1]);
         card.UpdateData(counts[static_cast<size_t>(i)]);
     }
 }
@@ -448,8 +448,8 @@ void MenuShop::OnShowDailyDeals() {
                     const ItemDataBase* pick = candidates[static_cast<size_t>(
                         Random().Range(0, static_cast<int>(candidates.size())))];
                     if (!IsDuplicate(kind, pick->ItemId())) {
-                        items[static_cast<size_t>(2 * i)] = static_cast<int>(kind);
-                        items[static_cast<size_t>(2 * i + 1)] = pick->ItemId();
+                        items[2 * static_cast<size_t>(i)] = static_cast<int>(kind);
+                        items[2 * static_cast<size_t>(i) + 1] = pick->ItemId();
                         SaveData::DealCardsDataUpdate();
                         card.InitialSetup(*this, kind, pick->ItemId());
                         found = true;
@@ -488,8 +488,8 @@ eng::Routine MenuShop::DealCountdown(MenuShop* self) {
             std::vector<int>& counts = DealCounts();
             for (int i = 0; i < kDealCardCount; ++i) {
                 DealCard& card = self->dealCards[static_cast<size_t>(i)];
-                card.InitialSetup(*self, static_cast<DataType>(items[static_cast<size_t>(2 * i)]),
-                                  items[static_cast<size_t>(2 * i + 1)]);
+                card.InitialSetup(*self, static_cast<DataType>(items[2 * static_cast<size_t>(i)]),
+                                  items[2 * static_cast<size_t>(i) + 1]);
                 card.UpdateData(counts[static_cast<size_t>(i)]);
             }
             SetText(self->dailyDealCountdownText,
