@@ -91,8 +91,8 @@ RESegmentInstance::RESegmentInstance() {
 }
 
 // A duplicate starts unselected, folded and with no waiting actions: the base is made afresh.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 RESegmentInstance::RESegmentInstance(const RESegmentInstance& copyFrom)
-    // NOLINTNEXTLINE(bugprone-copy-constructor-init)
     : REBaseInstance(), m_Record(copyFrom.m_Record) {
     m_Record.IsEditorDev = false;
     m_Record.TileNames.clear();

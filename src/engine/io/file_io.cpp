@@ -1,10 +1,10 @@
 #include "engine/io/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
