@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -55,7 +56,8 @@ bool WritePrefsFile(const std::string& path, eng::KeyValueStore& store, std::str
         else if (value.is_boolean())
             store.SetInt(key, value.get<bool>() ? 1 : 0);
         else {
-            error = "the preferences file " + path + " has a value for " + key + " that is no number or text";
+            error = fmt::format("the preferences file {} has a value for {} that is no number or text", path,
+                                key);
             return false;
         }
     }

@@ -46,7 +46,8 @@ void DescribeDevice(fq::AppOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// An exception that reaches here is a fault: terminate reports it and ends the process.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     fq::AppOptions options;
     options.arguments.assign(argv + 1, argv + argc);
     CLI::App cli{"Fernquill"};

@@ -20,6 +20,7 @@
 #include "menus/hud/menu_play.h"
 #include "menus/hud/menu_play_layout.h"
 #include "menus/items/item_upgrade_panel.h"
+#include "menus/items/item_upgrade_panel_layout.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/menu_item_select_layout.h"
 #include "menus/panels/no_internet_popup.h"

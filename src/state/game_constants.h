@@ -184,7 +184,7 @@ struct GameConstants {
     static constexpr int CoinPack5Amount = 1100000;
 
     // Build.
-    static constexpr std::string_view _BaseVersionNumber = "1.0.0";
+    static constexpr std::string_view BaseVersionNumber = "1.0.0";
     static constexpr std::string_view FacebookAppID = "";
     static constexpr std::string_view TavrinPackageName = "";
     static constexpr bool CompileForAmazonAppStore = false;

@@ -39,7 +39,7 @@ void SetStore(eng::KeyValueStore* store) {
 SaveSlot::SaveSlot() {
     Registry().push_back(this);
 }
-SaveSlot::SaveSlot(SaveSlot&&) {
+SaveSlot::SaveSlot(SaveSlot&&) noexcept {
     Registry().push_back(this);
 }
 SaveSlot::~SaveSlot() {

@@ -39,7 +39,7 @@ public:
 
 protected:
     SaveSlot();
-    SaveSlot(SaveSlot&& other);
+    SaveSlot(SaveSlot&& other) noexcept; // registers the new slot; no memory for that ends the process
     SaveSlot(const SaveSlot&) = delete;
     SaveSlot& operator=(const SaveSlot&) = delete;
     SaveSlot& operator=(SaveSlot&&) = default;

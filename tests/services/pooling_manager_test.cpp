@@ -88,7 +88,7 @@ TEST_F(PoolingManagerTest, ACopyDestroyedByItsBorrowerIsNeverLentAgain) {
 
 TEST_F(PoolingManagerTest, NukeAllDestroysEveryCopyAndClearsThePools) {
     auto a = PoolingManager::Create(*car);
-    PoolingManager::_NUKE();
+    PoolingManager::NukePools();
     EXPECT_EQ(pools->PoolCount(), 0u);
     Frame();
     EXPECT_EQ(a->GameObject(), nullptr);

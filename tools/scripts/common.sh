@@ -1,4 +1,5 @@
-# Shared by ./play and ./check: installs what packages.txt lists and is missing, then configures.
+# Shared by ./play, ./check and the driver scripts of tools/scripts: installs what packages.txt
+# lists and is missing, configures and builds, and reads the driver scripts' flags.
 # shellcheck shell=bash
 
 fq_root() { cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd; }
@@ -28,4 +29,25 @@ fq_build() {
     local root="$1" preset="$2"
     shift 2
     cmake --preset "$preset" -S "$root" >/dev/null && cmake --build --preset "$preset" -j "$(fq_jobs)" "$@"
+}
+
+# Reads the flags of a script that plays the driver from a seed: `--COUNT N`, `--seed S` and
+# `--driver PATH`, into the variables COUNT, seed and driver (whose defaults the caller has set).
+# Any other word, or a flag without its value, prints the usage and exits 2; so does a driver
+# that is not there.
+fq_driver_flags() {
+    local count="$1"
+    shift
+    local usage="usage: $0 [--$count N] [--seed S] [--driver PATH]"
+    while (($#)); do
+        (($# >= 2)) || { echo "$usage"; exit 2; }
+        case "$1" in
+        "--$count") printf -v "$count" '%s' "$2" ;;
+        --seed) seed="$2" ;;
+        --driver) driver="$2" ;;
+        *) echo "$usage"; exit 2 ;;
+        esac
+        shift 2
+    done
+    [[ -x "$driver" ]] || { echo "no driver at $driver"; exit 2; }
 }

@@ -11,15 +11,8 @@ cd "$(dirname "$0")/../.."
 kills=200
 seed=1
 driver=build/bin/fernquill-driver
-while (($#)); do
-    case "$1" in
-    --kills) kills="$2"; shift 2 ;;
-    --seed) seed="$2"; shift 2 ;;
-    --driver) driver="$2"; shift 2 ;;
-    *) echo "usage: $0 [--kills N] [--seed S] [--driver PATH]"; exit 2 ;;
-    esac
-done
-[[ -x "$driver" ]] || { echo "no driver at $driver"; exit 2; }
+source tools/scripts/common.sh
+fq_driver_flags kills "$@"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 RANDOM=$seed

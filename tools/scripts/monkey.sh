@@ -11,15 +11,8 @@ cd "$(dirname "$0")/../.."
 frames=1000000
 seed=1
 driver=build/bin/fernquill-driver
-while (($#)); do
-    case "$1" in
-    --frames) frames="$2"; shift 2 ;;
-    --seed) seed="$2"; shift 2 ;;
-    --driver) driver="$2"; shift 2 ;;
-    *) echo "usage: $0 [--frames N] [--seed S] [--driver PATH]"; exit 2 ;;
-    esac
-done
-[[ -x "$driver" ]] || { echo "no driver at $driver"; exit 2; }
+source tools/scripts/common.sh
+fq_driver_flags frames "$@"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -43,7 +43,7 @@ struct BackendLink::EmbeddedServer {};
 #endif
 
 BackendLink::BackendLink(eng::Engine& engine, eng::HttpClient& http, GameServices& services,
-                         Settings settings)
+                         const Settings& settings)
     : engine_(engine), utcNow_(std::make_shared<std::atomic<int64_t>>(0)) {
     Tick();
     services_.engine = &engine;

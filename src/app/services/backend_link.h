@@ -29,7 +29,7 @@ public:
         uint64_t seed = 1; // the game's; the player's name is drawn from a stream of its own
     };
 
-    BackendLink(eng::Engine& engine, eng::HttpClient& http, GameServices& services, Settings settings);
+    BackendLink(eng::Engine& engine, eng::HttpClient& http, GameServices& services, const Settings& settings);
     ~BackendLink();
     BackendLink(const BackendLink&) = delete;
     BackendLink& operator=(const BackendLink&) = delete;

@@ -31,55 +31,55 @@ public:
     virtual ~REBaseInstance() = default;
 
     // --- hierarchy and inspector (drawn in the interface pass) ---
-    virtual void _DrawGUIInHierarchy(int /*level*/) {}
-    virtual void _DrawExpandedGUI(int /*level*/) {}
+    virtual void DoDrawGUIInHierarchy(int /*level*/) {}
+    virtual void DoDrawExpandedGUI(int /*level*/) {}
     // True while the pointer is over the inspector.
-    virtual bool _DrawInspectorWindow() { return false; }
-    virtual void _OnScreenSizeChanged() {}
+    virtual bool DoDrawInspectorWindow() { return false; }
+    virtual void DoOnScreenSizeChanged() {}
     // The header row above an inspector's body: the name and a "_" button that closes it.
-    virtual void _DrawInspectorHeader(std::string_view inspectorName);
-    virtual std::string _GetHeirarchyName() { return "Heirarchy Object"; }
-    virtual void _UpdateGUIWidgets() {}
+    virtual void DoDrawInspectorHeader(std::string_view inspectorName);
+    virtual std::string DoGetHeirarchyName() { return "Heirarchy Object"; }
+    virtual void DoUpdateGUIWidgets() {}
 
     // --- selection ---
     // Queues the selection of this object for the editor's next step.
-    virtual void _OnClickedInHeirarchy();
-    virtual void _OnGainedFocusInHeirarchy() { _OnScreenSizeChanged(); }
-    virtual void _OnLostFocusInHeirarchy() {}
+    virtual void DoOnClickedInHeirarchy();
+    virtual void DoOnGainedFocusInHeirarchy() { DoOnScreenSizeChanged(); }
+    virtual void DoOnLostFocusInHeirarchy() {}
 
     // --- the 3D view ---
     // Puts the object under `parent` at `position`; the default runs the actions that waited for
     // the object's model.
-    virtual void _AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) { InvokeDelayedActions(); }
-    virtual void _SetPosition(eng::Vec3 /*position*/) {}
-    virtual void _RemoveFromScene() {}
-    virtual void _RefreshPositions() {}
-    virtual eng::Vec3 _GetWorldPosition() { return eng::Vec3(0.0f); }
+    virtual void DoAddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) { InvokeDelayedActions(); }
+    virtual void DoSetPosition(eng::Vec3 /*position*/) {}
+    virtual void DoRemoveFromScene() {}
+    virtual void DoRefreshPositions() {}
+    virtual eng::Vec3 DoGetWorldPosition() { return eng::Vec3(0.0f); }
     // After each rendered frame, while selected: the object's lines.
-    virtual void _OnPostRender() {}
+    virtual void DoOnPostRender() {}
     // The scene object whose transform is this object's, or nullptr while its model isn't there.
     virtual eng::Object* GetCurrentTransform() { return nullptr; }
 
     // --- children, copies, refresh ---
     virtual void RemoveChild(REBaseInstance& /*child*/) {}
-    virtual int _GetPolyCountIncludingChildren() { return _PolyCount; }
+    virtual int DoGetPolyCountIncludingChildren() { return m_PolyCount; }
     virtual void Duplicate(const RECoinSetData& /*coinSet*/) {}
     virtual void Duplicate(const RECoinCurveData& /*coinCurve*/) {}
-    virtual void _Refresh() {}
-    virtual void _Update(float /*frameTime*/) {}
-    virtual void _SetDirty() {}
+    virtual void DoRefresh() {}
+    virtual void DoUpdate(float /*frameTime*/) {}
+    virtual void DoSetDirty() {}
 
     // Whether the live editor has this object selected.
-    bool _IsSelectedInHierarchy() const;
+    bool IsSelectedInHierarchy() const;
     // Runs `action` now when the object's model is in the scene, otherwise once it is.
     void DelayedCall(Action action);
     // Runs the waiting actions, oldest first.
     void InvokeDelayedActions();
 
-    bool _Expanded = false;
-    bool _Selected = false; // kept by the editor
-    int _PolyCount = 0;     // triangles of the object's own model
-    eng::Vec2 _InspectorScrollVector{0.0f};
+    bool m_Expanded = false;
+    bool m_Selected = false; // kept by the editor
+    int m_PolyCount = 0;     // triangles of the object's own model
+    eng::Vec2 m_InspectorScrollVector{0.0f};
 
 private:
     std::deque<Action> postInstantiateActionQueue;

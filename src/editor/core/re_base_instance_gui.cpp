@@ -9,11 +9,11 @@
 
 namespace fq {
 
-bool REBaseInstance::_IsSelectedInHierarchy() const {
+bool REBaseInstance::IsSelectedInHierarchy() const {
     return REMain::Instance && REMain::Instance->IsObjectSelected(this);
 }
 
-void REBaseInstance::_OnClickedInHeirarchy() {
+void REBaseInstance::DoOnClickedInHeirarchy() {
     REMain* editor = REMain::Instance;
     if (!editor)
         return;
@@ -26,7 +26,7 @@ void REBaseInstance::_OnClickedInHeirarchy() {
     });
 }
 
-void REBaseInstance::_DrawInspectorHeader(std::string_view inspectorName) {
+void REBaseInstance::DoDrawInspectorHeader(std::string_view inspectorName) {
     // Just left of the hierarchy column, 700 units above the bottom edge.
     REMain* editor = REMain::Instance;
     if (!editor)

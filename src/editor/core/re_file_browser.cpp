@@ -42,7 +42,7 @@ std::vector<REFileEntry> ListFolder(const std::filesystem::path& folder, const s
     return folders;
 }
 
-REFileBrowser::REFileBrowser(std::string title, eng::ui::Rect rect, std::filesystem::path startFolder,
+REFileBrowser::REFileBrowser(std::string title, eng::ui::Rect rect, const std::filesystem::path& startFolder,
                              std::string extension)
     : m_Title(std::move(title)), m_Rect(rect), m_Extension(std::move(extension)) {
     OpenFolder(startFolder);

@@ -24,7 +24,7 @@ std::vector<REFileEntry> ListFolder(const std::filesystem::path& folder, const s
 class REFileBrowser {
 public:
     // `rect` in virtual interface units.
-    REFileBrowser(std::string title, eng::ui::Rect rect, std::filesystem::path startFolder,
+    REFileBrowser(std::string title, eng::ui::Rect rect, const std::filesystem::path& startFolder,
                   std::string extension);
 
     // Draws the window in the current interface pass; the chosen path once a file is picked, an

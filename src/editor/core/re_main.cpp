@@ -114,7 +114,7 @@ void REMain::Update() {
     // A copy: an object's step may change the selection.
     const std::vector<ObjectPtr> selected = m_SelectedHierarchyObjects;
     for (const ObjectPtr& obj : selected)
-        obj->_Update(frameTime);
+        obj->DoUpdate(frameTime);
     UpdateGridAndSpeedKeys(frameTime);
     const eng::Vec2 size = VirtualScreenSize();
     if (!m_ScreenSizeHandled || size != m_ScreenSize)
@@ -160,13 +160,13 @@ void REMain::RelayWorkspace() {
         return;
     for (size_t i = 0; i < m_WorkspaceSegments.size(); ++i) {
         RESegmentInstance& segment = *m_WorkspaceSegments[i];
-        segment._Refresh();
-        segment._SetPosition({kWorkspaceSpacing * static_cast<float>(i), 0.0f, 0.0f});
+        segment.DoRefresh();
+        segment.DoSetPosition({kWorkspaceSpacing * static_cast<float>(i), 0.0f, 0.0f});
     }
     for (size_t j = 0; j < m_WorkspaceTiles.size(); ++j) {
         RETileInstance& tile = *m_WorkspaceTiles[j];
-        tile._Refresh();
-        tile._SetPosition(
+        tile.DoRefresh();
+        tile.DoSetPosition(
             {kWorkspaceSpacing * static_cast<float>(m_WorkspaceSegments.size() + j), 0.0f, 0.0f});
     }
     RequiresRefresh = false;
@@ -185,7 +185,7 @@ void REMain::HandleScreenSizeChange() {
     BaseWindow::ReportResolutionChange();
     const std::vector<ObjectPtr> selected = m_SelectedHierarchyObjects;
     for (const ObjectPtr& obj : selected)
-        obj->_OnScreenSizeChanged();
+        obj->DoOnScreenSizeChanged();
 }
 
 void REMain::OnPostRender() {
@@ -193,7 +193,7 @@ void REMain::OnPostRender() {
         return;
     const std::vector<ObjectPtr> selected = m_SelectedHierarchyObjects;
     for (const ObjectPtr& obj : selected)
-        obj->_OnPostRender();
+        obj->DoOnPostRender();
 }
 
 } // namespace fq

@@ -66,11 +66,11 @@ void REMain::ApplyZoomChange(float change, bool keepZoom) {
 
 void REMain::UpdateCamera(float frameTime) {
     if (m_SelectedHierarchyObjects.size() == 1) {
-        m_CameraTargetTargetPosition = m_SelectedHierarchyObjects.front()->_GetWorldPosition();
+        m_CameraTargetTargetPosition = m_SelectedHierarchyObjects.front()->DoGetWorldPosition();
     } else if (!m_SelectedHierarchyObjects.empty()) {
         eng::Vec3 sum{0.0f};
         for (const ObjectPtr& obj : m_SelectedHierarchyObjects)
-            sum += obj->_GetWorldPosition();
+            sum += obj->DoGetWorldPosition();
         m_CameraTargetTargetPosition = sum / static_cast<float>(m_SelectedHierarchyObjects.size());
     }
     const float t = std::clamp(10.0f * frameTime, 0.0f, 1.0f);

@@ -142,7 +142,7 @@ void REMain::AddParsedSegment(RESegmentData record) {
         if (TileDataPtr tile = GetTileByName(name))
             segment->AddTileToSegment(std::make_shared<RETileInstance>(tile, false), false);
     segment->SetIsDirty(false);
-    segment->_UpdateGUIWidgets();
+    segment->DoUpdateGUIWidgets();
     m_MasterSegments.push_back(segment);
 }
 

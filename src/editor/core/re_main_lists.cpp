@@ -58,7 +58,7 @@ void REMain::CreateNewTileInSegment(const SegmentPtr& segment, const std::string
     if (!segment)
         return;
     segment->AddTileToSegment(CreateNewTile(name));
-    segment->_Expanded = true;
+    segment->m_Expanded = true;
 }
 
 // --- the workspace ---
@@ -68,7 +68,7 @@ void REMain::AddToWorkspace(const SegmentPtr& segment) {
         return;
     m_WorkspaceSegments.push_back(segment);
     const float index = static_cast<float>(m_WorkspaceSegments.size() - 1);
-    segment->_AddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
+    segment->DoAddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
     SetSelectedHeirarchyObject(segment);
     RequiresRefresh = true;
 }
@@ -78,7 +78,7 @@ void REMain::AddToWorkspace(const TilePtr& tile) {
         return;
     m_WorkspaceTiles.push_back(tile);
     const float index = static_cast<float>(m_WorkspaceSegments.size() + m_WorkspaceTiles.size() - 1);
-    tile->_AddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {kWorkspaceSpacing * index, 0.0f, 0.0f});
     SetSelectedHeirarchyObject(tile);
     RequiresRefresh = true;
 }
@@ -105,7 +105,7 @@ void REMain::RemoveFromWorkspace(const SegmentPtr& segment) {
         return;
     if (Holds(m_WorkspaceSegments, segment)) {
         std::erase(m_WorkspaceSegments, segment);
-        segment->_RemoveFromScene();
+        segment->DoRemoveFromScene();
     }
     UnselectObjectIfSelected(segment);
     RequiresRefresh = true;
@@ -116,7 +116,7 @@ void REMain::RemoveFromWorkspace(const TilePtr& tile) {
         return;
     if (Holds(m_WorkspaceTiles, tile)) {
         std::erase(m_WorkspaceTiles, tile);
-        tile->_RemoveFromScene();
+        tile->DoRemoveFromScene();
     }
     UnselectObjectIfSelected(tile);
     RequiresRefresh = true;
@@ -182,14 +182,14 @@ std::string REMain::FreeSegmentName(const std::string& name) const {
                            [&](const SegmentPtr& s) { return s->Name() == n; });
     };
     while (taken(free))
-        free = free + " " + "(Clone)";
+        free += " (Clone)";
     return free;
 }
 
 std::string REMain::FreeTileName(const std::string& name) const {
     std::string free = name;
     while (GetTileByName(free))
-        free = free + " " + "(Clone)";
+        free += " (Clone)";
     return free;
 }
 

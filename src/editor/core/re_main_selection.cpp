@@ -28,17 +28,18 @@ void REMain::SetSelectedHeirarchyObject(const ObjectPtr& obj, bool commandContro
 }
 
 void REMain::Select(const ObjectPtr& obj) {
-    obj->_Selected = true;
+    obj->m_Selected = true;
     m_SelectedHierarchyObjects.push_back(obj);
-    obj->_OnGainedFocusInHeirarchy();
+    obj->DoOnGainedFocusInHeirarchy();
 }
 
 void REMain::Unselect(const ObjectPtr& obj) {
     // Held until the object has heard of it: it may be the list's last owner.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const ObjectPtr keep = obj;
-    keep->_Selected = false;
+    keep->m_Selected = false;
     std::erase(m_SelectedHierarchyObjects, keep);
-    keep->_OnLostFocusInHeirarchy();
+    keep->DoOnLostFocusInHeirarchy();
 }
 
 void REMain::UnselectObjectIfSelected(const ObjectPtr& obj) {
@@ -49,8 +50,8 @@ void REMain::UnselectObjectIfSelected(const ObjectPtr& obj) {
 void REMain::UnselectAllObjects() {
     const std::vector<ObjectPtr> selected = m_SelectedHierarchyObjects;
     for (const ObjectPtr& obj : selected) {
-        obj->_Selected = false;
-        obj->_OnLostFocusInHeirarchy();
+        obj->m_Selected = false;
+        obj->DoOnLostFocusInHeirarchy();
     }
     m_SelectedHierarchyObjects.clear();
 }

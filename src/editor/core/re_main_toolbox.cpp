@@ -149,7 +149,7 @@ void REMain::OnGui() {
     DrawHierarchy();
     if (m_SelectedHierarchyObjects.size() == 1) {
         const ObjectPtr selected = m_SelectedHierarchyObjects.front();
-        HasInteractedWithGUILastFrame = selected->_DrawInspectorWindow() || HasInteractedWithGUILastFrame;
+        HasInteractedWithGUILastFrame = selected->DoDrawInspectorWindow() || HasInteractedWithGUILastFrame;
     }
     if (drawFileExplorer)
         DrawFileExplorer();
@@ -299,11 +299,11 @@ void REMain::DrawHierarchy() {
             // Copies: a row's click only queues, but a window's answer may change the lists.
             const std::vector<SegmentPtr> segments = m_WorkspaceSegments;
             for (const SegmentPtr& segment : segments)
-                segment->_DrawGUIInHierarchy(0);
+                segment->DoDrawGUIInHierarchy(0);
             const std::vector<TilePtr> tiles = m_WorkspaceTiles;
             for (const TilePtr& tile : tiles) {
                 tile->CurrentParent.reset();
-                tile->_DrawGUIInHierarchy(0);
+                tile->DoDrawGUIInHierarchy(0);
             }
         }
         m_WorkspaceHierarchyScrollVector = {ImGui::GetScrollX(), ImGui::GetScrollY()};

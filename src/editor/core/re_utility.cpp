@@ -134,7 +134,7 @@ void REUtility::ApplyMouseSelectorsToGameObject(eng::Object* object,
     }
     try {
         std::string message = "ApplyMouseSelectorsToGameObject\nName = " + object->Name() +
-                              "\ninstance.type = " + instance->_GetHeirarchyName();
+                              "\ninstance.type = " + instance->DoGetHeirarchyName();
         for (eng::Object* part : Tree(object)) {
             std::vector<eng::Collider*> colliders;
             part->GetComponents(colliders);

@@ -8,7 +8,7 @@
 
 namespace fq {
 
-class GameData;
+struct GameData;
 
 inline constexpr std::string_view kTuningFileName = "GlobalVarsForDunmere.json";
 

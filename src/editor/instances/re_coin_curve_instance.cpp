@@ -32,13 +32,13 @@ RECoinCurveInstance::RECoinCurveInstance(REBaseInstance& parent, std::shared_ptr
                                          bool _clearSubscriptions)
     : RECoinRowInstance(parent, std::move(data), _clearSubscriptions) {
     JumpTypeNames();
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
-bool RECoinCurveInstance::_DrawInspectorWindow() {
+bool RECoinCurveInstance::DoDrawInspectorWindow() {
     // The curve's inspector carries the coin set's title.
-    _DrawInspectorHeader("Coin Set Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+    DoDrawInspectorHeader("Coin Set Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
 
     DrawPositionField();
 
@@ -62,7 +62,7 @@ bool RECoinCurveInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
     DrawButtonWidgets();
 
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
 void RECoinCurveInstance::DrawJumpType() {
@@ -75,11 +75,11 @@ void RECoinCurveInstance::DrawJumpType() {
         Data->SetJumpType(static_cast<CoinJumpType>(chosen));
 }
 
-std::string RECoinCurveInstance::_GetHeirarchyName() {
+std::string RECoinCurveInstance::DoGetHeirarchyName() {
     return "Coin Curve " + REPositionRowText(Data->Position());
 }
 
-void RECoinCurveInstance::_UpdateGUIWidgets() {
+void RECoinCurveInstance::DoUpdateGUIWidgets() {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
     m_CurrentSpeed.SetValue(Data->CurrentSpeed());

@@ -28,9 +28,9 @@ public:
     static const std::vector<std::string>& JumpTypeNames();
 
     // --- REBaseInstance ---
-    bool _DrawInspectorWindow() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
+    bool DoDrawInspectorWindow() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
 
     // --- IRECoinCurveView ---
     void OnJumpTypeChanged(CoinJumpType jumpType) override;

@@ -24,56 +24,56 @@ RECoinInstance::RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData>
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionModified(position); };
     // Filled now, not only on a click in the hierarchy: a coin picked in the 3D view would
     // otherwise show zeros, and editing one field would write them into the other two.
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
-bool RECoinInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Coin Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+bool RECoinInstance::DoDrawInspectorWindow() {
+    DoDrawInspectorHeader("Coin Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
     reui::Space(kGap);
     if (reui::Button("Remove Coin from Tile"))
         TileParent->RemoveFromTile(*this);
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
-std::string RECoinInstance::_GetHeirarchyName() {
+std::string RECoinInstance::DoGetHeirarchyName() {
     return "Coin " + REPositionRowText(Data->Position());
 }
 
-void RECoinInstance::_UpdateGUIWidgets() {
+void RECoinInstance::DoUpdateGUIWidgets() {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
 }
 
-void RECoinInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 position) {
+void RECoinInstance::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 position) {
     std::weak_ptr<REBaseInstance> self = weak_from_this();
     TileParent->DelayedCall([self, position] {
         auto coin = std::static_pointer_cast<RECoinInstance>(self.lock());
         if (!coin)
             return;
-        eng::Log::Info("RECoinInstance._AddToScene");
-        coin->_RemoveFromScene();
+        eng::Log::Info("RECoinInstance.DoAddToScene");
+        coin->DoRemoveFromScene();
         eng::Object* model = RECoinModel::Create(coin->TileParent->GetCurrentTransform(), coin, true, false);
         coin->CoinMesh = model;
-        coin->_PolyCount = REUtility::CalculateObjectTriangleCount(model);
-        coin->_SetPosition(position);
+        coin->m_PolyCount = REUtility::CalculateObjectTriangleCount(model);
+        coin->DoSetPosition(position);
     });
 }
 
-void RECoinInstance::_SetPosition(eng::Vec3 position) {
+void RECoinInstance::DoSetPosition(eng::Vec3 position) {
     if (eng::Object* mesh = CoinMesh.Get())
         mesh->SetLocalPosition(position);
 }
 
-void RECoinInstance::_RemoveFromScene() {
+void RECoinInstance::DoRemoveFromScene() {
     RECoinModel::Destroy(CoinMesh.Get());
     CoinMesh = nullptr;
-    _PolyCount = 0;
+    m_PolyCount = 0;
 }
 
-eng::Vec3 RECoinInstance::_GetWorldPosition() {
+eng::Vec3 RECoinInstance::DoGetWorldPosition() {
     if (eng::Object* mesh = CoinMesh.Get())
         return mesh->Position();
     if (eng::Object* tile = TileParent->GetCurrentTransform())
@@ -82,8 +82,8 @@ eng::Vec3 RECoinInstance::_GetWorldPosition() {
 }
 
 void RECoinInstance::OnCoinDataPositionChanged(eng::Vec3 position) {
-    _SetPosition(position);
-    _UpdateGUIWidgets();
+    DoSetPosition(position);
+    DoUpdateGUIWidgets();
 }
 
 void RECoinInstance::OnGUIPositionModified(eng::Vec3 position) {

@@ -22,13 +22,13 @@ public:
     RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data, bool clearSubscriptions);
 
     // --- REBaseInstance ---
-    bool _DrawInspectorWindow() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _SetPosition(eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    eng::Vec3 _GetWorldPosition() override;
+    bool DoDrawInspectorWindow() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoSetPosition(eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    eng::Vec3 DoGetWorldPosition() override;
 
     // --- IRECoinView ---
     void OnCoinDataPositionChanged(eng::Vec3 position) override;

@@ -34,7 +34,7 @@ template <class Record, class View> RECoinRowInstance<Record, View>::~RECoinRowI
     Data->SubscribedEditorCoinSets.Remove(this);
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_DrawGUIInHierarchy(int level) {
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoDrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }
 
@@ -55,7 +55,7 @@ template <class Record, class View> void RECoinRowInstance<Record, View>::DrawBu
         Parent->RemoveChild(*this);
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_OnScreenSizeChanged() {
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoOnScreenSizeChanged() {
     UpdateInspectorRect();
 }
 
@@ -63,13 +63,13 @@ template <class Record, class View> void RECoinRowInstance<Record, View>::Update
     RETileInstance::UpdateInspectorRect();
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_OnClickedInHeirarchy() {
-    _UpdateGUIWidgets();
-    REBaseInstance::_OnClickedInHeirarchy();
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoOnClickedInHeirarchy() {
+    DoUpdateGUIWidgets();
+    REBaseInstance::DoOnClickedInHeirarchy();
 }
 
 template <class Record, class View>
-void RECoinRowInstance<Record, View>::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
+void RECoinRowInstance<Record, View>::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
     if (!Parent)
         return;
     const uint64_t placement = ++m_Placement;
@@ -88,22 +88,22 @@ template <class Record, class View> void RECoinRowInstance<Record, View>::PlaceC
     const int polys =
         RECoinModel::CreateRow(CoinMeshes, count, Parent->GetCurrentTransform(), shared_from_this());
     if (count > 0)
-        _PolyCount = polys;
-    _SetPosition(Data->Position());
+        m_PolyCount = polys;
+    DoSetPosition(Data->Position());
 }
 
 template <class Record, class View>
-void RECoinRowInstance<Record, View>::_SetPosition(eng::Vec3 /*position*/) {
+void RECoinRowInstance<Record, View>::DoSetPosition(eng::Vec3 /*position*/) {
     RECoinModel::PlaceRow(CoinMeshes, Data->CoinPositions());
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_RemoveFromScene() {
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoRemoveFromScene() {
     ++m_Placement;
     RECoinModel::DestroyRow(CoinMeshes);
-    _PolyCount = 0;
+    m_PolyCount = 0;
 }
 
-template <class Record, class View> eng::Vec3 RECoinRowInstance<Record, View>::_GetWorldPosition() {
+template <class Record, class View> eng::Vec3 RECoinRowInstance<Record, View>::DoGetWorldPosition() {
     if (const std::optional<eng::Vec3> centre = RECoinModel::RowCentre(CoinMeshes))
         return *centre;
     if (Parent)
@@ -112,12 +112,12 @@ template <class Record, class View> eng::Vec3 RECoinRowInstance<Record, View>::_
     return eng::Vec3(0.0f);
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_OnPostRender() {
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoOnPostRender() {
     if (Parent)
-        Parent->_OnPostRender();
+        Parent->DoOnPostRender();
 }
 
-template <class Record, class View> void RECoinRowInstance<Record, View>::_Update(float frameTime) {
+template <class Record, class View> void RECoinRowInstance<Record, View>::DoUpdate(float frameTime) {
     REContentKeys keys;
     keys.position = [this] { return Data->Position(); };
     keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };
@@ -129,15 +129,15 @@ template <class Record, class View> void RECoinRowInstance<Record, View>::_Updat
 }
 
 template <class Record, class View> void RECoinRowInstance<Record, View>::ReAddToScene(eng::Vec3 position) {
-    _RemoveFromScene();
-    _AddToScene(nullptr, position);
+    DoRemoveFromScene();
+    DoAddToScene(nullptr, position);
 }
 
 template <class Record, class View> void RECoinRowInstance<Record, View>::OnRecordChanged() {
-    _SetPosition(Data->Position());
-    _UpdateGUIWidgets();
+    DoSetPosition(Data->Position());
+    DoUpdateGUIWidgets();
     if (Parent)
-        Parent->_SetDirty();
+        Parent->DoSetDirty();
 }
 
 template <class Record, class View>

@@ -8,7 +8,7 @@
 // `Record` is RECoinSetData or RECoinCurveData, `View` the interface it reports to; the two forms
 // are made in re_coin_row_instance.cpp. Owned by its parent instance (held by std::shared_ptr);
 // the parent outlives it. What it asks of the parent is the object base's: GetCurrentTransform,
-// DelayedCall, RemoveChild, Duplicate, _SetDirty and _OnPostRender.
+// DelayedCall, RemoveChild, Duplicate, DoSetDirty and DoOnPostRender.
 
 #include "editor/core/re_base_instance.h"
 #include "editor/core/re_gui_vector3_widget.h"
@@ -33,16 +33,16 @@ public:
     const std::optional<std::vector<eng::Ref<eng::Object>>>& Meshes() const { return CoinMeshes; }
 
     // --- REBaseInstance ---
-    void _DrawGUIInHierarchy(int level) override;
-    void _OnScreenSizeChanged() override;
-    void _OnClickedInHeirarchy() override;
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _SetPosition(eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    void _RefreshPositions() override {}
-    eng::Vec3 _GetWorldPosition() override;
-    void _OnPostRender() override;
-    void _Update(float frameTime) override;
+    void DoDrawGUIInHierarchy(int level) override;
+    void DoOnScreenSizeChanged() override;
+    void DoOnClickedInHeirarchy() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoSetPosition(eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    void DoRefreshPositions() override {}
+    eng::Vec3 DoGetWorldPosition() override;
+    void DoOnPostRender() override;
+    void DoUpdate(float frameTime) override;
 
     // --- IRECoinGroupView ---
     bool HasCoinMeshes() const override { return CoinMeshes.has_value(); }

@@ -15,12 +15,12 @@ constexpr float kGap = 8.0f; // virtual units between the inspector's rows
 RECoinSetInstance::RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data,
                                      bool _clearSubscriptions)
     : RECoinRowInstance(parent, std::move(data), _clearSubscriptions) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
-bool RECoinSetInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Coin Set Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+bool RECoinSetInstance::DoDrawInspectorWindow() {
+    DoDrawInspectorHeader("Coin Set Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
 
     DrawPositionField();
 
@@ -42,14 +42,14 @@ bool RECoinSetInstance::_DrawInspectorWindow() {
     reui::Space(kGap);
     DrawButtonWidgets();
 
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
-std::string RECoinSetInstance::_GetHeirarchyName() {
+std::string RECoinSetInstance::DoGetHeirarchyName() {
     return "Coin Set " + REPositionRowText(Data->Position());
 }
 
-void RECoinSetInstance::_UpdateGUIWidgets() {
+void RECoinSetInstance::DoUpdateGUIWidgets() {
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
     m_XOffsetArea.SetValue(Data->XOffset());

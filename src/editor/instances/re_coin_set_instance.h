@@ -22,9 +22,9 @@ public:
     RECoinSetInstance(REBaseInstance& parent, std::shared_ptr<RECoinSetData> data, bool _clearSubscriptions);
 
     // --- REBaseInstance ---
-    bool _DrawInspectorWindow() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
+    bool DoDrawInspectorWindow() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
 
     // --- IRECoinSetView ---
     void OnCoinSetDataCurveChanged(bool curved) override;

@@ -36,7 +36,7 @@ REDynamicSwitchInstance::REDynamicSwitchInstance(std::shared_ptr<REDynamicSwitch
     // Held by this instance, so the tile never calls one that has gone.
     m_ObstacleAmountSubscription = tile.ObstacleAmountChanged.Subscribe([this] { UpdateObstacleList(); });
 
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
 REDynamicSwitchInstance::~REDynamicSwitchInstance() {
@@ -44,11 +44,11 @@ REDynamicSwitchInstance::~REDynamicSwitchInstance() {
         Data->SubscribedSwitches.Remove(this);
 }
 
-std::string REDynamicSwitchInstance::_GetHeirarchyName() {
+std::string REDynamicSwitchInstance::DoGetHeirarchyName() {
     return "DynamicSwitch: " + std::to_string(Data ? Data->LinkedObstacleIndex() : 0);
 }
 
-void REDynamicSwitchInstance::_UpdateGUIWidgets() {
+void REDynamicSwitchInstance::DoUpdateGUIWidgets() {
     if (!Data)
         return;
     m_PositionWidget.SetPosition(Data->StartPosition());
@@ -72,12 +72,12 @@ void REDynamicSwitchInstance::UpdateInspectorRect() {
 
 // --- the scene ---
 
-void REDynamicSwitchInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
+void REDynamicSwitchInstance::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
     SetMesh();
 }
 
 void REDynamicSwitchInstance::SetMesh() {
-    _RemoveFromScene();
+    DoRemoveFromScene();
     REMain* editor = REMain::Instance;
     if (!editor || !editor->obstaclePrefabs || !Data)
         return;
@@ -89,29 +89,29 @@ void REDynamicSwitchInstance::OnModelLoaded(eng::Object& model) {
     switchMesh = &model;
     ReadyPosedModel(model, *this, TileParent, Data->StartPosition(), Data->StartRotation(), m_Bounds);
     UpdateObstacleList();
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     InvokeDelayedActions();
 }
 
-void REDynamicSwitchInstance::_RemoveFromScene() {
+void REDynamicSwitchInstance::DoRemoveFromScene() {
     m_Model.Release();
     switchMesh = nullptr;
-    _PolyCount = 0;
+    m_PolyCount = 0;
 }
 
-eng::Vec3 REDynamicSwitchInstance::_GetWorldPosition() {
+eng::Vec3 REDynamicSwitchInstance::DoGetWorldPosition() {
     if (eng::Object* model = switchMesh.Get())
         return model->Position();
     return eng::Vec3(0.0f);
 }
 
-void REDynamicSwitchInstance::_OnPostRender() {
+void REDynamicSwitchInstance::DoOnPostRender() {
     if (TileParent)
-        TileParent->_OnPostRender();
+        TileParent->DoOnPostRender();
     REMain* editor = REMain::Instance;
     if (!editor)
         return;
-    m_Bounds.Draw(editor->GetEngine().Rendering(), _GetWorldPosition());
+    m_Bounds.Draw(editor->GetEngine().Rendering(), DoGetWorldPosition());
 }
 
 void REDynamicSwitchInstance::RemoveChild(REBaseInstance& child) {
@@ -136,7 +136,7 @@ void REDynamicSwitchInstance::OnCoinSetCreated(const std::shared_ptr<RECoinSetDa
     // With the model in the scene the coins are made at once; without it the placement would
     // wait for the model, and the view is gone by then.
     if (eng::Object* model = switchMesh.Get())
-        view->_AddToScene(model, coinSet->Position());
+        view->DoAddToScene(model, coinSet->Position());
     MarkTileDirty();
 }
 
@@ -179,14 +179,14 @@ void REDynamicSwitchInstance::MarkTileDirty() {
 void REDynamicSwitchInstance::OnPositionsChanged(eng::Vec3 position) {
     if (eng::Object* model = switchMesh.Get())
         model->SetLocalPosition(position);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REDynamicSwitchInstance::OnRotationsChanged(eng::Vec3 rotation) {
     if (eng::Object* model = switchMesh.Get())
         model->SetLocalEulerAngles(rotation);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
@@ -194,12 +194,12 @@ void REDynamicSwitchInstance::OnScaleChanged(float scale) {
     eng::Log::Info("REDynamicSwitchInstance.OnScaleChanged");
     if (eng::Object* model = switchMesh.Get())
         model->SetLocalScale(eng::Vec3(scale));
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REDynamicSwitchInstance::OnLinkedObstacleIndexChanged(int /*index*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 

@@ -38,21 +38,21 @@ public:
     const std::shared_ptr<REDynamicSwitchData>& data() const { return Data; }
 
     // --- the object base ---
-    void _DrawGUIInHierarchy(int level) override;
-    bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override { UpdateInspectorRect(); }
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
+    void DoDrawGUIInHierarchy(int level) override;
+    bool DoDrawInspectorWindow() override;
+    void DoOnScreenSizeChanged() override { UpdateInspectorRect(); }
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
     // Loads the model; both arguments are ignored.
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    eng::Vec3 _GetWorldPosition() override;
-    void _OnPostRender() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    eng::Vec3 DoGetWorldPosition() override;
+    void DoOnPostRender() override;
     eng::Object* GetCurrentTransform() override { return switchMesh.Get(); }
     void RemoveChild(REBaseInstance& child) override;
     using REBaseInstance::Duplicate;
     void Duplicate(const RECoinSetData& /*coinSet*/) override {}
-    void _Update(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
+    void DoUpdate(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
     // One frame of keyboard editing with `keys` held or pressed for `frameTime` seconds.
     void ApplyKeys(const REPoseKeys& keys, float frameTime);
 

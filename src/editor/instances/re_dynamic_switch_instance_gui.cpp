@@ -16,15 +16,15 @@
 
 namespace fq {
 
-void REDynamicSwitchInstance::_DrawGUIInHierarchy(int level) {
+void REDynamicSwitchInstance::DoDrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }
 
-bool REDynamicSwitchInstance::_DrawInspectorWindow() {
+bool REDynamicSwitchInstance::DoDrawInspectorWindow() {
     if (!Data)
         return false;
-    _DrawInspectorHeader("Dynamic Switch Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+    DoDrawInspectorHeader("Dynamic Switch Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
     DrawLinkedObstacleDropdownWidget();
     REUtility::Label("Position:");
     m_PositionWidget.OnDraw();
@@ -32,7 +32,7 @@ bool REDynamicSwitchInstance::_DrawInspectorWindow() {
     m_RotationWidget.OnDraw();
     reui::Space(8.0f);
     DrawButtonWidgets();
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
 void REDynamicSwitchInstance::DrawLinkedObstacleDropdownWidget() {

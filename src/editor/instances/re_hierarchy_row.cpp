@@ -18,13 +18,13 @@ void DrawHierarchyRow(REBaseInstance& object, int level) {
         ImGui::Dummy(ImVec2(static_cast<float>(level) * RESettings::HeirarchyTabSize * scale, 0.0f));
         ImGui::SameLine(0.0f, 0.0f);
     }
-    const char* toggle = object._Expanded ? "-" : "+";
+    const char* toggle = object.m_Expanded ? "-" : "+";
     if (ImGui::Button(toggle, ImVec2(20.0f * scale, 20.0f * REMain::guiScale.y)))
-        object._Expanded = !object._Expanded;
+        object.m_Expanded = !object.m_Expanded;
     eng::gui::NoteLastItem(toggle);
     ImGui::SameLine();
-    const std::string name = object._GetHeirarchyName();
-    const bool selected = object._IsSelectedInHierarchy();
+    const std::string name = object.DoGetHeirarchyName();
+    const bool selected = object.IsSelectedInHierarchy();
     if (selected)
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.0f, 1.0f, 0.0f, 1.0f));
     // A long name is shortened to the column's width; tools still find the row by its name.
@@ -38,7 +38,7 @@ void DrawHierarchyRow(REBaseInstance& object, int level) {
         ImGui::PopStyleColor();
     ImGui::PopID();
     if (clicked)
-        object._OnClickedInHeirarchy();
+        object.DoOnClickedInHeirarchy();
 }
 
 } // namespace fq

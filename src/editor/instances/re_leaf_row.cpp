@@ -17,9 +17,9 @@ void DrawLeafHierarchyRow(REBaseInstance& object, int level) {
         ImGui::Dummy(ImVec2(static_cast<float>(level) * RESettings::HeirarchyTabSize * reui::ScaleX(), 0.0f));
         ImGui::SameLine(0.0f, 0.0f);
     }
-    const std::string name = object._GetHeirarchyName();
+    const std::string name = object.DoGetHeirarchyName();
     ImGui::PushTextWrapPos(0.0f); // a long name wraps at the column's edge
-    if (object._IsSelectedInHierarchy())
+    if (object.IsSelectedInHierarchy())
         REUtility::Label(name, RESettings::LabelSelectedStyle());
     else
         REUtility::Label(name);
@@ -29,7 +29,7 @@ void DrawLeafHierarchyRow(REBaseInstance& object, int level) {
     REUtility::CheckLastGUIObjectMouseDown([&] { clicked = true; });
     ImGui::PopID();
     if (clicked)
-        object._OnClickedInHeirarchy();
+        object.DoOnClickedInHeirarchy();
 }
 
 std::string REPositionRowText(eng::Vec3 position) {

@@ -76,7 +76,7 @@ REObstacleInstance::REObstacleInstance(std::shared_ptr<REObstacleData> data, RET
     for (const std::shared_ptr<RECoinSetData>& coinSet : Data->CoinSetData)
         EditorCoinSets.push_back(std::make_shared<RECoinSetInstance>(*this, coinSet, false));
 
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
 REObstacleInstance::~REObstacleInstance() {
@@ -105,13 +105,13 @@ void REObstacleInstance::BuildDropdownContents() {
 
 // --- names and widgets ---
 
-std::string REObstacleInstance::_GetHeirarchyName() {
+std::string REObstacleInstance::DoGetHeirarchyName() {
     if (!Data)
         return "Obstacle: ";
     return "Obstacle: " + EnumNamesOf(ZRObstacleType{}).NameOrNumber(Data->ObsType());
 }
 
-void REObstacleInstance::_UpdateGUIWidgets() {
+void REObstacleInstance::DoUpdateGUIWidgets() {
     if (!Data)
         return;
     m_StartPositionWidget.SetPosition(Data->StartPosition());
@@ -131,24 +131,24 @@ void REObstacleInstance::_UpdateGUIWidgets() {
     m_AnimationOverrideDropDown.SetSelectedItemIndex(static_cast<int>(Data->AnimationOverride()));
 }
 
-void REObstacleInstance::_OnLostFocusInHeirarchy() {
+void REObstacleInstance::DoOnLostFocusInHeirarchy() {
     DestroyPreviewCopies();
-    REBaseInstance::_OnLostFocusInHeirarchy();
+    REBaseInstance::DoOnLostFocusInHeirarchy();
 }
 
 // --- the scene ---
 
-void REObstacleInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
+void REObstacleInstance::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
     if (!Data)
         return;
     SetMeshFromType(Data->ObsType());
     // The model is on its way: each coin set waits for it (DelayedCall) before making its coins.
     for (const std::shared_ptr<RECoinSetInstance>& coinSet : EditorCoinSets)
-        coinSet->_AddToScene(ObstacleMesh.Get(), coinSet->data()->Position());
+        coinSet->DoAddToScene(ObstacleMesh.Get(), coinSet->data()->Position());
 }
 
 void REObstacleInstance::SetMeshFromType(ZRObstacleType type) {
-    _RemoveFromScene();
+    DoRemoveFromScene();
     REMain* editor = REMain::Instance;
     if (!editor || !editor->obstaclePrefabs)
         return;
@@ -168,7 +168,7 @@ void REObstacleInstance::OnModelLoaded(eng::Object& model) {
     // After a change of kind the coins wait under the tile; they come back under the new model.
     for (const std::shared_ptr<RECoinSetInstance>& coinSet : EditorCoinSets)
         coinSet->ReParent(&model);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     InvokeDelayedActions();
 }
 
@@ -189,12 +189,12 @@ void REObstacleInstance::ParentObjectToTile(eng::Object* object, RETileInstance*
     object->SetParent(tileModel, true);
 }
 
-void REObstacleInstance::_RemoveFromScene() {
+void REObstacleInstance::DoRemoveFromScene() {
     // Releasing the model destroys what hangs under it, the coin sets' coins included.
     m_Model.Release();
     ObstacleMesh = nullptr;
     DestroyPreviewCopies();
-    _PolyCount = 0;
+    m_PolyCount = 0;
 }
 
 void REObstacleInstance::DestroyPreviewCopies() {
@@ -202,7 +202,7 @@ void REObstacleInstance::DestroyPreviewCopies() {
     DestroyObject(ObstacleEndMesh);
 }
 
-eng::Vec3 REObstacleInstance::_GetWorldPosition() {
+eng::Vec3 REObstacleInstance::DoGetWorldPosition() {
     if (REUtility::ShiftHeld() && ObstacleEndMesh)
         return ObstacleEndMesh->Position();
     if (REUtility::CommandControlHeld() && ObstacleMidMesh)
@@ -212,16 +212,16 @@ eng::Vec3 REObstacleInstance::_GetWorldPosition() {
     return eng::Vec3(0.0f);
 }
 
-void REObstacleInstance::_OnPostRender() {
+void REObstacleInstance::DoOnPostRender() {
     if (TileParent)
-        TileParent->_OnPostRender();
+        TileParent->DoOnPostRender();
     REMain* editor = REMain::Instance;
     if (!editor || !Data)
         return;
     eng::RenderSystem& rendering = editor->GetEngine().Rendering();
     for (const auto& [from, to] : PathLines())
         rendering.DrawLine(from, to, RESettings::LineObstaclePositionColor);
-    m_Bounds.Draw(rendering, _GetWorldPosition());
+    m_Bounds.Draw(rendering, DoGetWorldPosition());
 }
 
 std::vector<std::pair<eng::Vec3, eng::Vec3>> REObstacleInstance::PathLines() const {
@@ -374,76 +374,76 @@ void REObstacleInstance::OnTypeChanged(ZRObstacleType type) {
 void REObstacleInstance::OnPositionsChanged(eng::Vec3 start, eng::Vec3 /*mid*/, eng::Vec3 /*end*/) {
     if (eng::Object* model = ObstacleMesh.Get())
         model->SetLocalPosition(start);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnRotationsChanged(eng::Vec3 start, eng::Vec3 /*mid*/, eng::Vec3 /*end*/) {
     if (eng::Object* model = ObstacleMesh.Get())
         model->SetLocalEulerAngles(start);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnScaleChanged(float scale) {
     if (eng::Object* model = ObstacleMesh.Get())
         model->SetLocalScale(eng::Vec3(scale));
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnSpeedChanged(float /*speed*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnRotationSpeedChanged(float /*rotationSpeed*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnActivationDistanceChanged(float /*distance*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnRotationActivationDistanceChanged(float /*distance*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnEnableAnimateActivationDistanceChanged(float /*distance*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnAnimationOverrideChanged(ObstacleAnimation /*animation*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnHitSoundChanged(ObstacleHitSound /*sound*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnIdleSoundChanged(ObstacleIdleSound /*sound*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnLinkedBoolChanged(bool /*linked*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnEnableBoolChanged(bool /*enable*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
 void REObstacleInstance::OnAnimateBoolChanged(bool /*animate*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     MarkTileDirty();
 }
 
@@ -459,9 +459,9 @@ void REObstacleInstance::OnCoinSetCreated(RECoinSetData& coinSet) {
     EditorCoinSets.push_back(instance);
     // While the model is on its way the set waits for it, as the sets placed with it do.
     if (ObstacleMesh || m_Model.Loading())
-        instance->_AddToScene(ObstacleMesh.Get(), coinSet.Position());
+        instance->DoAddToScene(ObstacleMesh.Get(), coinSet.Position());
     if (TileParent)
-        TileParent->_SetDirty();
+        TileParent->DoSetDirty();
 }
 
 void REObstacleInstance::OnCoinSetRemoved(RECoinSetData& coinSet) {
@@ -471,11 +471,11 @@ void REObstacleInstance::OnCoinSetRemoved(RECoinSetData& coinSet) {
     if (found == EditorCoinSets.end())
         return;
     const std::shared_ptr<RECoinSetInstance> instance = *found;
-    instance->_RemoveFromScene();
+    instance->DoRemoveFromScene();
     coinSet.SubscribedEditorCoinSets.Remove(instance.get());
     EditorCoinSets.erase(found);
     if (TileParent)
-        TileParent->_SetDirty();
+        TileParent->DoSetDirty();
 }
 
 void REObstacleInstance::RemoveChild(REBaseInstance& child) {

@@ -41,20 +41,20 @@ public:
     const std::shared_ptr<REObstacleData>& data() const { return Data; }
 
     // --- the object base ---
-    void _DrawGUIInHierarchy(int level) override;
-    void _DrawExpandedGUI(int level) override;
-    bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override { UpdateInspectorRect(); }
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
-    void _OnLostFocusInHeirarchy() override;
+    void DoDrawGUIInHierarchy(int level) override;
+    void DoDrawExpandedGUI(int level) override;
+    bool DoDrawInspectorWindow() override;
+    void DoOnScreenSizeChanged() override { UpdateInspectorRect(); }
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
+    void DoOnLostFocusInHeirarchy() override;
     // Loads the model and then places the coin sets; both arguments are ignored.
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _RemoveFromScene() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
     // The pose being edited: the end copy with Shift, the middle copy with Control or Command,
     // else the model; the origin without a model.
-    eng::Vec3 _GetWorldPosition() override;
-    void _OnPostRender() override;
+    eng::Vec3 DoGetWorldPosition() override;
+    void DoOnPostRender() override;
     // The path between the nodes that differ, in world coordinates (the nodes are in the tile
     // model's frame), raised 1 cm: start to middle, then middle to end.
     std::vector<std::pair<eng::Vec3, eng::Vec3>> PathLines() const;
@@ -62,7 +62,7 @@ public:
     void RemoveChild(REBaseInstance& child) override;
     using REBaseInstance::Duplicate;
     void Duplicate(const RECoinSetData& /*coinSet*/) override {}
-    void _Update(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
+    void DoUpdate(float frameTime) override { ApplyKeys(REPoseKeys::Read(), frameTime); }
     // One frame of keyboard editing with `keys` held or pressed for `frameTime` seconds.
     void ApplyKeys(const REPoseKeys& keys, float frameTime);
 

@@ -29,7 +29,7 @@ bool Picked(GUIPopup& dropDown, const std::vector<std::string>& items, Enum curr
 
 } // namespace
 
-void REObstacleInstance::_DrawGUIInHierarchy(int level) {
+void REObstacleInstance::DoDrawGUIInHierarchy(int level) {
     ImGui::PushID(this);
     if (level > 0) {
         ImGui::Dummy(ImVec2(static_cast<float>(level) * RESettings::HeirarchyTabSize * reui::ScaleX(), 0.0f));
@@ -37,36 +37,36 @@ void REObstacleInstance::_DrawGUIInHierarchy(int level) {
     }
     // Only an obstacle with coin sets has rows to open.
     if (!EditorCoinSets.empty()) {
-        if (reui::Button(_Expanded ? "-" : "+", eng::Vec2(20.0f, 20.0f)))
-            _Expanded = !_Expanded;
+        if (reui::Button(m_Expanded ? "-" : "+", eng::Vec2(20.0f, 20.0f)))
+            m_Expanded = !m_Expanded;
         ImGui::SameLine();
     }
-    const std::string name = _GetHeirarchyName();
+    const std::string name = DoGetHeirarchyName();
     ImGui::PushTextWrapPos(0.0f); // a long name wraps at the column's edge
-    if (_IsSelectedInHierarchy())
+    if (IsSelectedInHierarchy())
         REUtility::Label(name, RESettings::LabelSelectedStyle());
     else
         REUtility::Label(name);
     ImGui::PopTextWrapPos();
-    REUtility::CheckLastGUIObjectMouseDown([this] { _OnClickedInHeirarchy(); });
+    REUtility::CheckLastGUIObjectMouseDown([this] { DoOnClickedInHeirarchy(); });
     ImGui::PopID();
-    _DrawExpandedGUI(level + 1);
+    DoDrawExpandedGUI(level + 1);
 }
 
-void REObstacleInstance::_DrawExpandedGUI(int level) {
-    if (!_Expanded)
+void REObstacleInstance::DoDrawExpandedGUI(int level) {
+    if (!m_Expanded)
         return;
     // A row's click may queue the removal of its set; the list itself changes only later.
     const std::vector<std::shared_ptr<RECoinSetInstance>> coinSets = EditorCoinSets;
     for (const std::shared_ptr<RECoinSetInstance>& coinSet : coinSets)
-        coinSet->_DrawGUIInHierarchy(level);
+        coinSet->DoDrawGUIInHierarchy(level);
 }
 
-bool REObstacleInstance::_DrawInspectorWindow() {
+bool REObstacleInstance::DoDrawInspectorWindow() {
     if (!Data)
         return false;
-    _DrawInspectorHeader("Obstacle Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+    DoDrawInspectorHeader("Obstacle Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
 
     DrawTypeDropdownWidget();
     DrawHitSoundDropdownWidget();
@@ -111,7 +111,7 @@ bool REObstacleInstance::_DrawInspectorWindow() {
 
     reui::Space(8.0f);
     DrawButtonWidgets();
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
 void REObstacleInstance::DrawTypeDropdownWidget() {

@@ -15,7 +15,7 @@ void ReadyPosedModel(eng::Object& model, REBaseInstance& owner, RETileInstance* 
     REUtility::ApplyMeshCollidersToGameObject(&model);
     REUtility::CalculateColliderBounds(&model, bounds.min, bounds.max);
     REUtility::ApplyMouseSelectorsToGameObject(&model, owner.weak_from_this().lock());
-    owner._PolyCount = REUtility::CalculateObjectTriangleCount(&model);
+    owner.m_PolyCount = REUtility::CalculateObjectTriangleCount(&model);
     REObstacleInstance::ParentObjectToTile(&model, tile);
     model.SetLocalPosition(position);
     model.SetLocalEulerAngles(rotation);

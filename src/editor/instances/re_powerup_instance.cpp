@@ -46,7 +46,7 @@ REPowerupInstance::REPowerupInstance(RETileInstance& tile, std::shared_ptr<REPow
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.OnPositionChanged = [this](eng::Vec3 position) { OnGUIPositionChanged(position); };
     PowerupTypeNames();
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
 REPowerupInstance::~REPowerupInstance() {
@@ -54,9 +54,9 @@ REPowerupInstance::~REPowerupInstance() {
     ++m_Load;
 }
 
-bool REPowerupInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Powerup Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+bool REPowerupInstance::DoDrawInspectorWindow() {
+    DoDrawInspectorHeader("Powerup Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
 
     REUtility::Label("Type:");
     ImGui::SameLine();
@@ -85,32 +85,32 @@ bool REPowerupInstance::_DrawInspectorWindow() {
     if (reui::Button("Remove Powerup from Tile"))
         TileParent->RemoveFromTile(*this);
 
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
-std::string REPowerupInstance::_GetHeirarchyName() {
+std::string REPowerupInstance::DoGetHeirarchyName() {
     return "Powerup: " + EnumNamesOf(PowerUpType{}).NameOrNumber(Data->PowType());
 }
 
-void REPowerupInstance::_UpdateGUIWidgets() {
+void REPowerupInstance::DoUpdateGUIWidgets() {
     m_TypeDropDown.SetSelectedItemIndex(static_cast<int>(Data->PowType()));
     m_PositionWidget.SetPosition(Data->Position());
     m_PositionWidget.UpdateStrings();
     m_SpawnChanceStr = FormatFieldValue(Data->SpawnChance());
 }
 
-void REPowerupInstance::_AddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
+void REPowerupInstance::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 /*position*/) {
     m_InScene = true;
     SetMeshFromType(Data->PowType());
-    REBaseInstance::_AddToScene(nullptr, Data->Position());
+    REBaseInstance::DoAddToScene(nullptr, Data->Position());
 }
 
-void REPowerupInstance::_SetPosition(eng::Vec3 position) {
+void REPowerupInstance::DoSetPosition(eng::Vec3 position) {
     if (eng::Object* mesh = PowerupMesh.Get())
         mesh->SetLocalPosition(position);
 }
 
-void REPowerupInstance::_RemoveFromScene() {
+void REPowerupInstance::DoRemoveFromScene() {
     m_InScene = false;
     ReleaseModel();
 }
@@ -123,14 +123,14 @@ void REPowerupInstance::ReleaseModel() {
     if (m_HoldsAsset && assetReference && m_Assets)
         m_Assets->Release(*assetReference);
     m_HoldsAsset = false;
-    _PolyCount = 0;
+    m_PolyCount = 0;
 }
 
-void REPowerupInstance::_RefreshPositions() {
-    REBaseInstance::_RefreshPositions();
+void REPowerupInstance::DoRefreshPositions() {
+    REBaseInstance::DoRefreshPositions();
 }
 
-eng::Vec3 REPowerupInstance::_GetWorldPosition() {
+eng::Vec3 REPowerupInstance::DoGetWorldPosition() {
     if (eng::Object* mesh = PowerupMesh.Get())
         return mesh->Position();
     return eng::Vec3(0.0f);
@@ -169,7 +169,7 @@ void REPowerupInstance::OnModelLoaded(uint64_t load, eng::Object& model) {
     REMaterialManager::SetAllChildRenderersBasic(&model, true);
     REUtility::ApplyMeshCollidersToGameObject(&model);
     REUtility::ApplyMouseSelectorsToGameObject(&model, shared_from_this());
-    _PolyCount = REUtility::CalculateObjectTriangleCount(&model);
+    m_PolyCount = REUtility::CalculateObjectTriangleCount(&model);
     // Under the tile's model: now when it is there, else once it has loaded.
     std::weak_ptr<REBaseInstance> self = weak_from_this();
     TileParent->DelayedCall([self, load] {
@@ -178,7 +178,7 @@ void REPowerupInstance::OnModelLoaded(uint64_t load, eng::Object& model) {
             return;
         if (eng::Object* mesh = owner->PowerupMesh.Get()) {
             mesh->SetParent(owner->TileParent->GetCurrentTransform(), false);
-            owner->_SetPosition(owner->Data->Position());
+            owner->DoSetPosition(owner->Data->Position());
         }
     });
 }
@@ -188,29 +188,29 @@ void REPowerupInstance::OnModelLoaded(uint64_t load, eng::Object& model) {
 void REPowerupInstance::OnTypeChanged(PowerUpType type) {
     if (m_InScene) {
         SetMeshFromType(type);
-        _UpdateGUIWidgets();
+        DoUpdateGUIWidgets();
     }
-    TileParent->_SetDirty();
+    TileParent->DoSetDirty();
 }
 
 void REPowerupInstance::OnSpawnChanceChanged(float /*chance*/) {
     if (m_InScene)
-        _UpdateGUIWidgets();
-    TileParent->_SetDirty();
+        DoUpdateGUIWidgets();
+    TileParent->DoSetDirty();
 }
 
 void REPowerupInstance::OnPositionChanged(eng::Vec3 position) {
     if (m_InScene) {
-        _SetPosition(position);
-        _UpdateGUIWidgets();
+        DoSetPosition(position);
+        DoUpdateGUIWidgets();
     }
-    TileParent->_SetDirty();
+    TileParent->DoSetDirty();
 }
 
 void REPowerupInstance::OnUseGlobalSpawnChanged(bool /*useGlobal*/) {
     if (m_InScene)
-        _UpdateGUIWidgets();
-    TileParent->_SetDirty();
+        DoUpdateGUIWidgets();
+    TileParent->DoSetDirty();
 }
 
 void REPowerupInstance::OnGUIPositionChanged(eng::Vec3 position) {

@@ -36,14 +36,14 @@ public:
     static const std::vector<std::string>& PowerupTypeNames();
 
     // --- REBaseInstance ---
-    bool _DrawInspectorWindow() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _SetPosition(eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    void _RefreshPositions() override;
-    eng::Vec3 _GetWorldPosition() override;
+    bool DoDrawInspectorWindow() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoSetPosition(eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    void DoRefreshPositions() override;
+    eng::Vec3 DoGetWorldPosition() override;
 
     // --- IREPowerupView ---
     void OnTypeChanged(PowerUpType type) override;

@@ -86,10 +86,12 @@ void RowLabel(std::string_view text) {
 
 RESegmentInstance::RESegmentInstance() {
     m_Record.IsDirty = true;
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     medalDifficultyDropdown.SetSelectedItemIndex(static_cast<int>(m_Record.MedalDifficulty));
 }
 
+// A duplicate starts unselected, folded and with no waiting actions: the base is made afresh.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 RESegmentInstance::RESegmentInstance(const RESegmentInstance& copyFrom)
     : REBaseInstance(), m_Record(copyFrom.m_Record) {
     m_Record.IsEditorDev = false;
@@ -97,7 +99,7 @@ RESegmentInstance::RESegmentInstance(const RESegmentInstance& copyFrom)
     m_Record.MedalData = copyFrom.m_Record.Medals();
     for (const TilePtr& tile : copyFrom.m_Tiles)
         m_Tiles.push_back(std::make_shared<RETileInstance>(tile->data(), false));
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     medalDifficultyDropdown.SetSelectedItemIndex(static_cast<int>(m_Record.MedalDifficulty));
 }
 
@@ -105,7 +107,7 @@ RESegmentInstance::RESegmentInstance(RESegmentData record) : m_Record(std::move(
     m_Record.TileNames.clear();
     m_Record.MedalData = m_Record.Medals();
     m_Record.IsDirty = false;
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     medalDifficultyDropdown.SetSelectedItemIndex(static_cast<int>(m_Record.MedalDifficulty));
 }
 
@@ -200,7 +202,7 @@ void RESegmentInstance::SetSegmentSubLocation(SegmentSpawnLocSub subLocation) {
         return;
     m_Record.SubLocation = subLocation;
     m_Record.IsDirty = true;
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     PlaceTiles();
 }
 
@@ -229,22 +231,24 @@ void RESegmentInstance::AddTileToSegment(const TilePtr& tile, bool addToScene) {
     // placed now would stand loose at the scene's origin.
     if (addToScene && m_RenderParent) {
         tile->CurrentParent = std::static_pointer_cast<RESegmentInstance>(shared_from_this());
-        tile->_AddToScene(m_RenderParent.Get(),
-                          {0.0f, 0.0f, static_cast<float>(m_Tiles.size() - 1) * kTileSpacing});
+        tile->DoAddToScene(m_RenderParent.Get(),
+                           {0.0f, 0.0f, static_cast<float>(m_Tiles.size() - 1) * kTileSpacing});
     }
-    _RefreshPositions();
+    DoRefreshPositions();
     m_Record.IsDirty = true;
 }
 
 void RESegmentInstance::RemoveTileFromList(const TilePtr& tile) {
     if (std::find(m_Tiles.begin(), m_Tiles.end(), tile) == m_Tiles.end())
         return;
+    // A copy, not a reference: `tile` may be the list's own element, which the erase moves.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const TilePtr keep = tile;
     std::erase(m_Tiles, keep);
     if (REMain* editor = REMain::Instance)
         editor->UnselectObjectIfSelected(keep);
-    keep->_RemoveFromScene();
-    _RefreshPositions();
+    keep->DoRemoveFromScene();
+    DoRefreshPositions();
     m_Record.IsDirty = true;
 }
 
@@ -257,14 +261,14 @@ void RESegmentInstance::MoveTileUpList(const TilePtr& tile) {
     const auto it = std::find(m_Tiles.begin(), m_Tiles.end(), tile);
     if (it != m_Tiles.end() && it != m_Tiles.begin())
         std::iter_swap(it - 1, it);
-    _RefreshPositions();
+    DoRefreshPositions();
 }
 
 void RESegmentInstance::MoveTileDownList(const TilePtr& tile) {
     const auto it = std::find(m_Tiles.begin(), m_Tiles.end(), tile);
     if (it != m_Tiles.end() && it + 1 != m_Tiles.end())
         std::iter_swap(it, it + 1);
-    _RefreshPositions();
+    DoRefreshPositions();
 }
 
 // --- polygons ---
@@ -272,7 +276,7 @@ void RESegmentInstance::MoveTileDownList(const TilePtr& tile) {
 int RESegmentInstance::GetPolysAtTileIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(m_Tiles.size()))
         return 0;
-    return m_Tiles[static_cast<size_t>(index)]->_GetPolyCountIncludingChildren();
+    return m_Tiles[static_cast<size_t>(index)]->DoGetPolyCountIncludingChildren();
 }
 
 int RESegmentInstance::GetMaxPolys(int numTilesToCheck) const {
@@ -286,16 +290,16 @@ int RESegmentInstance::GetMaxPolys(int numTilesToCheck) const {
     return most;
 }
 
-int RESegmentInstance::_GetPolyCountIncludingChildren() {
+int RESegmentInstance::DoGetPolyCountIncludingChildren() {
     int total = 0;
     for (const TilePtr& tile : m_Tiles)
-        total += tile->_GetPolyCountIncludingChildren();
+        total += tile->DoGetPolyCountIncludingChildren();
     return total;
 }
 
 // --- the scene ---
 
-void RESegmentInstance::_AddToScene(eng::Object* parent, eng::Vec3 position) {
+void RESegmentInstance::DoAddToScene(eng::Object* parent, eng::Vec3 position) {
     if (!m_RenderParent) {
         REMain* editor = REMain::Instance;
         eng::Scene* scene = parent ? &parent->GetScene() : editor ? &editor->GetScene() : nullptr;
@@ -309,7 +313,7 @@ void RESegmentInstance::_AddToScene(eng::Object* parent, eng::Vec3 position) {
         renderParent->SetPosition(position);
     m_Position = position;
     PlaceTiles();
-    _RefreshPositions();
+    DoRefreshPositions();
 }
 
 void RESegmentInstance::PlaceTiles() {
@@ -320,75 +324,75 @@ void RESegmentInstance::PlaceTiles() {
     const std::vector<TilePtr> tiles = m_Tiles;
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->CurrentParent = self;
-        tiles[i]->_AddToScene(renderParent, {0.0f, 0.0f, static_cast<float>(i) * kTileSpacing});
+        tiles[i]->DoAddToScene(renderParent, {0.0f, 0.0f, static_cast<float>(i) * kTileSpacing});
     }
 }
 
-void RESegmentInstance::_RefreshPositions() {
+void RESegmentInstance::DoRefreshPositions() {
     // Every tile after a mega-ramp hill sits 10 metres lower per hill passed.
     float height = 0.0f;
     for (size_t i = 0; i < m_Tiles.size(); ++i) {
         RETileInstance& tile = *m_Tiles[i];
-        tile._SetPosition({0.0f, height, static_cast<float>(i) * kTileSpacing});
-        tile._RefreshPositions();
+        tile.DoSetPosition({0.0f, height, static_cast<float>(i) * kTileSpacing});
+        tile.DoRefreshPositions();
         if (tile.data() && tile.data()->Type() == enCellType::Mega_Ramp_Hill)
             height -= 10.0f;
     }
 }
 
-void RESegmentInstance::_SetPosition(eng::Vec3 position) {
+void RESegmentInstance::DoSetPosition(eng::Vec3 position) {
     m_Position = position;
     if (eng::Object* renderParent = m_RenderParent.Get())
         renderParent->SetPosition(position);
-    _RefreshPositions();
+    DoRefreshPositions();
 }
 
-void RESegmentInstance::_RemoveFromScene() {
+void RESegmentInstance::DoRemoveFromScene() {
     for (const TilePtr& tile : m_Tiles)
-        tile->_RemoveFromScene();
+        tile->DoRemoveFromScene();
     if (eng::Object* renderParent = m_RenderParent.Get())
         renderParent->GetScene().Destroy(*renderParent);
     m_RenderParent.Reset();
 }
 
-eng::Vec3 RESegmentInstance::_GetWorldPosition() {
+eng::Vec3 RESegmentInstance::DoGetWorldPosition() {
     if (eng::Object* renderParent = m_RenderParent.Get())
         return renderParent->Position();
     return m_Position;
 }
 
-void RESegmentInstance::_Refresh() {
+void RESegmentInstance::DoRefresh() {
     for (const TilePtr& tile : m_Tiles)
-        tile->_Refresh();
+        tile->DoRefresh();
 }
 
 // --- the interface ---
 
-void RESegmentInstance::_DrawGUIInHierarchy(int level) {
+void RESegmentInstance::DoDrawGUIInHierarchy(int level) {
     DrawHierarchyRow(*this, level);
-    _DrawExpandedGUI(level + 1);
+    DoDrawExpandedGUI(level + 1);
 }
 
-void RESegmentInstance::_DrawExpandedGUI(int level) {
-    if (!_Expanded)
+void RESegmentInstance::DoDrawExpandedGUI(int level) {
+    if (!m_Expanded)
         return;
     const auto self = std::static_pointer_cast<RESegmentInstance>(shared_from_this());
     const std::vector<TilePtr> tiles = m_Tiles;
     for (const TilePtr& tile : tiles) {
         tile->CurrentParent = self;
-        tile->_DrawGUIInHierarchy(level);
+        tile->DoDrawGUIInHierarchy(level);
     }
 }
 
-std::string RESegmentInstance::_GetHeirarchyName() {
+std::string RESegmentInstance::DoGetHeirarchyName() {
     return m_Record.IsEditorDev ? m_Record.Name + " [DEV]" : m_Record.Name;
 }
 
-void RESegmentInstance::_UpdateGUIWidgets() {
+void RESegmentInstance::DoUpdateGUIWidgets() {
     m_subLocationDropDown.SetSelectedItemIndex(static_cast<int>(m_Record.SubLocation));
 }
 
-void RESegmentInstance::_OnScreenSizeChanged() {
+void RESegmentInstance::DoOnScreenSizeChanged() {
     RETileInstance::UpdateInspectorRect();
 }
 
@@ -403,8 +407,8 @@ void RESegmentInstance::QueueAction(std::function<void(RESegmentInstance&)> acti
     });
 }
 
-bool RESegmentInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Segment Inspector");
+bool RESegmentInstance::DoDrawInspectorWindow() {
+    DoDrawInspectorHeader("Segment Inspector");
     BeginInspectorArea(this, nullptr);
     ImGui::PushID(this);
 

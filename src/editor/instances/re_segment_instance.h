@@ -83,19 +83,19 @@ public:
     int GetMaxPolys(int numTilesToCheck) const;
     int GetPolysAtTileIndex(int index) const;
 
-    void _DrawGUIInHierarchy(int level) override;
-    void _DrawExpandedGUI(int level) override;
-    bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _SetPosition(eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    void _RefreshPositions() override;
-    eng::Vec3 _GetWorldPosition() override;
-    int _GetPolyCountIncludingChildren() override;
-    void _Refresh() override;
+    void DoDrawGUIInHierarchy(int level) override;
+    void DoDrawExpandedGUI(int level) override;
+    bool DoDrawInspectorWindow() override;
+    void DoOnScreenSizeChanged() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoSetPosition(eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    void DoRefreshPositions() override;
+    eng::Vec3 DoGetWorldPosition() override;
+    int DoGetPolyCountIncludingChildren() override;
+    void DoRefresh() override;
 
     // The scene object the tiles hang under, or nullptr while the segment is not placed.
     eng::Object* RenderParent() const;

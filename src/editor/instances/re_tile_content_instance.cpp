@@ -35,24 +35,25 @@ template <class Record, class View> RETileContentInstance<Record, View>::~RETile
     ViewsOf(*Data).Remove(this);
 }
 
-template <class Record, class View> void RETileContentInstance<Record, View>::_DrawGUIInHierarchy(int level) {
+template <class Record, class View>
+void RETileContentInstance<Record, View>::DoDrawGUIInHierarchy(int level) {
     DrawLeafHierarchyRow(*this, level);
 }
 
-template <class Record, class View> void RETileContentInstance<Record, View>::_OnScreenSizeChanged() {
+template <class Record, class View> void RETileContentInstance<Record, View>::DoOnScreenSizeChanged() {
     RETileInstance::UpdateInspectorRect();
 }
 
-template <class Record, class View> void RETileContentInstance<Record, View>::_OnClickedInHeirarchy() {
-    _UpdateGUIWidgets();
-    REBaseInstance::_OnClickedInHeirarchy();
+template <class Record, class View> void RETileContentInstance<Record, View>::DoOnClickedInHeirarchy() {
+    DoUpdateGUIWidgets();
+    REBaseInstance::DoOnClickedInHeirarchy();
 }
 
-template <class Record, class View> void RETileContentInstance<Record, View>::_OnPostRender() {
-    TileParent->_OnPostRender();
+template <class Record, class View> void RETileContentInstance<Record, View>::DoOnPostRender() {
+    TileParent->DoOnPostRender();
 }
 
-template <class Record, class View> void RETileContentInstance<Record, View>::_Update(float frameTime) {
+template <class Record, class View> void RETileContentInstance<Record, View>::DoUpdate(float frameTime) {
     REContentKeys keys;
     keys.position = [this] { return Data->Position(); };
     keys.setPosition = [this](eng::Vec3 p) { Data->SetPosition(p); };

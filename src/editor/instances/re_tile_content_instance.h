@@ -27,11 +27,11 @@ public:
     const std::shared_ptr<Record>& data() const { return Data; }
 
     // --- REBaseInstance ---
-    void _DrawGUIInHierarchy(int level) override;
-    void _OnScreenSizeChanged() override;
-    void _OnClickedInHeirarchy() override;
-    void _OnPostRender() override;
-    void _Update(float frameTime) override;
+    void DoDrawGUIInHierarchy(int level) override;
+    void DoOnScreenSizeChanged() override;
+    void DoOnClickedInHeirarchy() override;
+    void DoOnPostRender() override;
+    void DoUpdate(float frameTime) override;
 
 protected:
     // `clearSubscriptions` empties the record's list of views first (a freshly copied record).

@@ -43,7 +43,7 @@ RETileInstance::RETileInstance(std::shared_ptr<RETileData> tileData, bool clearS
     }
     TileTypeDropdownContent();
     CreateChildren(clearSubscriptions);
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
 }
 
 RETileInstance::~RETileInstance() {
@@ -77,22 +77,22 @@ void RETileInstance::UpdateInspectorRect() {
                                   RESettings::InspectorHeight - RESettings::WindowHeaderHeight};
 }
 
-void RETileInstance::_OnScreenSizeChanged() {
+void RETileInstance::DoOnScreenSizeChanged() {
     UpdateInspectorRect();
 }
 
-std::string RETileInstance::_GetHeirarchyName() {
+std::string RETileInstance::DoGetHeirarchyName() {
     return m_Data ? m_Data->Name : std::string();
 }
 
-void RETileInstance::_UpdateGUIWidgets() {
+void RETileInstance::DoUpdateGUIWidgets() {
     if (!m_Data)
         return;
     m_TypeDropDown.SetSelectedItemIndex(static_cast<int>(m_Data->Type()));
     m_variationDropDown.SetSelectedItemIndex(m_Data->Variation());
 }
 
-void RETileInstance::_SetDirty() {
+void RETileInstance::DoSetDirty() {
     if (m_Data)
         m_Data->SetIsDirty(true);
 }
@@ -165,48 +165,48 @@ AssetReference RETileInstance::GetResourcePathFromType(enCellType type) const {
     return tables->GetStraightTile(theme, sub, variation);
 }
 
-void RETileInstance::_AddToScene(eng::Object* parent, eng::Vec3 position) {
+void RETileInstance::DoAddToScene(eng::Object* parent, eng::Vec3 position) {
     m_Parent = parent;
     m_Position = position;
     // Any current model goes, and a load still on its way comes to nothing: one model at most.
-    _RemoveFromScene();
+    DoRemoveFromScene();
     if (!m_Data)
         return;
     assetReference = GetResourcePathFromType(m_Data->Type());
     m_Model.Load(EditorEngine(), assetReference, parent, [this](eng::Object& model) {
         REMaterialManager::SetAllChildRenderersBasic(&model);
         REUtility::ApplyMouseSelectorsToGameObject(&model, shared_from_this());
-        _PolyCount = REUtility::CalculateObjectTriangleCount(&model);
+        m_PolyCount = REUtility::CalculateObjectTriangleCount(&model);
         // The latest placement: the segment may have laid its tiles out again meanwhile.
         PostInstantiate(m_Parent.Get(), m_Position);
     });
 }
 
 void RETileInstance::PostInstantiate(eng::Object* /*parent*/, eng::Vec3 position) {
-    _SetPosition(position);
+    DoSetPosition(position);
     PlaceChildren();
     UpdatePolyCounts();
     InvokeDelayedActions();
     UpdateVariationWidget(true);
 }
 
-void RETileInstance::_SetPosition(eng::Vec3 position) {
+void RETileInstance::DoSetPosition(eng::Vec3 position) {
     m_Position = position;
     if (eng::Object* model = m_Model.Model())
         model->SetLocalPosition(position);
 }
 
-void RETileInstance::_RemoveFromScene() {
+void RETileInstance::DoRemoveFromScene() {
     // The contents' models hang under the tile's and go with it.
     m_Model.Release();
 }
 
-eng::Vec3 RETileInstance::_GetWorldPosition() {
+eng::Vec3 RETileInstance::DoGetWorldPosition() {
     if (eng::Object* model = m_Model.Model())
         return model->Position();
     // While the model loads (or has none), where it will stand: the camera keeps its aim.
     if (const std::shared_ptr<RESegmentInstance> segment = CurrentParent.lock())
-        return segment->_GetWorldPosition() + m_Position;
+        return segment->DoGetWorldPosition() + m_Position;
     return m_Position;
 }
 
@@ -218,13 +218,13 @@ eng::Object* RETileInstance::GetCurrentTransform() {
     return m_Model.Model();
 }
 
-int RETileInstance::_GetPolyCountIncludingChildren() {
-    return _PolyCount + ChildPolyCount();
+int RETileInstance::DoGetPolyCountIncludingChildren() {
+    return m_PolyCount + ChildPolyCount();
 }
 
 void RETileInstance::UpdatePolyCounts() {
     m_PolyCounts.clear();
-    m_PolyCounts.emplace_back("Scenery", _PolyCount);
+    m_PolyCounts.emplace_back("Scenery", m_PolyCount);
     AddChildPolyCounts();
 }
 
@@ -247,18 +247,18 @@ void RETileInstance::UpdateVariationWidget(bool force) {
 }
 
 void RETileInstance::OnTileTypeChanged(enCellType /*type*/) {
-    _UpdateGUIWidgets();
+    DoUpdateGUIWidgets();
     // Only a view in the scene reloads: one of a segment outside the workspace would otherwise
     // put a loose model at the origin.
     if (HasModel() || m_Model.Loading())
-        _AddToScene(m_Parent.Get(), m_Position);
+        DoAddToScene(m_Parent.Get(), m_Position);
     // A new type can move the tiles that follow (a mega-ramp hill lowers them).
     if (const std::shared_ptr<RESegmentInstance> segment = CurrentParent.lock())
-        segment->_RefreshPositions();
+        segment->DoRefreshPositions();
     UpdateVariationWidget(false);
 }
 
-void RETileInstance::_OnPostRender() {
+void RETileInstance::DoOnPostRender() {
     eng::Object* model = m_Model.Model();
     eng::Engine* engine = EditorEngine();
     if (!model || !engine)
@@ -333,23 +333,23 @@ void RETileInstance::RemoveFromWorkspace() {
 
 // --- the interface ---
 
-void RETileInstance::_DrawGUIInHierarchy(int level) {
+void RETileInstance::DoDrawGUIInHierarchy(int level) {
     DrawHierarchyRow(*this, level);
-    _DrawExpandedGUI(level + 1);
+    DoDrawExpandedGUI(level + 1);
 }
 
-void RETileInstance::_DrawExpandedGUI(int level) {
-    if (_Expanded)
+void RETileInstance::DoDrawExpandedGUI(int level) {
+    if (m_Expanded)
         DrawChildRows(level);
 }
 
-bool RETileInstance::_DrawInspectorWindow() {
-    _DrawInspectorHeader("Tile Inspector");
-    BeginInspectorArea(this, &_InspectorScrollVector);
+bool RETileInstance::DoDrawInspectorWindow() {
+    DoDrawInspectorHeader("Tile Inspector");
+    BeginInspectorArea(this, &m_InspectorScrollVector);
     ImGui::PushID(this);
 
-    REUtility::Label(_GetHeirarchyName());
-    const std::string polys = "Polys: " + std::to_string(_GetPolyCountIncludingChildren());
+    REUtility::Label(DoGetHeirarchyName());
+    const std::string polys = "Polys: " + std::to_string(DoGetPolyCountIncludingChildren());
     ImGui::SameLine();
     if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(polys.c_str()).x)
         ImGui::NewLine(); // a long name pushes the count onto the next row
@@ -363,7 +363,7 @@ bool RETileInstance::_DrawInspectorWindow() {
         QueueAction([](RETileInstance& tile) {
             RenameDialog& dialog = BaseWindow::GetWindow<RenameDialog>();
             dialog.IsTile = true;
-            dialog.OriginalName = tile._GetHeirarchyName();
+            dialog.OriginalName = tile.DoGetHeirarchyName();
             std::weak_ptr<RETileData> weak = tile.m_Data;
             dialog.finishAction = [weak](const std::string& name) {
                 if (auto data = weak.lock())
@@ -406,7 +406,7 @@ bool RETileInstance::_DrawInspectorWindow() {
     DrawPlacementButtons();
 
     ImGui::PopID();
-    return EndInspectorArea(&_InspectorScrollVector);
+    return EndInspectorArea(&m_InspectorScrollVector);
 }
 
 void RETileInstance::DrawAddButtons() {

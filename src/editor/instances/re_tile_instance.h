@@ -14,8 +14,8 @@
 // each tells its record through `const std::shared_ptr<XData>& data() const`. They parent their
 // models to GetCurrentTransform(), wait for it with DelayedCall, and hand their remove and
 // duplicate requests back to the tile (RemoveFromTile, Duplicate). The tile places them with
-// _AddToScene(model, the record's position) once its model is in, and takes them out with
-// _RemoveFromScene.
+// DoAddToScene(model, the record's position) once its model is in, and takes them out with
+// DoRemoveFromScene.
 
 #include "editor/core/gui_popup.h"
 #include "editor/core/re_base_instance.h"
@@ -79,23 +79,23 @@ public:
     static void UpdateInspectorRect();
 
     // --- REBaseInstance ---
-    void _DrawGUIInHierarchy(int level) override;
-    void _DrawExpandedGUI(int level) override;
-    bool _DrawInspectorWindow() override;
-    void _OnScreenSizeChanged() override;
-    std::string _GetHeirarchyName() override;
-    void _UpdateGUIWidgets() override;
-    void _AddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void _SetPosition(eng::Vec3 position) override;
-    void _RemoveFromScene() override;
-    eng::Vec3 _GetWorldPosition() override;
-    void _OnPostRender() override;
+    void DoDrawGUIInHierarchy(int level) override;
+    void DoDrawExpandedGUI(int level) override;
+    bool DoDrawInspectorWindow() override;
+    void DoOnScreenSizeChanged() override;
+    std::string DoGetHeirarchyName() override;
+    void DoUpdateGUIWidgets() override;
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
+    void DoSetPosition(eng::Vec3 position) override;
+    void DoRemoveFromScene() override;
+    eng::Vec3 DoGetWorldPosition() override;
+    void DoOnPostRender() override;
     eng::Object* GetCurrentTransform() override;
     void RemoveChild(REBaseInstance& child) override;
-    int _GetPolyCountIncludingChildren() override;
+    int DoGetPolyCountIncludingChildren() override;
     void Duplicate(const RECoinSetData& coinSet) override;
     void Duplicate(const RECoinCurveData& coinCurve) override;
-    void _SetDirty() override;
+    void DoSetDirty() override;
 
     // --- requests of the content views (queued: they run at the editor's next step) ---
     void RemoveFromTile(const REPowerupInstance& child);

@@ -39,14 +39,15 @@ template <class List> void Unselect(const List& list) {
 template <class List> int SumPolys(const List& list) {
     int sum = 0;
     for (const auto& child : list)
-        sum += child->_PolyCount;
+        sum += child->m_PolyCount;
     return sum;
 }
 
 template <class List> void DrawRows(const List& list, int level) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy on purpose
     const List snapshot = list; // a row's click may change the list in the next step only
     for (const auto& child : snapshot)
-        child->_DrawGUIInHierarchy(level);
+        child->DoDrawGUIInHierarchy(level);
 }
 
 // Where a content view goes on the tile: its record's position (an obstacle's and a switch's
@@ -64,7 +65,7 @@ eng::Vec3 PlacedAt(const REDynamicSwitchData& data) {
 template <class List> void Place(const List& list, eng::Object* model) {
     for (const auto& child : list)
         if (child->data())
-            child->_AddToScene(model, PlacedAt(*child->data()));
+            child->DoAddToScene(model, PlacedAt(*child->data()));
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void RETileInstance::AddChild(std::vector<std::shared_ptr<Instance>>& list,
     auto child = MakeView<Instance>(*held, *this, false);
     list.push_back(child);
     if (eng::Object* model = GetCurrentTransform())
-        child->_AddToScene(model, PlacedAt(item));
+        child->DoAddToScene(model, PlacedAt(item));
     if (revealNext)
         SelectChildObject(*child);
 }
@@ -93,7 +94,7 @@ void RETileInstance::DropChild(std::vector<std::shared_ptr<Instance>>& list, con
         return;
     const std::shared_ptr<Instance> child = *it;
     list.erase(it);
-    child->_RemoveFromScene();
+    child->DoRemoveFromScene();
     // The view leaves its record's subscribers when it goes, which is now unless the selection
     // still holds it.
     if (REMain* editor = REMain::Instance)
@@ -102,7 +103,7 @@ void RETileInstance::DropChild(std::vector<std::shared_ptr<Instance>>& list, con
 
 template <class Instance, class Remove>
 void RETileInstance::QueueRemoval(const Instance& child, Remove remove) {
-    auto data = child.data();
+    const auto& data = child.data();
     std::weak_ptr<const REBaseInstance> weakChild = child.weak_from_this();
     QueueAction([data, weakChild, remove](RETileInstance& tile) {
         if (data && tile.m_Data)
@@ -180,22 +181,22 @@ void RETileInstance::AddChildPolyCounts() {
             it->second += count;
     };
     for (const auto& coinSet : EditorCoinSets)
-        add("Coins", coinSet->_PolyCount);
+        add("Coins", coinSet->m_PolyCount);
     for (const auto& coinCurve : EditorCoinCurves)
-        add("Coins", coinCurve->_PolyCount);
+        add("Coins", coinCurve->m_PolyCount);
     for (const auto& obstacle : EditorObstacles)
         if (obstacle->data())
-            add(std::string(eng::EnumName(obstacle->data()->ObsType())), obstacle->_PolyCount);
+            add(std::string(eng::EnumName(obstacle->data()->ObsType())), obstacle->m_PolyCount);
     for (size_t i = 0; i < EditorDynamicSwitches.size(); ++i)
-        add("Dynamic Switch " + std::to_string(i), EditorDynamicSwitches[i]->_PolyCount);
+        add("Dynamic Switch " + std::to_string(i), EditorDynamicSwitches[i]->m_PolyCount);
     for (const auto& powerup : EditorPowerups)
-        add("Powerups", powerup->_PolyCount);
+        add("Powerups", powerup->m_PolyCount);
 }
 
 void RETileInstance::SelectChildObject(REBaseInstance& child) {
-    _Expanded = true;
+    m_Expanded = true;
     if (RESettings::CreateAndSelectModifierHeld())
-        child._OnClickedInHeirarchy();
+        child.DoOnClickedInHeirarchy();
 }
 
 void RETileInstance::RemoveChild(REBaseInstance& child) {

@@ -39,7 +39,7 @@ void Chav::Awake() {
 }
 
 void Chav::SetPosition(eng::Vec3 position) {
-    _Position = position;
+    m_Position = position;
     GetObject().SetPosition(position);
 }
 
@@ -89,7 +89,7 @@ void Chav::OnStart(eng::Vec3 position, enCellDir dir, int slot, eng::Random& ran
 }
 
 void Chav::UpdateWalkingPosition(float dt) {
-    SetPosition(_Position - Along(Direction) * (Speed * dt));
+    SetPosition(m_Position - Along(Direction) * (Speed * dt));
 }
 
 void Chav::UpdateSmashedPosition(float dt) {
@@ -100,7 +100,7 @@ void Chav::UpdateSmashedPosition(float dt) {
     // Sideways: across the direction of travel.
     const eng::Vec3 along = Along(Direction);
     step += eng::Vec3(along.z, 0.0f, -along.x) * (RandomSmashDirection * dt);
-    SetPosition(_Position + step);
+    SetPosition(m_Position + step);
 }
 
 void Chav::UpdateSmashedSize(float dt) {
@@ -120,7 +120,7 @@ void Chav::SetInactiveAfterSmash() {
 void Chav::SetShadowAtChavPosition() {
     if (m_ShadowObject)
         if (eng::Object* shadow = m_ShadowObject->GameObject())
-            shadow->SetPosition(eng::Vec3(_Position.x, kShadowHeight, _Position.z));
+            shadow->SetPosition(eng::Vec3(m_Position.x, kShadowHeight, m_Position.z));
 }
 
 void Chav::SetShadowOffscreen() {

@@ -49,7 +49,7 @@ public:
 
     void Awake() override;
 
-    eng::Vec3 Position() const { return _Position; }
+    eng::Vec3 Position() const { return m_Position; }
     void SetPosition(eng::Vec3 position);
 
     // Places it in slot `slot` (0 .. 4) of a cell at `position` facing `dir`.
@@ -71,7 +71,7 @@ private:
     void SetRendererEnabled(bool enabled);
     void SetScale(float scale);
 
-    eng::Vec3 _Position{0.0f};
+    eng::Vec3 m_Position{0.0f};
     eng::Ref<eng::Object> m_Transform;
     eng::Ref<eng::Drawable> m_Renderer;
 };

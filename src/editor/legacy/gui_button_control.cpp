@@ -6,19 +6,18 @@ namespace fq {
 
 GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, const GUIRect& rect,
                                    GUIButtonFunction function, WFScaleType scaleType)
-    : GUIButtonControl(std::move(style), std::move(text), rect, std::move(function), scaleType,
-                       eng::Vec2(0.0f)) {}
+    : GUIButtonControl(style, std::move(text), rect, std::move(function), scaleType, eng::Vec2(0.0f)) {}
 
 GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, const GUIRect& rect,
                                    GUIButtonFunction function, WFScaleType scaleType, eng::Vec2 anchor)
-    : m_ButtonFunction(std::move(function)), m_ButtonStyle(std::move(style)), m_ButtonText(std::move(text)) {
+    : m_ButtonFunction(std::move(function)), m_ButtonStyle(style), m_ButtonText(std::move(text)) {
     Anchor = anchor;
     m_ControlRectangle = ScaleRectByScaleType(rect, scaleType);
     m_DrawRectangle = Place(m_ControlRectangle, rect, Anchor);
 }
 
 void GUIButtonControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
-    if (!_Active)
+    if (!m_Active)
         return;
     const float dt = FrameTime();
     if (Pulsing) {
@@ -43,14 +42,14 @@ void GUIButtonControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
 }
 
 void GUIButtonControl::OnActivated() {
-    if (Animated && _Active && !Pulsing) {
+    if (Animated && m_Active && !Pulsing) {
         m_CurrentScale = 0.0f;
         m_BounceVelocity = ScaleDefaultVelocity;
     }
 }
 
 void GUIButtonControl::OnDraw(const GUIRect& rect) {
-    if (_Active) {
+    if (m_Active) {
         const float w = m_DrawRectangle.width * m_CurrentScale;
         const float h = m_DrawRectangle.height * m_CurrentScale;
         scaledRect = {m_DrawRectangle.x + (m_DrawRectangle.width - w) * 0.5f,

@@ -27,7 +27,7 @@ GUIRect GUIControl::Place(const GUIRect& control, const GUIRect& parent, eng::Ve
 }
 
 void GUIControl::SetActive(bool active) {
-    _Active = active;
+    m_Active = active;
     if (active)
         OnActivated();
 }

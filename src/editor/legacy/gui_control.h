@@ -51,7 +51,7 @@ public:
     virtual void OnDraw(const GUIRect& rect);
     virtual void OnActivated() {}
 
-    bool Active() const { return _Active; }
+    bool Active() const { return m_Active; }
     void SetActive(bool active);
     // Appends the child and returns it.
     template <class T> T& AddChild(std::unique_ptr<T> child) {
@@ -77,7 +77,7 @@ public:
     GUIRect m_ControlRectangle;
     std::vector<std::unique_ptr<GUIControl>> Children;
     size_t m_ChildrenCount = 0, i = 0; // during a pass: the number of children and the current one
-    bool _Active = true;
+    bool m_Active = true;
     eng::Vec2 Anchor{0.0f};
 
 protected:

@@ -5,13 +5,13 @@
 namespace fq {
 
 GUILabelControl::GUILabelControl(std::string text, const GUIRect& rect, GUIStyle style, WFScaleType scaleType)
-    : DrawText(std::move(text)), m_DrawStyle(std::move(style)) {
+    : DrawText(std::move(text)), m_DrawStyle(style) {
     m_ControlRectangle = ScaleRectByScaleType(rect, scaleType);
     m_DrawRectangle = Place(m_ControlRectangle, rect, Anchor);
 }
 
 void GUILabelControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
-    if (!_Active)
+    if (!m_Active)
         return;
     if (!(rect == m_PreviousDrawRect)) {
         m_PreviousDrawRect = rect;
@@ -21,7 +21,7 @@ void GUILabelControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
 }
 
 void GUILabelControl::OnDraw(const GUIRect& rect) {
-    if (!_Active)
+    if (!m_Active)
         return;
     if (m_DrawRectangle.OverlapsHorizontally(rect))
         legacy_gui::Label(m_DrawRectangle, DrawText, m_DrawStyle, this);

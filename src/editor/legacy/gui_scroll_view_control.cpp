@@ -27,7 +27,7 @@ GUIScrollViewControl::GUIScrollViewControl(const GUIRect& rect, const GUIRect& v
 }
 
 void GUIScrollViewControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
-    if (!_Active)
+    if (!m_Active)
         return;
     m_DrawRectangle = Place(m_ControlRectangle, rect, anchor);
     ScrollStep();

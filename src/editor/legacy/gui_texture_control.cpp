@@ -28,7 +28,7 @@ void GUITextureControl::OnUpdate(const GUIRect& rect, eng::Vec2 anchor) {
 }
 
 void GUITextureControl::OnDraw(const GUIRect& rect) {
-    if (_Active && m_DrawRectangle.OverlapsHorizontally(rect)) {
+    if (m_Active && m_DrawRectangle.OverlapsHorizontally(rect)) {
         // Alpha 1 draws untinted; either way the tint ends opaque white.
         if (DrawTexture)
             legacy_gui::Texture(m_DrawRectangle, DrawTexture->id, Alpha, this);

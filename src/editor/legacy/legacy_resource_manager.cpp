@@ -6,7 +6,7 @@
 namespace fq {
 
 LegacyResourceManager* LegacyResourceManager::Instance(eng::SceneManager& scenes) {
-    if (LegacyResourceManager* manager = _Instance.Get())
+    if (LegacyResourceManager* manager = s_Instance.Get())
         return manager;
     for (eng::Scene* scene : scenes.All())
         if (auto* found = scene->FindComponent<LegacyResourceManager>(true))

@@ -22,7 +22,7 @@ public:
     // The published instance, else the first one found in the loaded scenes; nullptr when none.
     static LegacyResourceManager* Instance(eng::SceneManager& scenes);
 
-    void Awake() override { _Instance = this; }
+    void Awake() override { s_Instance = this; }
 
     static void LoadTextureList(const std::vector<WFSmartMaterial*>& texList);
     // Unloads every material, then lets go of assets that nobody holds any more.
@@ -31,7 +31,7 @@ public:
     void OnApplicationQuit() {}
 
 private:
-    static inline eng::Ref<LegacyResourceManager> _Instance;
+    static inline eng::Ref<LegacyResourceManager> s_Instance;
 };
 
 } // namespace fq

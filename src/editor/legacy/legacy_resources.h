@@ -14,7 +14,7 @@
 
 namespace eng {
 class AssetStore;
-struct ModelAsset;
+class ModelAsset;
 } // namespace eng
 
 namespace fq {

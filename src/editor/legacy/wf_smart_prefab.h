@@ -6,7 +6,7 @@
 #include <string>
 
 namespace eng {
-struct ModelAsset;
+class ModelAsset;
 }
 
 namespace fq {

@@ -17,12 +17,8 @@ struct MenuWorld;
 
 namespace playtest {
 
-// A copy of a character's template under `parent` (at the scene's root when null, the position
-// then in the world), animated by the characters' controller. Null when the run has no model
-// for that character.
-eng::Object* PlaceCharacter(MenuWorld& world, eng::Object* parent, int characterId, eng::Vec3 localPosition,
-                            float yawDegrees);
-// The same for the character the save has selected.
+// The character the save has selected, placed as `PlaceCharacter` (menus/core/place_character.h)
+// places one.
 eng::Object* PlaceSelectedCharacter(MenuWorld& world, eng::Object* parent, eng::Vec3 localPosition,
                                     float yawDegrees);
 

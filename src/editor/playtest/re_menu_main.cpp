@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/core/menu_world.h"
+#include "menus/core/place_character.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "state/game_data.h"
@@ -85,8 +86,8 @@ void REMenuMain::CreateCharacterModels() {
     Remove(m_BoyObject);
     if (!world)
         return;
-    m_GirlObject = playtest::PlaceCharacter(*world, nullptr, 1, eng::Vec3(-0.054f, 0.02f, -5.719f), 127.7f);
-    m_BoyObject = playtest::PlaceCharacter(*world, nullptr, 0, eng::Vec3(-0.066f, 0.02f, -6.158f), -295.05f);
+    m_GirlObject = PlaceCharacter(*world, nullptr, 1, eng::Vec3(-0.054f, 0.02f, -5.719f), 127.7f);
+    m_BoyObject = PlaceCharacter(*world, nullptr, 0, eng::Vec3(-0.066f, 0.02f, -6.158f), -295.05f);
     Play(m_GirlObject, "Run");
     Play(m_BoyObject, "Run");
 }

@@ -60,9 +60,10 @@ void REMenuPause::Start() {
         {&SettingsButton, &REMenuPause::SettingsButtonOnClick},
         {&toggleUIButton, &REMenuPause::ToogleUIOnClick},
     };
-    for (const auto& [button, action] : bindings)
-        if (eng::ui::Button* b = button->Get())
-            subscriptions_.push_back(b->onClick.Subscribe([this, action] { (this->*action)(); }));
+    for (const auto& binding : bindings)
+        if (eng::ui::Button* b = binding.first->Get())
+            subscriptions_.push_back(
+                b->onClick.Subscribe([this, action = binding.second] { (this->*action)(); }));
 }
 
 void REMenuPause::Show(bool animate) {

@@ -23,7 +23,7 @@ CompileTimeChecker::CompileTimeChecker(eng::DateTime now, std::filesystem::path 
 }
 
 std::filesystem::path CompileTimeChecker::CreateNewBuildVersionClassFile(std::string_view compileTime) const {
-    const std::filesystem::path path = projectRoot_ / TargetCodeFile;
+    std::filesystem::path path = projectRoot_ / TargetCodeFile;
     std::ofstream file(path, std::ios::trunc);
     file << GenerateCode(compileTime);
     file.close();

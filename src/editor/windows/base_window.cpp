@@ -109,7 +109,7 @@ void BaseWindow::DrawAllWindows() {
             window.m_OpenedAs = 0;
         }
         if (ImGui::Begin(id.c_str(), nullptr, flags))
-            window._DrawWindow(static_cast<int>(i));
+            window.DoDrawWindow(static_cast<int>(i));
         const ImVec2 at = ImGui::GetWindowPos();
         window.m_WindowRect.min = eng::Vec2(at.x, at.y) / scale;
         ImGui::End();
@@ -143,7 +143,7 @@ void BaseWindow::SetWindowRect(const eng::ui::Rect& rect) {
     m_PlaceOnScreen = true;
 }
 
-void BaseWindow::_DrawWindow(int /*index*/) {
+void BaseWindow::DoDrawWindow(int /*index*/) {
     const eng::Vec2 scale(reui::ScaleX(), reui::ScaleY());
     const ImVec2 origin = ImGui::GetWindowPos();
     const ImVec2 mouse = ImGui::GetIO().MousePos;
@@ -155,7 +155,7 @@ void BaseWindow::_DrawWindow(int /*index*/) {
         ImGui::GetColorU32(ImGuiCol_Text), m_WindowName.c_str());
     ImGui::SetCursorPos(ToImVec(m_CloseButtonRect.min * scale));
     if (reui::AnyButton("X", m_CloseButtonRect.size))
-        _Close();
+        DoClose();
     ImGui::SetCursorPos(ToImVec(m_DragAreaRect.min * scale));
     ImGui::InvisibleButton("##DragStrip", ToImVec(m_DragAreaRect.size * scale));
     // Measured from the press, not from the last frame: a finger lands without moving there.
@@ -187,7 +187,7 @@ void BaseWindow::Open() {
     m_OpenedAs = ++m_Openings;
 }
 
-void BaseWindow::_Close() {
+void BaseWindow::DoClose() {
     Queue([this] { m_IsOpen = false; });
 }
 

@@ -44,13 +44,13 @@ public:
     static const std::vector<std::shared_ptr<BaseWindow>>& Windows() { return m_Windows; }
 
     // The window's content; every override starts with the base content (the close button).
-    virtual void _DrawWindow(int index);
+    virtual void DoDrawWindow(int index);
     // Shows the window and keeps it reachable on the screen.
     virtual void Open();
     virtual void OnScreenSizeChanged() {}
     virtual void OnRequiresRefresh() {}
     // Queues the close for the editor's next step.
-    void _Close();
+    void DoClose();
     // Puts the close button at the top right corner.
     void UpdateCloseButtonRect();
 

@@ -24,8 +24,8 @@ void ConfirmationDialog::Open(std::string text, std::string button, std::functio
     BaseWindow::Open();
 }
 
-void ConfirmationDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void ConfirmationDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     reui::Space(20.0f);
     ImGui::PushTextWrapPos(0.0f); // at the window's edge
     REUtility::Label(message);
@@ -33,7 +33,7 @@ void ConfirmationDialog::_DrawWindow(int index) {
     if (reui::Button(buttonText)) {
         if (finishAction)
             finishAction();
-        _Close();
+        DoClose();
     }
 }
 

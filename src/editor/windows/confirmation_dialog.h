@@ -13,8 +13,8 @@ class ConfirmationDialog : public BaseWindow {
 public:
     ConfirmationDialog();
 
-    void Open(std::string message, std::string buttonText, std::function<void()> finishAction);
-    void _DrawWindow(int index) override;
+    void Open(std::string text, std::string buttonText, std::function<void()> finishAction);
+    void DoDrawWindow(int index) override;
 
     std::string message;
     std::string buttonText;

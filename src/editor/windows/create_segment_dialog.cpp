@@ -26,12 +26,12 @@ void CreateSegmentDialog::CheckName() {
     m_IsConflicting = entries::SegmentNameInUse(m_NewSegmentName);
 }
 
-void CreateSegmentDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void CreateSegmentDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     if (DrawNewNameField(m_NewSegmentName, m_IsConflicting, &entries::SegmentNameInUse)) {
         if (REMain::Instance) {
             REMain::Instance->CreateNewSegmentInWorkspace(m_NewSegmentName);
-            _Close();
+            DoClose();
         }
     }
 }

@@ -13,7 +13,7 @@ public:
 
     // The name starts as "New Segment " and the number of segments.
     void Open() override;
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
 
     const std::string& NewName() const { return m_NewSegmentName; }
     bool IsConflicting() const { return m_IsConflicting; }

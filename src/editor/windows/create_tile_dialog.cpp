@@ -26,8 +26,8 @@ void CreateTileDialog::CheckName() {
     m_IsConflicting = entries::TileNameInUse(m_NewSegmentName);
 }
 
-void CreateTileDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void CreateTileDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     if (DrawNewNameField(m_NewSegmentName, m_IsConflicting, &entries::TileNameInUse)) {
         if (REMain::Instance) {
             // A segment deleted since the opening no longer takes the tile: it goes to the
@@ -36,7 +36,7 @@ void CreateTileDialog::_DrawWindow(int index) {
                 REMain::Instance->CreateNewTileInSegment(segment, m_NewSegmentName);
             else
                 REMain::Instance->CreateNewTileInWorkspace(m_NewSegmentName);
-            _Close();
+            DoClose();
         }
     }
 }

@@ -17,7 +17,7 @@ public:
 
     // The name starts as "New Tile " and the number of tiles.
     void Open() override;
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
 
     const std::string& NewName() const { return m_NewSegmentName; }
     bool IsConflicting() const { return m_IsConflicting; }

@@ -35,8 +35,8 @@ void DebugLogWindow::Open() {
     BaseWindow::Open();
 }
 
-void DebugLogWindow::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void DebugLogWindow::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     // Long messages (a damaged file's reason) wrap at the list's edge instead of running off it.
     BeginScrollView("LogList");
     for (const RELog& record : REMain::DebugLogs) {

@@ -14,7 +14,7 @@ public:
 
     // Sits at the bottom of the screen beside the toolbox.
     void Open() override;
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
 };
 
 } // namespace fq

@@ -24,7 +24,7 @@ std::string SegmentName(const RESegmentInstance& segment) {
     return segment.Name();
 }
 std::string SegmentListName(RESegmentInstance& segment) {
-    return segment._GetHeirarchyName();
+    return segment.DoGetHeirarchyName();
 }
 bool ShouldTest(const RESegmentInstance& segment) {
     return segment.ShouldTest();

@@ -18,7 +18,7 @@ template <class Entry> class ExplorerWindow : public BaseWindow {
 public:
     // Moves the window to the bottom-left corner, clears the selection and opens it.
     void Open() override;
-    void Close() { _Close(); }
+    void Close() { DoClose(); }
 
     const std::vector<std::shared_ptr<Entry>>& SearchList() const { return m_SearchList; }
     const std::string& SearchTerm() const { return m_SearchTerm; }

@@ -31,8 +31,8 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
     m_FitsContentHeight = true;
 }
 
-void GlobalCoinSettingsWindow::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void GlobalCoinSettingsWindow::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     if (const float height = m_CoinHeightCurve.OnDraw(); height != RESettings::CoinHeightCurve) {
         RESettings::CoinHeightCurve = height;
         RESettings::OnCoinSettingsChanged().Raise();

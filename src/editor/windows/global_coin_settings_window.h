@@ -11,7 +11,7 @@ class GlobalCoinSettingsWindow : public BaseWindow {
 public:
     GlobalCoinSettingsWindow();
 
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
 
 private:
     REGUIFloatWidget m_CoinHeightCurve;

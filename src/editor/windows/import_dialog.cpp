@@ -61,8 +61,8 @@ void ImportDialog::UpdateImportList() {
             importDataList.push_back(&row);
 }
 
-void ImportDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void ImportDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
 
     REUtility::Label("Search:");
     ImGui::SameLine();
@@ -118,7 +118,7 @@ void ImportDialog::Import() {
     }
     text += "]}";
     segmentsToImport = text;
-    _Close();
+    DoClose();
     if (finishAction)
         finishAction(segmentsToImport, overwrite);
 }

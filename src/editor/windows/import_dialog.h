@@ -27,8 +27,8 @@ public:
     // the rows, unticked. A text that is not such a file gives no rows.
     void Open(std::string windowName, std::string data, bool isSegmentFile, FinishAction finishAction);
     void Open() override { BaseWindow::Open(); }
-    void Close() { _Close(); }
-    void _DrawWindow(int index) override;
+    void Close() { DoClose(); }
+    void DoDrawWindow(int index) override;
     void Import();
     void UpdateImportList();
     void DrawImportList();

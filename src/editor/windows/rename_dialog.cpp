@@ -26,8 +26,8 @@ void RenameDialog::CheckName() {
                       (IsTile ? entries::TileNameInUse(m_NewName) : entries::SegmentNameInUse(m_NewName));
 }
 
-void RenameDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void RenameDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     std::string text = m_NewName;
     reui::TextArea("Name", text, 0.0f);
     if (text != m_NewName) {
@@ -42,7 +42,7 @@ void RenameDialog::_DrawWindow(int index) {
         if (!m_IsConflicting) {
             if (finishAction)
                 finishAction(m_NewName);
-            _Close();
+            DoClose();
         }
     }
 }

@@ -14,7 +14,7 @@ public:
 
     // Starts from OriginalName.
     void Open() override;
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
 
     bool IsConflicting() const { return m_IsConflicting; }
 

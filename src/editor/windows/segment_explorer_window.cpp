@@ -52,8 +52,8 @@ void SegmentExplorerWindow::DrawRowPrefix(RESegmentInstance& segment, const std:
     ImGui::SameLine();
 }
 
-void SegmentExplorerWindow::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void SegmentExplorerWindow::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
 
     DrawSearchRow();
 

@@ -18,7 +18,7 @@ public:
 
     void Open() override;
     void OnRequiresRefresh() override;
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
     // After a delete: a deleted selected segment leaves the search list and the selection.
     void OnDeleteResponse(const std::string& name, bool isTile);
 

@@ -26,8 +26,8 @@ void TileExplorerWindow::OnDeleteResponse(const std::string& name, bool isTile) 
         ForgetSelected();
 }
 
-void TileExplorerWindow::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void TileExplorerWindow::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
 
     DrawSearchRow();
     // The two "Add" buttons share a row while their labels fit it, else each takes one.

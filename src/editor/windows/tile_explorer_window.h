@@ -16,7 +16,7 @@ class TileExplorerWindow : public ExplorerWindow<RETileData> {
 public:
     TileExplorerWindow();
 
-    void _DrawWindow(int index) override;
+    void DoDrawWindow(int index) override;
     // After a delete: a deleted selected tile leaves the search list and the selection.
     void OnDeleteResponse(const std::string& name, bool isTile);
 

@@ -22,8 +22,8 @@ void YesNoDialog::Open(std::string text, REYesNoHandler answer) {
     BaseWindow::Open();
 }
 
-void YesNoDialog::_DrawWindow(int index) {
-    BaseWindow::_DrawWindow(index);
+void YesNoDialog::DoDrawWindow(int index) {
+    BaseWindow::DoDrawWindow(index);
     reui::Space(20.0f);
     ImGui::PushTextWrapPos(0.0f); // at the window's edge
     REUtility::Label(message);
@@ -31,13 +31,13 @@ void YesNoDialog::_DrawWindow(int index) {
     if (reui::Button("No")) {
         if (callback)
             callback(false);
-        _Close();
+        DoClose();
     }
     ImGui::SameLine();
     if (reui::Button("Yes")) {
         if (callback)
             callback(true);
-        _Close();
+        DoClose();
     }
 }
 

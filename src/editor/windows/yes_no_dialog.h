@@ -14,8 +14,8 @@ class YesNoDialog : public BaseWindow {
 public:
     YesNoDialog();
 
-    void Open(std::string message, REYesNoHandler callback);
-    void _DrawWindow(int index) override;
+    void Open(std::string text, REYesNoHandler answer);
+    void DoDrawWindow(int index) override;
 
     std::string message;
     REYesNoHandler callback;

@@ -27,7 +27,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller, ClipSet
 }
 
 Animator::Animator(const Animator& other)
-    : Behaviour(), controller_(other.controller_), givenClips_(other.givenClips_),
+    : Behaviour(other), controller_(other.controller_), givenClips_(other.givenClips_),
       machine_(other.controller_, other.givenClips_) {
     machine_.SetOverrides(other.machine_.Overrides());
     machine_.speed = other.machine_.speed;

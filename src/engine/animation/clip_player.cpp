@@ -16,15 +16,15 @@ const bool kCopyRegistered = [] {
 
 } // namespace
 
-ClipPlayer::ClipPlayer(ClipSet clips) {
+ClipPlayer::ClipPlayer(const ClipSet& clips) {
     (void)kCopyRegistered;
-    for (auto& clip : clips.clips)
+    for (const auto& clip : clips.clips)
         if (clip)
             AddClip(clip);
 }
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : Behaviour(), states_(other.states_), statesReady_(other.statesReady_) {}
+    : Behaviour(other), states_(other.states_), statesReady_(other.statesReady_) {}
 
 ClipPlayer::~ClipPlayer() = default;
 

@@ -28,7 +28,7 @@ struct ClipState {
 
 class ClipPlayer final : public Behaviour {
 public:
-    explicit ClipPlayer(ClipSet clips = {});
+    explicit ClipPlayer(const ClipSet& clips = {});
     ClipPlayer(const ClipPlayer& other); // same states, nothing playing
     ~ClipPlayer() override;
 

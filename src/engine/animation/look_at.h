@@ -21,14 +21,14 @@ struct LookAtSettings {
     float blendSpeed = 4.0f; // weight per second towards 1 with a target, 0 without
 };
 
-// The turn (in the node's own frame) that brings its +z towards `localDirection`, with yaw and
-// pitch clamped to the limits. A zero direction gives no turn.
-Quat LimitedLookTurn(Vec3 localDirection, float maxYawDegrees, float maxPitchDegrees);
+// The turn (in the node's own frame) that brings its +z towards `d`, a direction in that frame,
+// with yaw and pitch clamped to the limits. A zero direction gives no turn.
+Quat LimitedLookTurn(Vec3 d, float maxYawDegrees, float maxPitchDegrees);
 
 class LookAt final : public Behaviour {
 public:
     explicit LookAt(LookAtSettings settings = {}) : settings_(settings) {}
-    LookAt(const LookAt& other) : Behaviour(), settings_(other.settings_) {}
+    LookAt(const LookAt& other) : Behaviour(other), settings_(other.settings_) {}
 
     void SetTarget(Object* target);
     void SetTargetPoint(Vec3 worldPoint);

@@ -10,7 +10,7 @@ namespace eng {
 class ModelClips final : public Behaviour {
 public:
     explicit ModelClips(ClipSet clips) : clips_(std::move(clips)) {}
-    ModelClips(const ModelClips& other) : Behaviour(), clips_(other.clips_) {}
+    ModelClips(const ModelClips& other) : Behaviour(other), clips_(other.clips_) {}
 
     const ClipSet& Clips() const { return clips_; }
 

@@ -32,7 +32,8 @@ struct TimeSpan {
     int Seconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
 
     bool operator==(const TimeSpan&) const = default;
-    auto operator<=>(const TimeSpan&) const = default;
+    // The check misreads the comparison that the compiler writes for a defaulted <=>.
+    auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     // Rounds to the nearest millisecond, half away from zero; saturates far outside any date.
@@ -82,7 +83,7 @@ struct DateTime {
     DateTime AddMilliseconds(int64_t ms) const { return Add(TimeSpan{ms}); }
 
     bool operator==(const DateTime&) const = default;
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr), as above
 };
 
 inline DateTime operator+(DateTime t, TimeSpan s) {

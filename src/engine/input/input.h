@@ -147,7 +147,7 @@ private:
 
     bool pointerClaimed_ = false;
     bool keysClaimed_ = false;
-    const std::vector<Touch> noTouches_;
+    const std::vector<Touch> noTouches_{};
     const std::string noText_;
     const std::vector<Gesture> noGestures_;
 

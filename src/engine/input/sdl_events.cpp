@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -38,8 +39,8 @@ void FeedWindowEvent(Input& input, const SDL_WindowEvent& e, Vec2 pointScale) {
         input.OnPause(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        input.OnResize(static_cast<int>(static_cast<float>(e.data1) * pointScale.x + 0.5f),
-                       static_cast<int>(static_cast<float>(e.data2) * pointScale.y + 0.5f));
+        input.OnResize(static_cast<int>(std::lround(static_cast<float>(e.data1) * pointScale.x)),
+                       static_cast<int>(std::lround(static_cast<float>(e.data2) * pointScale.y)));
         break;
     default:
         break;

@@ -1,10 +1,10 @@
 #include "engine/io/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -128,7 +128,7 @@ FileStatus EnsureDirectory(const fs::path& path) {
 fs::path MoveAside(const fs::path& path, std::string_view tag, FileStatus* status) {
     FileStatus result;
     for (int n = 1; n <= 100000; ++n) {
-        const fs::path target = fs::path(path).concat(fmt::format("{}-{}", tag, n));
+        fs::path target = fs::path(path).concat(fmt::format("{}-{}", tag, n));
         // renameat2 with RENAME_NOREPLACE refuses to replace an earlier file even under a race.
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
             if (status)

@@ -180,7 +180,7 @@ HttpClient::~HttpClient() {
         curl_multi_cleanup(impl_->multi);
 }
 
-HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
+HttpRequestId HttpClient::Send(const HttpRequest& request, Callback done) {
     Impl& m = *impl_;
     const HttpRequestId id = ++m.nextId;
     if (!m.networkEnabled) {

@@ -66,7 +66,7 @@ public:
 
     // Starts a request. Its callback runs exactly once, during a later Poll(), unless the client
     // is destroyed first.
-    HttpRequestId Send(HttpRequest request, Callback done);
+    HttpRequestId Send(const HttpRequest& request, Callback done);
 
     // Stops a request; its callback then gets Cancelled during the next Poll(). Unknown or
     // finished ids are ignored.

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -24,7 +26,7 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index())
         return false;
     if (const auto* f = std::get_if<float>(&a)) // bitwise, so that NaN and -0 count as changes
-        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/io/termination_signal.h"
 
 #include <atomic>
-#include <signal.h>
+#include <csignal>
 
 namespace eng {
 

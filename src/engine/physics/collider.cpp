@@ -45,7 +45,8 @@ Collider::Collider(ColliderKind kind) : kind_(kind) {
     RegisterColliderCopies();
 }
 
-Collider::Collider(const Collider& other) : Behaviour(), kind_(other.kind_), isTrigger_(other.isTrigger_) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), kind_(other.kind_), isTrigger_(other.isTrigger_) {}
 
 Collider::~Collider() {
     if (world_)

@@ -44,7 +44,8 @@ class Camera : public Behaviour {
 public:
     Camera() = default;
     explicit Camera(const CameraSettings& settings) : settings_(settings) {}
-    Camera(const Camera& other) : Behaviour(), settings_(other.settings_), targetSize_(other.targetSize_) {}
+    Camera(const Camera& other)
+        : Behaviour(other), settings_(other.settings_), targetSize_(other.targetSize_) {}
 
     CameraSettings& Settings() { return settings_; }
     const CameraSettings& Settings() const { return settings_; }

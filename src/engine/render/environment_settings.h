@@ -11,7 +11,8 @@ class EnvironmentSettings : public Behaviour {
 public:
     EnvironmentSettings() = default;
     explicit EnvironmentSettings(const Environment& environment) : environment_(environment) {}
-    EnvironmentSettings(const EnvironmentSettings& other) : Behaviour(), environment_(other.environment_) {}
+    EnvironmentSettings(const EnvironmentSettings& other)
+        : Behaviour(other), environment_(other.environment_) {}
 
     Environment& Settings() { return environment_; }
     const Environment& Settings() const { return environment_; }

@@ -9,8 +9,8 @@ namespace eng {
 struct Frustum {
     Vec4 planes[6]; // xyz inward normal, w offset: inside where dot(n, p) + w >= 0
 
-    // The volume that a projection * view matrix (clip z from -w to w) keeps.
-    static Frustum FromMatrix(const Mat4& viewProjection);
+    // The volume that the projection * view matrix `m` (clip z from -w to w) keeps.
+    static Frustum FromMatrix(const Mat4& m);
     // True when the box may be seen (boxes near a corner may pass though just outside).
     bool Intersects(const Bounds& worldBox) const;
 };

@@ -78,8 +78,8 @@ public:
     // Builds every program and the shared buffers; false and `error` when that fails.
     bool Initialise(std::string& error);
 
-    MeshId CreateMesh(const MeshData& mesh) override;
-    void UpdateMesh(MeshId id, const MeshData& mesh) override;
+    MeshId CreateMesh(const MeshData& data) override;
+    void UpdateMesh(MeshId id, const MeshData& data) override;
     void DestroyMesh(MeshId id) override;
     TextureId CreateTexture(const Image& image, bool smooth) override;
     TextureId CreateAlphaTexture(int width, int height, const uint8_t* alpha) override;

@@ -12,7 +12,7 @@ InstancedRenderer::InstancedRenderer(MeshHandle mesh, MaterialParams material)
     : mesh_(std::move(mesh)), material_(material) {}
 
 InstancedRenderer::InstancedRenderer(const InstancedRenderer& other)
-    : Drawable(), mesh_(other.mesh_), material_(other.material_), instances_(other.instances_) {}
+    : Drawable(other), mesh_(other.mesh_), material_(other.material_), instances_(other.instances_) {}
 
 int InstancedRenderer::Collect(const Frustum& frustum, SceneView& view) {
     if (!mesh_ || instances_.empty())

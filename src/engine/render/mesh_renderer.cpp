@@ -12,7 +12,7 @@ MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
     : mesh_(std::move(mesh)), material_(material) {}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Drawable(), mesh_(other.mesh_), material_(other.material_) {}
+    : Drawable(other), mesh_(other.mesh_), material_(other.material_) {}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_)

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <typeinfo>
@@ -181,9 +182,9 @@ void RenderSystem::DrawLines(const CameraView& camera) {
         const float wTo = glm::length(camera.position - line.to) * kWidthPerMetre * 0.5f;
         const Vec4 c = glm::clamp(line.color, Vec4{0.0f}, Vec4{1.0f});
         transparent = transparent || c.a < 1.0f;
-        const Rgba8 rgba =
-            PackRgba(static_cast<uint8_t>(c.r * 255.0f + 0.5f), static_cast<uint8_t>(c.g * 255.0f + 0.5f),
-                     static_cast<uint8_t>(c.b * 255.0f + 0.5f), static_cast<uint8_t>(c.a * 255.0f + 0.5f));
+        const Rgba8 rgba = PackRgba(
+            static_cast<uint8_t>(std::lround(c.r * 255.0f)), static_cast<uint8_t>(std::lround(c.g * 255.0f)),
+            static_cast<uint8_t>(std::lround(c.b * 255.0f)), static_cast<uint8_t>(std::lround(c.a * 255.0f)));
         const auto base = static_cast<uint32_t>(lineData_.vertices.size());
         for (const Vec3& p : {line.from - side * wFrom, line.from + side * wFrom, line.to + side * wTo,
                               line.to - side * wTo}) {

@@ -63,7 +63,8 @@ void Scene::CopyInto(const Object& source, Object& target, CopyMap& map) {
     for (const auto& b : source.behaviours_) {
         if (b->destroyed_)
             continue;
-        auto it = copyTable().find(typeid(*b));
+        const Behaviour& behaviour = *b;
+        auto it = copyTable().find(typeid(behaviour));
         if (it == copyTable().end()) {
             Log::Warning("Scene:: {} has a behaviour that cannot be copied; the copy goes without it",
                          source.Name());

@@ -79,8 +79,8 @@ public:
     // Scrolls every scroll view above `target` so that it shows, and lays out again.
     void ScrollIntoView(Object& target);
 
-    // The touch target under a point, as the last pass laid it out, or nullptr.
-    Object* HitTest(Vec2 windowPixel) const;
+    // The touch target under the window pixel `p`, as the last pass laid it out, or nullptr.
+    Object* HitTest(Vec2 p) const;
 
     float Scale() const { return scale_; } // window pixels per reference pixel
     Rect Area() const { return area_; }    // the canvas in window pixels

@@ -194,7 +194,7 @@ public:
     void OnDestroy() override;
     // The per-frame tick, from the run controller's late step.
     void OnUpdate();
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
     // --- the stack ---
     void PushMenu(IMenu* menu);

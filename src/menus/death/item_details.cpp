@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/widgets/star_row.h"
 #include "state/items/item_data_base.h"
 #include "state/save_data.h"
 
@@ -52,13 +53,7 @@ void ItemDetails::Setup(ItemDataBase* data) {
             t->SetText(rarity);
     }
 
-    const int stars = data->StarRating(), maxStars = data->MaxStarRating();
-    for (size_t i = 0; i < starsFront.size(); ++i)
-        if (eng::Object* star = starsFront[i].Get())
-            star->SetActive(static_cast<int>(i) < stars);
-    for (size_t i = 0; i < starsBack.size(); ++i)
-        if (eng::Object* star = starsBack[i].Get())
-            star->SetActive(static_cast<int>(i) < maxStars);
+    ShowStars(starsFront, starsBack, data->StarRating(), data->MaxStarRating());
 
     const int tokens = data->Tokens(), needed = data->TokensToUpgradeLevel();
     if (eng::ui::Slider* slider = tokenSlider.Get())

@@ -3,17 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
-#include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/core/place_character.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/menu_main2_new.h"
-#include "player/animation/player_animation.h"
-#include "player/runner/game_player.h"
-#include "run/run_world.h"
 #include "services/platform/wf_admob.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
@@ -30,27 +27,6 @@ constexpr eng::Vec3 kCharacterSpot{-0.311f, 0.0f, -5.8f};
 constexpr float kCharacterYaw = 156.0f;
 constexpr eng::Vec3 kTrialSpot{0.326f, 0.105f, -5.096f};
 constexpr float kTrialYaw = -158.545f;
-
-// A copy of a character's template standing on the tile, animated by the characters' shared
-// controller. Null when the run has no model for it.
-eng::Object* PlaceCharacter(MenuWorld& world, eng::Object& tile, int characterId, eng::Vec3 spot, float yaw) {
-    if (!world.run || !world.run->player || !world.scene)
-        return nullptr;
-    const std::vector<eng::Ref<eng::Object>>& templates = world.run->player->templates.characters;
-    if (characterId < 0 || static_cast<size_t>(characterId) >= templates.size())
-        return nullptr;
-    const eng::Object* source = templates[static_cast<size_t>(characterId)].Get();
-    if (!source)
-        return nullptr;
-    eng::Object& copy = world.scene->Instantiate(*source, &tile);
-    copy.SetLocalPosition(spot);
-    copy.SetLocalEulerAngles(eng::Vec3(0.0f, yaw, 0.0f));
-    copy.SetActive(true);
-    if (!copy.GetComponentInChildren<eng::Animator>(true) && world.engine)
-        if (auto controller = PlayerAnimation::CharacterController(world.engine->Assets().Settings().root))
-            copy.AddComponent<eng::Animator>(controller);
-    return &copy;
-}
 
 void Remove(eng::Ref<eng::Object>& object) {
     if (eng::Object* o = object.Get())
@@ -118,7 +94,7 @@ void MenuMain2New::CreateCharacterOnBus(bool andShowStartTile) {
     if (!createdCharacter) {
         RemovePlayerCharacter();
         if (eng::Object* tile = startTile.Get(); tile && world) {
-            if (eng::Object* copy = PlaceCharacter(*world, *tile, SaveData::CharacterSelected(),
+            if (eng::Object* copy = PlaceCharacter(*world, tile, SaveData::CharacterSelected(),
                                                    kCharacterSpot, kCharacterYaw)) {
                 playerObject = copy;
                 playerAnims = copy->GetComponentInChildren<eng::Animator>(true);
@@ -162,7 +138,7 @@ void MenuMain2New::ShowTrialCharacter() {
         return;
     }
     if (eng::Object* tile = startTile.Get(); tile && world)
-        if (eng::Object* copy = PlaceCharacter(*world, *tile, kTrialCharacter, kTrialSpot, kTrialYaw)) {
+        if (eng::Object* copy = PlaceCharacter(*world, tile, kTrialCharacter, kTrialSpot, kTrialYaw)) {
             trialCharacterObject = copy;
             trialCharAnims = copy->GetComponentInChildren<eng::Animator>(true);
             if (eng::Animator* a = trialCharAnims.Get())

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/image.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/core/place_character.h"
 #include "menus/hub/hub_rules.h"
 #include "menus/hub/start_tile_sequence.h"
 #include "player/animation/player_animation.h"
@@ -160,21 +161,14 @@ void MenuMain::CreateCharacterModels() {
     boyObject.Reset();
     boyAnims.Reset();
     eng::Object* tile = startTileFirstOpen.Get();
-    if (!tile || !world || !world->run || !world->run->player || !world->scene)
+    if (!tile || !world)
         return;
-    const std::vector<eng::Ref<eng::Object>>& templates = world->run->player->templates.characters;
-    const eng::Object* source = templates.empty() ? nullptr : templates.front().Get();
-    if (!source)
+    // The first open shows the first character, whichever is selected.
+    eng::Object* copy = PlaceCharacter(*world, tile, 0, kCharacterSpot, kCharacterYaw);
+    if (!copy)
         return;
-    eng::Object& copy = world->scene->Instantiate(*source, tile);
-    copy.SetLocalPosition(kCharacterSpot);
-    copy.SetLocalEulerAngles(eng::Vec3(0.0f, kCharacterYaw, 0.0f));
-    copy.SetActive(true);
-    if (!copy.GetComponentInChildren<eng::Animator>(true) && world->engine)
-        if (auto controller = PlayerAnimation::CharacterController(world->engine->Assets().Settings().root))
-            copy.AddComponent<eng::Animator>(controller);
-    boyObject = &copy;
-    boyAnims = copy.GetComponentInChildren<eng::Animator>(true);
+    boyObject = copy;
+    boyAnims = copy->GetComponentInChildren<eng::Animator>(true);
     waitingToRefreshIdle = true;
 }
 

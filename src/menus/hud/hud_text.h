@@ -27,7 +27,7 @@ inline std::string N0(double value) {
 }
 
 inline eng::Rgba8 WithAlpha(eng::Rgba8 color, float alpha) {
-    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     return (color & 0x00FFFFFFu) | (a << 24);
 }
 
@@ -41,7 +41,7 @@ inline eng::Rgba8 Blend(eng::Rgba8 from, eng::Rgba8 to, float k) {
     for (int shift = 0; shift < 32; shift += 8) {
         const float a = static_cast<float>((from >> shift) & 0xFFu);
         const float b = static_cast<float>((to >> shift) & 0xFFu);
-        out |= static_cast<eng::Rgba8>(a + (b - a) * k + 0.5f) << shift;
+        out |= static_cast<eng::Rgba8>(std::lround(a + (b - a) * k)) << shift;
     }
     return out;
 }

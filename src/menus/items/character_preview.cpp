@@ -57,8 +57,7 @@ void ShowCharacterPreview(RenderTexCamManager* camera, const MenuWorld* world,
     // The hub's idle controller drives the preview.
     eng::Animator* animator = camera->GetAnimatorComponent(true);
     if (!animator && world->engine && copy)
-        if (auto controller = PlayerAnimation::CharacterController(world->engine->Assets().Settings().root))
-            animator = &copy->AddComponent<eng::Animator>(controller);
+        animator = PlayerAnimation::CharacterAnimator(*copy, world->engine->Assets().Settings().root);
     if (animator)
         animator->SetTrigger(preview.trigger);
 }

@@ -177,9 +177,8 @@ eng::Object* MenuItemSelect::ModelTemplate(ItemSelectType type, int id) {
         return nullptr;
     eng::Object& copy = assets.Instantiate(*model, GetScene(), &GetObject());
     copy.SetActive(false);
-    if (type == ItemSelectType::Characters && !copy.GetComponentInChildren<eng::Animator>(true))
-        if (auto controller = PlayerAnimation::CharacterController(assets.Settings().root))
-            copy.AddComponent<eng::Animator>(controller);
+    if (type == ItemSelectType::Characters)
+        PlayerAnimation::CharacterAnimator(copy, assets.Settings().root);
     cache[static_cast<size_t>(id)] = &copy;
     return &copy;
 }

@@ -2,10 +2,6 @@
 
 #include "engine/core/image.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_resource.h"
-#include "engine/render/primitives.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -20,9 +16,9 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
-#include "menus/items/item_upgrade_panel.h"
 #include "menus/items/menu_item_select.h"
-#include "menus/items/sprite_manager.h"
+#include "menus/items/menu_item_select_stage.h"
+#include "menus/widgets/star_row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,45 +42,9 @@ constexpr float kCardHeight = 262.0f;
 constexpr float kVariantRow = 64.0f;
 constexpr float kTabRow = 52.0f;
 
-// Where the preview stage stands: far below the track, out of the main camera's reach.
-constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
-constexpr float kSlotSpacing = 1.7f; // metres between neighbouring slots
-constexpr int kPreviewPixels = 600;  // the preview texture's height
-constexpr float kPreviewAspect = 2.0f;
-
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
 constexpr eng::Rgba8 kEpic = eng::PackRgba(0xa9, 0x58, 0xf0);
-constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
-
-// Gives a render texture back to the renderer with the object that draws into it (a reload of
-// the scene builds a new one).
-class OwnedTexture final : public eng::Behaviour {
-public:
-    eng::TextureId texture = 0;
-    void OnDestroy() override {
-        if (texture != 0)
-            if (eng::Renderer* renderer = GetEngine().GetRenderer())
-                renderer->DestroyTexture(texture);
-        texture = 0;
-    }
-};
-
-// A soft white glow fading out from the middle: tinted with the item's rarity, it lights the
-// model from behind.
-eng::Image GlowTexels(int size) {
-    eng::Image image(size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            uint8_t* p = image.At(x, y);
-            p[0] = p[1] = p[2] = 0xFF;
-            p[3] = static_cast<uint8_t>(glow * glow * 150.0f);
-        }
-    return image;
-}
 
 // Sizes the preview in its parent without stretching the picture: a wide room shows the whole
 // texture at the room's height; a narrower one shows its middle at the room's width (the outer
@@ -129,19 +89,12 @@ eng::ui::Text& PaperLabel(eng::Object& parent, const std::string& text, float si
     return label;
 }
 
-// A row of star icons, with the grey ones behind the gold ones.
-void Stars(eng::Object& parent, int count, float size, std::vector<eng::Ref<eng::Object>>& front,
-           std::vector<eng::Ref<eng::Object>>& back) {
-    for (int i = 0; i < count; ++i) {
-        const Vec2 at(i * (size + 2.0f), 0.0f);
-        eng::ui::Image& b = Icon(parent, "star.svg");
-        b.color = kStarBack;
-        Place(b.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
-        back.emplace_back(b.GetObject());
-        eng::ui::Image& f = Icon(parent, "star.svg");
-        Place(f.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), at, Vec2(size));
-        front.emplace_back(f.GetObject());
-    }
+// The stars of the item card and of the upgrade lesson, which stands over it.
+void CardStars(eng::Object& holder, std::vector<eng::Ref<eng::Object>>& front,
+               std::vector<eng::Ref<eng::Object>>& back) {
+    StarRow row = StarPlaces(holder, {.size = 20.0f, .gap = 2.0f, .emptySlots = false});
+    front = std::move(row.filled);
+    back = std::move(row.backs);
 }
 
 // A filled share over a bar's track.
@@ -165,84 +118,6 @@ eng::Object& PlaceRow(eng::Object& parent, const char* name, float top, float he
     rect.sizeDelta = Vec2(-2.0f * inset, height);
     rect.anchoredPosition = Vec2(0.0f, top);
     return row;
-}
-
-eng::MeshRenderer& Disc(eng::Object& object, float radius, float height, eng::Rgba8 colour, bool shadow) {
-    eng::Engine& engine = object.GetScene().GetEngine();
-    eng::MaterialParams material;
-    if (shadow) {
-        material.tint = Vec4(0.0f, 0.0f, 0.05f, 0.35f);
-        material.transparent = true;
-        material.unlit = true;
-        material.depthWrite = false;
-    }
-    return object.AddComponent<eng::MeshRenderer>(
-        eng::MakeMesh(*engine.GetRenderer(), eng::MakeCylinder(radius, height, colour, 32), "item pedestal"),
-        material);
-}
-
-// The stage the carousel's five slots stand on, its pedestal and the preview camera, which draws
-// only the preview layer into a texture.
-eng::TextureId BuildStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel, MenuItemSelect& screen) {
-    eng::Object& stage = scene.CreateObject("ItemPreviewStage");
-    stage.SetPosition(kStage);
-    carousel.rootHolder = &stage;
-    stage.SetActive(false);
-
-    struct SlotPlace {
-        eng::Ref<eng::Object>* anchor;
-        ItemSelectScreenScrolling::SelectScreenScrollData* data;
-        float x;
-    };
-    const SlotPlace slots[] = {{&carousel.offLeftTrans, &carousel.offLeftData, -2.0f},
-                               {&carousel.leftTrans, &carousel.leftData, -1.0f},
-                               {&carousel.centreTrans, &carousel.centreData, 0.0f},
-                               {&carousel.rightTrans, &carousel.rightData, 1.0f},
-                               {&carousel.offRightTrans, &carousel.offRightData, 2.0f}};
-    for (const SlotPlace& s : slots) {
-        eng::Object& anchor = scene.CreateObject("SlotAnchor", &stage);
-        // The side slots stand back a little, so the centre one leads.
-        anchor.SetLocalPosition(Vec3(s.x * kSlotSpacing, 0.0f, std::abs(s.x) * 0.9f));
-        *s.anchor = &anchor;
-        s.data->instance = &carousel;
-        eng::Object& holder = scene.CreateObject("ItemHolder", &anchor);
-        s.data->itemHolderObject = &holder;
-        eng::Object& shadow = scene.CreateObject("Shadow", &anchor);
-        shadow.SetLocalPosition(Vec3(0.0f, 0.02f, 0.0f));
-        s.data->shadowRenderer = &Disc(shadow, 0.5f, 0.01f, eng::PackRgba(255, 255, 255), true);
-        shadow.SetLayer(kPreviewLayer);
-    }
-    // The centre's pedestal, with a glowing rim in the item's rarity colour under it.
-    eng::Object& pedestal = scene.CreateObject("Pedestal", &stage);
-    pedestal.SetLocalPosition(Vec3(0.0f, -0.12f, 0.0f));
-    Disc(pedestal, 0.85f, 0.12f, eng::PackRgba(0xf4, 0xf4, 0xf8), false);
-    pedestal.SetLayer(kPreviewLayer);
-    eng::Object& rim = scene.CreateObject("PedestalRim", &stage);
-    rim.SetLocalPosition(Vec3(0.0f, -0.2f, 0.0f));
-    Disc(rim, 0.95f, 0.06f, eng::PackRgba(0x3f, 0xe0, 0xff), false);
-    rim.SetLayer(kPreviewLayer);
-
-    eng::Object& cameraObject = scene.CreateObject("ItemPreviewCamera", &stage);
-    cameraObject.SetLocalPosition(Vec3(0.0f, 1.3f, -5.6f));
-    cameraObject.SetLocalEulerAngles(Vec3(8.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 30.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    eng::Renderer* renderer = scene.GetEngine().GetRenderer();
-    settings.target =
-        renderer
-            ? renderer->CreateRenderTexture(static_cast<int>(kPreviewPixels * kPreviewAspect), kPreviewPixels)
-            : 0;
-    cameraObject.AddComponent<eng::Camera>(settings);
-    cameraObject.AddComponent<OwnedTexture>().texture = settings.target;
-    carousel.previewCamera = &cameraObject;
-    (void)screen;
-    return settings.target;
 }
 
 // An icon button without a label: the icon fills the face.
@@ -350,21 +225,21 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(light, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f), Vec2(420.0f, 420.0f));
     eng::ui::Image& spotlight = light.AddComponent<eng::ui::Image>();
     if (resources)
-        spotlight.SetSprite(resources->Sprites().Add(GlowTexels(64)));
+        spotlight.SetSprite(resources->Sprites().Add(GlowSpot(64, 150.0f))); // tinted by the rarity
     spotlight.raycastTarget = false;
     screen.spotlight = &spotlight;
     eng::Object& square = Node(model, "Preview");
     eng::ui::RawImage& preview = square.AddComponent<eng::ui::RawImage>();
     preview.raycastTarget = false;
     FitPreview& fit = square.AddComponent<FitPreview>();
-    fit.textureAspect = kPreviewAspect;
+    fit.textureAspect = kItemPreviewAspect;
     fit.screen = &screen;
 
     eng::Object& carouselObject = scene.CreateObject("ItemSelectScreenScrolling", &holder);
     ItemSelectScreenScrolling& carousel = carouselObject.AddComponent<ItemSelectScreenScrolling>();
     carousel.selectionMenu = &screen;
     screen.scrollingManager = &carousel;
-    preview.texture = BuildStage(scene, carousel, screen);
+    preview.texture = BuildItemPreviewStage(scene, carousel);
     eng::ui::Button& left = PlainIconButton(model, "scrollLeftButton", kNavigate, "arrow_left.svg");
     Place(left.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(kMargin, 0.0f), Vec2(60.0f, 72.0f));
     carousel.scrollLeftButton = &left;
@@ -431,7 +306,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.levelText = &level;
     eng::Object& stars = Node(header, "Stars");
     Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(206.0f, 0.0f), Vec2(6 * 22.0f, 22.0f));
-    Stars(stars, 6, 20.0f, screen.abilityStarArray, screen.abilityStarBackArray);
+    CardStars(stars, screen.abilityStarArray, screen.abilityStarBackArray);
     // Equip, or the tick of the equipped item, at the header's right.
     eng::ui::Button& equip = BigButton(header, "equipButton", kNavigate, "Equip", "", 22.0f);
     Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
@@ -640,7 +515,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     Place(lessonStars, Vec2(0.0f, 1.0f), Vec2(0.0f, 0.5f),
           Vec2(kMargin + 18.0f + 206.0f, -(kMargin + kButtonHeight + 12.0f + kCardHeight - 12.0f - 20.0f)),
           Vec2(6 * 22.0f, 22.0f));
-    Stars(lessonStars, 6, 20.0f, screen.tutorialStarFrontArray, screen.tutorialStarBackArray);
+    CardStars(lessonStars, screen.tutorialStarFrontArray, screen.tutorialStarBackArray);
     screen.onboardingUpgradeTutorialHolder = upgradeLesson;
     screen.onboardingUpgradeButton = lessonUpgrade;
     auto [playLesson, lessonPlay] =
@@ -677,28 +552,6 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
 
     panel.SetActive(false);
     return screen;
-}
-
-ItemUpgradePanel& BuildItemUpgradePanel(eng::Object& layer) {
-    layer.GetScene().CreateObject("SpriteManager").AddComponent<SpriteManager>();
-    eng::Object& holder = Node(layer, "ItemUpgradePanel");
-    Stretch(holder);
-    ItemUpgradePanel& banner = holder.AddComponent<ItemUpgradePanel>();
-    eng::Object& panel = Node(holder, "Banner");
-    Place(panel, Vec2(0.5f, 0.32f), Vec2(0.5f), Vec2(0.0f), Vec2(460.0f, 96.0f));
-    eng::ui::Image& face = panel.AddComponent<eng::ui::Image>();
-    face.SetBox(ButtonBox(kPay, 22.0f));
-    face.raycastTarget = false; // the screens under it stay usable while it shows
-    eng::ui::Image& star = Icon(panel, "star.svg");
-    Place(star.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(20.0f, -4.0f), Vec2(72.0f));
-    eng::ui::Text& text = Label(panel, "", 38.0f);
-    text.settings.autoShrink = true;
-    text.settings.minSize = 18.0f;
-    Stretch(text.GetObject(), Vec4(64.0f, 6.0f, 18.0f, 14.0f));
-    banner.unlockedText = &text;
-    banner.panel = &panel;
-    panel.SetActive(false);
-    return banner;
 }
 
 } // namespace fq

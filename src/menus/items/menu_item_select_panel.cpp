@@ -10,6 +10,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/menu_item_select.h"
+#include "menus/widgets/star_row.h"
 #include "shop/store/billing_instance.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
@@ -35,22 +36,6 @@ using Stage = OnboardingTutorialStage;
 // Reference pixels a selected variant button stands above the others.
 constexpr float kVariantRaise = 10.0f;
 
-const char* RarityName(Rarity rarity) {
-    switch (rarity) {
-    case Rarity::NONE:
-        return "NONE";
-    case Rarity::COMMON:
-        return "COMMON";
-    case Rarity::RARE:
-        return "RARE";
-    case Rarity::EPIC:
-        return "EPIC";
-    case Rarity::LEGENDARY:
-        return "LEGENDARY";
-    }
-    return "";
-}
-
 void Fill(const eng::Ref<eng::ui::Image>& image, float amount) {
     if (eng::ui::Image* i = image.Get())
         i->fillAmount = std::clamp(amount, 0.0f, 1.0f);
@@ -59,14 +44,6 @@ void Fill(const eng::Ref<eng::ui::Image>& image, float amount) {
 void Tint(const eng::Ref<eng::ui::Image>& image, eng::Rgba8 colour) {
     if (eng::ui::Image* i = image.Get(); i && colour != 0)
         i->color = colour;
-}
-
-void ShowStars(const std::vector<eng::Ref<eng::Object>>& front,
-               const std::vector<eng::Ref<eng::Object>>& back, int stars, int maxStars) {
-    for (size_t i = 0; i < front.size(); ++i)
-        eng::SetActive(front[i], static_cast<int>(i) < stars);
-    for (size_t i = 0; i < back.size(); ++i)
-        eng::SetActive(back[i], static_cast<int>(i) < maxStars);
 }
 
 template <class Ids> bool IsAmong(int id, std::initializer_list<Ids> ids) {

@@ -109,9 +109,9 @@ void MenuOptions::FirstShow() {
         {&gameServicesConnectButton, &MenuOptions::GameServicesConnectOnClick},
         {&closeButton, &MenuOptions::OnBackButtonPressed},
     };
-    for (const auto& [button, handler] : handlers)
-        if (eng::ui::Button* b = button->Get())
-            bindings_.push_back(b->onClick.Subscribe([this, handler] { (this->*handler)(); }));
+    for (const auto& entry : handlers)
+        if (eng::ui::Button* b = entry.first->Get())
+            bindings_.push_back(b->onClick.Subscribe([this, handler = entry.second] { (this->*handler)(); }));
 
     // Developer mode lasts one process at most, and not past the settings' first opening.
     if (world && world->game)

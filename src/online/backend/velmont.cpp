@@ -100,6 +100,8 @@ eng::Routine Account::Register(std::string language, std::string version, std::s
         });
 }
 
+// A routine keeps its own copies of its parameters, past the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 eng::Routine Account::UpdatePushToken(std::string newToken, std::string oldToken, Done onComplete) {
     VelmontForm form{{"fcm_token", newToken}};
     if (!oldToken.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
+#include "engine/core/split.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,19 +32,7 @@ void SortLeaderboardRows(std::vector<LeaderboardEntryResource>& rows) {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using eng::Split;
 
 bool Blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -95,6 +84,8 @@ int OnlinePlayerCount(int hour, eng::Random& random) {
         int low, high;
     };
     Band band{1000, 2000};
+    // The bands by hour of the day: the same band in several hours is the table, not a slip.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if (hour == 5)
         band = {2000, 3000};
     else if (hour == 6)
@@ -115,6 +106,7 @@ int OnlinePlayerCount(int hour, eng::Random& random) {
         band = {4000, 5000};
     else if (hour == 22)
         band = {2000, 3000};
+    // NOLINTEND(bugprone-branch-clone)
     return random.Range(band.low, band.high);
 }
 

@@ -29,6 +29,7 @@
 #include "state/xp/xp_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fq {
 
@@ -326,7 +327,7 @@ void MenuEventHub::StartReveal(bool reveal, bool delay, bool manageAnimating) {
 
 void MenuEventHub::SetCoverAlpha(float alpha) {
     // The whole cover fades: its paper, the event's picture and its name.
-    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     eng::Object* cover = centreFrontCover.Get();
     if (!cover)
         return;

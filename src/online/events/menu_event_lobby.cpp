@@ -116,9 +116,7 @@ void MenuEventLobby::PlayerLobbyMesh::SetDataAnCreateMesh(const AIDataGenerator:
     eng::Animator* animator = camera->GetAnimatorComponent(true);
     if (!animator && world->engine)
         if (eng::Object* copy = camera->objectInstance.Get())
-            if (auto controller =
-                    PlayerAnimation::CharacterController(world->engine->Assets().Settings().root))
-                animator = &copy->AddComponent<eng::Animator>(controller);
+            animator = PlayerAnimation::CharacterAnimator(*copy, world->engine->Assets().Settings().root);
     if (animator)
         animator->SetTrigger(shouldBeSat ? "Sit" : "Stand");
 }

@@ -486,7 +486,7 @@ SkydiveAI::Podium SkydiveAI::RankFinishers(float playerTime) {
     }
     eng::Log::Info(fmt::format(
         "Finishing Times:\nPlayer = {}\nAI[0] = {:.5f}\nAI[1] = {:.5f}\nAI[2] = {:.5f}", playerTime,
-        order.size() > 0 ? order[0]->finishTime : 0.0f, order.size() > 1 ? order[1]->finishTime : 0.0f,
+        !order.empty() ? order[0]->finishTime : 0.0f, order.size() > 1 ? order[1]->finishTime : 0.0f,
         order.size() > 2 ? order[2]->finishTime : 0.0f));
     return podium;
 }

@@ -27,7 +27,7 @@
 
 namespace eng {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class Camera;
 class Object;
 namespace ui {

@@ -72,7 +72,7 @@ eng::MaterialParams Plain(eng::Vec4 tint = eng::Vec4(1.0f)) {
     return m;
 }
 
-Object& Shape(eng::Scene& scene, const char* name, Object* parent, eng::MeshData mesh,
+Object& Shape(eng::Scene& scene, const char* name, Object* parent, const eng::MeshData& mesh,
               eng::MaterialParams material = Plain()) {
     Object& o = scene.CreateObject(name, parent);
     o.AddComponent<eng::MeshRenderer>(eng::MakeMesh(*scene.GetEngine().GetRenderer(), mesh, name), material);
@@ -83,7 +83,7 @@ Object& Shape(eng::Scene& scene, const char* name, Object* parent, eng::MeshData
 // (the part that hides once used), and a mine's warning marker beside the model so that it stays
 // when the mine is gone. Without the built model a plain shape of the kind's colour stands in.
 Object* NodeTemplate(eng::Scene& scene, Object& parent, const char* name, const char* path,
-                     eng::MeshData fallback, float scale) {
+                     const eng::MeshData& fallback, float scale) {
     Object& holder = scene.CreateObject(name, &parent);
     holder.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     if (Object* model = Model(scene, path, &holder)) {
@@ -97,7 +97,7 @@ Object* NodeTemplate(eng::Scene& scene, Object& parent, const char* name, const 
         if (clips.StateCount() == 0)
             model->GetScene().Destroy(clips);
     } else {
-        Shape(scene, "Mesh", &holder, std::move(fallback)).SetLocalScale(Vec3(scale));
+        Shape(scene, "Mesh", &holder, fallback).SetLocalScale(Vec3(scale));
     }
     holder.SetActive(false);
     return &holder;
@@ -291,12 +291,12 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
 
     Object& coinsObject = scene.CreateObject("SkydiveCoins", &course);
     SkydiveCoins& coins = coinsObject.AddComponent<SkydiveCoins>();
-    auto pickup = [&](const char* name, const char* path, eng::MeshData fallback, float scale) {
+    auto pickup = [&](const char* name, const char* path, const eng::MeshData& fallback, float scale) {
         Object& t = scene.CreateObject(name, &templates);
         t.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
         Object* model = Model(scene, path, &t);
         if (!model)
-            model = &Shape(scene, "Model", &t, std::move(fallback));
+            model = &Shape(scene, "Model", &t, fallback);
         model->SetLocalScale(Vec3(scale));
         return &t;
     };
@@ -410,7 +410,8 @@ SkydiveManager& BuildSkydiveScene(eng::Scene& scene, SkydiveWorld& world) {
         Object* anchor = backdrop ? backdrop->FindDeep("RacerAnchor" + std::to_string(i)) : nullptr;
         if (!anchor) {
             anchor = &scene.CreateObject("RacerAnchor" + std::to_string(i), &finish);
-            anchor->SetLocalPosition({(i % 2 ? 1.0f : -1.0f) * (1.6f + 0.9f * static_cast<float>(i / 2)),
+            const int pair = i / 2; // the racers stand in pairs, one each side
+            anchor->SetLocalPosition({(i % 2 ? 1.0f : -1.0f) * (1.6f + 0.9f * static_cast<float>(pair)),
                                       -0.6f - 0.4f * static_cast<float>(i), 2.0f + static_cast<float>(i)});
         }
         manager.endCutsceneAIHolders.emplace_back(anchor);

@@ -26,7 +26,8 @@ namespace fq {
 namespace {
 
 eng::Rgba8 White(float alpha) {
-    return eng::PackRgba(255, 255, 255, static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+    return eng::PackRgba(255, 255, 255,
+                         static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)));
 }
 
 void SetFade(SkydiveManager& self, float alpha) {
@@ -70,7 +71,7 @@ void SetLineAlpha(SkydiveManager* self, float alpha) {
     eng::Object* line = self->eventStartFinishLine.Get();
     if (!line)
         return;
-    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     const auto withAlpha = [a](eng::Rgba8 colour) { return (colour & 0x00FFFFFFu) | (a << 24); };
     std::vector<eng::ui::Image*> images;
     line->GetComponentsInChildren(images, true);

@@ -66,6 +66,14 @@ PlayerAnimation::CharacterController(const std::string& assetRoot) {
     return loaded;
 }
 
+eng::Animator* PlayerAnimation::CharacterAnimator(eng::Object& model, const std::string& assetRoot) {
+    if (eng::Animator* animator = FindAnimator(&model))
+        return animator;
+    if (auto controller = CharacterController(assetRoot))
+        return &model.AddComponent<eng::Animator>(controller);
+    return nullptr;
+}
+
 bool PlayerAnimation::IsInState(std::string_view name) const {
     return playerAnimator && playerAnimator->IsInState(name);
 }

@@ -96,6 +96,9 @@ public:
     // The characters' shared controller, read once from under the asset root; nullptr (logged)
     // when it cannot be read. The runner gives it to the animator it puts on each character.
     static std::shared_ptr<const eng::AnimatorController> CharacterController(const std::string& assetRoot);
+    // The animator on a character model or its first descendant that has one; on a model with
+    // none, a new one on the model with the shared controller. Null when that cannot be read.
+    static eng::Animator* CharacterAnimator(eng::Object& model, const std::string& assetRoot);
 
     // The character's controller is the animator on `character` or else on its first descendant
     // that has one; the board's likewise. Any object may be absent: its part is then left out.

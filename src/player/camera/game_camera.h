@@ -31,7 +31,7 @@ public:
     bool jumpUp = false;
     float additionalFOVMod = 0;
 
-    void CreateNewCameraTarget(eng::Vec3 playerPosition, eng::Object* mainCam);
+    void CreateNewCameraTarget(eng::Vec3 playerPosition, eng::Object* camera);
     eng::Object* Target() const;
     void Cleanup();
     void ForceToPosition(eng::Vec3 position);

@@ -24,7 +24,7 @@ public:
 
     static constexpr int AmmoPerCrate = 20;
 
-    DestructibleObject(RunWorld& world, ObjectType type = ObjectType::AmmoCrate, int health = 1);
+    DestructibleObject(RunWorld& world, ObjectType type = ObjectType::AmmoCrate, int hitPoints = 1);
     DestructibleObject(const DestructibleObject& other);
 
     // A "behaviours" entry of a model: {"name": "DestructibleObject", "objectType": 0..2,

@@ -10,7 +10,7 @@ struct GameData;
 
 class PowerUpObject {
 public:
-    PowerUpObject(WFPoolingManager::Handle powerup, PowerUpType type, GameData& game);
+    PowerUpObject(WFPoolingManager::Handle handle, PowerUpType kind, GameData& game);
 
     WFPoolingManager::Handle powerup; // empty once released
     PowerUpType type;

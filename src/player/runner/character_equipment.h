@@ -22,7 +22,7 @@ class WeaponController;
 class CharacterEquipment final : public RunnerEquipment {
 public:
     // Takes the controllers of a new character model (none: the model has no equipment).
-    void Attach(eng::Object* model);
+    void Attach(eng::Object* attached);
 
     eng::Ref<WeaponController> weapon;
     eng::Ref<HelmetController> helmet;

@@ -370,7 +370,7 @@ private:
     void ReleaseObject(eng::Ref<eng::Object>& ref);
     void DropModel();
     void LogAnalytics(const std::string& name, const std::vector<WFAnalyticsParameter>& parameters);
-    void ForwardCheck(eng::Vec3 sample);
+    void ForwardCheck(eng::Vec3 p);
     void CheckFrontRayTran(eng::Object* object);
     void CheckFrontRayTranFinal(eng::Object* object, bool forceHarm, int stumbleTime);
     void RemoveHitObstacle(eng::Object* object);

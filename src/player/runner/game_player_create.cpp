@@ -191,9 +191,8 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
 
 void GamePlayer::AnimateCharacterModel(eng::Object& model) {
     // The characters share one controller, whose first state is the idle one.
-    if (!model.GetComponentInChildren<eng::Animator>(true) && world_.engine)
-        if (auto controller = PlayerAnimation::CharacterController(world_.engine->Assets().Settings().root))
-            model.AddComponent<eng::Animator>(controller);
+    if (world_.engine)
+        PlayerAnimation::CharacterAnimator(model, world_.engine->Assets().Settings().root);
 }
 
 void GamePlayer::FitCharacterModel(eng::Object& model) {

@@ -32,7 +32,7 @@ float GamePlayer::BaseRunSpeed(float step) {
         if (index < last) {
             if (index < 0)
                 index = 0;
-            if (timeRunning >= steps[static_cast<size_t>(index + 1)].time)
+            if (timeRunning >= steps[static_cast<size_t>(index) + 1].time)
                 ++index;
         } else {
             index = last;

@@ -18,8 +18,7 @@ using namespace eng::ui::theme;
 using eng::Vec2;
 using eng::Vec4;
 
-const Vec2 kTopLeft(0.0f, 0.0f), kLeft(0.0f, 0.5f), kCentre(0.5f, 0.5f), kTop(0.5f, 0.0f),
-    kBottom(0.5f, 1.0f);
+const Vec2 kLeft(0.0f, 0.5f), kCentre(0.5f, 0.5f), kTop(0.5f, 0.0f), kBottom(0.5f, 1.0f);
 
 eng::ui::Text& PaperText(eng::Object& parent, const std::string& text, float size) {
     eng::ui::Text& t = Label(parent, text, size, Surface::Paper);

@@ -23,6 +23,7 @@
 #include "state/xp/xp_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace fq {
@@ -355,7 +356,7 @@ eng::Routine VideoRewardDecider::FillXpBar(VideoRewardDecider* self) {
         co_await eng::NextFrame{};
         counted = std::min(reward, counted + step);
         self->currentXpAdded += step;
-        const int rest = std::max(0, static_cast<int>(reward - counted + 0.5f));
+        const int rest = std::max(0, static_cast<int>(std::lround(reward - counted)));
         SetText(self->xpPanelXpAmountText, eng::culture::FormatThousands(rest) + " XP");
         float fill = self->preXpMaxAmount > 0 ? (self->currentXpAdded + start) / self->preXpMaxAmount : 1.0f;
         if (fill >= 1.0f) {

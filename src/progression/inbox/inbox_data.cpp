@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
+#include "engine/core/split.h"
 #include "engine/io/key_value_store.h"
 #include "state/items/character_data.h"
 #include "state/items/hoverboard_data.h"
@@ -17,6 +18,8 @@
 namespace fq {
 
 namespace {
+
+using eng::Split;
 
 struct Store {
     std::vector<InboxData::Data> messages;
@@ -34,19 +37,6 @@ std::vector<InboxData::Data>& Messages() {
     if (!store.loaded)
         InboxData::LoadData();
     return store.messages;
-}
-
-// Splits at every `separator`, keeping empty pieces.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-        if (end == std::string_view::npos)
-            return pieces;
-        start = end + 1;
-    }
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -294,7 +284,7 @@ void InboxData::SetMailbox(InboxMailbox* mailbox) {
 
 void InboxData::CheckMail() {
     if (InboxMailbox* mailbox = TheStore().mailbox)
-        mailbox->FetchGifts([](std::vector<InboxGift> gifts) {
+        mailbox->FetchGifts([](const std::vector<InboxGift>& gifts) {
             if (ReceiveGifts(gifts) > 0 && onNewMail)
                 onNewMail();
         });

@@ -299,7 +299,7 @@ void MenuInbox::AskAndDelete(uint64_t id, std::function<void()> done) {
         return;
     eng::Ref<MenuInbox> self(*this);
     // The question may stay up while gifts arrive: the message is looked up again by its id.
-    auto remove = [self, id, done] {
+    auto remove = [self, id, done = std::move(done)] {
         MenuInbox* menu = self.Get();
         const std::optional<size_t> index = InboxData::IndexOf(id);
         if (!menu || !index)

@@ -20,6 +20,7 @@
 #include "menus/effects/effect_parts.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "menus/widgets/star_row.h"
 #include "progression/rewards/celebration_parts.h"
 #include "progression/rewards/in_game_notification_manager.h"
 #include "progression/rewards/menu_highscore_panel.h"
@@ -47,21 +48,6 @@ constexpr float kPreviewAspect = 1.0f;
 eng::ui::UiResources* ResourcesOf(eng::Object& layer) {
     eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>();
     return canvas ? &canvas->Resources() : nullptr;
-}
-
-// A soft glow fading out from the middle, tinted by the image's colour.
-eng::Image GlowTexels(int size) {
-    eng::Image image(size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            uint8_t* p = image.At(x, y);
-            p[0] = p[1] = p[2] = 0xFF;
-            p[3] = static_cast<uint8_t>(glow * glow * 220.0f);
-        }
-    return image;
 }
 
 // Thin beams turning about the middle: the burst behind a level or a trophy.
@@ -168,7 +154,7 @@ void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& wo
     // The preview, in the middle, over a glow.
     eng::Object& middle = Node(panel, "Preview");
     Stretch(middle, Vec4(0.0f, 230.0f, 0.0f, 330.0f));
-    eng::ui::Image& glow = Picture(middle, "Glow", resources, GlowTexels(64), kXp);
+    eng::ui::Image& glow = Picture(middle, "Glow", resources, GlowSpot(64, 220.0f), kXp);
     Place(glow.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
     eng::Object& square = Node(middle, "Picture");
     Place(square, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(420.0f));
@@ -546,7 +532,7 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
 
     eng::Object& trophyRoom = Node(panel, "Trophy");
     Place(trophyRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 380.0f), Vec2(300.0f));
-    eng::ui::Image& spot = Picture(trophyRoom, "spotlightObject", resources, GlowTexels(64), kPay);
+    eng::ui::Image& spot = Picture(trophyRoom, "spotlightObject", resources, GlowSpot(64, 220.0f), kPay);
     Place(spot.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
     AddGlowPulse(spot, eng::Vec4(1.0f, 0.72f, 0.13f, 0.6f), eng::Vec4(1.0f, 0.86f, 0.45f, 1.0f), 1.6f);
     screen.spotlightObject = eng::Ref<eng::Object>(spot.GetObject());

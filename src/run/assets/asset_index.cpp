@@ -23,7 +23,7 @@ void Collect(const nlohmann::json& node, const std::string& path, const std::str
              std::map<std::string, std::vector<std::string>, std::less<>>& out) {
     if (node.is_object()) {
         for (const auto& [key, child] : node.items())
-            Collect(child, path.empty() ? key : path + "/" + key, folder, out);
+            Collect(child, path.empty() ? key : std::string(path).append("/").append(key), folder, out);
         return;
     }
     std::vector<std::string> files;

@@ -314,7 +314,7 @@ AssetReference ObstaclePrefabs::CreateMeshForObstacleType(ZRObstacleType type, e
         return suburbRoofBlockRight;
     // Fewer than two roof jumps in the content: a kind without its model gives none.
     case T::ROOF_JUMP_1:
-        return suburbRoofJumps.size() > 0 ? suburbRoofJumps[0] : nullptr;
+        return !suburbRoofJumps.empty() ? suburbRoofJumps[0] : nullptr;
     case T::ROOF_JUMP_2:
         return suburbRoofJumps.size() > 1 ? suburbRoofJumps[1] : nullptr;
     case T::ROOF_SLIDE:

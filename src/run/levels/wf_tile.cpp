@@ -32,6 +32,7 @@ std::vector<eng::Vec3> LayoutDiamond() {
                                                           {0, 14.5f},
                                                           {0, 18.5f}}};
     std::vector<eng::Vec3> coins;
+    coins.reserve(xz.size());
     for (const auto& c : xz)
         coins.emplace_back(c[0], kCoinHeight, c[1]);
     return coins;
@@ -41,6 +42,7 @@ std::vector<eng::Vec3> LayoutDiamond() {
 std::vector<eng::Vec3> LayoutWeave(float sign) {
     constexpr std::array<float, 10> x = {0, -0.75f, -1.5f, -0.75f, 0, 0.75f, 1.5f, 0.75f, 0, 0};
     std::vector<eng::Vec3> coins;
+    coins.reserve(x.size());
     for (int i = 0; i < 10; ++i)
         coins.emplace_back(x[static_cast<size_t>(i)] * sign, kCoinHeight,
                            -18.5f + 4.0f * static_cast<float>(i));

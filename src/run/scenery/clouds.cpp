@@ -44,7 +44,8 @@ PoolingManager::Wrapper Clouds::SpawnCloud(eng::Vec3 position, eng::Quat rotatio
         eng::Log::Warning("Clouds:: A cloud template has gone");
         return nullptr;
     }
-    const float column = static_cast<float>(gridSlot % 3), row = static_cast<float>(gridSlot / 3);
+    const int rowIndex = gridSlot / 3; // a grid of three columns
+    const float column = static_cast<float>(gridSlot % 3), row = static_cast<float>(rowIndex);
     const eng::Vec3 at{position.x + column * GridSpacing - GridSpacing + jx, position.y + BaseHeight + h,
                        position.z + row * GridSpacing - GridSpacing + jz};
     return world_.templatePools->GetPrefabObject(*cloud, at, rotation);

@@ -5,6 +5,7 @@
 #include "services/platform/gdpr_consent.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace fq {
 
@@ -27,7 +28,7 @@ std::string ErrorCodeReason(int code) {
 }
 
 WFAdMobInterface::WFAdMobInterface(LocalAdverts& network, WFAdMobData settings)
-    : network_(network), settings_(settings) {
+    : network_(network), settings_(std::move(settings)) {
     network_.onImpression = [this](const AdImpression& shown) {
         WFPaidAdImpressionData data;
         data.precision = shown.precision;

@@ -85,9 +85,9 @@ PoolingManager::Wrapper PoolingManager::GetObject(const eng::Object& prefab) {
     return nullptr;
 }
 
-void PoolingManager::_NUKE() {
+void PoolingManager::NukePools() {
     if (PoolingManager* manager = RequireManager())
-        manager->_NUKEALL();
+        manager->NukeAll();
 }
 
 PoolingManager::ManagedObjectPool& PoolingManager::PoolOf(const eng::Object& prefab) {
@@ -173,7 +173,7 @@ void PoolingManager::DestroyObject(eng::Object& object) {
     object.GetScene().Destroy(object);
 }
 
-void PoolingManager::_NUKEALL() {
+void PoolingManager::NukeAll() {
     for (const auto& key : order_) {
         ManagedObjectPool& pool = *managedObjectPools_.at(key);
         for (const Wrapper& w : pool.Objects)
@@ -185,7 +185,7 @@ void PoolingManager::_NUKEALL() {
     order_.clear();
 }
 
-void PoolingManager::_NUKEOBJECT(eng::Object& object) {
+void PoolingManager::NukeObject(eng::Object& object) {
     object.GetScene().Destroy(object);
 }
 

@@ -2,7 +2,7 @@
 // Pools of copies of object templates that scene objects reference directly (scenery, clouds,
 // decoration), keyed by the template itself. Copies are made at once; each is held in a
 // WFManagedGameObject that callers keep while they use it and give back with Recycle.
-// A pool grows to the largest number of copies lent at once and shrinks only with _NUKEALL.
+// A pool grows to the largest number of copies lent at once and shrinks only with NukeAll.
 //
 // A copy that was destroyed behind the pool's back (its borrower parented it under an object that
 // went away) is dropped from its pool when the pool next looks for a free copy, never lent again.
@@ -52,7 +52,7 @@ public:
     // Over all pools, the first wrapper made from the template (lent or not), or nullptr.
     static Wrapper GetObject(const eng::Object& prefab);
     using eng::Behaviour::GetObject;
-    static void _NUKE();
+    static void NukePools();
 
     // --- on the instance ---
     Wrapper GetPrefabObject(const eng::Object& prefab, eng::Vec3 position, eng::Quat rotation);
@@ -63,8 +63,8 @@ public:
     int GetPrefabObjAmount(const eng::Object& prefab);
     void DestroyManagedGameObject(WFManagedGameObject& wrapper);
     void DestroyObject(eng::Object& object);
-    void _NUKEALL();
-    void _NUKEOBJECT(eng::Object& object);
+    void NukeAll();
+    void NukeObject(eng::Object& object);
 
     const ManagedObjectPool* FindPool(const eng::Object& prefab) const;
     size_t PoolCount() const { return order_.size(); }

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/items/sprite_manager.h"
+#include "menus/widgets/star_row.h"
 #include "services/audio/game_audio_controller.h"
 #include "shop/crates/crate_animators.h"
 #include "state/save_data.h"
@@ -185,10 +186,7 @@ void CardRevealManager::OpenCardOnClick() {
     eng::SetActive(rewardRarityText, false);
     eng::SetActive(rewardTypeText, false);
     eng::SetActive(rewardUpgradeReady, false);
-    for (const auto& star : rewardAbilityStars)
-        eng::SetActive(star, false);
-    for (const auto& star : rewardAbilityStarsBack)
-        eng::SetActive(star, false);
+    ShowStars(rewardAbilityStars, rewardAbilityStarsBack, 0, 0);
 
     auto fill = [this](eng::Rgba8 colour) {
         if (eng::ui::Image* f = rewardSliderFillImage.Get(); f && colour != 0)
@@ -231,12 +229,8 @@ void CardRevealManager::OpenCardOnClick() {
         const int max = item->TokensToUpgradeLevel();
         const bool upgrade = item->CanPotentiallyUpgrade(card.rewardAmount);
         const int stars = item->StarRating(), maxStars = item->MaxStarRating();
-        if (stars >= 0 && maxStars >= 0) {
-            for (size_t i = 0; i < rewardAbilityStars.size(); ++i)
-                eng::SetActive(rewardAbilityStars[i], static_cast<int>(i) < stars);
-            for (size_t i = 0; i < rewardAbilityStarsBack.size(); ++i)
-                eng::SetActive(rewardAbilityStarsBack[i], static_cast<int>(i) < maxStars);
-        }
+        if (stars >= 0 && maxStars >= 0)
+            ShowStars(rewardAbilityStars, rewardAbilityStarsBack, stars, maxStars);
         if (current >= 0) {
             SetText(rewardLevelProgressText, fmt::format("{0}/{1}", current, max));
             if (eng::ui::Image* f = rewardSliderFillImage.Get())

@@ -44,22 +44,6 @@ CardLine CardLineOf(const std::vector<int>& list, SupplyDropCrateRarity crate) {
 
 } // namespace
 
-const char* RarityName(Rarity rarity) {
-    switch (rarity) {
-    case Rarity::NONE:
-        return "NONE";
-    case Rarity::COMMON:
-        return "COMMON";
-    case Rarity::RARE:
-        return "RARE";
-    case Rarity::EPIC:
-        return "EPIC";
-    case Rarity::LEGENDARY:
-        return "LEGENDARY";
-    }
-    return "NONE";
-}
-
 int CrateRoll::Draw(int least, int most) {
     if (most <= least)
         return least;

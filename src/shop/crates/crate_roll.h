@@ -59,7 +59,4 @@ private:
     CrateRollSources sources_;
 };
 
-// The rarity's name as the logs and analytics write it ("COMMON").
-const char* RarityName(Rarity rarity);
-
 } // namespace fq

@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
+#include "menus/widgets/star_row.h"
 #include "progression/rewards/celebration_parts.h"
 #include "shop/crates/card_reveal_manager.h"
 #include "shop/crates/crate_animators.h"

@@ -12,6 +12,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/items/sprite_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
+#include "menus/widgets/star_row.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_firebase.h"
 #include "shop/crates/card_reveal_manager.h"
@@ -263,11 +264,7 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
     }
     eng::SetActive(cardUpgradeReadyObject, false);
     if (ItemDataBase* item = Item()) {
-        const int stars = item->StarRating(), maxStars = item->MaxStarRating();
-        for (size_t i = 0; i < starsBack.size(); ++i)
-            eng::SetActive(starsBack[i], static_cast<int>(i) < maxStars);
-        for (size_t i = 0; i < starsFront.size(); ++i)
-            eng::SetActive(starsFront[i], static_cast<int>(i) < stars);
+        ShowStars(starsFront, starsBack, item->StarRating(), item->MaxStarRating());
         SetText(itemLevelText, fmt::format("Lv {}", item->Level()));
         const int needed = item->TokensToUpgradeLevel();
         SetText(itemProgressText, fmt::format("{}/{}", item->Tokens(), needed));
@@ -284,10 +281,7 @@ void MenuShop::DealCard::UpdateData(int amountPurchased) {
         }
         eng::SetActive(cardUpgradeReadyObject, item->CanUpgrade());
     } else {
-        for (auto& star : starsBack)
-            eng::SetActive(star, false);
-        for (auto& star : starsFront)
-            eng::SetActive(star, false);
+        ShowStars(starsFront, starsBack, 0, 0);
         SetText(itemLevelText, "");
         SetText(itemProgressText, "");
         SetText(itemNameText, "");
@@ -350,8 +344,8 @@ void MenuShop::OnStartDailyDeals() {
     for (int i = 0; i < kDealCardCount; ++i) {
         DealCard& card = dealCards[static_cast<size_t>(i)];
         card.SetUp(*this, [this, i] { DealOnClick(i); });
-        card.InitialSetup(*this, static_cast<DataType>(items[static_cast<size_t>(2 * i)]),
-                          items[static_cast<size_t>(2 * i + 1)]);
+        card.InitialSetup(*this, static_cast<DataType>(items[2 * static_cast<size_t>(i)]),
+                          items[2 * static_cast<size_t>(i) + 1]);
         card.UpdateData(counts[static_cast<size_t>(i)]);
     }
 }
@@ -459,8 +453,8 @@ void MenuShop::OnShowDailyDeals() {
                     const ItemDataBase* pick = candidates[static_cast<size_t>(
                         Random().Range(0, static_cast<int>(candidates.size())))];
                     if (!IsDuplicate(kind, pick->ItemId())) {
-                        items[static_cast<size_t>(2 * i)] = static_cast<int>(kind);
-                        items[static_cast<size_t>(2 * i + 1)] = pick->ItemId();
+                        items[2 * static_cast<size_t>(i)] = static_cast<int>(kind);
+                        items[2 * static_cast<size_t>(i) + 1] = pick->ItemId();
                         SaveData::DealCardsDataUpdate();
                         card.InitialSetup(*this, kind, pick->ItemId());
                         found = true;
@@ -499,8 +493,8 @@ eng::Routine MenuShop::DealCountdown(MenuShop* self) {
             std::vector<int>& counts = DealCounts();
             for (int i = 0; i < kDealCardCount; ++i) {
                 DealCard& card = self->dealCards[static_cast<size_t>(i)];
-                card.InitialSetup(*self, static_cast<DataType>(items[static_cast<size_t>(2 * i)]),
-                                  items[static_cast<size_t>(2 * i + 1)]);
+                card.InitialSetup(*self, static_cast<DataType>(items[2 * static_cast<size_t>(i)]),
+                                  items[2 * static_cast<size_t>(i) + 1]);
                 card.UpdateData(counts[static_cast<size_t>(i)]);
             }
             SetText(self->dailyDealCountdownText,

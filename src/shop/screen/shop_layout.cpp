@@ -16,6 +16,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/effect_parts.h"
+#include "menus/widgets/star_row.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/screen/special_offer_data.h"
 
@@ -34,7 +35,6 @@ using eng::Vec4;
 constexpr float kTopBar = 72.0f;
 constexpr float kHeader = 76.0f;
 constexpr float kWidth = 508.0f;
-constexpr eng::Rgba8 kStarBack = eng::PackRgba(0xc4, 0xc8, 0xd6);
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 
 eng::ui::Text& Text(eng::Object& parent, const std::string& text, float size, Surface surface,
@@ -81,22 +81,12 @@ eng::Object& Heading(eng::Object& list, const char* name, const std::string& ico
     return o;
 }
 
-// A row of stars, the grey outlines behind the gold ones.
-void Stars(eng::Object& parent, int count, float size, Vec2 at, std::vector<eng::Ref<eng::Object>>& back,
-           std::vector<eng::Ref<eng::Object>>& front) {
-    eng::Object& row = Node(parent, "Stars");
-    const float width = count * size + (count - 1) * 2.0f;
-    Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), at, Vec2(width, size));
-    for (int i = 0; i < count; ++i) {
-        const Vec2 pos(i * (size + 2.0f), 0.0f);
-        eng::ui::Image& b = Icon(row, "star.svg");
-        b.color = kStarBack;
-        Place(b.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), pos, Vec2(size));
-        back.emplace_back(b.GetObject());
-        eng::ui::Image& f = Icon(row, "star.svg");
-        Place(f.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), pos, Vec2(size));
-        front.emplace_back(f.GetObject());
-    }
+// A row of stars `top` pixels below the parent's top edge, the grey ones behind the gold ones.
+void ItemStars(eng::Object& parent, float size, float top, std::vector<eng::Ref<eng::Object>>& back,
+               std::vector<eng::Ref<eng::Object>>& front) {
+    StarRow row = fq::Stars(parent, top, {.size = size, .gap = 2.0f, .emptySlots = false});
+    back = std::move(row.backs);
+    front = std::move(row.filled);
 }
 
 // A price button: an icon before the amount.
@@ -191,7 +181,7 @@ void BuildUnlockPack(eng::Object& card, MenuShop::UnlockPack& pack, eng::Ref<eng
     Place(spot, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(16.0f, 16.0f), Vec2(150.0f, 150.0f));
     eng::ui::Image& item = PutIcon(spot, "character.svg", Vec2(0.5f), Vec2(0.0f, -8.0f), 110.0f);
     pack.unlockItemImage = &item;
-    Stars(spot, 6, 20.0f, Vec2(0.0f, 124.0f), pack.starsBack, pack.starsFront);
+    ItemStars(spot, 20.0f, 124.0f, pack.starsBack, pack.starsFront);
     eng::ui::Text& name = Text(card, "", 32.0f, Surface::Paper);
     Put(name, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(180.0f, 16.0f), Vec2(220.0f, 40.0f));
     pack.packNameText = &name;
@@ -249,7 +239,7 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     eng::ui::Text& level = Text(band, "", 20.0f, Surface::World, eng::ui::HAlign::Left);
     Put(level, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(6.0f, 4.0f), Vec2(70.0f, 26.0f));
     card.itemLevelText = &level;
-    Stars(band, 6, 14.0f, Vec2(0.0f, 84.0f), card.starsBack, card.starsFront);
+    ItemStars(band, 14.0f, 84.0f, card.starsBack, card.starsFront);
 
     eng::ui::Text& name = Text(root, "", 20.0f, Surface::Paper);
     Put(name, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 114.0f), Vec2(140.0f, 26.0f));

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/sprite_manager.h"
+#include "menus/widgets/star_row.h"
 #include "shop/screen/menu_shop.h"
 #include "shop/store/billing_instance.h"
 #include "shop/store/wf_iap.h"
@@ -159,10 +160,7 @@ void MenuShop::UnlockPack::PurchaseSpecialOffer() {
 }
 
 void MenuShop::UnlockPack::SetAbilityStars(int currentStars, int maxStars) {
-    for (size_t i = 0; i < starsBack.size(); ++i)
-        eng::SetActive(starsBack[i], static_cast<int>(i) < maxStars);
-    for (size_t i = 0; i < starsFront.size(); ++i)
-        eng::SetActive(starsFront[i], static_cast<int>(i) < currentStars);
+    ShowStars(starsFront, starsBack, currentStars, maxStars);
 }
 
 // --- the rotation ---

@@ -356,7 +356,9 @@ void BillingInstance::IRestorePurchases(std::function<void(bool)> action) {
                    Services().platformName);
     if (Services().game != nullptr)
         Services().game->PurchasingProduct = false;
-    // Receipts are matched to records by id, whatever order the store lists them in.
+    // Receipts are matched to records by id, whatever order the store lists them in. A copy of
+    // the list: a purchase may change the store's own.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<StoreProduct> listed = storeController->All();
     for (const StoreProduct& product : listed) {
         if (!product.hasReceipt)

@@ -134,7 +134,7 @@ Reward MenuMysteryBox::Draw(eng::Random& random, const std::vector<float>& rarit
                             const std::vector<Reward>& epic) {
     const float x = random.Range(0.0f, 100.0f);
     const float j = rarityChances.size() > 3 ? rarityChances[3] : 0.0f;
-    const float c = rarityChances.size() > 0 ? rarityChances[0] : 0.0f;
+    const float c = !rarityChances.empty() ? rarityChances[0] : 0.0f;
     const float r = rarityChances.size() > 1 ? rarityChances[1] : 0.0f;
     if (x <= j)
         return {Type::Jackpot, Rarity::Epic, kJackpotCoins, 1, Bonus::None};

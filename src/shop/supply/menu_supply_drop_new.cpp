@@ -21,6 +21,7 @@
 #include "state/xp/xp_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace fq {
@@ -47,7 +48,7 @@ bool Shown(const eng::Ref<eng::Object>& object) {
 
 void SetAlpha(const eng::Ref<eng::ui::Text>& label, float alpha) {
     if (eng::ui::Text* t = label.Get()) {
-        const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
         t->color = (t->color & 0x00FFFFFFu) | a << 24;
     }
 }

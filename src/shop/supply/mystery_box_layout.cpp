@@ -73,26 +73,10 @@ eng::Image Starburst(int size) {
     return image;
 }
 
-// A soft white glow, brightest in the middle.
-eng::Image SoftGlow(int size) {
-    eng::Image image(size, size);
-    const float half = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
-            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
-            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            uint8_t* p = image.At(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(fade * fade * 150.0f);
-        }
-    return image;
-}
-
-eng::ui::Image& Backdrop(eng::Object& panel, eng::Object& layer, eng::Image image) {
+eng::ui::Image& Backdrop(eng::Object& panel, eng::Object& layer, const eng::Image& image) {
     eng::ui::Image& picture = panel.AddComponent<eng::ui::Image>();
     if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
-        picture.SetSprite(canvas->Resources().Sprites().Add(std::move(image)));
+        picture.SetSprite(canvas->Resources().Sprites().Add(image));
     picture.raycastTarget = false;
     return picture;
 }
@@ -118,7 +102,7 @@ void BuildStage(eng::Object& panel, eng::Object& layer, MenuMysteryBox& box) {
 
     eng::Object& glow = Node(stage, "glowObject");
     Place(glow, kCentre, kCentre, Vec2(0.0f, 40.0f), Vec2(420.0f));
-    Backdrop(glow, layer, SoftGlow(128));
+    Backdrop(glow, layer, GlowSpot(128, 150.0f));
     box.glowObject = glow;
 
     eng::Object& burst = Node(stage, "burstObject");
@@ -181,7 +165,8 @@ float Section(eng::Object& card, const char* title, eng::Rgba8 color, float top,
         labels.push_back(ChanceLine(card, type, name, i % 2, i / 2, top + 36.0f));
         ++i;
     }
-    return top + 36.0f + 40.0f * static_cast<float>((i + 1) / 2) + 8.0f;
+    const int pairs = (i + 1) / 2; // two rows a step
+    return top + 36.0f + 40.0f * static_cast<float>(pairs) + 8.0f;
 }
 
 void BuildPrizeList(eng::Object& panel, MenuMysteryBox& box) {

@@ -61,7 +61,7 @@ public:
             openObject;
         SupplyDropData* thisData = nullptr;
 
-        void Init(SupplyDropData& data, SupplyDropRowManager& row);
+        void Init(SupplyDropData& slot, SupplyDropRowManager& owner);
         void UpdateUI();
         void OnUpdate();
         void ItemOnClick();

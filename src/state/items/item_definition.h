@@ -13,6 +13,24 @@ namespace fq {
 
 enum class Rarity : int { NONE = 0, COMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4 };
 
+// The rarity's name in capitals, as the item screen shows it and the crate log writes it; "NONE"
+// for a value outside the list.
+constexpr const char* RarityName(Rarity rarity) {
+    switch (rarity) {
+    case Rarity::NONE:
+        return "NONE";
+    case Rarity::COMMON:
+        return "COMMON";
+    case Rarity::RARE:
+        return "RARE";
+    case Rarity::EPIC:
+        return "EPIC";
+    case Rarity::LEGENDARY:
+        return "LEGENDARY";
+    }
+    return "NONE";
+}
+
 // From this level on an item is never offered by level.
 inline constexpr int kNeverByLevel = 10000;
 

@@ -1,6 +1,7 @@
 #include "state/remote_config/remote_config_data.h"
 
 #include "engine/core/log.h"
+#include "engine/core/split.h"
 #include "engine/io/lenient_json.h"
 #include "state/remote_config/remote_config_source.h"
 
@@ -21,19 +22,7 @@ std::optional<nlohmann::json> ParseLenientJson(std::string_view text) {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using eng::Split;
 
 std::optional<std::vector<int>> ParseIntList(std::string_view text) {
     std::vector<int> out;

@@ -77,7 +77,7 @@ int XPData::CurrentXPForLevel() {
 }
 
 int XPData::MaxXPForLevel() {
-    return curve_.levelMaxXP[static_cast<size_t>(XPLevel() + 1)];
+    return curve_.levelMaxXP[static_cast<size_t>(XPLevel()) + 1];
 }
 
 int XPData::LevelMaxXP(int level) const {

@@ -23,7 +23,7 @@ namespace fq {
 namespace {
 
 struct Owner : REBaseInstance {
-    std::string _GetHeirarchyName() override { return "Obstacle"; }
+    std::string DoGetHeirarchyName() override { return "Obstacle"; }
 };
 
 // A model of two box parts (one lifted 2 m, one under a child) and an effect.

@@ -46,8 +46,8 @@ const DebugLogWindow* LogWindow() {
 // An object of the hierarchy that counts how often it gained and lost the selection.
 struct Probe final : REBaseInstance {
     int gained = 0, lost = 0;
-    void _OnGainedFocusInHeirarchy() override { ++gained; }
-    void _OnLostFocusInHeirarchy() override { ++lost; }
+    void DoOnGainedFocusInHeirarchy() override { ++gained; }
+    void DoOnLostFocusInHeirarchy() override { ++lost; }
 };
 
 struct EditorFixture : ::testing::Test {
@@ -229,32 +229,32 @@ TEST_F(EditorFixture, ClicksSelectAloneAndControlClicksToggle) {
     editor->SetSelectedHeirarchyObject(a, false); // already the only one: nothing happens
     EXPECT_EQ(a->gained, 1);
     EXPECT_EQ(a->lost, 0);
-    EXPECT_TRUE(a->_Selected);
-    EXPECT_TRUE(a->_IsSelectedInHierarchy());
+    EXPECT_TRUE(a->m_Selected);
+    EXPECT_TRUE(a->IsSelectedInHierarchy());
 
     editor->SetSelectedHeirarchyObject(b, true); // added
     ASSERT_EQ(editor->SelectedObjects().size(), 2u);
     editor->SetSelectedHeirarchyObject(b, false); // one of two: becomes the only one
     ASSERT_EQ(editor->SelectedObjects().size(), 1u);
     EXPECT_EQ(editor->SelectedObjects().front(), b);
-    EXPECT_FALSE(a->_Selected);
+    EXPECT_FALSE(a->m_Selected);
     EXPECT_EQ(a->lost, 1);
     EXPECT_EQ(b->gained, 2) << "unselected with the others, then selected again";
 
     editor->SetSelectedHeirarchyObject(b, true); // the only one, with Control: unselected
     EXPECT_TRUE(editor->SelectedObjects().empty());
-    EXPECT_FALSE(b->_Selected);
+    EXPECT_FALSE(b->m_Selected);
 }
 
 TEST_F(EditorFixture, AHierarchyClickSelectsInTheNextStepAndOutlivesNoObject) {
     auto a = std::make_shared<Probe>();
-    a->_OnClickedInHeirarchy();
+    a->DoOnClickedInHeirarchy();
     EXPECT_TRUE(editor->SelectedObjects().empty());
     editor->RunPendingGUIOperations();
     EXPECT_TRUE(editor->IsObjectSelected(a.get()));
 
     auto gone = std::make_shared<Probe>();
-    gone->_OnClickedInHeirarchy();
+    gone->DoOnClickedInHeirarchy();
     gone.reset();
     editor->RunPendingGUIOperations(); // the object went before its click ran
     EXPECT_TRUE(editor->IsObjectSelected(a.get()));
@@ -276,7 +276,7 @@ TEST_F(EditorFixture, DeletingATileTakesItOutOfSegmentsTheWorkspaceAndTheSelecti
     EXPECT_TRUE(segment->Tiles().empty());
     EXPECT_TRUE(editor->WorkspaceTiles().empty());
     EXPECT_TRUE(editor->SelectedObjects().empty());
-    EXPECT_FALSE(inSegment->_Selected);
+    EXPECT_FALSE(inSegment->m_Selected);
     EXPECT_EQ(editor->GetTileByName("Bend"), nullptr);
     EXPECT_EQ(editor->GetMasterSegmentList().size(), 1u);
 }
@@ -303,7 +303,7 @@ TEST_F(EditorFixture, ClearingTheWorkspaceTakesEveryRowOutOfTheSceneAndTheSelect
     for (const REMain::SegmentPtr& segment : segments)
         editor->SetSelectedHeirarchyObject(segment, true);
     ASSERT_EQ(editor->WorkspaceTiles().size(), 2u);
-    EXPECT_FLOAT_EQ(editor->WorkspaceTiles().back()->_GetWorldPosition().x, 4 * REMain::kWorkspaceSpacing);
+    EXPECT_FLOAT_EQ(editor->WorkspaceTiles().back()->DoGetWorldPosition().x, 4 * REMain::kWorkspaceSpacing);
 
     editor->ClearWorkspace();
     EXPECT_TRUE(editor->WorkspaceSegments().empty());
@@ -321,7 +321,7 @@ TEST_F(EditorFixture, DeletingUnusedTilesKeepsEveryTileASegmentHolds) {
     editor->DeleteUnusedTiles();
     ASSERT_EQ(editor->GetMasterTileList().size(), 1u);
     EXPECT_EQ(editor->GetMasterTileList().front()->Name, "Used");
-    EXPECT_TRUE(offStage->_Expanded);
+    EXPECT_TRUE(offStage->m_Expanded);
     // A loose workspace copy of a deleted tile goes with it, out of the scene and the selection.
     EXPECT_TRUE(editor->WorkspaceTiles().empty());
     EXPECT_TRUE(editor->SelectedObjects().empty());

@@ -116,9 +116,9 @@ void ExpectNear(eng::Vec3 actual, eng::Vec3 expected, const std::string& what) {
 TEST_F(ObstacleFixture, TheTileMakesOneViewPerRecordAndTheRowsNameThem) {
     ASSERT_EQ(tile->EditorObstacles.size(), 1u);
     ASSERT_EQ(tile->EditorDynamicSwitches.size(), 1u);
-    EXPECT_EQ(Obstacle()._GetHeirarchyName(), "Obstacle: WATCHTOWER");
+    EXPECT_EQ(Obstacle().DoGetHeirarchyName(), "Obstacle: WATCHTOWER");
     SwitchRecord().SetLinkedObstacleIndex(1);
-    EXPECT_EQ(Switch()._GetHeirarchyName(), "DynamicSwitch: 1");
+    EXPECT_EQ(Switch().DoGetHeirarchyName(), "DynamicSwitch: 1");
 }
 
 // --- keyboard editing of the obstacle's nodes ---
@@ -272,7 +272,7 @@ TEST_F(ObstacleFixture, KeysAreReadFromTheEditorsInputUnlessTheInterfaceHasThem)
     const REPoseKeys claimed = REPoseKeys::Read();
     EXPECT_FALSE(claimed.w);
     EXPECT_FALSE(claimed.rightBracket);
-    Obstacle()._Update(1.0f);
+    Obstacle().DoUpdate(1.0f);
     ExpectNear(ObstacleRecord().StartPosition(), {0, 0, 0}, "nothing moves while the interface has the keys");
 }
 
@@ -325,11 +325,11 @@ TEST_F(ObstacleFixture, TheSwitchInspectorKeepsALinkThatTheTileRenumbered) {
     data->CreateNewObstacle();
     SwitchRecord().SetLinkedObstacleIndex(1);
     testing::HeadlessGui gui;
-    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    gui.Frame([&] { Switch().DoDrawInspectorWindow(); }, true);
     // The first obstacle goes: the record now links the one left, at index 0.
     data->RemoveObstacle(*data->Obstacles[0]);
     ASSERT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
-    gui.Frame([&] { Switch()._DrawInspectorWindow(); }, true);
+    gui.Frame([&] { Switch().DoDrawInspectorWindow(); }, true);
     EXPECT_EQ(SwitchRecord().LinkedObstacleIndex(), 0);
     EXPECT_FALSE(data->Obstacles[0]->LinkedObstacle()) << "drawing the inspector picked nothing";
     EXPECT_NE(testing::HeadlessGui::Item("Linked Obstacle:"), nullptr);
@@ -353,7 +353,7 @@ TEST_F(ObstacleFixture, PathLinesFollowTheTile) {
 
 TEST_F(ObstacleFixture, ThePlacedModelSitsUnderTheTileAtTheStartPose) {
     ObstacleRecord().SetStartPosition({1.5f, 0.0f, 10.0f});
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
     EXPECT_EQ(Obstacle().GetCurrentTransform(), nullptr);
     Frames(3);
     eng::Object* model = Obstacle().GetCurrentTransform();
@@ -365,7 +365,7 @@ TEST_F(ObstacleFixture, ThePlacedModelSitsUnderTheTileAtTheStartPose) {
 }
 
 TEST_F(ObstacleFixture, SeeThroughCopiesShowTheNodesApartFromTheStartUntilTheSelectionGoes) {
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
     Frames(3);
     ASSERT_NE(Obstacle().GetCurrentTransform(), nullptr);
     Obstacle().ApplyKeys(REPoseKeys{}, 0.016f);
@@ -377,32 +377,32 @@ TEST_F(ObstacleFixture, SeeThroughCopiesShowTheNodesApartFromTheStartUntilTheSel
     EXPECT_FALSE(Obstacle().ObstacleEndMesh);
     EXPECT_EQ(Obstacle().ObstacleMidMesh->Parent(), tile->model);
     ExpectNear(Obstacle().ObstacleMidMesh->LocalPosition(), {0, 0, 6}, "the copy at the middle node");
-    Obstacle()._OnLostFocusInHeirarchy();
+    Obstacle().DoOnLostFocusInHeirarchy();
     EXPECT_FALSE(Obstacle().ObstacleMidMesh);
 }
 
 TEST_F(ObstacleFixture, ALoadThatArrivesLateReachesNoOneAndLeavesOneModel) {
     const eng::AssetRef tower("models/tower.glb");
     // A second placement while the first is on its way: one model.
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
     Frames(3);
     EXPECT_EQ(tile->model->ChildCount(), 1u);
     EXPECT_EQ(engine->Assets().RefCount(tower), 1);
     // A view that goes while its model loads.
-    Switch()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Switch().DoAddToScene(nullptr, eng::Vec3(0.0f));
     tile->EditorDynamicSwitches.clear();
     Frames(3);
     EXPECT_EQ(tile->model->ChildCount(), 1u);
     EXPECT_EQ(engine->Assets().RefCount(tower), 1);
-    Obstacle()._RemoveFromScene();
+    Obstacle().DoRemoveFromScene();
     Frames(1);
     EXPECT_EQ(engine->Assets().RefCount(tower), 0);
 }
 
 TEST_F(ObstacleFixture, CoinSetsOfTheObstacleComeAndGoThroughTheRecord) {
     REObstacleData& record = ObstacleRecord();
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
     Frames(3);
     record.CreateNewCoinSet();
     ASSERT_EQ(Obstacle().EditorCoinSets.size(), 1u);
@@ -417,7 +417,7 @@ TEST_F(ObstacleFixture, CoinSetsOfTheObstacleComeAndGoThroughTheRecord) {
 TEST_F(ObstacleFixture, AKindChangeKeepsTheCoinsAndHangsThemUnderTheNewModel) {
     REObstacleData& record = ObstacleRecord();
     record.CreateNewCoinSet();
-    Obstacle()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Obstacle().DoAddToScene(nullptr, eng::Vec3(0.0f));
     Frames(3);
     ASSERT_TRUE(Obstacle().EditorCoinSets[0]->HasCoinMeshes());
     prefabs->rollingBarrel = MakeAssetReference(eng::AssetRef("models/tower.glb"));
@@ -445,7 +445,7 @@ TEST_F(ObstacleFixture, ACoinSetMadeForTheSwitchHangsUnderItsModelAndKeepsNoView
     EXPECT_TRUE(data->IsDirty()) << "without a model";
     EXPECT_TRUE(coinSet->SubscribedEditorCoinSets.Empty());
 
-    Switch()._AddToScene(nullptr, eng::Vec3(0.0f));
+    Switch().DoAddToScene(nullptr, eng::Vec3(0.0f));
     Frames(3);
     eng::Object* model = Switch().GetCurrentTransform();
     ASSERT_NE(model, nullptr);
@@ -459,7 +459,7 @@ TEST_F(ObstacleFixture, ACoinSetMadeForTheSwitchHangsUnderItsModelAndKeepsNoView
     coinSet->SetPosition({0.0f, 1.0f, 2.0f});
     Switch().OnCoinSetRemoved(*coinSet);
     EXPECT_EQ(model->ChildCount(), before + coinSet->CoinPositions().size());
-    Switch()._RemoveFromScene();
+    Switch().DoRemoveFromScene();
     Frames(1);
 }
 

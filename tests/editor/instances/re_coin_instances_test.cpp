@@ -43,8 +43,8 @@ struct FakeParent final : REBaseInstance {
     int removed = 0, dirty = 0, postRenders = 0, duplicates = 0;
     eng::Object* GetCurrentTransform() override { return model; }
     void RemoveChild(REBaseInstance&) override { ++removed; }
-    void _SetDirty() override { ++dirty; }
-    void _OnPostRender() override { ++postRenders; }
+    void DoSetDirty() override { ++dirty; }
+    void DoOnPostRender() override { ++postRenders; }
     void Duplicate(const RECoinSetData&) override { ++duplicates; }
     void Duplicate(const RECoinCurveData&) override { ++duplicates; }
     // The model arrives: what waited for it runs.
@@ -117,7 +117,7 @@ TEST_F(CoinFixture, CoinSetModelsFollowTheLayoutAndCount) {
     parent->Load(model);
     auto data = std::make_shared<RECoinSetData>();
     auto set = std::make_shared<RECoinSetInstance>(*parent, data, false);
-    set->_AddToScene(nullptr, eng::Vec3(0.0f));
+    set->DoAddToScene(nullptr, eng::Vec3(0.0f));
 
     std::vector<eng::Vec3> places = CoinPlaces(*set);
     ASSERT_EQ(places.size(), 4u);
@@ -154,9 +154,9 @@ TEST_F(CoinFixture, CoinSetModelsFollowTheLayoutAndCount) {
     ExpectNear(CoinPlaces(*set).front(), data->Position());
 
     // Out of the scene the models go; the record still reaches the instance.
-    set->_RemoveFromScene();
+    set->DoRemoveFromScene();
     EXPECT_FALSE(set->Meshes());
-    EXPECT_EQ(set->_PolyCount, 0);
+    EXPECT_EQ(set->m_PolyCount, 0);
     EXPECT_TRUE(data->SubscribedEditorCoinSets.Contains(set.get()));
     const int dirtyBefore = parent->dirty;
     data->SetPosition({1.0f, 0.5f, 0.0f});
@@ -168,14 +168,14 @@ TEST_F(CoinFixture, GlobalCoinSettingsRebuildPlacedSetsAndCurves) {
     parent->Load(ParentModel());
     auto setData = std::make_shared<RECoinSetData>();
     auto set = std::make_shared<RECoinSetInstance>(*parent, setData, false);
-    set->_AddToScene(nullptr, eng::Vec3(0.0f));
+    set->DoAddToScene(nullptr, eng::Vec3(0.0f));
     auto idle = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
     // A curve on a tile of its own, so that what its tile is told can be told apart.
     auto curveTile = std::make_shared<FakeParent>();
     curveTile->Load(ParentModel());
     auto curve =
         std::make_shared<RECoinCurveInstance>(*curveTile, std::make_shared<RECoinCurveData>(), false);
-    curve->_AddToScene(nullptr, eng::Vec3(0.0f));
+    curve->DoAddToScene(nullptr, eng::Vec3(0.0f));
     const std::vector<eng::Ref<eng::Object>> curveCoins = *curve->Meshes();
 
     RESettings::CoinNumberPerSpawn = 6;
@@ -194,26 +194,26 @@ TEST_F(CoinFixture, GlobalCoinSettingsRebuildPlacedSetsAndCurves) {
 TEST_F(CoinFixture, PlacementWaitsForTheParentModelAndIsDroppedWhenStale) {
     // Waits, then places once the model arrives.
     auto waiting = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
-    waiting->_AddToScene(nullptr, eng::Vec3(0.0f));
+    waiting->DoAddToScene(nullptr, eng::Vec3(0.0f));
     EXPECT_FALSE(waiting->Meshes());
-    ExpectNear(waiting->_GetWorldPosition(), eng::Vec3(0.0f));
+    ExpectNear(waiting->DoGetWorldPosition(), eng::Vec3(0.0f));
 
     // Taken out of the scene before the model came: nothing is placed for it.
     auto removed = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
-    removed->_AddToScene(nullptr, eng::Vec3(0.0f));
-    removed->_RemoveFromScene();
+    removed->DoAddToScene(nullptr, eng::Vec3(0.0f));
+    removed->DoRemoveFromScene();
 
     // Gone before the model came: its waiting placement finds nobody.
     auto curveData = std::make_shared<RECoinCurveData>();
     auto gone = std::make_shared<RECoinCurveInstance>(*parent, curveData, false);
-    gone->_AddToScene(nullptr, eng::Vec3(0.0f));
+    gone->DoAddToScene(nullptr, eng::Vec3(0.0f));
     gone.reset();
     EXPECT_TRUE(curveData->SubscribedEditorCoinSets.Empty());
 
     // Placed twice while waiting: one row, not two.
     auto twice = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
-    twice->_AddToScene(nullptr, eng::Vec3(0.0f));
-    twice->_AddToScene(nullptr, eng::Vec3(0.0f));
+    twice->DoAddToScene(nullptr, eng::Vec3(0.0f));
+    twice->DoAddToScene(nullptr, eng::Vec3(0.0f));
 
     const size_t before = scene->ObjectCount();
     parent->Load(ParentModel({10.0f, 0.0f, 20.0f}));
@@ -222,14 +222,14 @@ TEST_F(CoinFixture, PlacementWaitsForTheParentModelAndIsDroppedWhenStale) {
     EXPECT_EQ(CoinPlaces(*twice).size(), 4u);
     EXPECT_EQ(scene->ObjectCount(), before + 1 + 8); // the model and two rows of four
     // The camera looks at the middle of the row.
-    ExpectNear(waiting->_GetWorldPosition(), {10.0f, 0.5f, 24.0f});
+    ExpectNear(waiting->DoGetWorldPosition(), {10.0f, 0.5f, 24.0f});
 }
 
 TEST_F(CoinFixture, CoinCurveModelsFollowTheArc) {
     parent->Load(ParentModel());
     auto data = std::make_shared<RECoinCurveData>();
     auto curve = std::make_shared<RECoinCurveInstance>(*parent, data, false);
-    curve->_AddToScene(nullptr, eng::Vec3(0.0f));
+    curve->DoAddToScene(nullptr, eng::Vec3(0.0f));
 
     std::vector<eng::Vec3> places = CoinPlaces(*curve);
     ASSERT_EQ(places.size(), 6u);
@@ -266,7 +266,7 @@ TEST_F(CoinFixture, ReParentKeepsTheCoinsWhereTheyAre) {
     eng::Object& first = ParentModel({0.0f, 0.0f, 5.0f});
     parent->Load(first);
     auto set = std::make_shared<RECoinSetInstance>(*parent, std::make_shared<RECoinSetData>(), false);
-    set->_AddToScene(nullptr, eng::Vec3(0.0f));
+    set->DoAddToScene(nullptr, eng::Vec3(0.0f));
     eng::Object& second = ParentModel({3.0f, 0.0f, 0.0f});
     set->ReParent(&second);
     EXPECT_EQ((*set->Meshes())[3]->Parent(), &second);
@@ -282,11 +282,11 @@ TEST_F(CoinFixture, RowsAreNamedAfterTheirPositions) {
     auto curveData = std::make_shared<RECoinCurveData>();
     curveData->SetPosition({-1.5f, 0.125f, 2.0f});
 
-    EXPECT_EQ(RECoinInstance(*tile, coinData, false)._GetHeirarchyName(), "Coin (0.00, 0.50, 12.00)");
-    EXPECT_EQ(REPowerupInstance(*tile, powerupData, false)._GetHeirarchyName(), "Powerup: Magnet");
-    EXPECT_EQ(RECoinSetInstance(*parent, std::make_shared<RECoinSetData>(), false)._GetHeirarchyName(),
+    EXPECT_EQ(RECoinInstance(*tile, coinData, false).DoGetHeirarchyName(), "Coin (0.00, 0.50, 12.00)");
+    EXPECT_EQ(REPowerupInstance(*tile, powerupData, false).DoGetHeirarchyName(), "Powerup: Magnet");
+    EXPECT_EQ(RECoinSetInstance(*parent, std::make_shared<RECoinSetData>(), false).DoGetHeirarchyName(),
               "Coin Set (0.00, 0.50, 0.00)");
-    EXPECT_EQ(RECoinCurveInstance(*parent, curveData, false)._GetHeirarchyName(),
+    EXPECT_EQ(RECoinCurveInstance(*parent, curveData, false).DoGetHeirarchyName(),
               "Coin Curve (-1.50, 0.13, 2.00)");
     EXPECT_EQ(REPowerupInstance::PowerupTypeNames().size(), 16u);
     EXPECT_EQ(REPowerupInstance::PowerupTypeNames().back(), "LegendaryLootCrate");
@@ -380,7 +380,7 @@ TEST_F(CoinFixture, TileContentTellsItsTileAndLeavesItsRecord) {
     powerupData->SetPosition({1.5f, 0.0f, 4.0f});
     EXPECT_TRUE(tileData->IsDirty());
     // Placed, the fields follow the record.
-    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    powerup->DoAddToScene(nullptr, eng::Vec3(0.0f));
     powerupData->SetSpawnChance(250.0f);
     powerupData->SetSpawnChance(12.5f);
     EXPECT_EQ(powerup->SpawnChanceText(), "12.5");
@@ -442,16 +442,16 @@ TEST_F(CoinFixture, PowerupModelsAreGivenBackWhenRemovedReplacedOrNoLongerWanted
     auto data = std::make_shared<REPowerupData>();
     data->SetPowType(PowerUpType::Magnet);
     auto powerup = std::make_shared<REPowerupInstance>(*tile, data, false);
-    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    powerup->DoAddToScene(nullptr, eng::Vec3(0.0f));
     frames();
     EXPECT_EQ(assets.RefCount(*prefabs.magnet), 1);
-    EXPECT_GT(powerup->_PolyCount, 0);
-    powerup->_RemoveFromScene();
+    EXPECT_GT(powerup->m_PolyCount, 0);
+    powerup->DoRemoveFromScene();
     EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
-    EXPECT_EQ(powerup->_PolyCount, 0);
+    EXPECT_EQ(powerup->m_PolyCount, 0);
 
     // A new type while the first model is on its way: only the new one stays.
-    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    powerup->DoAddToScene(nullptr, eng::Vec3(0.0f));
     data->SetPowType(PowerUpType::Shield);
     frames();
     EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
@@ -461,14 +461,14 @@ TEST_F(CoinFixture, PowerupModelsAreGivenBackWhenRemovedReplacedOrNoLongerWanted
     data->SetPowType(PowerUpType::SpecialItem);
     frames();
     EXPECT_EQ(assets.RefCount(*prefabs.shield), 0);
-    EXPECT_EQ(powerup->_PolyCount, 0);
+    EXPECT_EQ(powerup->m_PolyCount, 0);
     data->SetPowType(PowerUpType::Magnet);
     frames();
     EXPECT_EQ(assets.RefCount(*prefabs.magnet), 1);
-    powerup->_RemoveFromScene();
+    powerup->DoRemoveFromScene();
 
     // Gone before its model arrived: the model is given back, not placed.
-    powerup->_AddToScene(nullptr, eng::Vec3(0.0f));
+    powerup->DoAddToScene(nullptr, eng::Vec3(0.0f));
     powerup.reset();
     frames();
     EXPECT_EQ(assets.RefCount(*prefabs.magnet), 0);
@@ -479,12 +479,12 @@ TEST_F(CoinFixture, SetsCountFourTimesOneCoin) {
     parent->Load(ParentModel());
     auto data = std::make_shared<RECoinSetData>();
     auto set = std::make_shared<RECoinSetInstance>(*parent, data, false);
-    set->_AddToScene(nullptr, eng::Vec3(0.0f));
-    const int fourCoins = set->_PolyCount;
+    set->DoAddToScene(nullptr, eng::Vec3(0.0f));
+    const int fourCoins = set->m_PolyCount;
     EXPECT_GT(fourCoins, 0);
     data->SetCoinNumOffset(4); // eight coins, booked as four
     EXPECT_EQ(CoinPlaces(*set).size(), 8u);
-    EXPECT_EQ(set->_PolyCount, fourCoins);
+    EXPECT_EQ(set->m_PolyCount, fourCoins);
 }
 
 TEST_F(CoinFixture, SelectedSetsMoveByTheEditorsKeysAndCopyThroughTheirParent) {
@@ -495,19 +495,19 @@ TEST_F(CoinFixture, SelectedSetsMoveByTheEditorsKeysAndCopyThroughTheirParent) {
     input.OnKey("right gui", true);
     input.OnKey("d", true);
     engine.Frame(1.0f / 60.0f);
-    set->_Update(0.5f);
+    set->DoUpdate(0.5f);
     EXPECT_EQ(parent->duplicates, 1);
     ExpectNear(data->Position(), {0.0f, 0.5f, 0.0f});
 
     input.OnKey("right gui", false);
     engine.Frame(1.0f / 60.0f);
-    set->_Update(0.5f);
+    set->DoUpdate(0.5f);
     EXPECT_EQ(parent->duplicates, 1);
     ExpectNear(data->Position(), {2.0f, 0.5f, 0.0f});
     EXPECT_GT(parent->dirty, 0);
 
     // Selecting a set shows its parent's lines.
-    set->_OnPostRender();
+    set->DoOnPostRender();
     EXPECT_EQ(parent->postRenders, 1);
 }
 

@@ -131,7 +131,7 @@ TEST(SegmentPolygons, TheLargestSumOfFourConsecutiveTiles) {
         RESegmentInstance segment;
         for (int polys : c.polys) {
             auto tile = std::make_shared<RETileInstance>(std::make_shared<RETileData>(), false);
-            tile->_PolyCount = polys;
+            tile->m_PolyCount = polys;
             segment.AddTileToSegment(tile, false);
         }
         EXPECT_EQ(segment.GetMaxPolys(4), c.expected) << c.polys.size() << " tiles";
@@ -143,7 +143,7 @@ TEST(SegmentPolygons, TheLargestSumOfFourConsecutiveTiles) {
 TEST_F(TileFixture, TilesAfterAMegaRampHillSitTenMetresLowerPerHill) {
     const auto segment = SegmentOf({enCellType::Run, enCellType::Mega_Ramp_Hill, enCellType::Run,
                                     enCellType::Mega_Ramp_Hill, enCellType::Run});
-    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    segment->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
     const float heights[] = {0.0f, 0.0f, -10.0f, -10.0f, -20.0f};
     for (size_t i = 0; i < 5; ++i) {
@@ -163,13 +163,13 @@ TEST_F(TileFixture, ATileAddedToASegmentOutOfTheSceneWaitsForTheSegment) {
     segment->AddTileToSegment(tile);
     Frames();
     EXPECT_EQ(tile->GetCurrentTransform(), nullptr);
-    segment->_AddToScene(nullptr, {79.98f, 0.0f, 0.0f});
+    segment->DoAddToScene(nullptr, {79.98f, 0.0f, 0.0f});
     auto second = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
     segment->AddTileToSegment(second);
     Frames();
     ASSERT_NE(second->GetCurrentTransform(), nullptr);
-    EXPECT_NEAR(second->_GetWorldPosition().x, 79.98f, 1e-3f);
-    EXPECT_NEAR(second->_GetWorldPosition().z, 39.99f, 1e-3f);
+    EXPECT_NEAR(second->DoGetWorldPosition().x, 79.98f, 1e-3f);
+    EXPECT_NEAR(second->DoGetWorldPosition().z, 39.99f, 1e-3f);
     EXPECT_EQ(second->GetCurrentTransform()->Parent(), segment->RenderParent());
 }
 
@@ -203,35 +203,35 @@ TEST_F(TileFixture, TheModelFollowsTheSegmentsThemeAndALooseTileShowsTheArmyBase
     for (const Case& c : cases) {
         const auto segment = SegmentOf({enCellType::Run});
         segment->SetSegmentLocations(c.locations);
-        segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+        segment->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
         Frames();
-        EXPECT_EQ(segment->Tiles()[0]->_PolyCount, c.triangles);
-        segment->_RemoveFromScene();
+        EXPECT_EQ(segment->Tiles()[0]->m_PolyCount, c.triangles);
+        segment->DoRemoveFromScene();
     }
     // A mega-ramp piece in the army base takes its first straight.
     auto loose = std::make_shared<RETileInstance>(Tile(enCellType::Mega_Ramp_Hill), false);
-    loose->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    loose->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
-    EXPECT_EQ(loose->_PolyCount, 1);
+    EXPECT_EQ(loose->m_PolyCount, 1);
     EXPECT_EQ(loose->PolyCounts().front(), (std::pair<std::string, int>("Scenery", 1)));
 }
 
 TEST_F(TileFixture, ThemeTogglesWaitForThePlacementAndAnotherArrayReloadsAtOnce) {
     const auto segment = SegmentOf({enCellType::Run});
     segment->SetSegmentLocations({false, true, false, false});
-    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    segment->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
     const RETileInstance& tile = *segment->Tiles()[0];
-    ASSERT_EQ(tile._PolyCount, 2);
+    ASSERT_EQ(tile.m_PolyCount, 2);
     segment->SetIsDirty(false);
     segment->SetSegmentLocationFlag(enCellTheme::Suburb, false);
     segment->SetSegmentLocationFlag(enCellTheme::Forest, true);
     Frames();
-    EXPECT_EQ(tile._PolyCount, 2) << "a toggle changes nothing in the scene";
+    EXPECT_EQ(tile.m_PolyCount, 2) << "a toggle changes nothing in the scene";
     EXPECT_FALSE(segment->IsDirty());
     segment->SetSegmentSubLocation(SegmentSpawnLocSub::MegaRamp);
     Frames();
-    EXPECT_EQ(tile._PolyCount, 3) << "placed again in the forest";
+    EXPECT_EQ(tile.m_PolyCount, 3) << "placed again in the forest";
     EXPECT_TRUE(segment->IsDirty());
 }
 
@@ -239,19 +239,19 @@ TEST_F(TileFixture, OnlyTheLatestLoadBecomesTheModelAndALateLoadReachesNoOne) {
     auto tile = std::make_shared<RETileInstance>(Tile(enCellType::Run), false);
     eng::AssetStore& assets = engine.Assets();
     // Three placements before any load completes: one model, one count on the asset.
-    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
-    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
-    tile->_AddToScene(nullptr, {1.0f, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {1.0f, 0.0f, 0.0f});
     Frames();
     ASSERT_NE(tile->GetCurrentTransform(), nullptr);
     EXPECT_EQ(assets.RefCount("models/army.glb"), 1);
-    EXPECT_FLOAT_EQ(tile->_GetWorldPosition().x, 1.0f);
-    tile->_RemoveFromScene();
+    EXPECT_FLOAT_EQ(tile->DoGetWorldPosition().x, 1.0f);
+    tile->DoRemoveFromScene();
     EXPECT_EQ(tile->GetCurrentTransform(), nullptr);
     EXPECT_EQ(assets.RefCount("models/army.glb"), 0);
 
     // The instance goes while its load is on the way.
-    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     tile.reset();
     Frames();
     EXPECT_EQ(assets.RefCount("models/army.glb"), 0);
@@ -280,7 +280,7 @@ TEST_F(TileFixture, ATypeChangeReloadsOnlyTheViewsInTheScene) {
     const auto data = Tile(enCellType::Run);
     auto shown = std::make_shared<RETileInstance>(data, false);
     auto offStage = std::make_shared<RETileInstance>(data, false);
-    shown->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    shown->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
     data->SetType(enCellType::Mega_Ramp_Hill);
     Frames();
@@ -321,7 +321,7 @@ TEST_F(TileFixture, RemovingALooseTileFromTheWorkspaceAsksNothing) {
 TEST_F(TileFixture, TheVariationListCountsTheThemesModels) {
     const auto segment = SegmentOf({enCellType::Run});
     segment->SetSegmentLocations({false, true, false, false});
-    segment->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    segment->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
     EXPECT_EQ(RETileInstance::TileVariationDropdownContent(),
               (std::vector<std::string>{"Variation 0", "Variation 1"}));
@@ -348,12 +348,12 @@ TEST_F(TileFixture, EveryViewOfARecordHearsOfContentMadeAndRemoved) {
 
     // A duplicate expands the duplicating tile's row (selecting the copy needs left Shift).
     data->CreateNewCoinSet();
-    ASSERT_FALSE(first->_Expanded);
+    ASSERT_FALSE(first->m_Expanded);
     first->Duplicate(*data->CoinSetData[0]);
     EXPECT_EQ(first->EditorCoinSets.size(), 2u);
     EXPECT_EQ(second->EditorCoinSets.size(), 2u);
-    EXPECT_TRUE(first->_Expanded);
-    EXPECT_FALSE(second->_Expanded);
+    EXPECT_TRUE(first->m_Expanded);
+    EXPECT_FALSE(second->m_Expanded);
     editor->RunPendingGUIOperations();
     EXPECT_TRUE(editor->SelectedObjects().empty());
     // Right Shift is not the create-and-select key; left Shift is.
@@ -384,7 +384,7 @@ TEST_F(TileFixture, TheBreakdownSumsObstaclesOfAKindAndNumbersTheSwitches) {
     for (int i = 0; i < 3; ++i)
         data->CreateNewDynamicSwitch();
     auto tile = std::make_shared<RETileInstance>(data, false);
-    tile->_AddToScene(nullptr, {0.0f, 0.0f, 0.0f});
+    tile->DoAddToScene(nullptr, {0.0f, 0.0f, 0.0f});
     Frames();
     std::vector<std::string> keys;
     for (const auto& [key, count] : tile->PolyCounts())
@@ -402,9 +402,9 @@ TEST(SegmentValues, CopiesLocationsAndMedals) {
     segment.SetSegmentLocations({false, true, false, false});
     segment.SetMedalData({1.0f});
     EXPECT_EQ(segment.MedalData(), (std::vector<float>{0.0f, 0.0f, 0.0f})) << "fewer than three: zeros";
-    EXPECT_EQ(segment._GetHeirarchyName(), "Portal [DEV]");
+    EXPECT_EQ(segment.DoGetHeirarchyName(), "Portal [DEV]");
     RESegmentInstance copy(segment);
-    EXPECT_EQ(copy._GetHeirarchyName(), "Portal");
+    EXPECT_EQ(copy.DoGetHeirarchyName(), "Portal");
     EXPECT_EQ(copy.ConstructLocationsString(), "False-True-False-False");
 }
 

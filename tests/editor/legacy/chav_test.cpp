@@ -37,7 +37,7 @@ struct ChavTest : ::testing::Test {
         world.random = &engine.random;
         engine.Frame(1.0f / 60.0f);
     }
-    void TearDown() override { PoolingManager::_NUKE(); }
+    void TearDown() override { PoolingManager::NukePools(); }
     stCell Cell(enCellDir dir) { return stCell(world, eng::Vec3(10, 0, 100), dir, enCellType::Run, nullptr); }
 };
 

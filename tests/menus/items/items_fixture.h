@@ -16,6 +16,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/item_upgrade_panel.h"
+#include "menus/items/item_upgrade_panel_layout.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/menu_item_select_layout.h"
 #include "services/msgbox/wf_msgbox.h"

@@ -99,8 +99,8 @@ private:
     // The asset under `ref`, loaded if need be, with one count added; nullptr on failure.
     ModelAsset* Acquire(const AssetRef& ref);
     std::shared_ptr<const LoadedModel> ReadFile(const std::string& path, std::string& problem);
-    // Fills `object` from `node` and makes its children; returns the node's own active flag.
-    bool BuildNode(const ModelAsset& asset, int node, Object& object);
+    // Fills `object` from node `index` and makes its children; returns the node's own active flag.
+    bool BuildNode(const ModelAsset& asset, int index, Object& object);
 
     AssetStoreSettings settings_;
     std::unordered_map<std::string, Entry> entries_; // by AssetRef::Text()

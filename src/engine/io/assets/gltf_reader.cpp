@@ -191,7 +191,8 @@ struct Reader {
                 Mat4 mat;
                 for (int c = 0; c < 4; ++c)
                     for (int row = 0; row < 4; ++row)
-                        mat[c][row] = static_cast<float>(n.matrix[static_cast<size_t>(c * 4 + row)]);
+                        mat[c][row] = static_cast<float>(
+                            n.matrix[static_cast<size_t>(c) * 4 + static_cast<size_t>(row)]);
                 Vec3 skew;
                 Vec4 perspective;
                 if (!glm::decompose(mat, s, r, t, skew, perspective))

@@ -12,7 +12,7 @@ namespace eng {
 class ModelBehaviours final : public Behaviour {
 public:
     explicit ModelBehaviours(std::vector<BehaviourDesc> entries) : entries_(std::move(entries)) {}
-    ModelBehaviours(const ModelBehaviours& other) : Behaviour(), entries_(other.entries_) {}
+    ModelBehaviours(const ModelBehaviours& other) : Behaviour(other), entries_(other.entries_) {}
 
     const std::vector<BehaviourDesc>& Entries() const { return entries_; }
 

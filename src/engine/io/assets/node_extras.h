@@ -51,9 +51,9 @@ struct NodeExtras {
     std::vector<BehaviourDesc> behaviours;
 };
 
-// Reads extras JSON text ("" reads as empty extras). On malformed text or a key of the wrong
+// Reads the extras JSON `text` ("" reads as empty extras). On malformed text or a key of the wrong
 // kind, returns false with a message in `error` and fills what it could.
-bool ParseNodeExtras(std::string_view json, NodeExtras& out, std::string* error = nullptr);
+bool ParseNodeExtras(std::string_view text, NodeExtras& out, std::string* error = nullptr);
 // The JSON text for these extras, in file coordinates; "" when there is nothing to write.
 std::string FormatNodeExtras(const NodeExtras& extras);
 

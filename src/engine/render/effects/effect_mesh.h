@@ -15,7 +15,7 @@ public:
     EffectMesh() = default;
     // A copied effect (Instantiate) makes a mesh of its own.
     EffectMesh(const EffectMesh&) {}
-    EffectMesh& operator=(const EffectMesh&) { return *this; }
+    EffectMesh& operator=(const EffectMesh&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     // Uploads `data` and appends its draw (in world space). Nothing for empty data or a layer
     // that the camera does not see.

@@ -27,4 +27,19 @@ Image RaysBackdrop(int width, int height, float centreY) {
     return image;
 }
 
+Image GlowSpot(int size, float peakAlpha) {
+    Image image(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = 0xFF;
+            p[3] = static_cast<uint8_t>(glow * glow * peakAlpha);
+        }
+    return image;
+}
+
 } // namespace eng::ui::theme

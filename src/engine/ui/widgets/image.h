@@ -37,7 +37,7 @@ public:
     void SetPlain();
     const std::optional<BoxStyle>& Box() const { return box_; }
 
-    void Populate(DrawContext& context) override;
+    void Populate(DrawContext& ctx) override;
 
     // The picture for a canvas scale and a shown size in window pixels.
     Sprite Resolve(UiResources& resources, float canvasScale, Vec2 shownPixels) const;

@@ -31,7 +31,7 @@ public:
     // The layout of the last draw (reference pixels from the rectangle's top left).
     const TextLayout& LastLayout() const { return layout_; }
 
-    void Populate(DrawContext& context) override;
+    void Populate(DrawContext& ctx) override;
 
 private:
     std::string text_;
