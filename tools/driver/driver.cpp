@@ -12,9 +12,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/imgui/gui_items.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -34,6 +37,25 @@ json Ok() {
 
 // The finger the driver presses with; the mouse and real fingers keep theirs.
 constexpr int64_t kFinger = 1;
+
+// Whether a scroll could bring the button into view: it is switched on, takes presses, and no
+// mask other than a scrolling view's (a closed accordion row, say) cuts it away wholly.
+bool Reachable(const eng::ui::Button& button) {
+    if (!button.GetObject().ActiveInHierarchy() || !button.IsInteractable())
+        return false;
+    const eng::ui::RectTransform* own = button.GetRect();
+    if (!own || !own->LaidOut())
+        return false;
+    const eng::ui::Rect rect = own->LayoutRect();
+    for (const eng::Object* o = button.GetObject().Parent(); o; o = o->Parent()) {
+        const eng::ui::RectMask* mask = o->GetComponent<eng::ui::RectMask>();
+        const eng::ui::RectTransform* area = o->GetComponent<eng::ui::RectTransform>();
+        if (mask && mask->Enabled() && !o->GetComponent<eng::ui::ScrollView>() && area &&
+            !area->LayoutRect().Overlaps(rect))
+            return false;
+    }
+    return true;
+}
 
 // The arguments as one text: the editor's labels and key names may hold blanks.
 std::string RestOfLine(const std::vector<std::string>& args) {
@@ -169,14 +191,21 @@ json Driver::Tap(Args args) {
     if (app_.Engine().HasGui() && active && active->UsesImmediateGui())
         return TapGuiItem(wanted, label);
     eng::ui::UiSystem& ui = app_.Engine().Ui();
-    // The chosen button of that name, shown or not, scrolled into view; then what a tap reaches.
+    // The chosen button of that name, scrolled into view; then what a tap reaches.
     std::vector<eng::ui::Canvas*> holders;
     std::vector<eng::ui::Button*> named = ui.FindAllButtons(wanted.name, &holders);
     if (named.empty())
         return Fail("no button " + wanted.name);
-    if (static_cast<size_t>(wanted.index) < named.size())
-        holders[static_cast<size_t>(wanted.index)]->ScrollIntoView(
-            named[static_cast<size_t>(wanted.index)]->GetObject());
+    // The choice counts those a scroll can reach, as the press below counts those showing, so
+    // that the buttons of closed rows or hidden screens do not shift it.
+    std::vector<size_t> reachable;
+    for (size_t i = 0; i < named.size(); ++i)
+        if (Reachable(*named[i]))
+            reachable.push_back(i);
+    if (static_cast<size_t>(wanted.index) < reachable.size()) {
+        const size_t chosen = reachable[static_cast<size_t>(wanted.index)];
+        holders[chosen]->ScrollIntoView(named[chosen]->GetObject());
+    }
     int seen = 0;
     for (const eng::ui::ButtonInfo& info : ui.Buttons()) {
         if (info.fieldName != wanted.name)

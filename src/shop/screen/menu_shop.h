@@ -35,6 +35,7 @@ namespace fq {
 class CharacterRecord;
 class HoverboardRecord;
 class ItemDataBase;
+class PanelExpand;
 class WFIAP;
 class WeaponRecord;
 
@@ -125,6 +126,12 @@ public:
         int price = 0;
         eng::Event<ItemType> purchaseItem;
         bool maxLevel = false;
+        // The entry's row of the accordion and what its collapsed face shows at a glance: the
+        // price of the next level, or the full mark in its place; and, opened, the effect of the
+        // current level beside the next one's. Each is optional.
+        eng::Ref<PanelExpand> panel;
+        eng::Ref<eng::Object> summaryPriceHolder, maxLevelMark;
+        eng::Ref<eng::ui::Text> summaryPriceText, effectText;
 
         void SetPriceAndDescription();
         void SetCanPurchase();
@@ -335,6 +342,8 @@ public:
     void UpdateConsumablesAmountText();
     static int UpgradeLevel(ItemType type);
     static void SetUpgradeLevel(ItemType type, int level);
+    // What an upgrade gives at a level (the run's value): "16 s", "150 XP", "+3 s".
+    static std::string UpgradeEffectText(ItemType type, int level);
 
     // Whether the program has a store to sell through (the store wrapper is connected).
     bool HasStore() const;

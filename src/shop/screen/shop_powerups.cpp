@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/widgets/expand_drop.h"
 #include "services/platform/wf_firebase.h"
 #include "shop/screen/menu_shop.h"
 #include "state/game_constants.h"
@@ -68,10 +69,34 @@ void MenuShop::SetUpgradeLevel(ItemType type, int level) {
     }
 }
 
+std::string MenuShop::UpgradeEffectText(ItemType type, int level) {
+    // A whole number of seconds shows no decimals: "10 s", "11.5 s".
+    const auto seconds = [](float value) {
+        std::string text = eng::culture::FormatFixed(value, 1);
+        if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+            text.resize(text.size() - 2);
+        return text + " s";
+    };
+    switch (type) {
+    case ItemType::DoubleJump:
+        return seconds(GameConstants::AtShopLevel(GameConstants::DoubleJumpValue, level));
+    case ItemType::XPTokens:
+        return eng::culture::FormatThousands(
+                   GameConstants::AtShopLevel(GameConstants::XpPickupValue, level)) +
+               " XP";
+    case ItemType::LlamaRocket:
+        return seconds(GameConstants::AtShopLevel(GameConstants::PinataRocketValue, level));
+    case ItemType::Magnet:
+        return "+" + seconds(GameConstants::AtShopLevel(GameConstants::MagnetValue, level));
+    }
+    return "";
+}
+
 void MenuShop::ShopPowerup::SetPriceAndDescription() {
     maxLevel = false;
     if (!KnownType(itemType)) {
         SetText(priceText, eng::culture::FormatThousands(price));
+        SetText(summaryPriceText, eng::culture::FormatThousands(price));
         if (eng::ui::Image* fill = upgradeLevelFill.Get())
             fill->fillAmount = 0.0f;
         return;
@@ -84,6 +109,18 @@ void MenuShop::ShopPowerup::SetPriceAndDescription() {
     if (eng::ui::Image* fill = upgradeLevelFill.Get())
         fill->fillAmount = std::min(1.0f, static_cast<float>(level) / kUpgradeLevels);
     SetText(priceText, maxLevel ? "Max" : eng::culture::FormatThousands(price));
+
+    // The accordion row's faces.
+    if (PanelExpand* row = panel.Get())
+        row->isFullyUpgraded = maxLevel;
+    SetText(summaryPriceText, eng::culture::FormatThousands(price));
+    if (eng::Object* holder = summaryPriceHolder.Get())
+        holder->SetActive(!maxLevel);
+    if (eng::Object* mark = maxLevelMark.Get())
+        mark->SetActive(maxLevel);
+    SetText(effectText, maxLevel ? "Fully upgraded: " + UpgradeEffectText(itemType, level)
+                                 : "Now " + UpgradeEffectText(itemType, level) + "  <color=#2f8a12>Next " +
+                                       UpgradeEffectText(itemType, level + 1) + "</color>");
 }
 
 void MenuShop::ShopPowerup::SetCanPurchase() {

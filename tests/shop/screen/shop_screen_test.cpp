@@ -2,7 +2,9 @@
 // deal cards' prices, sell-out and roll-over at midnight, the free gift, the power-up upgrades
 // and consumables, and the banner the hub reads.
 #include "engine/core/random.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/image.h"
+#include "menus/widgets/expand_drop.h"
 #include "platform/local_store.h"
 #include "shop/screen/special_offer_data.h"
 #include "shop/store/billing_instance.h"
@@ -593,6 +595,61 @@ TEST_F(ShopScreenTest, TheAffordableMarkNeedsMoreThanThePrice) {
     SaveData::SetCoins(1001);
     shop->SetExclamationMarks();
     EXPECT_TRUE(Showing(magnet.exclamationMark));
+}
+
+// The upgrades are the rows of an accordion: closed, a row shows the next level's price (or MAX);
+// opened, the price gives way to the effects of this level and the next and the upgrade button.
+TEST_F(ShopScreenTest, UpgradeRowsOpenOneAtATimeAndShowMaxWhenFull) {
+    SaveData::SetPinataRocketUpgradeLevel(7);
+    SaveData::SetXpPickupUpgradeLevel(2);
+    SaveData::SetCoins(100000);
+    Build();
+    Open();
+    MenuShop::ShopPowerup& pickup = shop->PowerupItems[1];
+    MenuShop::ShopPowerup& rocket = shop->PowerupItems[2];
+    ASSERT_TRUE(pickup.panel.Get() && rocket.panel.Get());
+    EXPECT_TRUE(rocket.panel->isFullyUpgraded);
+    EXPECT_FALSE(pickup.panel->isFullyUpgraded);
+    EXPECT_TRUE(Showing(rocket.maxLevelMark));
+    EXPECT_FALSE(Showing(rocket.summaryPriceHolder));
+    EXPECT_EQ(TextOf(rocket.effectText), "Fully upgraded: 32 s");
+    EXPECT_EQ(TextOf(pickup.summaryPriceText), "5,000");
+    EXPECT_EQ(TextOf(pickup.effectText), "Now 150 XP  <color=#2f8a12>Next 200 XP</color>");
+
+    const auto height = [](const MenuShop::ShopPowerup& entry) { return entry.panel->rect->sizeDelta.y; };
+    EXPECT_FLOAT_EQ(height(pickup), PanelExpand::kCollapsedHeight);
+    Press(pickup.panel->expandButton);
+    Frame(20);
+    EXPECT_TRUE(pickup.panel->isExpanded);
+    EXPECT_FLOAT_EQ(height(pickup), PanelExpand::kExpandedHeight);
+    Press(rocket.panel->expandButton);
+    Frame(20);
+    EXPECT_FALSE(pickup.panel->isExpanded) << "one row open at a time";
+    EXPECT_FLOAT_EQ(height(pickup), PanelExpand::kCollapsedHeight);
+    EXPECT_TRUE(rocket.panel->isExpanded);
+
+    // A purchase in an open row redraws both of its faces.
+    Press(pickup.panel->expandButton);
+    Frame(20);
+    Press(pickup.buyButton);
+    EXPECT_EQ(SaveData::XpPickupUpgradeLevel(), 3);
+    EXPECT_EQ(TextOf(pickup.summaryPriceText), "15,000");
+    EXPECT_EQ(TextOf(pickup.priceText), "15,000");
+    EXPECT_EQ(TextOf(pickup.effectText), "Now 200 XP  <color=#2f8a12>Next 250 XP</color>");
+}
+
+TEST(UpgradeEffectText, ReadsTheRunsTableAtTheLevel) {
+    using Type = MenuShop::ItemType;
+    const struct {
+        Type type;
+        int level;
+        const char* text;
+    } cases[] = {{Type::DoubleJump, 0, "10 s"}, {Type::DoubleJump, 1, "11.5 s"},
+                 {Type::XPTokens, 7, "500 XP"}, {Type::LlamaRocket, 7, "32 s"},
+                 {Type::Magnet, 0, "+0 s"},     {Type::Magnet, 3, "+3 s"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MenuShop::UpgradeEffectText(c.type, c.level), c.text)
+            << static_cast<int>(c.type) << " " << c.level;
 }
 
 TEST_F(ShopScreenTest, ConsumablesCostTheirPriceOrNothing) {
