@@ -1,5 +1,6 @@
 // Every segment of the game's level catalogue played by the bot in the real run, at the slowest
-// and at the fastest speed at which it can come up, and a runner left alone dies soon.
+// speed at which it can come up and the fastest at which it can be run (the speed climbs on
+// between the segment's draw and its end), and a runner left alone dies soon.
 //
 // A segment is played once for each theme it is listed in, first on the track after a plain
 // lead-in, and fails when the runner stumbles or dies before it has left the segment's last
@@ -13,7 +14,7 @@
 // its portal sections are not played.
 //
 // The joins: every main segment of a theme is played with the one after it that leaves the join
-// the least room, at the fastest speed at which both come up.
+// the least room, at the fastest speed the run can have at the join.
 
 #include "../levels/catalogue_joins.h"
 #include "run/levels/level_content_loader.h"
@@ -91,9 +92,16 @@ std::set<int> BandsOf(const std::shared_ptr<WFSegment>& segment, enCellTheme the
     return bands;
 }
 
-float SpeedOf(const std::set<int>& bands, Pace pace) {
+// The top speed of the bands the segment is drawn in.
+float DrawnAtMost(const std::set<int>& bands) {
+    return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+}
+
+// The slowest speed the segment is drawn at, or the fastest it can be run at: drawn some cells
+// before the runner meets it, while the speed climbs on.
+float SpeedOf(const WFSegment& segment, const std::set<int>& bands, Pace pace) {
     if (pace == Pace::Fastest)
-        return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+        return catalogue::FastestRunSpeed(segment, DrawnAtMost(bands));
     const int lowest = *bands.begin();
     // A band takes the speeds above the band below it.
     return lowest == 0 ? RunSpeedRange{}.MinSpeed : kSpawnSpeeds[static_cast<size_t>(lowest - 1)] + 0.001f;
@@ -147,7 +155,7 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
     for (const auto& segment : segments) {
         const float speed = group.theme == enCellTheme::Tutorial
                                 ? RunSpeedRange{}.MinSpeed
-                                : SpeedOf(BandsOf(segment, group.theme), group.pace);
+                                : SpeedOf(*segment, BandsOf(segment, group.theme), group.pace);
         const gauntlet::Outcome out =
             gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(group.theme, segment->subTheme));
         const bool ok = out.reached && out.finished && !out.harmed;
@@ -193,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
 
 // Every main segment followed by those that leave its join the least room (the first one's last
 // move ending late, the next one's first coming early): the tightest of those that open with a
-// jump, with a slide and with a lane to change to, each at the fastest speed at which both come up.
+// jump, with a slide and with a lane to change to, each at the fastest speed the run can have at
+// the join.
 // FQ_GAUNTLET_ALL_JOINS=1 plays every segment with every other of its theme instead.
 TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
@@ -208,8 +217,8 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
                 if (std::find(segments.begin(), segments.end(), segment) == segments.end())
                     segments.push_back(segment);
         ASSERT_FALSE(segments.empty()) << themeName;
-        const auto fastest = [&](const std::shared_ptr<WFSegment>& s) {
-            return SpeedOf(BandsOf(s, theme), Pace::Fastest);
+        const auto drawnAt = [&](const std::shared_ptr<WFSegment>& s) {
+            return DrawnAtMost(BandsOf(s, theme));
         };
         int played = 0, through = 0;
         float tightest = 1e9f;
@@ -220,9 +229,9 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
             std::map<catalogue::Move, std::pair<float, std::shared_ptr<WFSegment>>> tightestOpening;
             std::vector<std::pair<float, std::shared_ptr<WFSegment>>> followers;
             for (const auto& next : segments) {
-                const float slack = catalogue::JoinSlack(*first, fastest(first), *next, fastest(next));
+                const float slack = catalogue::JoinSlack(*first, drawnAt(first), *next, drawnAt(next));
                 const catalogue::Move opens =
-                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, fastest(first), fastest(next)))
+                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, drawnAt(first), drawnAt(next)))
                         .first;
                 auto [it, added] = tightestOpening.try_emplace(opens, slack, next);
                 if (!added && slack < it->second.first)
@@ -235,7 +244,8 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
                     followers.push_back(follower);
             for (const auto& [least, second] : followers) {
                 // The speed held; a boost pad of the first one speeds the run up by itself.
-                const float speed = std::min(fastest(first), fastest(second));
+                const float speed = std::min(catalogue::FastestRunSpeed(*first, drawnAt(first)),
+                                             catalogue::FastestStartSpeed(drawnAt(second)));
                 const gauntlet::Outcome out = gauntlet.PlaySegments({first, second}, theme, speed);
                 const bool ok = out.reached && out.finished && !out.harmed;
                 const std::string pair =
