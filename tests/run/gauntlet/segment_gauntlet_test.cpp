@@ -17,6 +17,7 @@
 // the least room, at the fastest speed the run can have at the join.
 
 #include "../levels/catalogue_joins.h"
+#include "player/bot/run_bot.h"
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/levels/wf_segment.h"
@@ -261,6 +262,63 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
         }
         std::printf("%s: %d of %d joins through unharmed; the tightest: %s\n", themeName.c_str(), through,
                     played, tightestPair.c_str());
+    }
+}
+
+// The medals of every racing and shooting section, against the real runner played three ways:
+// good play takes the boost pads and shoots every robot, fair play keeps off the pads (the race at
+// its own speed) and shoots three robots in four, poor play runs over the slow pads and shoots
+// every other robot. Good play is to win gold, fair play silver and poor play bronze.
+// Not run yet: the races put their boost pads in the one lane their rows leave open, so that fair
+// and poor play take them too, and the bot shoots few of the galleries' robots; the medals are to
+// be set from this test's figures once the sections tell the three apart.
+TEST(PortalMedals, DISABLED_GoodFairAndPoorPlayWinGoldSilverAndBronze) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    const char* only = std::getenv("FQ_GAUNTLET_ONLY");
+    struct Way {
+        const char* name;
+        RunBot::SectionPlay play;
+        int stars;
+    };
+    const Way ways[] = {
+        {"good", {300, -300, 1.0f}, 3}, {"fair", {0, 0, 0.75f}, 2}, {"poor", {-600, 300, 0.5f}, 1}};
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest}) {
+        std::vector<std::shared_ptr<WFSegment>> sections;
+        for (const enCellSubTheme sub : {enCellSubTheme::RacingPortal, enCellSubTheme::ShootingPortal})
+            for (int band = 0; band < kSpawnSpeedCount; ++band)
+                for (const auto& segment : Level().List(theme, sub, band))
+                    if (std::find(sections.begin(), sections.end(), segment) == sections.end() &&
+                        (only == nullptr || segment->Name.find(only) != std::string::npos))
+                        sections.push_back(segment);
+        for (const auto& section : sections) {
+            ASSERT_EQ(section->medalData.size(), 3u) << section->Name;
+            const bool racing = section->subTheme == enCellSubTheme::RacingPortal;
+            for (const Way& way : ways) {
+                const gauntlet::Outcome out = gauntlet.PlaySegment(section, theme, RunSpeedRange{}.MinSpeed,
+                                                                   gauntlet::Approach::Portal, way.play);
+                const std::vector<float>& m = section->medalData;
+                int stars = 0;
+                if (racing)
+                    stars = out.raceSeconds <= m[0]   ? 3
+                            : out.raceSeconds <= m[1] ? 2
+                            : out.raceSeconds <= m[2] ? 1
+                                                      : 0;
+                else
+                    stars = static_cast<float>(out.kills) >= m[0]   ? 3
+                            : static_cast<float>(out.kills) >= m[1] ? 2
+                            : static_cast<float>(out.kills) >= m[2] ? 1
+                                                                    : 0;
+                const std::string line = fmt::format(
+                    "{} {}, {} play: {} (medals {}, {}, {}): {} stars{}", eng::EnumName(theme), section->Name,
+                    way.name,
+                    racing ? fmt::format("{:.2f} s", out.raceSeconds) : fmt::format("{} robots", out.kills),
+                    m[0], m[1], m[2], stars, out.finished ? "" : "; " + out.what);
+                std::printf("  %s\n", line.c_str());
+                EXPECT_TRUE(out.finished) << line;
+                EXPECT_EQ(stars, way.stars) << line;
+            }
+        }
     }
 }
 
