@@ -152,7 +152,7 @@ def crate_stacks():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("BASE-CRATE-STACKS", (A,), t, band="slow")
+    seg("BASE-CRATE-STACKS", (A,), t + [plain("Crate Stacks 4", cur)], band="slow")
 
 
 def checkpoint():

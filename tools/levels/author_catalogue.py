@@ -28,8 +28,49 @@ BAND_SPEEDS = (0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8)
 # ---- checks ----------------------------------------------------------------------------------
 
 def fastest(band):
+    """The top speed of the bands a segment is drawn in."""
     lo, hi = BANDS[band]
     return max(s for s in BAND_SPEEDS if lo < s <= hi)
+
+
+# The run speed's climb with the game's default speed steps (the remote value "SpeedIncrease",
+# src/state/remote_config/remote_config_keys.cpp): from 0.4, 0.0015 a second from the start and
+# 0.028 a second from 80 s on, up to 0.8.
+START_SPEED, MAX_SPEED = 0.4, 0.8
+SPEED_STEPS = ((0.0, 0.0015), (80.0, 0.028))
+# How far ahead of the runner a segment can begin when it is drawn (the track's refill,
+# src/run/controller/cs_hobbin_track.cpp, asks for a segment while at most four cells stand and at
+# most four tiles wait in the queue): the rest of the runner's cell past its middle and three more
+# cells, the two cells a junction among them builds on its branches, and four queued tiles.
+CELLS_AHEAD_WHEN_DRAWN = 0.5 + 3 + 2 + 4
+
+
+def climb_rate(t):
+    return [rate for start, rate in SPEED_STEPS if t >= start][-1]
+
+
+def speed_after(drawn_at, cells):
+    """The fastest the run can be going `cells` cells after a segment was drawn at no more than
+    `drawn_at`: drawn at the last moment the speed was that low, and the speed climbing all the
+    way there."""
+    dt = 0.01
+    v, t = START_SPEED, 0.0
+    while v < drawn_at and v < MAX_SPEED:
+        v, t = v + climb_rate(t) * dt, t + dt
+    x = 0.0
+    while x < cells and v < MAX_SPEED:
+        x, v, t = x + v * dt, v + climb_rate(t) * dt, t + dt
+    return min(max(v, drawn_at), MAX_SPEED)
+
+
+def fastest_run(s):
+    """The fastest the runner can go through a segment: at its end, after the cells ahead of it
+    when it was drawn and its own."""
+    return speed_after(fastest(s.band), CELLS_AHEAD_WHEN_DRAWN + len(s.tiles))
+
+
+def fastest_at_start(s):
+    return speed_after(fastest(s.band), CELLS_AHEAD_WHEN_DRAWN)
 
 
 # Inside a portal the run speed is the section's own: 0.6 in a race, up to 1.2 with a boost pad,
@@ -39,7 +80,7 @@ TURNS = ("Junction", "Junction_Turn_Left", "Junction_Turn_Right")
 
 
 def check(s):
-    v = PORTAL_TOP_SPEED.get(s.sub) or fastest(s.band)
+    v = PORTAL_TOP_SPEED.get(s.sub) or fastest_run(s)
     kinds = {o.kind for t in s.tiles for o in t.obstacles}
     if s.sub not in PORTAL_TOP_SPEED and kinds & {"SPEED_BOOST", "SPEED_BOOST_DOUBLE", "SPEED_BOOST_TRIPLE"}:
         v *= 1.25  # a boost pad speeds the runner up by a quarter
@@ -125,15 +166,11 @@ def free_ends(s, v):
     return min(m[0] for m in moves), length - last[1], last[2]
 
 
-def band_top(s):
-    return fastest(s.band)
-
-
 def check_joins(all_segments):
     """Each pair of segments that can meet in a theme (a portal section has plain straights at
     both ends, so it meets none) leaves half a second between the first one's last move and the
-    second one's first, at the fastest speed both are drawn at, sped up by a boost pad of the
-    first."""
+    second one's first, at the fastest speed the run can have there (the first one's at its end,
+    the second one's at its start, whichever is lower), sped up by a boost pad of the first."""
     problems = []
     for theme in THEMES:
         pool = [s for s in all_segments if theme in s.themes and s.sub not in PORTAL_TOP_SPEED]
@@ -141,7 +178,7 @@ def check_joins(all_segments):
             boosted = any(o.kind in BOOST_PADS for t in a.tiles for o in t.obstacles)
             worst = None
             for b in pool:
-                v = min(band_top(a), band_top(b)) * (1.25 if boosted else 1.0)
+                v = min(fastest_run(a), fastest_at_start(b)) * (1.25 if boosted else 1.0)
                 _, tail, what = free_ends(a, v)
                 head, _, _ = free_ends(b, v)
                 short = MOVE_GAP_SECONDS * v * CELL - (tail + head)

@@ -18,7 +18,7 @@ def log_hops():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("FOR-LOG-HOPS", (F,), t, band="slow")
+    seg("FOR-LOG-HOPS", (F,), t + [plain("Log Hops 4", cur)], band="slow")
 
 
 def fallen_trunks():

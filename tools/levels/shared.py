@@ -18,8 +18,8 @@ def warm_up():
     a.pickup("Random", "L", 18, global_chance=True)
     b = tile("Warm Up 2")
     b.row(-4, "L", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
-    b.route("L")
-    seg("ALL-WARM-UP", ALL3, [a, b], band="slow")
+    lane = b.route("L")
+    seg("ALL-WARM-UP", ALL3, [a, b, plain("Warm Up 3", lane)], band="slow")
 
 
 def slalom():
@@ -58,7 +58,7 @@ def limbo():
         x = tile("Limbo %d" % (i + 1))
         lanes = {b: "SLIDE_GENERIC" for b in bars}
         lanes[wall] = "BLOCK_GENERIC"
-        x.row(-6 if i == 2 else -4, go, **lanes)
+        x.row(-8 if i == 2 else -4, go, **lanes)
         t.append(x)
     lane = "C"
     for x in t:
@@ -104,17 +104,17 @@ def rising_hurdles():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("ALL-RISING-HURDLES", ALL3, t, band="early")
+    seg("ALL-RISING-HURDLES", ALL3, t + [plain("Rising Hurdles 4", cur)], band="early")
 
 
 def three_ways():
     # Jump, slide or go round: every lane asks something else, the coins take the jump.
     a = tile("Three Ways 1")
     a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
-    a.row(12, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     # Early in the tile, so that the landing from its hurdle is well before the segment's end.
     b = tile("Three Ways 2")
-    b.row(-11.5, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
+    b.row(-13, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")
@@ -192,8 +192,9 @@ def boost_lane():
     b = tile("Boost Lane 2")
     b.row(-9, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
     lane = a.route("C")
-    b.route(lane)
-    seg("ALL-BOOST-LANE", ALL3, [a, b], band="early")
+    lane = b.route(lane)
+    # The slide at boosted speed lasts long: a plain run-out before the next segment.
+    seg("ALL-BOOST-LANE", ALL3, [a, b, plain("Boost Lane 3", lane)], band="early")
 
 
 def pipe_slide():
@@ -213,6 +214,8 @@ def spring_over():
     a.ob("SPRING", "C", -14)
     a.hop("C", -6, "SPRING")
     a.row(6, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    # the way round the wall for a runner who misses the spring
+    a.line("L", -2, 4)
     a.line("L", 10, 18)
     a.line("C", -19, -16)
     b = plain("Spring Over 2", "L")
@@ -234,13 +237,14 @@ def high_road():
 def rolling_barrels():
     # Barrels roll down a lane towards the runner; hop them or take the next lane.
     a = tile("Rolling Barrels 1")
-    a.row(-12, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-11, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.row(8, "C", C=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}))
     a.route("C")
     b = tile("Rolling Barrels 2")
     b.row(-8, "L", R=("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40}), C="BLOCK_GENERIC")
     b.route("C")
-    seg("ALL-ROLLING-BARRELS", ALL3, [a, b], band="slow")
+    # The barrel in the last tile can be jumped late: a plain run-out before the next segment.
+    seg("ALL-ROLLING-BARRELS", ALL3, [a, b, plain("Rolling Barrels 3", "C")], band="slow")
 
 
 def sub_rhythm():

@@ -22,7 +22,7 @@ def oncoming_lorries():
 def parked_cars():
     a = tile("Parked Cars 1")
     a.row(-8, "L", C="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
-    a.row(6, "C", L="VEHICLE_VAN_1")
+    a.row(8.5, "C", L="VEHICLE_VAN_1")
     b = tile("Parked Cars 2")
     b.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
     a.route("C")
@@ -48,13 +48,15 @@ def lorry_rooftops():
 def rooftop_run():
     # Over the roofs: ridges to hop, washing lines to slide and a parapet right across.
     a = tile("Rooftop Run 1", "Straight_Raised")
-    a.row(-12, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
-    a.row(12, "L", C="ROOF_SLIDE", L="ROOF_SLIDE", R="ROOF_BLOCK")
+    a.row(-11, "C", C="ROOF_JUMP_1", L="ROOF_JUMP_2", R="ROOF_BLOCK")
+    a.row(13.5, "L", C="ROOF_SLIDE", L="ROOF_SLIDE", R="ROOF_BLOCK")
     b = tile("Rooftop Run 2", "Straight_Raised")
-    b.row(-11.5, "L", LCR="ROOF_3_LANE")
+    b.row(-9.5, "L", LCR="ROOF_3_LANE")
     lane = a.route("C")
-    b.route(lane)
-    seg("SUB-ROOFTOP-RUN", (S,), [a, b], band="mid")
+    lane = b.route(lane)
+    # The landing from the parapet comes late at speed: a plain stretch of roof before the next
+    # segment.
+    seg("SUB-ROOFTOP-RUN", (S,), [a, b, plain("Rooftop Run 3", lane, "Straight_Raised")], band="mid")
 
 
 def chimney_stacks():
@@ -74,7 +76,7 @@ def dormer_eaves():
     a.row(-8, "C", C="ROOF_STICK_OUT_BIT", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")
     a.row(10, "C", LCR="ROOF_STICK_OUT_BIT_3LANE")
     b = tile("Dormer Eaves 2", "Straight_Raised")
-    b.row(-4, "C", LCR="ROOF_STICK_OUT_BIT_3LANE_DOUBLE")
+    b.row(-8, "C", LCR="ROOF_STICK_OUT_BIT_3LANE_DOUBLE")
     a.route("C")
     b.route("C")
     seg("SUB-DORMER-EAVES", (S,), [a, b], band="early")
@@ -99,12 +101,13 @@ def garden_railings():
     a.row(-6, "C", C="RAILING_FRONT_1", R="VEHICLE_CAR_1")
     a.row(14, "L", CR="RAILING_FRONT_2")
     b = tile("Garden Railings 2")
-    b.row(-2, "C", LCR="RAILING_FRONT_3")  # after the landing from a late jump over the last fence
+    b.row(8, "C", LCR="RAILING_FRONT_3")  # after the landing from a late jump over the last fence
     b.ob("RAILING_SIDE_1", -0.75, 6)
     b.ob("RAILING_SIDE_3", 0.75, 6)
     lane = a.route("C")
-    b.route(lane)
-    seg("SUB-GARDEN-RAILINGS", (S,), [a, b], band="slow")
+    lane = b.route(lane)
+    # The landing from the last fence comes late at speed: a plain run-out before the next segment.
+    seg("SUB-GARDEN-RAILINGS", (S,), [a, b, plain("Garden Railings 3", lane)], band="slow")
 
 
 def long_fences():
@@ -129,8 +132,8 @@ def porch_steps():
     a = tile("Porch Steps 1")
     a.row(-8, "C", C="STAIRS_WALL_1", L="STAIRS_WALL_2", R="STAIRS_WALL_3")
     a.row(10, "L", C="STAIRS_WALL_3", R="STAIRS_WALL_2")
-    a.route("C")
-    seg("SUB-PORCH-STEPS", (S,), [a], band="early")
+    lane = a.route("C")
+    seg("SUB-PORCH-STEPS", (S,), [a, plain("Porch Steps 2", lane)], band="early")
 
 
 def wall_run_alley():
@@ -216,7 +219,7 @@ def platform_walk():
     a.line("C", -4, 14, y=ROOF)
     b = tile("Platform Walk 2")
     b.ob("PLATFORM_2", "R", -14)
-    b.row(-11.5, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
+    b.row(-13, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
     b.route("C")
     seg("SUB-PLATFORM-WALK", (S,), [a, b], band="mid")
 
@@ -225,12 +228,12 @@ def ramp_hops():
     # Low and middle ramps throw the runner over parked cars.
     a = tile("Ramp Hops 1")
     a.row(-11, "C", C="RAMP_LOW", L="VEHICLE_VAN_1")
-    a.row(3, "R", R="RAMP_MID", C="VEHICLE_CAR_1", L="VEHICLE_CAR_1")
+    a.row(5, "R", R="RAMP_MID", C="VEHICLE_CAR_1", L="VEHICLE_CAR_1")
     a.line("C", -19, -12)
     a.line("C", -11, -5, dy=1.0)
-    a.shift("C", "R", -4, 0, y=1.0)
-    a.line("R", 3, 9, dy=1.8)
-    a.hop("R", 13)
+    a.shift("C", "R", -4, 2, y=1.0)
+    a.line("R", 5, 11, dy=1.8)
+    a.hop("R", 15)
     seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="early")
 
 

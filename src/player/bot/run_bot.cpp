@@ -64,6 +64,8 @@ struct Sighting {
     const eng::Object* thing = nullptr;
     float switchAt = 1e9f;
     float rampAt = 1e9f;
+    float boostPadAt = 1e9f;
+    float slowPadAt = 1e9f;
 };
 
 // The nearest harmful hit along a ray, and a switch or a ramp met before it.
@@ -80,6 +82,10 @@ Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 dir
         }
         if (IsRamp(*hit.object))
             seen.rampAt = std::min(seen.rampAt, hit.distance);
+        if (hit.object->CompareTag("BoostPads"))
+            seen.boostPadAt = std::min(seen.boostPadAt, hit.distance);
+        if (hit.object->CompareTag("SlowPads"))
+            seen.slowPadAt = std::min(seen.slowPadAt, hit.distance);
         if (!IsHarmless(*hit.object)) {
             seen.distance = hit.distance;
             seen.thing = hit.object;
@@ -129,6 +135,8 @@ RunBot::LaneView RunBot::Look(float laneOffset, float reach) const {
     const Sighting standing =
         NearestHarm(physics, base + eng::Vec3(0.0f, kFootRay, 0.0f), forward, reach, kStandingMask);
     view.switchAt = standing.switchAt;
+    view.boostPadAt = standing.boostPadAt;
+    view.slowPadAt = standing.slowPadAt;
     if (standing.distance > reach)
         return view;
     view.distance = standing.distance;
@@ -310,7 +318,18 @@ bool RunBot::Shoot() {
     // A robot in the crosshair, or a boss whose shield is down (the player sees it drop).
     const Boss* boss = world_.boss && game.InBossFight ? world_.boss->currentBoss.Get() : nullptr;
     const bool bossOpen = boss && !boss->Shielded() && boss->CurrentHealth() > 0;
-    if (!bossOpen && (!world_.crosshairs || !world_.crosshairs->prevClosestEnemy))
+    const Enemy* target = world_.crosshairs ? world_.crosshairs->prevClosestEnemy.Get() : nullptr;
+    if (!bossOpen && !target)
+        return false;
+    if (!bossOpen && target != lastTarget_) {
+        // A new robot in the crosshair: shot or let pass, by the share of robots to shoot.
+        lastTarget_ = target;
+        shotCredit_ += sectionPlay.shotShare;
+        shootingTarget_ = shotCredit_ >= 1.0f - 1e-4f;
+        if (shootingTarget_)
+            shotCredit_ -= 1.0f;
+    }
+    if (!bossOpen && !shootingTarget_)
         return false;
     Press("space");
     sinceShot_ = 0;
@@ -384,6 +403,10 @@ void RunBot::Drive() {
             s -= 400.0f * std::max(0.0f, 1.6f - contact[i]);
         if (v.switchAt < v.distance)
             s += 500.0f;
+        if (v.boostPadAt < reach)
+            s += sectionPlay.boostPads;
+        if (v.slowPadAt < reach)
+            s += sectionPlay.slowPads;
         return s;
     };
     const size_t here = static_cast<size_t>(lane);

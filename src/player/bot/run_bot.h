@@ -51,6 +51,17 @@ public:
     };
     ScreenActions screens;
 
+    // How the bot plays the racing and shooting sections, to measure their medals by: how much it
+    // wants a lane whose boost pad or slow pad lies ahead (positive: steer into it, negative: keep
+    // out of it), and the share of the robots it shoots (it lets the others pass). By default it
+    // minds no pad and shoots every robot it sees.
+    struct SectionPlay {
+        float boostPads = 0;
+        float slowPads = 0;
+        float shotShare = 1;
+    };
+    SectionPlay sectionPlay;
+
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Enabled() const { return enabled_; }
     int RunsStarted() const { return runsStarted_; }
@@ -65,6 +76,8 @@ public:
         bool jumpOver = false;              // it can be passed by jumping
         float switchAt = 1e9f;              // to a switch in the lane, if one is nearer than the harm
         bool rampUp = false;                // a ramp before it carries the runner onto or over it
+        float boostPadAt = 1e9f;            // to a boost pad in the lane, before the harm
+        float slowPadAt = 1e9f;             // to a slow pad in the lane, before the harm
         const eng::Object* thing = nullptr; // what the ray met
     };
     LaneView Look(float laneOffset, float reach) const;
@@ -90,6 +103,9 @@ private:
     float idleTime_ = 0;
     float sinceGesture_ = 1;
     float sinceShot_ = 1;
+    const void* lastTarget_ = nullptr; // the robot last in the crosshair
+    bool shootingTarget_ = true;       // and whether the bot shoots it
+    float shotCredit_ = 0;
     float lessonWait_ = 0;
     bool reviveAsked_ = false;
     int lastSideKey_ = 0; // -1 left, 1 right: the last sideways press, until it is judged

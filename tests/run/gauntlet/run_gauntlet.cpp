@@ -252,7 +252,7 @@ Gauntlet::Gauntlet(const std::filesystem::path& assetRoot, UnpackedLevelData& le
 Gauntlet::~Gauntlet() = default;
 
 Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
-                              Approach approach) {
+                              Approach approach, RunBot::SectionPlay play) {
     if (!segment || segment->Definitions.empty()) {
         Outcome out;
         out.what = "the segment has no tiles";
@@ -263,7 +263,7 @@ Outcome Gauntlet::PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellT
     Outcome out;
     for (uint64_t seed = 7; seed < 7 + kSeeds; ++seed) {
         bool wrongPortal = false;
-        out = PlayOnce({segment}, theme, speed, approach, seed, wrongPortal);
+        out = PlayOnce({segment}, theme, speed, approach, seed, wrongPortal, play);
         if (!wrongPortal)
             return out;
     }
@@ -286,7 +286,8 @@ Outcome Gauntlet::PlaySegments(const std::vector<std::shared_ptr<WFSegment>>& se
 }
 
 Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme,
-                           float speed, Approach approach, uint64_t seed, bool& wrongPortal) {
+                           float speed, Approach approach, uint64_t seed, bool& wrongPortal,
+                           RunBot::SectionPlay play) {
     const std::shared_ptr<WFSegment>& segment = segments.front();
     Outcome out;
     const std::string held = fmt::format(R"({{"starting":{},"max":{},"steps":[]}})", speed, speed);
@@ -302,6 +303,7 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
     GameData& game = one->game;
     GamePlayer& player = *world.player;
     one->bot->SetEnabled(true);
+    one->bot->sectionPlay = play;
 
     size_t tiles = 0;
     for (const auto& each : segments)
@@ -345,6 +347,12 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
         }
         const bool wasInPortal = game.isInPortal;
         state_->engine.Frame(kFrame);
+        // The race clock runs while the race is on and no cut scene plays; the kills are counted
+        // until the section ends.
+        if (game.inRacingPortal && !game.portalCutsceneActive)
+            out.raceSeconds += kFrame;
+        if (game.inShootingPortal)
+            out.kills = std::max(out.kills, game.CurrentShootingModeKills());
         if (approach == Approach::Portal && game.isInPortal && !wasInPortal &&
             game.inRacingPortal != (segment->subTheme == enCellSubTheme::RacingPortal)) {
             wrongPortal = true;

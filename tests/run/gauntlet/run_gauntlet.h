@@ -5,6 +5,7 @@
 // run speed, played by the bot through the arrow keys, and watched for harm until the runner
 // has left the segment. Also a run with no input at all.
 
+#include "player/bot/run_bot.h"
 #include "run/levels/cell_kinds.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct Outcome {
     bool harmed = false;   // a stumble or a death before that
     std::string what;      // what went wrong: the cell, what the runner met, its lane and state
     float seconds = 0;     // game time played
+    float raceSeconds = 0; // in a racing section: its time, counted as the race clock counts it
+    int kills = 0;         // in a shooting section: the robots shot
 };
 
 // How the segment is reached after the lead-in: queued at once; through a portal gate, for a
@@ -43,8 +46,9 @@ public:
     // run; the bot plays.
     // For a portal section or a flight, the run's catalogue holds that one segment in its
     // sub-theme (and only the gate that spans all lanes), so that the run's own draw finds it.
+    // `play`: how the bot plays a portal section.
     Outcome PlaySegment(const std::shared_ptr<WFSegment>& segment, enCellTheme theme, float speed,
-                        Approach approach = Approach::Direct);
+                        Approach approach = Approach::Direct, RunBot::SectionPlay play = {});
     // Segments one after the other, queued together after the lead-in, so that the runner meets
     // their joins; the outcome is for the whole stretch, from the first one's first tile to the
     // last one's last.
@@ -56,7 +60,7 @@ public:
 
 private:
     Outcome PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segments, enCellTheme theme, float speed,
-                     Approach approach, uint64_t seed, bool& wrongPortal);
+                     Approach approach, uint64_t seed, bool& wrongPortal, RunBot::SectionPlay play = {});
     struct State;
     std::unique_ptr<State> state_;
 };

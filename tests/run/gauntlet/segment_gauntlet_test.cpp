@@ -1,5 +1,6 @@
 // Every segment of the game's level catalogue played by the bot in the real run, at the slowest
-// and at the fastest speed at which it can come up, and a runner left alone dies soon.
+// speed at which it can come up and the fastest at which it can be run (the speed climbs on
+// between the segment's draw and its end), and a runner left alone dies soon.
 //
 // A segment is played once for each theme it is listed in, first on the track after a plain
 // lead-in, and fails when the runner stumbles or dies before it has left the segment's last
@@ -13,9 +14,10 @@
 // its portal sections are not played.
 //
 // The joins: every main segment of a theme is played with the one after it that leaves the join
-// the least room, at the fastest speed at which both come up.
+// the least room, at the fastest speed the run can have at the join.
 
 #include "../levels/catalogue_joins.h"
+#include "player/bot/run_bot.h"
 #include "run/levels/level_content_loader.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/levels/wf_segment.h"
@@ -91,9 +93,16 @@ std::set<int> BandsOf(const std::shared_ptr<WFSegment>& segment, enCellTheme the
     return bands;
 }
 
-float SpeedOf(const std::set<int>& bands, Pace pace) {
+// The top speed of the bands the segment is drawn in.
+float DrawnAtMost(const std::set<int>& bands) {
+    return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+}
+
+// The slowest speed the segment is drawn at, or the fastest it can be run at: drawn some cells
+// before the runner meets it, while the speed climbs on.
+float SpeedOf(const WFSegment& segment, const std::set<int>& bands, Pace pace) {
     if (pace == Pace::Fastest)
-        return kSpawnSpeeds[static_cast<size_t>(*bands.rbegin())];
+        return catalogue::FastestRunSpeed(segment, DrawnAtMost(bands));
     const int lowest = *bands.begin();
     // A band takes the speeds above the band below it.
     return lowest == 0 ? RunSpeedRange{}.MinSpeed : kSpawnSpeeds[static_cast<size_t>(lowest - 1)] + 0.001f;
@@ -147,7 +156,7 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
     for (const auto& segment : segments) {
         const float speed = group.theme == enCellTheme::Tutorial
                                 ? RunSpeedRange{}.MinSpeed
-                                : SpeedOf(BandsOf(segment, group.theme), group.pace);
+                                : SpeedOf(*segment, BandsOf(segment, group.theme), group.pace);
         const gauntlet::Outcome out =
             gauntlet.PlaySegment(segment, group.theme, speed, ApproachOf(group.theme, segment->subTheme));
         const bool ok = out.reached && out.finished && !out.harmed;
@@ -193,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
 
 // Every main segment followed by those that leave its join the least room (the first one's last
 // move ending late, the next one's first coming early): the tightest of those that open with a
-// jump, with a slide and with a lane to change to, each at the fastest speed at which both come up.
+// jump, with a slide and with a lane to change to, each at the fastest speed the run can have at
+// the join.
 // FQ_GAUNTLET_ALL_JOINS=1 plays every segment with every other of its theme instead.
 TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
@@ -208,8 +218,8 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
                 if (std::find(segments.begin(), segments.end(), segment) == segments.end())
                     segments.push_back(segment);
         ASSERT_FALSE(segments.empty()) << themeName;
-        const auto fastest = [&](const std::shared_ptr<WFSegment>& s) {
-            return SpeedOf(BandsOf(s, theme), Pace::Fastest);
+        const auto drawnAt = [&](const std::shared_ptr<WFSegment>& s) {
+            return DrawnAtMost(BandsOf(s, theme));
         };
         int played = 0, through = 0;
         float tightest = 1e9f;
@@ -220,9 +230,9 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
             std::map<catalogue::Move, std::pair<float, std::shared_ptr<WFSegment>>> tightestOpening;
             std::vector<std::pair<float, std::shared_ptr<WFSegment>>> followers;
             for (const auto& next : segments) {
-                const float slack = catalogue::JoinSlack(*first, fastest(first), *next, fastest(next));
+                const float slack = catalogue::JoinSlack(*first, drawnAt(first), *next, drawnAt(next));
                 const catalogue::Move opens =
-                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, fastest(first), fastest(next)))
+                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, drawnAt(first), drawnAt(next)))
                         .first;
                 auto [it, added] = tightestOpening.try_emplace(opens, slack, next);
                 if (!added && slack < it->second.first)
@@ -235,7 +245,8 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
                     followers.push_back(follower);
             for (const auto& [least, second] : followers) {
                 // The speed held; a boost pad of the first one speeds the run up by itself.
-                const float speed = std::min(fastest(first), fastest(second));
+                const float speed = std::min(catalogue::FastestRunSpeed(*first, drawnAt(first)),
+                                             catalogue::FastestStartSpeed(drawnAt(second)));
                 const gauntlet::Outcome out = gauntlet.PlaySegments({first, second}, theme, speed);
                 const bool ok = out.reached && out.finished && !out.harmed;
                 const std::string pair =
@@ -251,6 +262,63 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
         }
         std::printf("%s: %d of %d joins through unharmed; the tightest: %s\n", themeName.c_str(), through,
                     played, tightestPair.c_str());
+    }
+}
+
+// The medals of every racing and shooting section, against the real runner played three ways:
+// good play takes the boost pads and shoots every robot, fair play keeps off the pads (the race at
+// its own speed) and shoots three robots in four, poor play runs over the slow pads and shoots
+// every other robot. Good play is to win gold, fair play silver and poor play bronze.
+// Not run yet: the races put their boost pads in the one lane their rows leave open, so that fair
+// and poor play take them too, and the bot shoots few of the galleries' robots; the medals are to
+// be set from this test's figures once the sections tell the three apart.
+TEST(PortalMedals, DISABLED_GoodFairAndPoorPlayWinGoldSilverAndBronze) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    const char* only = std::getenv("FQ_GAUNTLET_ONLY");
+    struct Way {
+        const char* name;
+        RunBot::SectionPlay play;
+        int stars;
+    };
+    const Way ways[] = {
+        {"good", {300, -300, 1.0f}, 3}, {"fair", {0, 0, 0.75f}, 2}, {"poor", {-600, 300, 0.5f}, 1}};
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest}) {
+        std::vector<std::shared_ptr<WFSegment>> sections;
+        for (const enCellSubTheme sub : {enCellSubTheme::RacingPortal, enCellSubTheme::ShootingPortal})
+            for (int band = 0; band < kSpawnSpeedCount; ++band)
+                for (const auto& segment : Level().List(theme, sub, band))
+                    if (std::find(sections.begin(), sections.end(), segment) == sections.end() &&
+                        (only == nullptr || segment->Name.find(only) != std::string::npos))
+                        sections.push_back(segment);
+        for (const auto& section : sections) {
+            ASSERT_EQ(section->medalData.size(), 3u) << section->Name;
+            const bool racing = section->subTheme == enCellSubTheme::RacingPortal;
+            for (const Way& way : ways) {
+                const gauntlet::Outcome out = gauntlet.PlaySegment(section, theme, RunSpeedRange{}.MinSpeed,
+                                                                   gauntlet::Approach::Portal, way.play);
+                const std::vector<float>& m = section->medalData;
+                int stars = 0;
+                if (racing)
+                    stars = out.raceSeconds <= m[0]   ? 3
+                            : out.raceSeconds <= m[1] ? 2
+                            : out.raceSeconds <= m[2] ? 1
+                                                      : 0;
+                else
+                    stars = static_cast<float>(out.kills) >= m[0]   ? 3
+                            : static_cast<float>(out.kills) >= m[1] ? 2
+                            : static_cast<float>(out.kills) >= m[2] ? 1
+                                                                    : 0;
+                const std::string line = fmt::format(
+                    "{} {}, {} play: {} (medals {}, {}, {}): {} stars{}", eng::EnumName(theme), section->Name,
+                    way.name,
+                    racing ? fmt::format("{:.2f} s", out.raceSeconds) : fmt::format("{} robots", out.kills),
+                    m[0], m[1], m[2], stars, out.finished ? "" : "; " + out.what);
+                std::printf("  %s\n", line.c_str());
+                EXPECT_TRUE(out.finished) << line;
+                EXPECT_EQ(stars, way.stars) << line;
+            }
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Where one segment meets the next: the run clear of forced moves at a segment's start and after
 // its last forced move has ended, timed with the runner's own tuning. Two segments that can come
 // one after the other must leave half a second between the end of the first one's last move and
-// the start of the second one's first, at the fastest speed at which both can come up. The
+// the start of the second one's first, at the fastest speed the run can have there: a segment is
+// drawn some cells before the runner meets it, and the speed climbs meanwhile. The
 // catalogue test holds every pair to it, and the gauntlet plays the tightest pair.
 
 #include "catalogue_geometry.h"
@@ -11,6 +12,8 @@
 #include "run/levels/wf_segment.h"
 #include "run/levels/wf_tile.h"
 #include "state/game_constants.h"
+#include "state/remote_config/remote_config_data.h"
+#include "state/remote_config/remote_config_source.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,47 @@ inline constexpr float kFlightSeconds =
     2 * GameConstants::PlayerJumpForce / (PlayerMovement::Gravity * PlayerMovement::TimeFactor);
 inline constexpr float kSlideSeconds = 1 / PlayerMovement::SlideRate;
 inline constexpr float kBoostFactor = GameConstants::boostpadSpeedMod;
+
+// How far ahead of the runner a segment can begin when the chooser draws it: the track's refill
+// asks for a segment while at most four cells stand (the runner's, past its middle, and three
+// more) and at most four tiles wait in the queue, and a junction among the cells has built its
+// two branch cells besides.
+inline constexpr float kCellsAheadWhenDrawn = 0.5f + 3 + 2 + 4;
+
+// The fastest the run can be going `cells` cells after a segment was drawn at a spawn speed of at
+// most `drawnAt`, with the game's default speed steps: drawn at the last moment the speed was that
+// low, and the speed climbing all the way (a boost pad would only get the runner there sooner,
+// with less climb).
+inline float SpeedAfter(float drawnAt, float cells) {
+    static MapRemoteConfigSource none;
+    static const WFRemoteConfigData defaults(&none);
+    const std::vector<SpeedIncreaseStep>& steps = defaults.SpeedIncreaseSteps();
+    const float top = defaults.SpeedIncreaseMaxSpeed();
+    const auto rate = [&](float t) {
+        float r = 0;
+        for (const SpeedIncreaseStep& s : steps)
+            if (t >= s.time)
+                r = s.increase;
+        return r;
+    };
+    constexpr float dt = 0.01f;
+    float v = defaults.SpeedIncreaseStartingSpeed(), t = 0, x = 0;
+    while (v < drawnAt && v < top && t < 3600)
+        v += rate(t) * dt, t += dt;
+    while (x < cells && v < top && t < 3600)
+        x += v * dt, v += rate(t) * dt, t += dt;
+    return std::min(std::max(v, drawnAt), top);
+}
+
+// The fastest the runner goes through a segment drawn at most at `drawnAt`: at its end, after the
+// cells ahead of it when it was drawn and its own.
+inline float FastestRunSpeed(const WFSegment& segment, float drawnAt) {
+    return SpeedAfter(drawnAt, kCellsAheadWhenDrawn + static_cast<float>(segment.Definitions.size()));
+}
+// And at its start.
+inline float FastestStartSpeed(float drawnAt) {
+    return SpeedAfter(drawnAt, kCellsAheadWhenDrawn);
+}
 
 // A move the segment forces, from the start of its first tile: where it begins (the obstacle's
 // front, or a turn's cell) and where it is over.
@@ -132,16 +176,18 @@ inline bool HasBoostPad(const WFSegment& segment) {
     return false;
 }
 
-// The fastest the runner crosses the join of `first` and `second`, each drawn at most at its own
-// fastest band: the slower of the two, sped up when the first one has a boost pad.
-inline float JoinSpeed(const WFSegment& first, float firstFastest, float secondFastest) {
-    return std::min(firstFastest, secondFastest) * (HasBoostPad(first) ? kBoostFactor : 1.0f);
+// The fastest the runner crosses the join of `first` and `second`, each drawn at most at the top
+// speed of its bands: the lower of the first one's fastest at its end and the second one's at its
+// start, sped up when the first one has a boost pad.
+inline float JoinSpeed(const WFSegment& first, float firstDrawnAt, float secondDrawnAt) {
+    return std::min(FastestRunSpeed(first, firstDrawnAt), FastestStartSpeed(secondDrawnAt)) *
+           (HasBoostPad(first) ? kBoostFactor : 1.0f);
 }
 
 // How much room the join of the two leaves beyond half a second (negative: short of it).
-inline float JoinSlack(const WFSegment& first, float firstFastest, const WFSegment& second,
-                       float secondFastest) {
-    const float speed = JoinSpeed(first, firstFastest, secondFastest);
+inline float JoinSlack(const WFSegment& first, float firstDrawnAt, const WFSegment& second,
+                       float secondDrawnAt) {
+    const float speed = JoinSpeed(first, firstDrawnAt, secondDrawnAt);
     return FreeEndsOf(first, speed).tail + FreeEndsOf(second, speed).head -
            kJoinGapSeconds * speed * kJoinCell;
 }

@@ -120,6 +120,7 @@ bool IsJunction(enCellType t) {
            t == enCellType::Junction_Turn_Left;
 }
 
+// The top speed of the bands the segment is drawn in.
 float FastestSpeed(const Catalogue::Listed& l) {
     float fastest = 0;
     for (int band : l.bands)
@@ -127,7 +128,8 @@ float FastestSpeed(const Catalogue::Listed& l) {
     return fastest;
 }
 
-// The fastest the runner goes through the segment.
+// The fastest the runner goes through the segment: it is drawn some cells before the runner
+// reaches it, and the speed climbs on meanwhile.
 float TopSpeed(const Catalogue::Listed& l) {
     switch (l.segment->subTheme) {
     case enCellSubTheme::RacingPortal:
@@ -141,8 +143,8 @@ float TopSpeed(const Catalogue::Listed& l) {
         for (ZRObstacleDefinition o : tile->Obstacles)
             if (o.Type() == T::SPEED_BOOST || o.Type() == T::SPEED_BOOST_DOUBLE ||
                 o.Type() == T::SPEED_BOOST_TRIPLE)
-                return FastestSpeed(l) * kBoostPadFactor;
-    return FastestSpeed(l);
+                return catalogue::FastestRunSpeed(*l.segment, FastestSpeed(l)) * kBoostPadFactor;
+    return catalogue::FastestRunSpeed(*l.segment, FastestSpeed(l));
 }
 
 // Where an obstacle reaches along z over its whole path, in its tile's frame.
@@ -649,8 +651,8 @@ std::vector<RequiredMove> TurnsOf(const WFSegment& segment) {
     return turns;
 }
 
-// Half a second between the moves the runner must make, at the fastest speed the segment is
-// drawn at (or runs at, in a portal section), also across the joins with whatever segment comes
+// Half a second between the moves the runner must make, at the fastest speed the segment can be
+// run at (or runs at, in a portal section), also across the joins with whatever segment comes
 // before or after: each end keeps half of that gap clear. Every obstacle stays inside its tile.
 TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
     Catalogue& c = Loaded();
@@ -684,8 +686,9 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
 // Across every join: a segment may be followed by any other of its theme (portal sections have
 // plain straights at both ends and meet none), so between the end of one segment's last forced
 // move (a jump's landing, a slide's end, the end of what closed a lane) and the start of the
-// next one's first, half a second must pass at the fastest speed at which the two can come up
-// together, with a boost pad of the first one's still at work.
+// next one's first, half a second must pass at the fastest speed the run can have there (the
+// speed climbs on between a segment's draw and its end), with a boost pad of the first one's
+// still at work.
 TEST(LevelCatalogue, HalfASecondAcrossEveryJoin) {
     Catalogue& c = Loaded();
     for (const auto& theme : eng::NamesOf<enCellTheme>().Entries()) {
@@ -849,6 +852,80 @@ TEST(LevelCatalogue, CoinsLeadAroundObstacles) {
                     << name << ": a coin at " << coin.x << "," << coin.y << "," << coin.z << " inside "
                     << o.TypeString();
             }
+    }
+}
+
+// Coins show the way round what closes lanes: before each row that closes a lane, coins stand in
+// a lane the row leaves open (nothing there, or only something to jump or slide) within the 8
+// units before it, single coins or a jump arc that starts there. What a ramp carries the runner up
+// onto closes nothing. Only the segment's own coins count, so a row within the first 3 units of a
+// segment is left out.
+TEST(LevelCatalogue, CoinsLeadIntoAnOpenLaneBeforeEachClosingRow) {
+    constexpr float kLeadIn = 8;
+    Catalogue& c = Loaded();
+    for (const auto& l : c.listed) {
+        const WFSegment& s = *l.segment;
+        struct Coin {
+            float x, z;
+        };
+        std::vector<Coin> coins, arcs;
+        struct Placed {
+            float front;
+            Move move;
+            std::set<int> lanes;
+            std::string where;
+        };
+        std::vector<Placed> placed;
+        for (size_t i = 0; i < s.Definitions.size(); ++i) {
+            const WFTile& tile = *s.Definitions[i];
+            const float base = static_cast<float>(i) * kCell;
+            for (const eng::Vec3& coin : tile.CoinLocations)
+                coins.push_back({coin.x, coin.z + base});
+            for (const WFCoinCurveDefinition& arc : tile.CoinCurves)
+                arcs.push_back({arc.Position.x, arc.Position.z + base});
+            for (ZRObstacleDefinition o : tile.Obstacles) {
+                const auto g = catalogue::GeometryOf(o.Type());
+                if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty() ||
+                    catalogue::RiddenFromARamp(tile, o.PositionNodes[0].x, SpanOf(o, g->halfDepth).front, *g))
+                    continue;
+                placed.push_back({SpanOf(o, g->halfDepth).front + base, g->move, LanesOf(o),
+                                  fmt::format("\"{}\" {} at {:.1f}", tile.Name, o.TypeString(),
+                                              SpanOf(o, g->halfDepth).front)});
+            }
+        }
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.front < b.front; });
+        for (size_t first = 0; first < placed.size();) {
+            // A row: the obstacles met together.
+            size_t end = first;
+            while (end < placed.size() && placed[end].front - placed[first].front <= 1.0f)
+                ++end;
+            std::set<int> closed, open = {0, 1, 2};
+            for (size_t k = first; k < end; ++k)
+                if (placed[k].move == Move::Lane)
+                    closed.insert(placed[k].lanes.begin(), placed[k].lanes.end());
+            for (int lane : closed)
+                open.erase(lane);
+            const float front = placed[first].front;
+            const float from = std::max(front - kLeadIn, -kTileHalf);
+            if (!closed.empty() && !open.empty() && front - from >= 3.0f) {
+                const auto inOpenLane = [&](float x) {
+                    return std::any_of(open.begin(), open.end(), [&](int lane) {
+                        return std::abs(x - 1.5f * static_cast<float>(lane - 1)) < kLaneHalfWidth;
+                    });
+                };
+                const bool led = std::any_of(coins.begin(), coins.end(),
+                                             [&](const Coin& k) {
+                                                 return inOpenLane(k.x) && k.z >= from && k.z <= front;
+                                             }) ||
+                                 std::any_of(arcs.begin(), arcs.end(), [&](const Coin& k) {
+                                     return inOpenLane(k.x) && k.z >= from && k.z <= front + 2.0f;
+                                 });
+                EXPECT_TRUE(led) << s.Name << ": no coins in an open lane in the " << kLeadIn
+                                 << " units before " << placed[first].where;
+            }
+            first = end;
+        }
     }
 }
 
