@@ -67,7 +67,7 @@ lapses="$({
     echo "step 3"
     echo "bot on"
     for ((t = 0; t < 200; t += 2)); do
-        case "$t" in 60 | 120) echo "bot off" ;; 66 | 126) echo "bot on" ;; esac
+        case "$t" in 60 | 120) echo "bot off" ;; 72 | 132) echo "bot on" ;; esac
         echo "step 2"
         echo "state"
     done
