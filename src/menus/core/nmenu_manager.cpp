@@ -10,6 +10,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "platform/native_utilities.h"
+#include "progression/inbox/inbox_data.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
@@ -152,7 +153,7 @@ void NMenuManager::OnApplicationPause(bool paused) {
     const eng::DateTime now = GetEngine().GetClock().Now();
     if (paused) {
         timePaused = now;
-        // the inbox is saved here once the inbox is part of the program
+        InboxData::SaveData();
     } else {
         leftAppForNotifPermission = false;
         wasInEventLobby = false;

@@ -16,6 +16,7 @@
 #include "menus/death/death_rules.h"
 #include "menus/death/item_details.h"
 #include "menus/hub/menu_main2_new.h"
+#include "menus/items/character_preview.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
@@ -148,18 +149,13 @@ void MenuDeathNew::SetUpCharacter() {
     const int id = SaveData::CharacterSelected();
     if (ItemDetails* details = characterDetails.Get())
         details->Setup(world->characters->GetDataForID(id));
-    // The details' picture is the equipped character itself, drawn as the item screen draws it.
-    // Holding its gun waits for the previews' gun holder.
-    RenderTexCamManager* camera = charCamManager.Get();
-    MenuItemSelect* items = world->manager ? world->manager->menuItemSelect.Get() : nullptr;
-    if (!camera || !items)
-        return;
-    if (eng::Object* model = items->ModelTemplate(ItemSelectType::Characters, id)) {
-        camera->Enable(*model, 720);
-        camera->SetLocalRotation(eng::EulerDegrees(0.0f, -27.0f, 0.0f));
-    } else {
-        camera->Disable();
-    }
+    // The details' picture is the equipped character itself, facing the player with the equipped
+    // gun in its hands, drawn as the other end-of-run screen draws it.
+    ShowCharacterPreview(charCamManager.Get(), world,
+                         {.characterId = id,
+                          .renderTexturePixels = 720,
+                          .yawDegrees = 160.0f,
+                          .gunId = SaveData::WeaponSelected()});
 }
 
 void MenuDeathNew::AnimatedShow(bool hasSeenDeathMenuThisRun) {

@@ -10,6 +10,7 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/items/item_select_scrolling.h"
 #include "player/input/input_manager.h"
+#include "progression/seasonal/seasonal_event_manager.h"
 #include "run/run_world.h"
 #include "services/platform/attribution_instance.h"
 #include "services/platform/wf_firebase.h"
@@ -61,9 +62,8 @@ void MenuItemSelect::SetButtonSelected() {
 }
 
 std::vector<int> MenuItemSelect::SelectionListSorted() const {
-    // The running seasonal event's items arrive with the seasonal events; until then the lists
-    // hold the families and the event items already owned.
-    const bool seasonalEventActive = false;
+    // The lists hold the families, the running seasonal event's item and the event items owned.
+    const bool seasonalEventActive = SeasonalEventManager::IsEventActive;
     switch (currentSelectType_) {
     case ItemSelectType::Characters:
         return world && world->characters

@@ -61,11 +61,11 @@ MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
     menu.card = card;
 
     eng::ui::Button& resume = BigButton(card, "resumeButton", kGo, "RESUME", "", 40.0f);
-    Place(resume.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-20.0f, 0.0f), Vec2(230.0f, 92.0f));
+    Place(resume.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-20.0f, 0.0f), Vec2(216.0f, 92.0f));
     menu.resumeButton = resume;
 
-    eng::ui::Button& home = BigButton(card, "homeButton", kNavigate, "Main Menu", "back.svg", 28.0f);
-    Place(home.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(20.0f, 0.0f), Vec2(190.0f, 92.0f));
+    eng::ui::Button& home = BigButton(card, "homeButton", kNavigate, "Main Menu", "back.svg", 26.0f);
+    Place(home.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(20.0f, 0.0f), Vec2(208.0f, 92.0f));
     if (auto* caption = home.GetObject().GetComponentInChildren<eng::ui::Text>(true))
         caption->settings.autoShrink = true;
     menu.homeButton = home;
