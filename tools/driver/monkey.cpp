@@ -78,15 +78,20 @@ bool Driver::CanLeave(std::string& where) {
     if (start.ends_with("/MenuMain2New") || start.ends_with("/"))
         return true; // the hub is home; an empty stack is a scene still loading
     // A run or a dive in play goes on by itself or waits for a gesture (a lesson's prompt).
-    const json run = app_.Probe().run ? app_.Probe().run() : json(nullptr);
-    const json dive = app_.Probe().dive ? app_.Probe().dive() : json(nullptr);
-    if ((run.is_object() && run.value("state", "") == "Playing") || dive.is_object())
+    auto inPlay = [&] {
+        const json run = app_.Probe().run ? app_.Probe().run() : json(nullptr);
+        const json dive = app_.Probe().dive ? app_.Probe().dive() : json(nullptr);
+        return (run.is_object() && run.value("state", "") == "Playing") || dive.is_object();
+    };
+    if (inPlay())
         return true;
+    // Moving on is another screen on top, or the run going on under the same one (a resume's
+    // count-down ends in play).
     auto movedWithin = [&](double seconds) {
         const int frames = static_cast<int>(seconds * app_.Options().fps);
         for (int i = 0; i < frames && !finished_; ++i) {
             RunFrames(1);
-            if (Place() != start)
+            if (Place() != start || inPlay())
                 return true;
         }
         return finished_;
