@@ -367,11 +367,11 @@ def shooting(theme):
     middle fells only the middle ones, and one who goes after every robot fells them all. Medals
     are robots felled, set from galleries played so."""
     k, c = KEY[theme], CODE[theme]
-    robots = ("ENEMY_NORMAL", "ENEMY_NORMAL", "ENEMY_BRUTE")
+    robots = ("ENEMY_NORMAL", "ENEMY_WACKY", "ENEMY_BRUTE")
     # tiles; the tiles with a robot in the middle lane; the medals
-    for difficulty, count, middle, medals in (("Easy", 5, (1, 3), (8, 3, 1)),
-                                               ("Medium", 6, (1, 3, 5), (9, 5, 2)),
-                                               ("Hard", 8, (1, 3, 5, 7), (11, 6, 2))):
+    for difficulty, count, middle, medals in (("Easy", 5, (1, 2, 3), (10, 5, 1)),
+                                               ("Medium", 6, (1, 2, 3, 5), (13, 7, 2)),
+                                               ("Hard", 8, (1, 3, 5, 7), (16, 8, 2))):
         t = []
         lane = "C"
         for i in range(count):
