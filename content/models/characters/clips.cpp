@@ -665,6 +665,10 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     flossA = Planted(flossA), flossB = Planted(flossB);
     clips.push_back(
         MakeClip("Dance5", {{0.0f, flossA}, {0.2f, flossB}, {0.4f, flossA}, {0.6f, flossB}, {0.8f, flossA}}));
+    // Each pass of a dance ends with an event for the menu model's event holder.
+    for (eng::AnimationClip& clip : clips)
+        if (clip.name.starts_with("Dance"))
+            clip.events.push_back({clip.length, "DanceFinished"});
 }
 
 // ---- the dive ----
