@@ -129,8 +129,10 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
             co_await eng::NextFrame{};
         game->IsInSkyDiving = true;
         ShowFade(*hub, false); // the dive starts under its own white and fades it away
+        // Looked at every frame: the dive's scene goes as soon as the dive ends, and until the
+        // cameras are back nothing is drawn (a wait of up to a second showed as a black frame).
         while (game->IsInSkyDiving)
-            co_await eng::WaitSeconds{1.0f};
+            co_await eng::NextFrame{};
         ShowMainScene(world, true);
         GameAudioController::PlayMainMusic();
         // The dive ends in white (or, abandoned, under the no-internet popup): the hub's fade
