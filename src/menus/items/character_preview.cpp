@@ -4,12 +4,15 @@
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/image.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/menu_item_select.h"
+#include "menus/items/menu_item_select_stage.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "player/animation/player_animation.h"
 #include "services/utility/wf_utility.h"
@@ -60,6 +63,31 @@ void ShowCharacterPreview(RenderTexCamManager* camera, const MenuWorld* world,
         animator = PlayerAnimation::CharacterAnimator(*copy, world->engine->Assets().Settings().root);
     if (animator)
         animator->SetTrigger(preview.trigger);
+}
+
+eng::Rgba8 ItemRarityColour(const MenuWorld* world, Rarity rarity) {
+    const MenuItemSelect* items = world && world->manager ? world->manager->menuItemSelect.Get() : nullptr;
+    if (!items)
+        return 0;
+    switch (rarity) {
+    case Rarity::COMMON:
+        return items->commonColour;
+    case Rarity::RARE:
+        return items->rareColour;
+    case Rarity::EPIC:
+        return items->epicColour;
+    default:
+        return 0;
+    }
+}
+
+void LightPreview(eng::Rgba8 colour, eng::ui::Image* spotlight, eng::MeshRenderer* shadow) {
+    if (colour == 0)
+        return;
+    if (spotlight)
+        spotlight->color = colour;
+    if (shadow)
+        TintPreviewShadow(*shadow, colour);
 }
 
 } // namespace fq

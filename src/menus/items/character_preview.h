@@ -2,6 +2,16 @@
 // A catalogue character standing in a preview camera's picture, driven by the characters' shared
 // controller, optionally holding a gun of the catalogue.
 
+#include "engine/render/renderer.h"
+#include "state/items/item_definition.h"
+
+namespace eng {
+class MeshRenderer;
+namespace ui {
+class Image;
+}
+} // namespace eng
+
 namespace fq {
 
 class RenderTexCamManager;
@@ -18,5 +28,12 @@ struct CharacterPreview {
 // Switches the camera off when the character has no model.
 void ShowCharacterPreview(RenderTexCamManager* camera, const MenuWorld* world,
                           const CharacterPreview& preview);
+
+// The item screen's colour of a rarity (common, rare or epic); 0 for any other rarity or without
+// the item screen.
+eng::Rgba8 ItemRarityColour(const MenuWorld* world, Rarity rarity);
+
+// Colours a preview's spotlight and tints its floor shadow; a colour of 0 leaves both as they are.
+void LightPreview(eng::Rgba8 colour, eng::ui::Image* spotlight, eng::MeshRenderer* shadow);
 
 } // namespace fq
