@@ -135,7 +135,8 @@ void MenuDeath::SetUpCharacter() {
                           .renderTexturePixels = 720,
                           .yawDegrees = 160.0f,
                           .trigger = "HoldingGun",
-                          .gunId = SaveData::WeaponSelected()});
+                          .gunId = SaveData::WeaponSelected(),
+                          .gunPitchDegrees = kHoldingGunPitch});
 }
 
 void MenuDeath::UpdateShopButtonBanner() {

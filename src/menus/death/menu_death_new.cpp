@@ -160,7 +160,8 @@ void MenuDeathNew::SetUpCharacter() {
                           .renderTexturePixels = 720,
                           .yawDegrees = 160.0f,
                           .trigger = "HoldingGun",
-                          .gunId = SaveData::WeaponSelected()});
+                          .gunId = SaveData::WeaponSelected(),
+                          .gunPitchDegrees = kHoldingGunPitch});
 }
 
 void MenuDeathNew::AnimatedShow(bool hasSeenDeathMenuThisRun) {

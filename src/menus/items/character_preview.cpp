@@ -1,6 +1,7 @@
 #include "menus/items/character_preview.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/math.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/model_asset.h"
@@ -25,7 +26,7 @@ namespace {
 
 // A copy of the gun's model in the hand of the preview's character, on the preview layer. The
 // preview only shows it: nothing fires.
-void PutGunInHand(eng::Object& character, int gunId) {
+void PutGunInHand(eng::Object& character, int gunId, float pitchDegrees) {
     eng::Object* hand = character.FindDeep("Attach.Gun");
     if (!hand)
         return;
@@ -34,7 +35,7 @@ void PutGunInHand(eng::Object& character, int gunId) {
     if (!model)
         return;
     eng::Object& gun = assets.Instantiate(*model, character.GetScene(), hand);
-    gun.SetLocalPositionAndRotation(eng::Vec3(0.0f), eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    gun.SetLocalPositionAndRotation(eng::Vec3(0.0f), eng::EulerDegrees(pitchDegrees, 0.0f, 0.0f));
     WFUtility::MoveToLayer(gun, kPreviewLayer);
     assets.Release(model); // the copy keeps what it needs
 }
@@ -56,7 +57,7 @@ void ShowCharacterPreview(RenderTexCamManager* camera, const MenuWorld* world,
     camera->SetLocalRotation(eng::EulerDegrees(0.0f, preview.yawDegrees, 0.0f));
     eng::Object* copy = camera->objectInstance.Get();
     if (copy && preview.gunId >= 0)
-        PutGunInHand(*copy, preview.gunId);
+        PutGunInHand(*copy, preview.gunId, preview.gunPitchDegrees);
     // The hub's idle controller drives the preview.
     eng::Animator* animator = camera->GetAnimatorComponent(true);
     if (!animator && world->engine && copy)

@@ -17,12 +17,18 @@ namespace fq {
 class RenderTexCamManager;
 struct MenuWorld;
 
+// The turn that points the gun ahead in the "HoldingGun" pose, whose arm is raised forward.
+inline constexpr float kHoldingGunPitch = 90.0f;
+
 struct CharacterPreview {
     int characterId = 0;
     int renderTexturePixels = 480; // sizes the picture's texture the first time the camera is enabled
     float yawDegrees = 160.0f;     // facing the player, a little turned
     const char* trigger = "Stand"; // the animation the preview plays
     int gunId = -1;                // the gun in the character's hand; -1 for none
+    // The gun's turn in the hand about the hand's side axis: the hand holds it level with the arm
+    // hanging, so a pose that raises the arm forward turns it back to point ahead.
+    float gunPitchDegrees = 0.0f;
 };
 
 // Switches the camera off when the character has no model.
