@@ -159,7 +159,7 @@ eng::Routine InGameNotificationManager::LevelUpRoutine() {
         for (size_t i = 0; i < rewards.size(); ++i) {
             if (eng::ui::Image* icon = icons[i].Get())
                 icon->SetSvg(RewardIcon(rewards[i].type));
-            SetText(labels[i], RewardLabel(*xp, rewards[i], "Unlocked!", "x<size=150%>"));
+            SetText(labels[i], RewardLabel(*xp, rewards[i], "Unlocked!", "x<size=150%>", level));
         }
         SetText(levelUpLevelText, fmt::format("{0}", level + 1));
         eng::ui::RectTransform* arrow = levelUpArrowHolder.Get();

@@ -29,9 +29,11 @@ constexpr int kTopLevelForDoubleCoins = 50;
 
 } // namespace
 
-void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRewardType type, int amount) {
+void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRewardType type, int amount,
+                                                      int paidLevel) {
     if (eng::ui::Text* label = rewardAmountText.Get())
-        label->SetText(RewardLabel(xp, LevelReward{type, amount}, "UNLOCKED!", "<size=50%>x</size>"));
+        label->SetText(
+            RewardLabel(xp, LevelReward{type, amount}, "UNLOCKED!", "<size=50%>x</size>", paidLevel));
     if (eng::ui::Image* icon = rewardIcon.Get())
         icon->SetSvg(RewardIcon(type));
 }
@@ -87,7 +89,7 @@ void MenuLevelUpPanel::Show(bool /*animate*/) {
         const std::array<LevelReward, 3> rewards = RewardsOf(*latestLevelReward);
         LevelUpReward* slots[3] = {&rewardOne, &rewardTwo, &rewardThree};
         for (size_t i = 0; i < rewards.size(); ++i)
-            slots[i]->SetRewardAmount(*xp, rewards[i].type, rewards[i].amount);
+            slots[i]->SetRewardAmount(*xp, rewards[i].type, rewards[i].amount, xp->XPLevel());
     }
     if (eng::ui::RectTransform* arrow = arrowHolderTransform.Get())
         arrow->anchoredPosition = arrowHolderStartPos * 2.0f;

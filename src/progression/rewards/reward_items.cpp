@@ -64,9 +64,10 @@ std::string RewardIcon(LevelRewardType type) {
 }
 
 std::string RewardLabel(const XPData& xp, LevelReward reward, const std::string& unlockText,
-                        const std::string& amountPrefix) {
+                        const std::string& amountPrefix, int paidLevel) {
     if (IsItemReward(reward.type)) {
-        if (!IsAlreadyUnlocked(xp, reward.type, reward.amount))
+        if (!IsAlreadyUnlocked(xp, reward.type, reward.amount) ||
+            (paidLevel >= 0 && xp.UnlockedByLevelReward(paidLevel, reward.type, reward.amount)))
             return unlockText;
         return fmt::format("x<size=150%>{0}", UnlockTokensReplacement(xp, reward.type, reward.amount));
     }

@@ -33,8 +33,9 @@ int UnlockTokensReplacement(const XPData& xp, LevelRewardType type, int rewardId
 std::string RewardIcon(LevelRewardType type);
 
 // The label of a reward: `unlockText` for an item not owned, the first-upgrade tokens for one
-// owned, otherwise the amount after `amountPrefix`.
+// owned, otherwise the amount after `amountPrefix`. A row already paid names the level index it
+// was paid for (`paidLevel`): an item that payment unlocked still reads as its unlock.
 std::string RewardLabel(const XPData& xp, LevelReward reward, const std::string& unlockText,
-                        const std::string& amountPrefix);
+                        const std::string& amountPrefix, int paidLevel = -1);
 
 } // namespace fq

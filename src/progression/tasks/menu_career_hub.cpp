@@ -59,16 +59,14 @@ std::string MenuCareerHub::RewardIcon(LevelRewardType type) {
 }
 
 std::string MenuCareerHub::RewardLabel(LevelRewardType type, int amount) const {
-    const bool unlock = type == LevelRewardType::CharacterUnlock ||
-                        type == LevelRewardType::HoverboardUnlock || type == LevelRewardType::WeaponUnlock;
-    if (unlock) {
+    if (IsItemReward(type)) {
         ItemDataBase* item = world && world->xp ? world->xp->RewardedItem(type, amount) : nullptr;
         if (item == nullptr || !item->IsUnlocked())
             return "Unlock";
         const auto& steps = item->Def().tokensToUpgrade;
         return fmt::format("x<size=150%>{}", steps.empty() ? 0 : steps.front());
     }
-    return fmt::format("x<size=150%>{}", N0(amount));
+    return fmt::format("x<size=150%>{}", amount);
 }
 
 void MenuCareerHub::Show(bool /*animate*/) {
