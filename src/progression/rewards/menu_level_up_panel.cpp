@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/sprite_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "progression/rewards/reward_items.h"
 #include "services/audio/game_audio_controller.h"
@@ -35,7 +36,7 @@ void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRew
         label->SetText(
             RewardLabel(xp, LevelReward{type, amount}, "UNLOCKED!", "<size=50%>x</size>", paidLevel));
     if (eng::ui::Image* icon = rewardIcon.Get())
-        icon->SetSvg(RewardIcon(type));
+        ShowSlotPicture(*icon, RewardPicture(xp, LevelReward{type, amount}));
 }
 
 bool MenuLevelUpPanel::OffersDoubleCoins(int activationLevel, int playerLevel, const LevelRewards& rewards,

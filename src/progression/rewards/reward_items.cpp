@@ -1,6 +1,8 @@
 #include "progression/rewards/reward_items.h"
 
+#include "menus/items/sprite_manager.h"
 #include "state/items/item_data_base.h"
+#include "state/items/unlock_screens.h"
 #include "state/xp/xp_data.h"
 
 #include <fmt/format.h>
@@ -61,6 +63,22 @@ std::string RewardIcon(LevelRewardType type) {
         return "gun.svg";
     }
     return "";
+}
+
+std::string RewardPicture(const XPData& xp, LevelReward reward) {
+    std::string icon = RewardIcon(reward.type);
+    const ItemDataBase* item =
+        IsItemReward(reward.type) ? xp.RewardedItem(reward.type, reward.amount) : nullptr;
+    if (!item)
+        return icon;
+    switch (reward.type) {
+    case LevelRewardType::CharacterUnlock:
+        return SpriteManager::CharHeadSpriteOr(item->ItemId(), std::move(icon));
+    case LevelRewardType::HoverboardUnlock:
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, item->ItemId(), std::move(icon));
+    default:
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, item->ItemId(), std::move(icon));
+    }
 }
 
 std::string RewardLabel(const XPData& xp, LevelReward reward, const std::string& unlockText,

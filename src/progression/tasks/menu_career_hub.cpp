@@ -90,8 +90,11 @@ void MenuCareerHub::Show(bool /*animate*/) {
                                                    &levelRewardThreeIcon};
         for (size_t k = 0; k < 3; ++k) {
             SetLabel(*labels[k], RewardLabel(rewards[k].first, rewards[k].second));
-            if (eng::ui::Image* icon = icons[k]->Get())
-                icon->SetSvg(RewardIcon(rewards[k].first));
+            if (eng::ui::Image* icon = icons[k]->Get()) {
+                const std::string picture =
+                    RewardPicture(*xp, LevelReward{rewards[k].first, rewards[k].second});
+                icon->SetPicture(picture.empty() ? RewardIcon(rewards[k].first) : picture);
+            }
         }
         const int have = xp->CurrentXPForLevel(), need = xp->MaxXPForLevel();
         SetLabel(levelSliderText, fmt::format("{}/{}", have, need));
