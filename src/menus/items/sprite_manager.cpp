@@ -3,6 +3,8 @@
 #include "engine/core/handle.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/scene/object.h"
+#include "engine/ui/widgets/image.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -118,6 +120,20 @@ const char* SpriteManager::KindIcon(ItemMenuType type) {
         return "parachute.svg";
     }
     return "star.svg";
+}
+
+void ShowSlotPicture(eng::ui::Image& image, std::string picture) {
+    const bool isPicture = picture.ends_with(".png");
+    image.SetPicture(std::move(picture));
+    eng::Object* parent = image.GetObject().Parent();
+    if (!parent)
+        return;
+    eng::ui::Image* plate = parent->GetComponent<eng::ui::Image>();
+    if (!plate)
+        if (eng::Object* slot = parent->Find("Slot"))
+            plate = slot->GetComponent<eng::ui::Image>();
+    if (plate && plate != &image)
+        plate->SetEnabled(!isPicture);
 }
 
 } // namespace fq

@@ -14,7 +14,16 @@
 #include <string>
 #include <vector>
 
+namespace eng::ui {
+class Image;
+}
+
 namespace fq {
+
+// Shows an item's picture, or an icon, in a slot's image. A picture stands on the slot's own
+// background, so the slot's plate (the image it sits in: its parent's, or a sibling named
+// "Slot") is drawn only under an icon.
+void ShowSlotPicture(eng::ui::Image& image, std::string picture);
 
 class SpriteManager final : public eng::Behaviour {
 public:

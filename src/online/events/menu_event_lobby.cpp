@@ -280,7 +280,7 @@ void MenuEventLobby::RedrawSeats() {
             const int character = i == 0 ? SaveData::CharacterSelected() : roster[i - 1].characterId;
             sprite = SpriteManager::CharHeadSpriteOr(character, kFreeSeatIcon);
         }
-        seat->SetPicture(taken ? sprite : kFreeSeatIcon);
+        ShowSlotPicture(*seat, taken ? sprite : kFreeSeatIcon);
         seat->color = taken ? 0xFFFFFFFFu : eng::PackRgba(0xFF, 0xFF, 0xFF, 0x40);
     }
 }

@@ -113,7 +113,7 @@ void BuildList(eng::Object& card, MenuInbox& menu) {
     Stretch(list.GetObject(), Vec4(0.0f, kTitleHeight, 0.0f, 56.0f));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {
-        column->padding = Vec4(0.0f, 6.0f, 0.0f, 14.0f);
+        column->padding = Vec4(14.0f, 6.0f, 14.0f, 14.0f); // the rows inside the card's edges
         column->spacing = 10.0f;
     }
     menu.makeRow = [&content]() -> InboxItem& { return MakeRow(content); };

@@ -3,6 +3,7 @@
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -213,26 +214,34 @@ void MenuInbox::OpenItemOnClick(InboxItem& row) {
     eng::SetActive(acceptOpenedItemButton, !message->claimed && invite);
 
     if (eng::ui::Image* icon = openedItemIcon.Get()) {
+        // An item stands larger than its slot, with no amount under it; an icon sits in the
+        // slot above its amount.
+        const bool item =
+            message->rewardType == RewardType::Characters || message->rewardType == RewardType::Guns ||
+            message->rewardType == RewardType::Hoverboards || message->rewardType == RewardType::Parachutes;
+        if (auto* rect = icon->GetObject().GetComponent<eng::ui::RectTransform>())
+            rect->Stretch(item ? eng::Vec4(-50.0f, -70.0f, -50.0f, -10.0f)
+                               : eng::Vec4(26.0f, 16.0f, 26.0f, 46.0f));
         switch (message->rewardType) {
         case RewardType::Characters:
         case RewardType::Guns:
         case RewardType::Hoverboards:
         case RewardType::Parachutes: {
-            icon->SetPicture(ItemIcon(message->rewardType, message->rewardAmount));
+            ShowSlotPicture(*icon, ItemIcon(message->rewardType, message->rewardAmount));
             eng::SetActive(openItemAmountHolder, false);
             break;
         }
         case RewardType::Coins:
-            icon->SetSvg(coinSprite);
+            ShowSlotPicture(*icon, coinSprite);
             break;
         case RewardType::Gems:
-            icon->SetSvg(gemSprite);
+            ShowSlotPicture(*icon, gemSprite);
             break;
         case RewardType::XP:
-            icon->SetSvg(xpSprite);
+            ShowSlotPicture(*icon, xpSprite);
             break;
         case RewardType::Tokens:
-            icon->SetSvg(eventTokenSprite);
+            ShowSlotPicture(*icon, eventTokenSprite);
             break;
         }
     }

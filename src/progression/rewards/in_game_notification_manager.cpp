@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/sprite_manager.h"
 #include "progression/rewards/reward_items.h"
 #include "run/run_hooks.h"
 #include "services/audio/game_audio_controller.h"
@@ -158,8 +159,8 @@ eng::Routine InGameNotificationManager::LevelUpRoutine() {
         const std::array<LevelReward, 3> rewards = RewardsOf(*row);
         for (size_t i = 0; i < rewards.size(); ++i) {
             if (eng::ui::Image* icon = icons[i].Get())
-                icon->SetSvg(RewardIcon(rewards[i].type));
-            SetText(labels[i], RewardLabel(*xp, rewards[i], "Unlocked!", "x<size=150%>"));
+                ShowSlotPicture(*icon, RewardPicture(*xp, rewards[i]));
+            SetText(labels[i], RewardLabel(*xp, rewards[i], "Unlocked!", "x<size=150%>", level));
         }
         SetText(levelUpLevelText, fmt::format("{0}", level + 1));
         eng::ui::RectTransform* arrow = levelUpArrowHolder.Get();

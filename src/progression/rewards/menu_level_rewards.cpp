@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/items/sprite_manager.h"
 #include "progression/rewards/reward_items.h"
 #include "services/platform/wf_firebase.h"
 #include "state/xp/xp_data.h"
@@ -19,7 +20,7 @@ void MenuLevelRewards::RewardHolder::SetData(const XPData& xp, const LevelReward
     const std::array<LevelReward, 3> all = RewardsOf(rewards);
     for (size_t i = 0; i < all.size(); ++i) {
         if (eng::ui::Image* icon = icons[i].Get())
-            icon->SetSvg(RewardIcon(all[i].type));
+            ShowSlotPicture(*icon, RewardPicture(xp, all[i]));
         if (eng::ui::Text* label = labels[i].Get())
             label->SetText(RewardLabel(xp, all[i], "Unlock", "x<size=150%>"));
     }

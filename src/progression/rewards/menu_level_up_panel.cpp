@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/sprite_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "progression/rewards/reward_items.h"
 #include "services/audio/game_audio_controller.h"
@@ -29,11 +30,13 @@ constexpr int kTopLevelForDoubleCoins = 50;
 
 } // namespace
 
-void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRewardType type, int amount) {
+void MenuLevelUpPanel::LevelUpReward::SetRewardAmount(const XPData& xp, LevelRewardType type, int amount,
+                                                      int paidLevel) {
     if (eng::ui::Text* label = rewardAmountText.Get())
-        label->SetText(RewardLabel(xp, LevelReward{type, amount}, "UNLOCKED!", "<size=50%>x</size>"));
+        label->SetText(
+            RewardLabel(xp, LevelReward{type, amount}, "UNLOCKED!", "<size=50%>x</size>", paidLevel));
     if (eng::ui::Image* icon = rewardIcon.Get())
-        icon->SetSvg(RewardIcon(type));
+        ShowSlotPicture(*icon, RewardPicture(xp, LevelReward{type, amount}));
 }
 
 bool MenuLevelUpPanel::OffersDoubleCoins(int activationLevel, int playerLevel, const LevelRewards& rewards,
@@ -87,7 +90,7 @@ void MenuLevelUpPanel::Show(bool /*animate*/) {
         const std::array<LevelReward, 3> rewards = RewardsOf(*latestLevelReward);
         LevelUpReward* slots[3] = {&rewardOne, &rewardTwo, &rewardThree};
         for (size_t i = 0; i < rewards.size(); ++i)
-            slots[i]->SetRewardAmount(*xp, rewards[i].type, rewards[i].amount);
+            slots[i]->SetRewardAmount(*xp, rewards[i].type, rewards[i].amount, xp->XPLevel());
     }
     if (eng::ui::RectTransform* arrow = arrowHolderTransform.Get())
         arrow->anchoredPosition = arrowHolderStartPos * 2.0f;

@@ -31,7 +31,8 @@ public:
         eng::Ref<eng::Object> rewardHolder;
         eng::Ref<eng::ui::Image> rewardIcon;
         eng::Ref<eng::ui::Text> rewardAmountText;
-        void SetRewardAmount(const XPData& xp, LevelRewardType type, int amount);
+        // `paidLevel`: the level index whose payment the slot shows.
+        void SetRewardAmount(const XPData& xp, LevelRewardType type, int amount, int paidLevel);
     };
 
     // --- set with the scene ---

@@ -1,6 +1,8 @@
 #include "progression/rewards/reward_items.h"
 
+#include "menus/items/sprite_manager.h"
 #include "state/items/item_data_base.h"
+#include "state/items/unlock_screens.h"
 #include "state/xp/xp_data.h"
 
 #include <fmt/format.h>
@@ -63,10 +65,27 @@ std::string RewardIcon(LevelRewardType type) {
     return "";
 }
 
+std::string RewardPicture(const XPData& xp, LevelReward reward) {
+    std::string icon = RewardIcon(reward.type);
+    const ItemDataBase* item =
+        IsItemReward(reward.type) ? xp.RewardedItem(reward.type, reward.amount) : nullptr;
+    if (!item)
+        return icon;
+    switch (reward.type) {
+    case LevelRewardType::CharacterUnlock:
+        return SpriteManager::CharHeadSpriteOr(item->ItemId(), std::move(icon));
+    case LevelRewardType::HoverboardUnlock:
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Hoverboard, item->ItemId(), std::move(icon));
+    default:
+        return SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, item->ItemId(), std::move(icon));
+    }
+}
+
 std::string RewardLabel(const XPData& xp, LevelReward reward, const std::string& unlockText,
-                        const std::string& amountPrefix) {
+                        const std::string& amountPrefix, int paidLevel) {
     if (IsItemReward(reward.type)) {
-        if (!IsAlreadyUnlocked(xp, reward.type, reward.amount))
+        if (!IsAlreadyUnlocked(xp, reward.type, reward.amount) ||
+            (paidLevel >= 0 && xp.UnlockedByLevelReward(paidLevel, reward.type, reward.amount)))
             return unlockText;
         return fmt::format("x<size=150%>{0}", UnlockTokensReplacement(xp, reward.type, reward.amount));
     }

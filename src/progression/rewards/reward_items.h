@@ -31,10 +31,14 @@ int UnlockTokensReplacement(const XPData& xp, LevelRewardType type, int rewardId
 // The icon of a reward: the crate, coin, gem, ammunition, head-start or multiplier picture, or
 // the token picture of the item's kind.
 std::string RewardIcon(LevelRewardType type);
+// What a reward slot shows: the picture of the item an item reward names (a character's head
+// and shoulders), or the reward's icon when there is no picture.
+std::string RewardPicture(const XPData& xp, LevelReward reward);
 
 // The label of a reward: `unlockText` for an item not owned, the first-upgrade tokens for one
-// owned, otherwise the amount after `amountPrefix`.
+// owned, otherwise the amount after `amountPrefix`. A row already paid names the level index it
+// was paid for (`paidLevel`): an item that payment unlocked still reads as its unlock.
 std::string RewardLabel(const XPData& xp, LevelReward reward, const std::string& unlockText,
-                        const std::string& amountPrefix);
+                        const std::string& amountPrefix, int paidLevel = -1);
 
 } // namespace fq

@@ -378,7 +378,7 @@ MenuLevelRewards& BuildMenuLevelRewards(eng::Object& layer, MenuWorld& world) {
     screen.Panel = panel;
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
     RaysPanel(panel, resources, 0.2f);
-    Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f, 360.0f);
+    Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f, 320.0f); // clear of the close button
 
     struct Entry {
         const char* name;

@@ -2,6 +2,7 @@
 
 #include "engine/core/culture.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -96,10 +97,21 @@ void SeasonalEventLevelItem::FillRewards(const std::vector<RewardItem>& slots,
         const RewardItem& slot = slots[i];
         const SeasonalEventManager::LevelRewardData& reward = data.rewards[i];
         eng::SetActive(slot.rewardHolder, true);
-        if (eng::ui::Image* icon = slot.rewardIcon.Get())
-            icon->SetPicture(GetRewardSprite(reward.reward));
         const bool item =
             reward.reward == SeasonalEventReward::Board || reward.reward == SeasonalEventReward::Character;
+        if (eng::ui::Image* icon = slot.rewardIcon.Get()) {
+            ShowSlotPicture(*icon, GetRewardSprite(reward.reward));
+            // An item fills its slot, having no amount under it; an icon leaves room for one.
+            const eng::ui::RectTransform* holder =
+                icon->GetObject().Parent()
+                    ? icon->GetObject().Parent()->GetComponent<eng::ui::RectTransform>()
+                    : nullptr;
+            if (auto* rect = icon->GetObject().GetComponent<eng::ui::RectTransform>(); rect && holder) {
+                const float size = holder->sizeDelta.x;
+                rect->Stretch(item ? eng::Vec4(0.0f)
+                                   : eng::Vec4(size * 0.14f, size * 0.08f, size * 0.14f, size * 0.3f));
+            }
+        }
         if (eng::ui::Text* amount = slot.rewardAmountText.Get()) {
             amount->GetObject().SetActive(!item);
             if (!item)

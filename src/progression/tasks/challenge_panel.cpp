@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/items/sprite_manager.h"
 #include "progression/tasks/challenge_manager.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void ChallengePanel::SetData(float percentage, int reward, const std::string& de
     if (eng::ui::Text* t = descriptionText.Get())
         t->SetLiteral(description);
     if (eng::ui::Image* i = challengeIcon.Get())
-        i->SetPicture(icon);
+        ShowSlotPicture(*i, icon);
     if (eng::Object* done = challengeCompleteObj.Get())
         done->SetActive(false);
     ActivateStars(challenge ? challenge->Level() : 0);
@@ -56,7 +57,7 @@ void ChallengePanel::SetDataFullyComplete(const std::string& description, const 
     if (eng::ui::Text* t = descriptionText.Get())
         t->SetLiteral(description);
     if (eng::ui::Image* i = challengeIcon.Get())
-        i->SetPicture(icon);
+        ShowSlotPicture(*i, icon);
     ShowCollect(false);
     ActivateStars(static_cast<int>(progressMedals.size()));
 }

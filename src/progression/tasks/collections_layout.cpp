@@ -20,9 +20,9 @@ using eng::Vec4;
 namespace {
 
 constexpr Vec2 kTile{150.0f, 176.0f};
-constexpr eng::Rgba8 kCommonBack = eng::PackRgba(0xe4, 0xea, 0xf2);
-constexpr eng::Rgba8 kRareBack = eng::PackRgba(0x8f, 0xc8, 0xff);
-constexpr eng::Rgba8 kEpicBack = eng::PackRgba(0xd0, 0x9c, 0xff);
+constexpr eng::Rgba8 kCommonBack = eng::PackRgba(0xc4, 0xee, 0xb0);
+constexpr eng::Rgba8 kRareBack = eng::PackRgba(0xa6, 0xd4, 0xff);
+constexpr eng::Rgba8 kEpicBack = eng::PackRgba(0xdc, 0xb6, 0xff);
 
 // One item's tile: its rarity's plate with the picture, the name, the rarity and the cover.
 CollectionsPanel& BuildTile(eng::Object& grid, const char* name) {
@@ -33,7 +33,10 @@ CollectionsPanel& BuildTile(eng::Object& grid, const char* name) {
     eng::Object& plate = Node(tile, "itemBackground");
     Place(plate, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 8.0f), Vec2(kTile.x - 16.0f, 96.0f));
     eng::ui::Image& back = plate.AddComponent<eng::ui::Image>();
-    back.SetBox(SlotBox(14.0f));
+    // A white plate, so the rarity's colour shows as it is.
+    eng::ui::BoxStyle plateBox;
+    plateBox.radius = 14.0f;
+    back.SetBox(plateBox);
     back.color = kCommonBack;
     panel.itemBackground = &back;
     eng::ui::Image& icon = Icon(plate, "character.svg");

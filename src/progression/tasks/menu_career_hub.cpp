@@ -59,16 +59,14 @@ std::string MenuCareerHub::RewardIcon(LevelRewardType type) {
 }
 
 std::string MenuCareerHub::RewardLabel(LevelRewardType type, int amount) const {
-    const bool unlock = type == LevelRewardType::CharacterUnlock ||
-                        type == LevelRewardType::HoverboardUnlock || type == LevelRewardType::WeaponUnlock;
-    if (unlock) {
+    if (IsItemReward(type)) {
         ItemDataBase* item = world && world->xp ? world->xp->RewardedItem(type, amount) : nullptr;
         if (item == nullptr || !item->IsUnlocked())
             return "Unlock";
         const auto& steps = item->Def().tokensToUpgrade;
         return fmt::format("x<size=150%>{}", steps.empty() ? 0 : steps.front());
     }
-    return fmt::format("x<size=150%>{}", N0(amount));
+    return fmt::format("x<size=150%>{}", amount);
 }
 
 void MenuCareerHub::Show(bool /*animate*/) {
@@ -92,8 +90,11 @@ void MenuCareerHub::Show(bool /*animate*/) {
                                                    &levelRewardThreeIcon};
         for (size_t k = 0; k < 3; ++k) {
             SetLabel(*labels[k], RewardLabel(rewards[k].first, rewards[k].second));
-            if (eng::ui::Image* icon = icons[k]->Get())
-                icon->SetSvg(RewardIcon(rewards[k].first));
+            if (eng::ui::Image* icon = icons[k]->Get()) {
+                const std::string picture =
+                    RewardPicture(*xp, LevelReward{rewards[k].first, rewards[k].second});
+                icon->SetPicture(picture.empty() ? RewardIcon(rewards[k].first) : picture);
+            }
         }
         const int have = xp->CurrentXPForLevel(), need = xp->MaxXPForLevel();
         SetLabel(levelSliderText, fmt::format("{}/{}", have, need));

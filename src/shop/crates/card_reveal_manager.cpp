@@ -134,7 +134,7 @@ eng::Routine CardRevealManager::CardEntryRoutine(CardRevealManager* self) {
         eng::SetActive(self->cardSkipButton, true);
 }
 
-std::string CardRevealManager::PictureOf(const RewardCard& card) const {
+std::string CardRevealManager::PictureOf(const RewardCard& card, bool small) const {
     // A card with an item shows the item's own picture, its type's token while it has none.
     if (const ItemDataBase* item = card.Item()) {
         const ItemMenuType kind = card.rewardWeaponData       ? ItemMenuType::Weapon
@@ -143,7 +143,10 @@ std::string CardRevealManager::PictureOf(const RewardCard& card) const {
         const std::string& token = kind == ItemMenuType::Weapon       ? gunTokenSprite
                                    : kind == ItemMenuType::Hoverboard ? boardTokenSprite
                                                                       : characterTokenSprite;
-        return SpriteManager::ItemSpriteOr(kind, item->ItemId(), token);
+        std::string picture = SpriteManager::ItemSpriteOr(kind, item->ItemId(), token);
+        if (small && kind == ItemMenuType::Character)
+            return SpriteManager::CharHeadSpriteOr(item->ItemId(), std::move(picture));
+        return picture;
     }
     switch (card.rewardType) {
     case SupplyDropRewardType::Coins:
@@ -383,7 +386,7 @@ void CardRevealManager::SetUpGridView() {
         default:
             break;
         }
-        SetPicture(grid->rewardImage, PictureOf(card));
+        SetPicture(grid->rewardImage, PictureOf(card, true));
         ItemDataBase* item = card.Item();
         if (item)
             SetText(grid->rewardNameText, item->Name());

@@ -135,7 +135,8 @@ private:
     void SetUpGridView();
     void SetStep(eng::RoutineHandle& handle, eng::Routine routine);
     void StopTracked();
-    std::string PictureOf(const RewardCard& card) const;
+    // `small`: a grid tile, where a character reads better by its head and shoulders.
+    std::string PictureOf(const RewardCard& card, bool small = false) const;
 
     static eng::Routine CardEntryRoutine(CardRevealManager* self);
     static eng::Routine AnimateProgress(CardRevealManager* self, int current, int max, int amount,

@@ -370,7 +370,7 @@ void MenuShop::InAppItem::SetIapData() {
     if (!found) {
         if (!BillingInstance::products.empty())
             eng::Log::Info("Cannot find IAP type {} in products list, hiding IAP item from store",
-                           static_cast<int>(type));
+                           eng::NamesOf<IAPType>().NameOrNumber(type));
         eng::SetActive(iapHolder, false);
         return;
     }

@@ -170,17 +170,27 @@ void XPData::RewardItem(LevelRewardType type, int amount, int shownLevel) {
         eng::Log::Info("LevelUp:: RewardItem: ScoreMultiplier = {}", SaveData::ScoreMultiplier());
         break;
     case LevelRewardType::CharacterUnlock:
-        GiveFirstStepTokens(RewardedItem(type, amount), "Character", amount);
-        break;
     case LevelRewardType::HoverboardUnlock:
-        GiveFirstStepTokens(RewardedItem(type, amount), "Hoverboard", amount);
+    case LevelRewardType::WeaponUnlock: {
+        ItemDataBase* item = RewardedItem(type, amount);
+        const bool wasLocked = item && !item->IsUnlocked();
+        const char* kind = type == LevelRewardType::CharacterUnlock    ? "Character"
+                           : type == LevelRewardType::HoverboardUnlock ? "Hoverboard"
+                                                                       : "Weapon";
+        GiveFirstStepTokens(item, kind, amount);
+        if (wasLocked && item->IsUnlocked())
+            levelUnlocks_.push_back({shownLevel - 1, type, amount});
         break;
-    case LevelRewardType::WeaponUnlock:
-        GiveFirstStepTokens(RewardedItem(type, amount), "Weapon", amount);
-        break;
+    }
     default:
         break;
     }
+}
+
+bool XPData::UnlockedByLevelReward(int level, LevelRewardType type, int amount) const {
+    return std::any_of(levelUnlocks_.begin(), levelUnlocks_.end(), [&](const LevelUnlock& u) {
+        return u.level == level && u.type == type && u.amount == amount;
+    });
 }
 
 ItemDataBase* XPData::RewardedItem(LevelRewardType type, int amount) const {

@@ -89,6 +89,10 @@ public:
     // The item an unlock reward names (amount = id + 1), for the reward screens' icon and label;
     // null for the other kinds and for an id outside its catalogue.
     ItemDataBase* RewardedItem(LevelRewardType type, int amount) const;
+    // Whether the reward of reaching level index `level` found that item locked and unlocked it
+    // (kept while the game runs), so the screens shown after the payment can still call it an
+    // unlock.
+    bool UnlockedByLevelReward(int level, LevelRewardType type, int amount) const;
 
     PortalDifficulty GetPortalDifficultyForLevel(eng::Random& random);
 
@@ -108,6 +112,12 @@ private:
     bool reloadXPLevel_ = true;
     save::WFSaveInt xp_{"XP", 0};
     int xpLevel_ = -1;
+    struct LevelUnlock {
+        int level;
+        LevelRewardType type;
+        int amount;
+    };
+    std::vector<LevelUnlock> levelUnlocks_;
 };
 
 } // namespace fq

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/image.h"
 #include "menus/items/sprite_manager.h"
 #include "progression/tasks/menu_collections.h"
 
@@ -103,6 +104,30 @@ TEST_F(SpritePictures, WithoutPicturesOrWithoutATableEveryItemShowsItsKindsIcon)
     EXPECT_EQ(SpriteManager::ItemSpriteOr(ItemMenuType::Weapon, 0, "gun.svg"), "gun.svg");
     EXPECT_EQ(CollectionsItemIcon(MenuCollections::Section::Boards, 3), "board.svg");
     EXPECT_EQ(errors, 0);
+}
+
+// A slot's plate shows under an icon and not under an item's picture, whether the plate is the
+// image the picture sits in or a sibling "Slot" beside it; it comes back with the next icon.
+TEST_F(SpritePictures, APictureStandsOnTheSlotWithoutItsPlate) {
+    Table("");
+    eng::Scene& scene = *engine->Scenes().Active();
+    eng::Object& plated = scene.CreateObject("Slot");
+    eng::ui::Image& plate = plated.AddComponent<eng::ui::Image>();
+    eng::ui::Image& inPlate = scene.CreateObject("Icon", &plated).AddComponent<eng::ui::Image>();
+    eng::Object& holder = scene.CreateObject("Holder");
+    eng::ui::Image& sibling = scene.CreateObject("Slot", &holder).AddComponent<eng::ui::Image>();
+    eng::ui::Image& beside = scene.CreateObject("Icon", &holder).AddComponent<eng::ui::Image>();
+    struct Case {
+        eng::ui::Image* icon;
+        eng::ui::Image* plate;
+    };
+    for (const Case& c : {Case{&inPlate, &plate}, Case{&beside, &sibling}}) {
+        ShowSlotPicture(*c.icon, (root / "pictures/characters/03_head.png").string());
+        EXPECT_FALSE(c.plate->Enabled());
+        EXPECT_TRUE(c.icon->Enabled());
+        ShowSlotPicture(*c.icon, "coin.svg");
+        EXPECT_TRUE(c.plate->Enabled());
+    }
 }
 
 } // namespace

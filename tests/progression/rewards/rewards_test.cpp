@@ -187,6 +187,34 @@ TEST_F(RewardsScreensTest, AnOwnedItemRewardReadsAsItsFirstUpgradeTokens) {
     EXPECT_FALSE(IsAlreadyUnlocked(*xp, LevelRewardType::WeaponUnlock, 999));
 }
 
+// The level's reward is paid during the run, and its first tokens unlock the item at once; the
+// banner and the level-up screen shown afterwards still name it an unlock.
+TEST_F(RewardsScreensTest, AnItemTheLevelsRewardUnlockedReadsAsUnlockedAfterThePayment) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    CharacterRecord* laura = app->Services().Characters().GetDataForID(1);
+    ASSERT_TRUE(laura && !laura->IsUnlocked());
+    const LevelRewards* row = RewardsRowAt(xp->Rewards(), 1); // paid on reaching level index 2
+    ASSERT_TRUE(row && row->rewardType3 == LevelRewardType::CharacterUnlock && row->rewardAmount3 == 2);
+    SetLevelIndex(2);
+    menus->SendLevelUpNotification(2);
+    Step(0.1f);
+    ASSERT_TRUE(laura->IsUnlocked()) << "paid as the level is reached";
+    InGameNotificationManager* banner = menus->inGameNotifManager.Get();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(TextOf(banner->levelUpReward3Amount), "Unlocked!");
+    MenuLevelUpPanel* panel = menus->menuLevelUpPanel.Get();
+    ASSERT_TRUE(panel);
+    menus->DisplayLevelUpPanelMenu();
+    Step(0.5f);
+    EXPECT_EQ(TextOf(panel->rewardThree.rewardAmountText), "UNLOCKED!");
+    EXPECT_EQ(TextOf(panel->rewardOne.rewardAmountText), "<size=50%>x</size>250");
+    // The item owned before the level came is paid in tokens and says so.
+    EXPECT_EQ(
+        RewardLabel(*xp, {LevelRewardType::CharacterUnlock, 1}, "UNLOCKED!", "<size=50%>x</size>", 2),
+        "x<size=150%>" +
+            std::to_string(app->Services().Characters().GetDataForID(0)->Def().tokensToUpgrade.front()));
+}
+
 // --- Double coins.
 
 TEST(LevelUpDoubleCoins, OfferedOnlyForCoinsBetweenTheActivationLevelAndFifty) {

@@ -119,6 +119,17 @@ TEST_F(CareerPagesTest, TheLevelBarReadsTheXPWithinTheLevelOverWhatItNeeds) {
     EXPECT_EQ(menus->menuCareer->levelSliderText->Value(), std::to_string(have) + "/" + std::to_string(need));
 }
 
+// Past the rewards list the next level pays three times 1000 coins, shown as a plain number.
+TEST_F(CareerPagesTest, TheNextLevelsRewardsReadPlainAmounts) {
+    app->Services().XP().SetXP(2000000000);
+    menus->DisplayCareerHubMenu();
+    Step(0.2f);
+    MenuCareerHub& career = *menus->menuCareer.Get();
+    for (const auto* label :
+         {&career.levelRewardOneAmount, &career.levelRewardTwoAmount, &career.levelRewardThreeAmount})
+        EXPECT_EQ((*label)->Value(), "x<size=150%>1000");
+}
+
 TEST_F(CareerPagesTest, TheCrateIsClaimedOnlyWithAFullSetOfKeys) {
     menus->DisplayDailyTasksMenu();
     Step(0.2f);

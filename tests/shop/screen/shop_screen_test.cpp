@@ -1,6 +1,7 @@
 // The shop's sections over a headless scene: the offer table and its daily rotation at 17:00, the
 // deal cards' prices, sell-out and roll-over at midnight, the free gift, the power-up upgrades
 // and consumables, and the banner the hub reads.
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/image.h"
@@ -12,6 +13,7 @@
 #include "shop/store/wf_iap.h"
 #include "shop_fixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace fq {
@@ -556,6 +558,24 @@ TEST_F(ShopStoreTest, ARestoreSaysWhatHappenedAndIsNotRepeatedAfterSuccess) {
     shop->RestorePurchaseOnClick();
     EXPECT_TRUE(shop->alreadyRestored);
     EXPECT_FALSE(Showing(manager->iapBlocker));
+}
+
+TEST_F(ShopStoreTest, AnEntryWithoutAProductIsHiddenAndLoggedByItsTypesName) {
+    Build();
+    BillingInstance::Create();
+    StoreStep();
+    ASSERT_TRUE(BillingInstance::IsInitialized());
+    MenuShop::InAppItem* entry = Entry(IAPType::PouchCoins);
+    ASSERT_NE(entry, nullptr);
+    std::vector<std::string> lines;
+    eng::Subscription listening =
+        eng::Log::Written().Subscribe([&](const eng::LogMessage& m) { lines.push_back(m.text); });
+    entry->type = IAPType::SafeCoins; // a pack the store does not sell
+    entry->SetIapData();
+    EXPECT_FALSE(Showing(entry->iapHolder));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Cannot find IAP type SafeCoins in products list, hiding IAP item from store"),
+              lines.end());
 }
 
 // --- power-ups ---
