@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fq::apptest {
@@ -18,6 +19,7 @@ struct OnboardedGame {
     static constexpr float kFrame = 1.0f / 60.0f;
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
+    std::optional<eng::CalendarTime> now; // set before StartGame: a simulated calendar from here
 
     // `crateLesson`: the onboarding's crate lesson is behind the player too. `settle`: seconds
     // stepped once the menus are there (the loading overlay).
@@ -27,6 +29,7 @@ struct OnboardedGame {
         options.display = Display::None;
         options.silent = true;
         options.seed = seed;
+        options.now = now;
         options.assetRoot = FQ_ASSETS_DIR;
         std::string error;
         MenuMain::ShownMenuBefore = false;
