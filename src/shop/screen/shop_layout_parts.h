@@ -8,15 +8,6 @@
 
 #include <string>
 
-namespace eng {
-class Object;
-namespace ui {
-class Button;
-class Image;
-class Text;
-} // namespace ui
-} // namespace eng
-
 namespace fq {
 
 class MenuShop;
