@@ -29,7 +29,7 @@ class WFRemoteConfigData;
 class RunScene;
 struct MenuWorld;
 struct RunSceneServices;
-struct UnpackedLevelData;
+class UnpackedLevelData;
 
 // What the sound player asks of the rest of the game.
 class SceneSoundHooks final : public AudioHooks {

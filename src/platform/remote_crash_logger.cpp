@@ -78,7 +78,7 @@ void RemoteCrashLogger::Send(const std::string& typeName, const std::string& dum
     request.url = settings_.address + "/api/add";
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     request.body = FormBody(typeName, dump);
-    http_->Send(std::move(request), [](const eng::HttpResponse& response) {
+    http_->Send(request, [](const eng::HttpResponse& response) {
         if (response.error == eng::HttpError::None)
             eng::Log::Info("Remote Logger Successful - response: {}", response.body);
         else

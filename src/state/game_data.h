@@ -74,7 +74,7 @@ struct GameData {
     static constexpr float CoinSpawnTime = 0.65f;
     static constexpr bool ReTestingEnabled = false;
 
-    explicit GameData(GameDataHooks* hooks = nullptr, RunSpeedRange speeds = {});
+    explicit GameData(GameDataHooks* hooks = nullptr, RunSpeedRange range = {});
 
     // Game flow, menus and device.
     fq::GameState GameState = fq::GameState::MainMenu;

@@ -61,7 +61,7 @@ public:
     SaveValue(std::string key, T defaultValue) : defaultVal_(std::move(defaultValue)), key_(std::move(key)) {
         thisValue_ = defaultVal_;
     }
-    SaveValue(SaveValue&&) = default;
+    SaveValue(SaveValue&&) noexcept = default;
 
     // Read once, then the cached value.
     const T& Value() {
@@ -139,7 +139,7 @@ std::vector<std::string_view> SplitSaved(std::string_view text);
 template <class T, class Element> class SaveSequence : public SaveSlot {
 public:
     explicit SaveSequence(std::string key) : key_(std::move(key)) {}
-    SaveSequence(SaveSequence&&) = default;
+    SaveSequence(SaveSequence&&) noexcept = default;
 
     // The cached sequence itself: callers may change it in place and store it with Save.
     std::vector<T>& Value() {

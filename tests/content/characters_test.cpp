@@ -12,39 +12,6 @@
 
 namespace {
 
-// Every name the runner's animation code fires or asks for.
-const char* const kTriggers[] = {"Run",
-                                 "Jump",
-                                 "Slide",
-                                 "Fall",
-                                 "StrafeLeft",
-                                 "StrafeRight",
-                                 "RampJump",
-                                 "HitEnemy",
-                                 "Stumble",
-                                 "WallRunLeft",
-                                 "WallRunRight",
-                                 "Hoverboard_Ride",
-                                 "Hoverboard_Strafe_Left",
-                                 "Hoverboard_Strafe_Right",
-                                 "Hoverboard_Jump",
-                                 "Hoverboard_Slide",
-                                 "GliderOpen",
-                                 "GliderLoop",
-                                 "GliderStrafeLeft",
-                                 "GliderStrafeRight",
-                                 "JetpackStart",
-                                 "JetpackEnd",
-                                 "LandForwardRoll",
-                                 "BlastDoorJump",
-                                 "PinataRocketStart",
-                                 "DeathMovingObstacle",
-                                 "DeathSlideObstacle",
-                                 "DeathJumpObstacle",
-                                 "DeathLargeObstacle",
-                                 "Swim",
-                                 "HoldingGun"};
-
 // Lowest and highest point of a model's meshes at a time of one of its clips, in metres.
 struct Extent {
     float lowest = 1e9f, highest = -1e9f;
@@ -100,8 +67,21 @@ TEST(Characters, ControllerAnswersEveryTriggerAndSurvivesItsFile) {
         states.insert(s.name);
     for (const auto& c : characters::CharacterClips())
         clips.insert(c.name);
-    for (const char* trigger : kTriggers)
-        EXPECT_TRUE(parameters.count(trigger)) << trigger;
+    // Every trigger the runner fires is a trigger parameter that some transition answers.
+    for (const std::string trigger : characters::RunnerTriggers()) {
+        const auto parameter = std::find_if(controller.parameters.begin(), controller.parameters.end(),
+                                            [&](const auto& p) { return p.name == trigger; });
+        ASSERT_NE(parameter, controller.parameters.end()) << trigger;
+        EXPECT_EQ(parameter->type, eng::ParameterType::Trigger) << trigger;
+        EXPECT_TRUE(std::any_of(controller.transitions.begin(), controller.transitions.end(),
+                                [&](const auto& t) {
+                                    return std::any_of(
+                                        t.conditions.begin(), t.conditions.end(), [&](const auto& c) {
+                                            return c.parameter == trigger && c.mode == eng::ConditionMode::If;
+                                        });
+                                }))
+            << trigger << " fires no transition";
+    }
     EXPECT_TRUE(parameters.count("HasGun") && parameters.count("Hoverboard_JumpIndex"));
     EXPECT_TRUE(states.count("Hoverboard_Ride")); // asked for by name before riding again
     for (const auto& s : controller.states)

@@ -18,9 +18,8 @@
 #include "engine/io/assets/model_asset.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "offscreen.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -72,30 +71,11 @@ float DropAfter(const std::string& file) {
     return 0.0f;
 }
 
-Bounds WorldBoundsOf(Object& root) {
-    std::vector<MeshRenderer*> renderers;
-    root.GetComponentsInChildren(renderers);
-    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (MeshRenderer* r : renderers) {
-        const Bounds w = r->WorldBounds();
-        b.min = glm::min(b.min, w.min);
-        b.max = glm::max(b.max, w.max);
-    }
-    if (renderers.empty())
-        b = {Vec3{-0.5f}, Vec3{0.5f}};
-    return b;
-}
-
 // Stands the camera off so the box fills the cell, a little from above.
 void Frame(Object& camera, const Bounds& b, float yaw, float pitch, float aspect) {
-    const Vec3 centre = b.Center();
-    const float radius = std::max(glm::length(b.Extents()), 0.1f);
     const float fov = 30.0f * kDegToRad;
     const float fit = std::min(1.0f, aspect);
-    const float distance = radius / std::sin(fov * 0.5f * fit) * 1.05f;
-    const Quat turn = EulerDegrees(pitch, yaw, 0.0f);
-    camera.SetPosition(centre - (turn * kForward) * distance);
-    camera.SetRotation(turn);
+    tools::FrameBounds(camera, b, yaw, pitch, fov * 0.5f * fit, 0.1f, 1.05f);
 }
 
 void Blit(const Image& cell, Image& sheet, int x0, int y0) {
@@ -131,13 +111,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string error;
     EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "contact-sheet: %s\n", error.c_str());
+    if (!tools::UseOffscreenRenderer(config, "contact-sheet"))
         return 1;
-    }
     config.assetRoot = o.assets;
     Engine engine(std::move(config));
     engine.SetFrameSize(o.cellWidth, o.cellHeight);
@@ -224,35 +200,32 @@ int main(int argc, char** argv) {
     int failures = 0;
     if (o.clip.empty()) {
         for (size_t i = 0; i < models.size(); ++i) {
-            ModelAsset* asset = engine.Assets().Load({models[i], ""});
-            if (!asset) {
+            const tools::ModelCopy model = tools::LoadCopy(engine, scene, models[i]);
+            if (!model.copy) {
                 ++failures;
                 continue;
             }
-            Object& copy = engine.Assets().Instantiate(*asset, scene);
-            Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
+            Frame(camera, tools::WorldBoundsOf(*model.copy), o.yaw, o.pitch, aspect);
             render(static_cast<int>(i));
             std::printf("%2zu  %s  (%d triangles)\n", i, models[i].c_str(),
                         engine.GetRenderer()->Stats().triangles);
-            scene.Destroy(copy);
-            engine.Frame(0.0f);
-            engine.Assets().Release(asset);
+            tools::DropCopy(engine, scene, model);
         }
     } else {
-        ModelAsset* asset = engine.Assets().Load({models[0], ""});
-        if (!asset)
+        const tools::ModelCopy model = tools::LoadCopy(engine, scene, models[0]);
+        if (!model.copy)
             return 1;
-        Object& copy = engine.Assets().Instantiate(*asset, scene);
+        Object& copy = *model.copy;
         ClipPlayer& player = copy.AddComponent<ClipPlayer>();
         if (!player.Play(o.clip)) {
             std::fprintf(stderr, "contact-sheet: %s has no clip %s\n", models[0].c_str(), o.clip.c_str());
             return 1;
         }
-        const auto clip = asset->Clips().Find(o.clip);
+        const auto clip = model.asset->Clips().Find(o.clip);
         const float length = clip ? clip->length : 1.0f;
         engine.time.timeScale = 0.0f; // the strip steps the clip itself
         engine.Frame(0.0f);
-        Frame(camera, WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
+        Frame(camera, tools::WorldBoundsOf(copy), o.yaw, o.pitch, aspect);
         const float step = length / static_cast<float>(o.frames);
         for (int f = 0; f < o.frames; ++f) {
             player.Evaluate(f == 0 ? 0.0f : step);

@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "offscreen.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -62,13 +62,9 @@ int main(int argc, char** argv) {
             names.push_back(e.name);
     }
 
-    std::string error;
     EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "effect-strip: %s\n", error.c_str());
+    if (!tools::UseOffscreenRenderer(config, "effect-strip"))
         return 1;
-    }
     Engine engine(std::move(config));
     engine.SetFrameSize(cellWidth, cellHeight);
     engine.Scenes().Register("strip", [](Scene& s) {

@@ -15,9 +15,8 @@
 #include "engine/io/file_io.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "offscreen.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -110,31 +109,14 @@ fs::file_time_type WrittenAt(const fs::path& path) {
     return ec ? fs::file_time_type::min() : t;
 }
 
-Bounds WorldBoundsOf(Object& root) {
-    std::vector<MeshRenderer*> renderers;
-    root.GetComponentsInChildren(renderers);
-    Bounds b{Vec3{1e9f}, Vec3{-1e9f}};
-    for (MeshRenderer* r : renderers) {
-        const Bounds w = r->WorldBounds();
-        b.min = glm::min(b.min, w.min);
-        b.max = glm::max(b.max, w.max);
-    }
-    if (renderers.empty())
-        b = {Vec3{-0.5f}, Vec3{0.5f}};
-    return b;
-}
-
 // The sun as the camera sees it: from over its left shoulder, so the item's face is lit and its
 // right side falls into the violet shade.
 constexpr Vec3 kSunFromCamera{0.45f, -0.75f, 0.5f};
 
 // Stands the camera off so the item's bounding sphere fills the frame, and turns the sun with it.
 void Aim(Object& camera, Environment& light, const Bounds& b, float fovDegrees, const View& view) {
-    const float radius = std::max(glm::length(b.Extents()), 0.05f);
-    const float distance = radius / std::sin(fovDegrees * 0.5f * kDegToRad) * 1.02f;
-    const Quat turn = EulerDegrees(view.pitch, view.yaw, 0.0f);
-    camera.SetPosition(b.Center() - (turn * kForward) * distance);
-    camera.SetRotation(turn);
+    const Quat turn =
+        tools::FrameBounds(camera, b, view.yaw, view.pitch, fovDegrees * 0.5f * kDegToRad, 0.05f, 1.02f);
     light.sunDirection = Normalized(turn * kSunFromCamera);
 }
 
@@ -268,13 +250,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string error;
     EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "pictures: cannot draw off screen: %s\n", error.c_str());
+    if (!tools::UseOffscreenRenderer(config, "pictures: cannot draw off screen"))
         return 1;
-    }
     config.assetRoot = assets;
     Engine engine(std::move(config));
     engine.SetFrameSize(kRenderSize, kRenderSize);
@@ -296,13 +274,13 @@ int main(int argc, char** argv) {
 
     int written = 0, failed = 0;
     for (const Job* job : stale) {
-        ModelAsset* asset = engine.Assets().Load({job->model, ""});
-        if (!asset) {
+        const tools::ModelCopy model = tools::LoadCopy(engine, scene, job->model);
+        if (!model.copy) {
             std::fprintf(stderr, "pictures: cannot load %s\n", job->model.c_str());
             ++failed;
             continue;
         }
-        Object& copy = engine.Assets().Instantiate(*asset, scene);
+        Object& copy = *model.copy;
         if (job->view->clip) {
             ClipPlayer& player = copy.AddComponent<ClipPlayer>();
             if (player.Play(job->view->clip)) {
@@ -311,13 +289,11 @@ int main(int argc, char** argv) {
             }
         }
         engine.Frame(0.0f);
-        Aim(camera, light, WorldBoundsOf(copy), kFov, *job->view);
+        Aim(camera, light, tools::WorldBoundsOf(copy), kFov, *job->view);
         engine.Frame(1.0f / 60.0f);
         const Image frame = engine.GetRenderer()->ReadPixels(0);
         const Box box = SolidBox(frame);
-        scene.Destroy(copy);
-        engine.Frame(0.0f);
-        engine.Assets().Release(asset);
+        tools::DropCopy(engine, scene, model);
         if (box.Width() == 0) {
             std::fprintf(stderr, "pictures: %s draws nothing\n", job->model.c_str());
             ++failed;

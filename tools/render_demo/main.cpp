@@ -6,12 +6,12 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment_settings.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/render/instanced_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
+#include "offscreen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -109,13 +109,9 @@ int main(int argc, char** argv) {
         else
             out = a;
     }
-    std::string error;
     EngineConfig config;
-    config.renderer = MakeOffscreenGlRenderer(error);
-    if (!config.renderer) {
-        std::fprintf(stderr, "render-demo: %s\n", error.c_str());
+    if (!tools::UseOffscreenRenderer(config, "render-demo"))
         return 1;
-    }
     if (const QualitySettings* q = FindQuality(quality))
         config.renderer->SetQuality(*q);
     Engine engine(std::move(config));

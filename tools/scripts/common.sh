@@ -1,5 +1,5 @@
 # Shared by ./play, ./check and the driver scripts of tools/scripts: installs what packages.txt
-# lists and is missing, configures and builds, and reads the driver scripts' flags.
+# lists and is missing, configures and builds, and starts the driver scripts.
 # shellcheck shell=bash
 
 fq_root() { cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd; }
@@ -31,13 +31,16 @@ fq_build() {
     cmake --preset "$preset" -S "$root" >/dev/null && cmake --build --preset "$preset" -j "$(fq_jobs)" "$@"
 }
 
-# Reads the flags of a script that plays the driver from a seed: `--COUNT N`, `--seed S` and
-# `--driver PATH`, into the variables COUNT, seed and driver (whose defaults the caller has set).
-# Any other word, or a flag without its value, prints the usage and exits 2; so does a driver
-# that is not there.
-fq_driver_flags() {
+# The start of a script that plays the driver from a seed, called from the repo's root with the
+# name of its count (whose default the caller has set) and the script's words: reads `--COUNT N`,
+# `--seed S` and `--driver PATH` into the variables COUNT, seed and driver (defaults: 1 and the
+# release build's driver), and makes a scratch folder, `work`, removed on exit. Any other word,
+# or a flag without its value, prints the usage and exits 2; so does a driver that is not there.
+fq_driver_script() {
     local count="$1"
     shift
+    seed=1
+    driver=build/bin/fernquill-driver
     local usage="usage: $0 [--$count N] [--seed S] [--driver PATH]"
     while (($#)); do
         (($# >= 2)) || { echo "$usage"; exit 2; }
@@ -50,4 +53,6 @@ fq_driver_flags() {
         shift 2
     done
     [[ -x "$driver" ]] || { echo "no driver at $driver"; exit 2; }
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
 }

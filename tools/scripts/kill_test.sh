@@ -9,12 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kills=200
-seed=1
-driver=build/bin/fernquill-driver
 source tools/scripts/common.sh
-fq_driver_flags kills "$@"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+fq_driver_script kills "$@"
 RANDOM=$seed
 counters=(gameOpens NumberOfRuns RunsDone LifetimeCoins TotalDistance TotalCoins)
 declare -A floor

@@ -9,12 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 frames=1000000
-seed=1
-driver=build/bin/fernquill-driver
 source tools/scripts/common.sh
-fq_driver_flags frames "$@"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+fq_driver_script frames "$@"
 
 done_frames=0
 stretch=0

@@ -5,6 +5,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
 
+#include <span>
 #include <vector>
 
 namespace characters {
@@ -13,6 +14,8 @@ std::vector<eng::AnimationClip> CharacterClips();
 // States, parameters and transitions behind the game's trigger names ("Run", "Jump", "Slide",
 // "Fall", "StrafeLeft", "Hoverboard_Ride", "GliderOpen", the deaths...).
 eng::AnimatorController CharacterController();
+// The trigger names the runner's animation code fires, each a trigger of CharacterController.
+std::span<const char* const> RunnerTriggers();
 // The dive's controller, on the same clips: states "Skydive" (the free fall, where it starts),
 // "Stumble", "Boost", "GliderOpen", "GliderLoop", "Falling" and "FallingLand", entered by the
 // triggers "Skydive", "Stumble", "Boost", "OpenGlider", "GliderLoop", "Falling", "FallingLand".

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace characters {
@@ -18,7 +19,42 @@ AnimatorCondition Trigger(const char* name) {
     return {name, ConditionMode::If, 0.0f};
 }
 
+const char* const kRunnerTriggers[] = {"Run",
+                                       "Jump",
+                                       "Slide",
+                                       "Fall",
+                                       "StrafeLeft",
+                                       "StrafeRight",
+                                       "RampJump",
+                                       "HitEnemy",
+                                       "Stumble",
+                                       "WallRunLeft",
+                                       "WallRunRight",
+                                       "Hoverboard_Ride",
+                                       "Hoverboard_Strafe_Left",
+                                       "Hoverboard_Strafe_Right",
+                                       "Hoverboard_Jump",
+                                       "Hoverboard_Slide",
+                                       "GliderOpen",
+                                       "GliderLoop",
+                                       "GliderStrafeLeft",
+                                       "GliderStrafeRight",
+                                       "JetpackStart",
+                                       "JetpackEnd",
+                                       "LandForwardRoll",
+                                       "BlastDoorJump",
+                                       "PinataRocketStart",
+                                       "DeathMovingObstacle",
+                                       "DeathSlideObstacle",
+                                       "DeathJumpObstacle",
+                                       "DeathLargeObstacle",
+                                       "Swim"};
+
 } // namespace
+
+std::span<const char* const> RunnerTriggers() {
+    return kRunnerTriggers;
+}
 
 eng::AnimatorController CharacterController() {
     eng::AnimatorController c;
@@ -39,48 +75,17 @@ eng::AnimatorController CharacterController() {
     c.parameters.push_back({"InPipe", eng::ParameterType::Bool, 0.0f});
     c.parameters.push_back({"Hoverboard_JumpIndex", eng::ParameterType::Int, 0.0f});
 
-    // Triggers that go straight to the state of the same name, from anywhere.
-    static const char* const kDirect[] = {"Jump",
-                                          "Slide",
-                                          "Fall",
-                                          "StrafeLeft",
-                                          "StrafeRight",
-                                          "RampJump",
-                                          "HitEnemy",
-                                          "Stumble",
-                                          "WallRunLeft",
-                                          "WallRunRight",
-                                          "Hoverboard_Ride",
-                                          "Hoverboard_Strafe_Left",
-                                          "Hoverboard_Strafe_Right",
-                                          "Hoverboard_Slide",
-                                          "GliderOpen",
-                                          "GliderLoop",
-                                          "GliderStrafeLeft",
-                                          "GliderStrafeRight",
-                                          "JetpackStart",
-                                          "JetpackEnd",
-                                          "LandForwardRoll",
-                                          "BlastDoorJump",
-                                          "PinataRocketStart",
-                                          "DeathMovingObstacle",
-                                          "DeathSlideObstacle",
-                                          "DeathJumpObstacle",
-                                          "DeathLargeObstacle",
-                                          "Swim",
-                                          "Idle",
-                                          "HoldingGun",
-                                          "Wave",
-                                          "Sit",
-                                          "Dance1",
-                                          "Dance2",
-                                          "Dance3",
-                                          "Dance4",
-                                          "Dance5"};
-    for (const char* name : kDirect) {
+    // Triggers that go straight to the state of the same name, from anywhere: the runner's, but
+    // for its run and its board trick, which choose among states below, and the menus' poses.
+    auto direct = [&](const char* name) {
         c.parameters.push_back({name, eng::ParameterType::Trigger, 0.0f});
         c.transitions.push_back({eng::kAnyState, name, {Trigger(name)}, std::nullopt, 0.08f});
-    }
+    };
+    for (const char* name : kRunnerTriggers)
+        if (std::string_view(name) != "Run" && std::string_view(name) != "Hoverboard_Jump")
+            direct(name);
+    for (const char* name : {"Idle", "HoldingGun", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
+        direct(name);
     // The menus' names: the idle's first and second moves, standing still on a preview stage, and
     // the run off the start tile; the portal's fall.
     for (const auto& [trigger, state] :

@@ -19,6 +19,18 @@ namespace eng {
 class Object;
 }
 
+// The overrides of an editor object that has its inspector, its name and widgets in the
+// hierarchy, and a scene object of its own that it places, moves, removes and finds: named once
+// here, for the classes that override them all.
+#define RE_PLACED_INSTANCE_HOOKS                                                                             \
+    bool DoDrawInspectorWindow() override;                                                                   \
+    std::string DoGetHeirarchyName() override;                                                               \
+    void DoUpdateGUIWidgets() override;                                                                      \
+    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;                                     \
+    void DoSetPosition(eng::Vec3 position) override;                                                         \
+    void DoRemoveFromScene() override;                                                                       \
+    eng::Vec3 DoGetWorldPosition() override
+
 namespace fq {
 
 class RECoinSetData;

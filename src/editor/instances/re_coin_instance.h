@@ -22,13 +22,7 @@ public:
     RECoinInstance(RETileInstance& tile, std::shared_ptr<RECoinData> data, bool clearSubscriptions);
 
     // --- REBaseInstance ---
-    bool DoDrawInspectorWindow() override;
-    std::string DoGetHeirarchyName() override;
-    void DoUpdateGUIWidgets() override;
-    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void DoSetPosition(eng::Vec3 position) override;
-    void DoRemoveFromScene() override;
-    eng::Vec3 DoGetWorldPosition() override;
+    RE_PLACED_INSTANCE_HOOKS;
 
     // --- IRECoinView ---
     void OnCoinDataPositionChanged(eng::Vec3 position) override;

@@ -36,14 +36,8 @@ public:
     static const std::vector<std::string>& PowerupTypeNames();
 
     // --- REBaseInstance ---
-    bool DoDrawInspectorWindow() override;
-    std::string DoGetHeirarchyName() override;
-    void DoUpdateGUIWidgets() override;
-    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void DoSetPosition(eng::Vec3 position) override;
-    void DoRemoveFromScene() override;
+    RE_PLACED_INSTANCE_HOOKS;
     void DoRefreshPositions() override;
-    eng::Vec3 DoGetWorldPosition() override;
 
     // --- IREPowerupView ---
     void OnTypeChanged(PowerUpType type) override;

@@ -85,15 +85,9 @@ public:
 
     void DoDrawGUIInHierarchy(int level) override;
     void DoDrawExpandedGUI(int level) override;
-    bool DoDrawInspectorWindow() override;
+    RE_PLACED_INSTANCE_HOOKS;
     void DoOnScreenSizeChanged() override;
-    std::string DoGetHeirarchyName() override;
-    void DoUpdateGUIWidgets() override;
-    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void DoSetPosition(eng::Vec3 position) override;
-    void DoRemoveFromScene() override;
     void DoRefreshPositions() override;
-    eng::Vec3 DoGetWorldPosition() override;
     int DoGetPolyCountIncludingChildren() override;
     void DoRefresh() override;
 

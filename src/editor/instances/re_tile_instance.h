@@ -81,14 +81,8 @@ public:
     // --- REBaseInstance ---
     void DoDrawGUIInHierarchy(int level) override;
     void DoDrawExpandedGUI(int level) override;
-    bool DoDrawInspectorWindow() override;
+    RE_PLACED_INSTANCE_HOOKS;
     void DoOnScreenSizeChanged() override;
-    std::string DoGetHeirarchyName() override;
-    void DoUpdateGUIWidgets() override;
-    void DoAddToScene(eng::Object* parent, eng::Vec3 position) override;
-    void DoSetPosition(eng::Vec3 position) override;
-    void DoRemoveFromScene() override;
-    eng::Vec3 DoGetWorldPosition() override;
     void DoOnPostRender() override;
     eng::Object* GetCurrentTransform() override;
     void RemoveChild(REBaseInstance& child) override;

@@ -148,8 +148,8 @@ private:
     bool pointerClaimed_ = false;
     bool keysClaimed_ = false;
     const std::vector<Touch> noTouches_{};
-    const std::string noText_;
-    const std::vector<Gesture> noGestures_;
+    const std::string noText_{};
+    const std::vector<Gesture> noGestures_{};
 
     bool focused_ = true;
     bool paused_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/layer_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_resource.h"
 #include "engine/render/primitives.h"
@@ -108,14 +109,7 @@ eng::TextureId BuildItemPreviewStage(eng::Scene& scene, ItemSelectScreenScrollin
     eng::Object& cameraObject = scene.CreateObject("ItemPreviewCamera", &stage);
     cameraObject.SetLocalPosition(Vec3(0.0f, 1.3f, -5.6f));
     cameraObject.SetLocalEulerAngles(Vec3(8.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 30.0f;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
+    eng::CameraSettings settings = eng::LayerCameraSettings(kPreviewLayer, 30.0f, 0.3f, 30.0f, 5);
     eng::Renderer* renderer = scene.GetEngine().GetRenderer();
     settings.target = renderer ? renderer->CreateRenderTexture(
                                      static_cast<int>(kPreviewPixels * kItemPreviewAspect), kPreviewPixels)

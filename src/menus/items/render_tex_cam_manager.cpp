@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/layer_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -87,15 +88,8 @@ RenderTexCamManager& BuildPreviewCamera(eng::Scene& scene, eng::ui::RawImage& pi
     eng::Object& cameraObject = scene.CreateObject(stage.cameraName, &root);
     cameraObject.SetLocalPosition(stage.cameraPosition);
     cameraObject.SetLocalEulerAngles(stage.cameraEuler);
-    eng::CameraSettings settings;
-    settings.fieldOfView = 30.0f;
-    settings.nearClip = stage.nearClip;
-    settings.farClip = stage.farClip;
-    settings.depth = 5;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = eng::Vec4(0.0f);
-    cameraObject.AddComponent<eng::Camera>(settings);
+    cameraObject.AddComponent<eng::Camera>(
+        eng::LayerCameraSettings(kPreviewLayer, 30.0f, stage.nearClip, stage.farClip, 5));
     RenderTexCamManager& manager = cameraObject.AddComponent<RenderTexCamManager>();
     manager.objectHolder = holder;
     manager.targetImage = picture;

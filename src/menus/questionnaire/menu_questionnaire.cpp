@@ -157,7 +157,7 @@ void MenuQuestionnaire::StartLookup() {
     request.url = "https://" + host + "/api/country";
     request.timeoutSeconds = lookupTimeout;
     eng::Ref<MenuQuestionnaire> self(*this);
-    world->http->Send(std::move(request), [self](const eng::HttpResponse& response) {
+    world->http->Send(request, [self](const eng::HttpResponse& response) {
         MenuQuestionnaire* q = self.Get();
         if (!q)
             return;

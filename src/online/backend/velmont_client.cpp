@@ -174,11 +174,10 @@ eng::Routine VelmontClient::Send(eng::HttpRequest request, std::shared_ptr<eng::
     if (request.timeoutSeconds <= 0)
         request.timeoutSeconds = requestTimeoutSeconds_;
     auto done = std::make_shared<bool>(false);
-    const eng::HttpRequestId id =
-        http->Send(std::move(request), [done, reply](const eng::HttpResponse& response) {
-            *reply = response;
-            *done = true;
-        });
+    const eng::HttpRequestId id = http->Send(request, [done, reply](const eng::HttpResponse& response) {
+        *reply = response;
+        *done = true;
+    });
     // Dropped with the routine (its owner gone): the request goes too.
     struct Release {
         eng::HttpClient* http;

@@ -42,8 +42,6 @@ PlayerAnimation::PlayerAnimation(GamePlayer& player, eng::Object* character, eng
         playerPinataRocketAnim = rocket->GetComponentInChildren<eng::ClipPlayer>(true);
 }
 
-PlayerAnimation::~PlayerAnimation() = default;
-
 std::shared_ptr<const eng::AnimatorController>
 PlayerAnimation::CharacterController(const std::string& assetRoot) {
     static std::string loadedFrom;

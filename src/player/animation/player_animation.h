@@ -104,7 +104,7 @@ public:
     // that has one; the board's likewise. Any object may be absent: its part is then left out.
     PlayerAnimation(GamePlayer& player, eng::Object* character, eng::Object* glider, eng::Object* rocket,
                     eng::Object* hoverboard, eng::Object* parachute);
-    ~PlayerAnimation();
+    ~PlayerAnimation() = default;
 
     AnimationState State() const { return state_; }
     void SetState(AnimationState state) { state_ = state; }

@@ -48,7 +48,6 @@ eng::Routine HelicopterLift(GamePlayer* player, const PlayerMovement* owner) {
 } // namespace
 
 PlayerMovement::PlayerMovement(GamePlayer& player) : player_(player) {}
-PlayerMovement::~PlayerMovement() = default;
 
 void PlayerMovement::UpdatePlayerMovement(float deltaTime, GamePlayer& player, PlayerAnimation& anim) {
     lastDeltaTime = deltaTime;

@@ -15,7 +15,7 @@ class PlayerAnimation;
 class PlayerMovement {
 public:
     explicit PlayerMovement(GamePlayer& player);
-    ~PlayerMovement();
+    ~PlayerMovement() = default;
 
     float currentTilt = 0, targetTilt = 0; // across the track: the lanes lie at -1.5, 0, +1.5
     float playerJumpHeight = 0, playerJumpVelocity = 0;

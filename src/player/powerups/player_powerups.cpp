@@ -40,7 +40,6 @@ bool TakenAcrossTrack(PowerUpType type) {
 } // namespace
 
 PlayerPowerups::PlayerPowerups(GamePlayer& player) : player_(player) {}
-PlayerPowerups::~PlayerPowerups() = default;
 
 void PlayerPowerups::Start(RunnerEquipment* equipment) {
     equipment_ = equipment;

@@ -14,7 +14,7 @@ class RunnerEquipment;
 class PlayerPowerups {
 public:
     explicit PlayerPowerups(GamePlayer& player);
-    ~PlayerPowerups();
+    ~PlayerPowerups() = default;
 
     // The runner may double-jump: from a jetpack pick-up until one frame after its time is up.
     bool CanDoubleJump = false;

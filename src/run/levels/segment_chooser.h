@@ -32,7 +32,8 @@ class SegmentChooserHooks {
 public:
     virtual ~SegmentChooserHooks() = default;
     // Runs LockSegmentForTime(segment, seconds) on a long-lived object, so that the lock runs
-    // down across runs and menus.
+    // down across runs and menus. The segment is handed over: the lock keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the game's hooks move it into the lock
     virtual void StartSegmentLock(std::shared_ptr<WFSegment> /*segment*/, float /*seconds*/) {}
     virtual bool RunnerIsFlying() { return false; }
     virtual bool RunnerIsBoosting() { return false; }

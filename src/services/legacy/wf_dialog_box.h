@@ -17,8 +17,8 @@ public:
     // An OK box through the message box, without a handler.
     static void showConfirmBox(std::string_view title, std::string_view message);
     // Does nothing.
-    void CreateYesNoBox(std::string_view /*title*/, std::string_view /*message*/, YesNoDialogFunction /*f*/) {
-    }
+    void CreateYesNoBox(std::string_view /*title*/, std::string_view /*message*/,
+                        const YesNoDialogFunction& /*f*/) {}
     // Calls the function (when set) with whether the text is "true", then destroys this object.
     void YesNoCallback(std::string_view text);
 };

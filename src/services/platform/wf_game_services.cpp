@@ -51,7 +51,7 @@ void WFGameServicesInterface::Create(std::vector<WFAchievementID> achievements,
     Create();
 }
 
-void WFGameServicesInterface::SignIn(bool, std::function<void(GameServicesSignedIn)> onFinished) {
+void WFGameServicesInterface::SignIn(bool, const std::function<void(GameServicesSignedIn)>& onFinished) {
     if (onFinished)
         onFinished(GameServicesSignedIn::NotSignedIn);
 }
@@ -76,7 +76,7 @@ void WFGameServicesLocal::Create() {
     eng::Log::Info("WFGameServices:: Create");
 }
 
-void WFGameServicesLocal::SignIn(bool, std::function<void(GameServicesSignedIn)> onFinished) {
+void WFGameServicesLocal::SignIn(bool, const std::function<void(GameServicesSignedIn)>& onFinished) {
     eng::Log::Info("WFGameServices:: Signing In");
     services_.SignIn([onFinished](bool ok) {
         if (ok)

@@ -54,7 +54,7 @@ public:
     virtual bool GameServicesSupported() const { return false; }
     virtual void Create() {}
     void Create(std::vector<WFAchievementID> achievements, std::vector<WFLeaderboardID> leaderboards);
-    virtual void SignIn(bool fromUserInput, std::function<void(GameServicesSignedIn)> onFinished);
+    virtual void SignIn(bool fromUserInput, const std::function<void(GameServicesSignedIn)>& onFinished);
     virtual void SignOut() {}
     virtual void ShowAchievements() {}
     virtual void ShowLeaderboard(const WFLeaderboardID& /*id*/) {}
@@ -85,7 +85,7 @@ public:
     GameServicesSignedIn IsSignedIn() const override;
     bool GameServicesSupported() const override { return true; }
     void Create() override;
-    void SignIn(bool fromUserInput, std::function<void(GameServicesSignedIn)> onFinished) override;
+    void SignIn(bool fromUserInput, const std::function<void(GameServicesSignedIn)>& onFinished) override;
     void SignOut() override;
     bool UnlockAchievement(AchievementType type, int64_t value) override;
     bool UnlockAchievement(const WFAchievementID& id) override;

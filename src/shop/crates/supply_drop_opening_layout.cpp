@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/layer_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_resource.h"
 #include "engine/render/primitives.h"
@@ -205,15 +206,8 @@ void BuildStage(eng::Scene& scene, MenuSupplyDropOpening& screen) {
     eng::Object& cameraObject = scene.CreateObject("SupplyCrateCamera", &stage);
     cameraObject.SetLocalPosition(Vec3(0.0f, 2.5f, -5.6f));
     cameraObject.SetLocalEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
-    eng::CameraSettings settings;
-    settings.fieldOfView = 34.0f;
-    settings.nearClip = 0.3f;
-    settings.farClip = 40.0f;
-    settings.depth = 6;
-    settings.layerMask = 1u << kPreviewLayer;
-    settings.clearFlags = eng::ClearFlags::SolidColor;
-    settings.background = Vec4(0.0f);
-    screen.lootCrateRenderCamera = &cameraObject.AddComponent<eng::Camera>(settings);
+    screen.lootCrateRenderCamera = &cameraObject.AddComponent<eng::Camera>(
+        eng::LayerCameraSettings(kPreviewLayer, 34.0f, 0.3f, 40.0f, 6));
     cameraObject.SetActive(false);
 }
 

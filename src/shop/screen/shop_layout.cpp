@@ -3,7 +3,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image/sprite_atlas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -17,9 +16,9 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/effect_parts.h"
-#include "menus/widgets/expand_drop.h"
 #include "menus/widgets/star_row.h"
 #include "shop/screen/menu_shop.h"
+#include "shop/screen/shop_layout_parts.h"
 #include "shop/screen/special_offer_data.h"
 
 #include <initializer_list>
@@ -27,20 +26,13 @@
 
 namespace fq {
 
-namespace {
+namespace shop_parts {
 
 using namespace eng::ui::theme;
 using eng::Vec2;
-using eng::Vec4;
-
-// Reference pixels.
-constexpr float kTopBar = 72.0f;
-constexpr float kHeader = 76.0f;
-constexpr float kWidth = 508.0f;
-constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 
 eng::ui::Text& Text(eng::Object& parent, const std::string& text, float size, Surface surface,
-                    eng::ui::HAlign align = eng::ui::HAlign::Center) {
+                    eng::ui::HAlign align) {
     eng::ui::Text& label = Label(parent, text, size, surface, align);
     label.settings.autoShrink = true;
     label.settings.minSize = size * 0.45f;
@@ -58,6 +50,33 @@ eng::ui::Image& PutIcon(eng::Object& parent, const std::string& svg, Vec2 anchor
     Place(icon.GetObject(), anchor, Vec2(0.5f), at, Vec2(size));
     return icon;
 }
+
+eng::ui::Button& PriceButton(eng::Object& parent, const char* field, eng::Rgba8 colour,
+                             const std::string& icon, eng::ui::Text** label, float fontSize) {
+    eng::ui::Button& button = BigButton(parent, field, colour, "0", icon, fontSize);
+    if (label)
+        *label = button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
+    if (label && *label) {
+        (*label)->settings.autoShrink = true;
+        (*label)->settings.minSize = fontSize * 0.45f;
+        (*label)->settings.wrap = false;
+    }
+    return button;
+}
+
+} // namespace shop_parts
+
+namespace {
+
+using namespace eng::ui::theme;
+using namespace shop_parts;
+using eng::Vec2;
+using eng::Vec4;
+
+// Reference pixels.
+constexpr float kTopBar = 72.0f;
+constexpr float kHeader = 76.0f;
+constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 
 // A card of the list with a fixed height.
 eng::Object& ListCard(eng::Object& list, const char* name, float height) {
@@ -89,20 +108,6 @@ void ItemStars(eng::Object& parent, float size, float top, std::vector<eng::Ref<
     StarRow row = fq::Stars(parent, top, {.size = size, .gap = 2.0f, .emptySlots = false});
     back = std::move(row.backs);
     front = std::move(row.filled);
-}
-
-// A price button: an icon before the amount.
-eng::ui::Button& PriceButton(eng::Object& parent, const char* field, eng::Rgba8 colour,
-                             const std::string& icon, eng::ui::Text** label, float fontSize = 28.0f) {
-    eng::ui::Button& button = BigButton(parent, field, colour, "0", icon, fontSize);
-    if (label)
-        *label = button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
-    if (label && *label) {
-        (*label)->settings.autoShrink = true;
-        (*label)->settings.minSize = fontSize * 0.45f;
-        (*label)->settings.wrap = false;
-    }
-    return button;
 }
 
 // A sticker in a corner: a red disc with a short text.
@@ -282,116 +287,6 @@ void BuildDealCard(eng::Object& grid, MenuShop::DealCard& card, Rarity rarity, i
     Put(unlocks, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 36.0f), Vec2(130.0f, 30.0f));
     veil.SetActive(false);
     card.lockedOverlay = &veil;
-}
-
-// One power-up upgrade: a row of the accordion. Closed, the row shows the power-up's icon (with
-// the affordable mark), its name, one pip per level bought and the price of the next level (or
-// MAX); the whole row opens it. Opened, it shows what the power-up does, the effect of its
-// current and next levels and the upgrade button, and its chevron points up.
-void BuildPowerup(eng::Object& list, MenuShop::ShopPowerup& entry, MenuShop::ItemType type, const char* icon,
-                  const char* name, const char* description) {
-    entry.itemType = type;
-    eng::Object& panel = Node(list, name);
-    Place(panel, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(kWidth, PanelExpand::kCollapsedHeight));
-    PanelExpand& expand = panel.AddComponent<PanelExpand>();
-    entry.panel = &expand;
-    eng::Object& card = Card(panel);
-    Stretch(card);
-    // What lies below the closed row shows only as the row opens.
-    eng::Object& body = Node(card, "Body");
-    Stretch(body, Vec4(kOutline, kOutline, kOutline, kOutline + 5.0f));
-    body.AddComponent<eng::ui::RectMask>();
-    constexpr float kHead = PanelExpand::kCollapsedHeight - 2.0f * kOutline - 5.0f;
-
-    eng::Object& head = Node(body, "expandButton");
-    eng::ui::RectTransform& headRect = *head.GetComponent<eng::ui::RectTransform>();
-    headRect.anchorMin = Vec2(0.0f, 0.0f);
-    headRect.anchorMax = Vec2(1.0f, 0.0f);
-    headRect.pivot = Vec2(0.5f, 0.0f);
-    headRect.anchoredPosition = Vec2(0.0f);
-    headRect.sizeDelta = Vec2(0.0f, kHead);
-    head.AddComponent<eng::ui::Image>().color = 0; // takes the row's touches
-    eng::ui::Button& open = head.AddComponent<eng::ui::Button>();
-    open.fieldName = "expandButton";
-    open.sinkDistance = 2.0f;
-    expand.expandButton = &open;
-
-    eng::Object& spot = Slot(head);
-    Place(spot, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(12.0f, 0.0f), Vec2(100.0f));
-    eng::ui::Image& picture = Icon(spot, icon);
-    Stretch(picture.GetObject(), Vec4(14.0f));
-    eng::Object& mark = Badge(spot, "!");
-    AddShake(mark);
-    mark.SetActive(false);
-    entry.exclamationMark = &mark;
-    // The name and the pips keep clear of the summary at the right.
-    constexpr float kSummaryWidth = 186.0f, kLeft = 126.0f;
-    const float nameWidth = kWidth - 2.0f * kOutline - 10.0f - kSummaryWidth - 8.0f - kLeft;
-    Put(Text(head, name, 28.0f, Surface::Paper, eng::ui::HAlign::Left), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f),
-        Vec2(kLeft, 22.0f), Vec2(nameWidth, 40.0f));
-    eng::Object& pips = Node(head, "LevelPips");
-    Place(pips, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(kLeft, 72.0f), Vec2(168.0f, 24.0f));
-    eng::ui::Image& empty = Icon(pips, "level_pips_empty.svg");
-    Stretch(empty.GetObject());
-    eng::ui::Image& fill = Icon(pips, "level_pips.svg");
-    Stretch(fill.GetObject());
-    fill.type = eng::ui::ImageType::Filled;
-    fill.fillMethod = eng::ui::FillMethod::Horizontal;
-    fill.fillAmount = 0.0f;
-    entry.upgradeLevelFill = &fill;
-
-    // The up chevron lies under the closed row's summary and shows once the summary hides.
-    PutIcon(head, "chevron_up.svg", Vec2(1.0f, 0.5f), Vec2(-34.0f, 0.0f), 44.0f);
-    eng::Object& summary = Node(head, "Summary");
-    Place(summary, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-10.0f, 0.0f), Vec2(kSummaryWidth, 56.0f));
-    eng::Object& cover = Node(summary, "Chevron");
-    Place(cover, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(48.0f));
-    eng::ui::Image& paper = cover.AddComponent<eng::ui::Image>();
-    paper.color = kPaper;
-    paper.raycastTarget = false;
-    Stretch(Icon(cover, "chevron_down.svg").GetObject(), Vec4(2.0f));
-    eng::Object& pill = Pill(summary, "coin.svg", "0");
-    Place(pill, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(130.0f, 48.0f));
-    if (auto* amount = pill.GetComponentInChildren<eng::ui::Text>(true)) {
-        amount->settings.autoShrink = true;
-        amount->settings.minSize = 12.0f;
-        amount->settings.wrap = false;
-        entry.summaryPriceText = amount;
-    }
-    entry.summaryPriceHolder = &pill;
-    eng::Object& full = Node(summary, "Max");
-    Place(full, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(130.0f, 48.0f));
-    eng::ui::Image& plate = full.AddComponent<eng::ui::Image>();
-    eng::ui::BoxStyle green = FillBox(kGo, 48.0f);
-    green.outline = kOutline;
-    green.outlineColor = kInk;
-    plate.SetBox(green);
-    plate.raycastTarget = false;
-    Stretch(Text(full, "MAX", 28.0f, Surface::World).GetObject(), Vec4(8.0f, 2.0f, 8.0f, 2.0f));
-    full.SetActive(false);
-    entry.maxLevelMark = &full;
-    expand.disableOnExpandObject.emplace_back(summary);
-
-    // The opened part.
-    eng::Object& rule = Node(body, "Rule");
-    Place(rule, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kHead), Vec2(kWidth - 40.0f, 2.0f));
-    rule.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x1b, 0x23, 0x50, 0x30);
-    constexpr float kButtonWidth = 172.0f, kButtonHeight = 76.0f;
-    const float textWidth = kWidth - 2.0f * kOutline - 18.0f - kButtonWidth - 28.0f;
-    eng::ui::Text& about = Text(body, description, 22.0f, Surface::Paper, eng::ui::HAlign::Left);
-    about.settings.wrap = true;
-    about.settings.lineSpacing = 1.15f;
-    Put(about, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(18.0f, kHead + 12.0f), Vec2(textWidth, 58.0f));
-    eng::ui::Text& effect = Text(body, "", 22.0f, Surface::Paper, eng::ui::HAlign::Left);
-    Put(effect, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(18.0f, kHead + 76.0f), Vec2(textWidth, 36.0f));
-    entry.effectText = &effect;
-    eng::ui::Text* price = nullptr;
-    eng::ui::Button& buy = PriceButton(body, "upgradeButton", kPay, "coin.svg", &price, 28.0f);
-    const float opened = PanelExpand::kExpandedHeight - PanelExpand::kCollapsedHeight;
-    Place(buy.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f),
-          Vec2(-14.0f, kHead + (opened - kButtonHeight) * 0.5f), Vec2(kButtonWidth, kButtonHeight));
-    entry.buyButton = &buy;
-    entry.priceText = price;
 }
 
 // One consumable: icon, owned count, price button.
@@ -629,21 +524,7 @@ MenuShop& BuildMenuShop(eng::Object& layer, MenuWorld& world) {
 
     // Power-ups: an accordion of one row each, one open at a time.
     Heading(content, "PowerupsHeader", "hud_rocket.svg", "Power-Ups");
-    eng::Object& powerups = Node(content, "Powerups");
-    Place(powerups, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 4.0f * PanelExpand::kCollapsedHeight));
-    auto& rows = powerups.AddComponent<eng::ui::ColumnLayout>();
-    rows.stretchWidth = true;
-    rows.spacing = 10.0f;
-    powerups.AddComponent<eng::ui::ContentSizeFit>().fitHeight = true;
-    powerups.AddComponent<ExpandDropManager>().layoutGroup = &rows;
-    BuildPowerup(powerups, shop.PowerupItems[0], MenuShop::ItemType::DoubleJump, "hud_double_jump.svg",
-                 "Double Jump", "Jump again in mid-air while it lasts.");
-    BuildPowerup(powerups, shop.PowerupItems[1], MenuShop::ItemType::XPTokens, "xp.svg", "XP Pick-Up",
-                 "Every XP token you pick up gives more XP.");
-    BuildPowerup(powerups, shop.PowerupItems[2], MenuShop::ItemType::LlamaRocket, "hud_rocket.svg",
-                 "Pinata Rocket", "Ride the rocket high over the track for longer.");
-    BuildPowerup(powerups, shop.PowerupItems[3], MenuShop::ItemType::Magnet, "magnet.svg", "Magnet",
-                 "Adds time to every magnet you pick up.");
+    BuildPowerupAccordion(content, shop);
     eng::Object& consumables = ListCard(content, "Consumables", 214.0f);
     eng::Object& consumableRow = Row(consumables, "ConsumableRow", 8.0f);
     shop.superboostBuyButton =

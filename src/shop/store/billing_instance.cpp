@@ -126,14 +126,14 @@ void BillingInstance::RequestPurchase(WFIAP& product) {
     Instance().IRequestPurchase(product);
 }
 
-void BillingInstance::RestorePurchases(std::function<void(bool)> action) {
+void BillingInstance::RestorePurchases(const std::function<void(bool)>& action) {
     if (!Connected()) {
         eng::Log::Info("WFBillingManager:: RestorePurchases FAIL. Not initialized.");
         if (action)
             action(false);
         return;
     }
-    Instance().IRestorePurchases(std::move(action));
+    Instance().IRestorePurchases(action);
 }
 
 WFIAP* BillingInstance::FindProduct(IAPType type) {
@@ -345,7 +345,7 @@ void BillingInstance::OnPurchaseFailed(const StoreProduct& product,
 
 // --- restore ---
 
-void BillingInstance::IRestorePurchases(std::function<void(bool)> action) {
+void BillingInstance::IRestorePurchases(const std::function<void(bool)>& action) {
     if (!IIsInitialized() || waitingToInitialise) {
         eng::Log::Info("WFBillingManager:: RestorePurchases FAIL. Not initialized.");
         if (action)

@@ -60,7 +60,7 @@ public:
     static void OnPurchasesSetUp(std::function<void()> action);
     static void RequestPurchase(WFIAP& product);
     // The action hears whether the restore ran.
-    static void RestorePurchases(std::function<void(bool)> action);
+    static void RestorePurchases(const std::function<void(bool)>& action);
 
     // The wrapper's product of this kind, or null.
     static WFIAP* FindProduct(IAPType type);
@@ -78,7 +78,7 @@ public:
     virtual void ICreate();
     virtual void IInitializePurchasing();
     virtual void IRequestPurchase(WFIAP& product);
-    virtual void IRestorePurchases(std::function<void(bool)> action);
+    virtual void IRestorePurchases(const std::function<void(bool)>& action);
 
     bool IIsInitialized() const;
     void IOnPurchasesSetUp(std::function<void()> action);

@@ -132,22 +132,22 @@ Text& Label(Object& parent, const std::string& text, float size, Surface surface
     return StyleLabel(o.AddComponent<Text>(), text, size, surface, align);
 }
 
-Text& StyleLabel(Text& t, const std::string& text, float size, Surface surface, HAlign align) {
-    t.SetText(text);
-    t.settings.size = size;
-    t.settings.autoShrink = true;
-    t.settings.minSize = size * 0.5f;
-    t.settings.wrap = false;
-    t.settings.hAlign = align;
+Text& StyleLabel(Text& label, const std::string& text, float size, Surface surface, HAlign align) {
+    label.SetText(text);
+    label.settings.size = size;
+    label.settings.autoShrink = true;
+    label.settings.minSize = size * 0.5f;
+    label.settings.wrap = false;
+    label.settings.hAlign = align;
     if (surface == Surface::World) {
-        t.color = kWhite;
-        t.outlineColor = kInk;
-        t.outlineWidth = std::max(2.0f, size * 0.085f);
-        t.shadowOffset = Vec2(0.0f, std::max(1.5f, size * 0.07f));
+        label.color = kWhite;
+        label.outlineColor = kInk;
+        label.outlineWidth = std::max(2.0f, size * 0.085f);
+        label.shadowOffset = Vec2(0.0f, std::max(1.5f, size * 0.07f));
     } else {
-        t.color = kInk;
+        label.color = kInk;
     }
-    return t;
+    return label;
 }
 
 Image& Icon(Object& parent, const std::string& svg) {

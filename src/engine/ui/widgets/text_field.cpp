@@ -20,7 +20,7 @@ size_t TextField::ByteOffset(size_t characterIndex) const {
     return i;
 }
 
-void TextField::SetValue(std::string value, bool notify) {
+void TextField::SetValue(const std::string& value, bool notify) {
     // Keep whole characters up to the limit, and no line breaks or control characters.
     std::string clean;
     size_t count = 0;

@@ -25,7 +25,7 @@ public:
     float blinkPeriod = 1.0f; // seconds
 
     const std::string& Value() const { return value_; }
-    void SetValue(std::string value, bool notify = true);
+    void SetValue(const std::string& value, bool notify = true);
     size_t CaretIndex() const { return caretIndex_; } // characters from the start
     bool Focused() const { return focused_; }
 
