@@ -444,6 +444,13 @@ _names = set()
 # Each theme has three models of the plain straight; straights take them in turn.
 STRAIGHT_VARIATIONS = 3  # the straights drawn in turn; the fourth (PIPE_STRAIGHT) is asked for by name
 PIPE_STRAIGHT = 3
+# The pipe straight's tube over the middle lane: its mouth (a wall only a slide passes) and its far
+# end, where the slide it holds lets go.
+PIPE_FRONT, PIPE_BACK = -8.3, 10.0
+
+
+def has_pipe(t):
+    return t.type == "Run" and t.variation == PIPE_STRAIGHT
 
 
 def tile(name, type_="Run", variation=None):
