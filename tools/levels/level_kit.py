@@ -475,3 +475,23 @@ def plain(name, lane="C", type_="Run", variation=None, coins=True):
     if coins:
         t.line(lane, -18, 18)
     return t
+
+
+def course(title, name, themes, band, spec, lane="C", run_out=False):
+    """A segment laid row by row: `spec` holds one entry per tile, (type, rows[, extra]), each row
+    (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
+    tile's other content after its coins are routed. With `run_out` a plain tile ends it, in the
+    lane the coins end in."""
+    made = []
+    for i, entry in enumerate(spec):
+        type_, rows = entry[0], entry[1]
+        t = tile("%s %d" % (title, i + 1), type_)
+        for z, go, lanes in rows:
+            t.row(z, go, **lanes)
+        lane = t.route(lane)
+        if len(entry) > 2:
+            entry[2](t)
+        made.append(t)
+    if run_out:
+        made.append(plain("%s %d" % (title, len(spec) + 1), lane, spec[-1][0] if spec[-1][0] != "Bridge_Under" else "Run"))
+    return seg(name, themes, made, band=band)
