@@ -206,7 +206,7 @@ def pylon_hops():
         ("Run", [(-10.5, "L", dict(L="JUMP_GENERIC_1", C=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON))),
                  (6, "C", dict(L=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON)))]),
         ("Run", [(-12, "R", dict(L=("LIGHTNING_STRIKE", ON), C=("LIGHTNING_STRIKE", ON), R="JUMP_GENERIC_2"))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def container_tops():
@@ -229,7 +229,7 @@ def rolling_drums():
         ("Run", [(-8, "C", dict(C=("BARREL_ROLLING", ROLL), L=CU)),
                  (10, "R", dict(L=("BARREL_ROLLING", ROLL), C="BLOCK_GENERIC"))]),
         ("Run", [(-6, "R", dict(R=("BARREL_ROLLING", ROLL), C="SMASHABLE_AMMO", L=CU))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def tower_alley():
@@ -247,7 +247,7 @@ def coolant_slalom():
     course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
         ("Run", [(-10.5, "R", dict(L=CU, C=CU, R="SLIDE_GENERIC")), (6, "C", dict(L=CU, R=CU))]),
         ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def gatehouse():
@@ -271,7 +271,7 @@ def assault_course():
     course("Assault Course", "BASE-ASSAULT-COURSE", (A,), "top", [
         ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_GENERIC")), (6, "L", dict(L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC"))]),
         ("Run", [(-12, "L", dict(C="BLOCK_GENERIC_RIGHT")), (6, "L", dict(L="JUMP_GENERIC_3", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC"))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def closing_doors():
@@ -316,7 +316,7 @@ def ammo_dump():
          lambda t: t.pickup("AmmoCrate", "R", 16)),
         ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", R="SMASHABLE_DOOR")),
                  (6, "C", dict(L="SMASHABLE_DOOR", C="SMASHABLE_AMMO", R="SMASHABLE_AMMO"))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def fading_barriers():
@@ -325,7 +325,7 @@ def fading_barriers():
     course("Fading Barriers", "BASE-FADING-BARRIERS", (A,), "top", [
         ("Run", [(-10.5, "L", dict(C=fade, R="ENEMY_NORMAL")), (6, "C", dict(L=fade, R=fade))]),
         ("Run", [(-12, "R", dict(L="ENEMY_BRUTE", C=fade)), (6, "R", dict(L=fade, C="ENEMY_WACKY", R="JUMP_GENERIC_DYNAMIC"))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def boom_gates():
@@ -334,7 +334,7 @@ def boom_gates():
         ("Run", [(-10, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="WATCHTOWER")),
                  (8, "C", dict(L="WATCHTOWER", C="SLIDE_GENERIC", R="BLOCK_GENERIC"))]),
         ("Run", [(-8, "C", dict(L=CU, C="SLIDE_GENERIC", R="SLIDE_GENERIC"))]),
-    ], run_out=True)
+    ], run_out=CU)
 
 
 def yard_sprint():

@@ -196,7 +196,7 @@ def log_jam():
         ("Run", [(-10.5, "C", dict(L="JUMP_SUB_3", C="JUMP_SUB_2", R="BLOCK_SUB")),
                  (8, "L", dict(C="BLOCK_SUB", R="JUMP_SUB_1"))]),
         ("Run", [(-12, "C", dict(L="JUMP_SUB_1", C="JUMP_SUB_3", R="BLOCK_SUB")), (6, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def rockfall():
@@ -213,7 +213,7 @@ def rolling_logs():
         ("Run", [(-8, "C", dict(C=("BARREL_ROLLING", ROLL), R="BLOCK_SUB")),
                  (10, "L", dict(C="BLOCK_SUB", R=("BARREL_ROLLING", ROLL)))]),
         ("Run", [(-6, "C", dict(R=("BARREL_ROLLING", ROLL), L="BLOCK_SUB"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def timber_run():
@@ -222,7 +222,7 @@ def timber_run():
         ("Run", [(-10.5, "R", dict(L=("VEHICLE_LONG_2", DRIVE), C=("VEHICLE_LONG_1", DRIVE))),
                  (10, "C", dict(R="VEHICLE_LONG_SAFE"))]),
         ("Run", [(-8, "L", dict(C=("VEHICLE_LONG_1", DRIVE), R="VEHICLE_LONG_0"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def mudslide():
@@ -245,7 +245,7 @@ def thicket():
         ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R="ISLAND_RIGHT")),
                  (8, "L", dict(C="ISLAND_CENTRE", R="BLOCK_SUB"))]),
         ("Run", [(-10, "C", dict(L="ISLAND_LEFT", C="SLIDE_GENERIC", R="ISLAND_RIGHT"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def thunder_ridge():
@@ -254,7 +254,7 @@ def thunder_ridge():
         ("Run", [(-10.5, "R", dict(L=("LIGHTNING_STRIKE", ON), C=("LIGHTNING_STRIKE", ON), R="JUMP_SUB_2")),
                  (8, "C", dict(L=("LIGHTNING_STRIKE", ON), R="LIGHTNING_STRIKE"))]),
         ("Run", [(-12, "L", dict(L="JUMP_SUB_1", C=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON)))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def ranger_doors():
@@ -279,7 +279,7 @@ def fire_watch():
         ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C=("WATCHTOWER_COLLAPSE", FALL), R="WATCHTOWER")),
                  (8, "C", dict(L="WATCHTOWER", R=("WATCHTOWER_COLLAPSE", FALL)))]),
         ("Run", [(-10, "R", dict(L=("WATCHTOWER_COLLAPSE", FALL), C="WATCHTOWER", R="SLIDE_GENERIC"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def spring_creek():
@@ -299,7 +299,7 @@ def rock_steps():
         ("Run", [(-10.5, "C", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_1", R="STAIRS_WALL_2")),
                  (8, "R", dict(L="STAIRS_WALL_2", C="STAIRS_WALL_3"))]),
         ("Run", [(-8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def hollow_logs():
@@ -331,7 +331,7 @@ def bough_tunnel():
         ("Bridge_Under", [(-10.5, "R", dict(L="SLIDE_GENERIC", C="BLOCK_SUB", R="SLIDE_GENERIC")),
                           (8, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
         ("Run", [(-8, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
-    ], run_out=True)
+    ], run_out="BLOCK_SUB")
 
 
 def canopy_run():

@@ -480,8 +480,9 @@ def plain(name, lane="C", type_="Run", variation=None, coins=True):
 def course(title, name, themes, band, spec, lane="C", run_out=False):
     """A segment laid row by row: `spec` holds one entry per tile, (type, rows[, extra]), each row
     (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
-    tile's other content after its coins are routed. With `run_out` a plain tile ends it, in the
-    lane the coins end in."""
+    tile's other content after its coins are routed. With `run_out` a last tile ends it, in the
+    lane the coins end in: plain, or, when `run_out` names a kind, with that kind in the two other
+    lanes halfway along (something to step round, which ends well before the join)."""
     made = []
     for i, entry in enumerate(spec):
         type_, rows = entry[0], entry[1]
@@ -493,5 +494,12 @@ def course(title, name, themes, band, spec, lane="C", run_out=False):
             entry[2](t)
         made.append(t)
     if run_out:
-        made.append(plain("%s %d" % (title, len(spec) + 1), lane, spec[-1][0] if spec[-1][0] != "Bridge_Under" else "Run"))
+        type_ = spec[-1][0] if spec[-1][0] != "Bridge_Under" else "Run"
+        if isinstance(run_out, str):
+            t = tile("%s %d" % (title, len(spec) + 1), type_)
+            t.row(0, lane, **{ln: run_out for ln in "LCR" if ln != lane})
+            t.route(lane)
+            made.append(t)
+        else:
+            made.append(plain("%s %d" % (title, len(spec) + 1), lane, type_))
     return seg(name, themes, made, band=band)

@@ -257,7 +257,7 @@ def rush_hour():
         ("Run", [(-10.5, "C", dict(L=("VEHICLE_LONG_1", DRIVE), R="VEHICLE_CAR_1")),
                  (8, "R", dict(C=("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR")), L="VEHICLE_VAN_1"))]),
         ("Run", [(-8, "C", dict(R=("VEHICLE_LONG_1", DRIVE), L="VEHICLE_CAR_1"))]),
-    ], run_out=True)
+    ], run_out="VEHICLE_CAR_1")
 
 
 def school_run():
@@ -276,7 +276,7 @@ def bin_day():
                  (8, "R", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="JUMP_SUB_3"))]),
         ("Run", [(-12, "R", dict(L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")),
                  (6, "C", dict(L="JUMP_SUB_2", C="JUMP_SUB_1", R="BLOCK_SUB"))]),
-    ], run_out=True)
+    ], run_out="VEHICLE_CAR_1")
 
 
 def rooftop_chase():
@@ -285,7 +285,7 @@ def rooftop_chase():
         ("Straight_Raised", [(-10.5, "C", dict(C="ROOF_SLIDE", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")),
                              (8, "L", dict(L="ROOF_JUMP_2", C="ROOF_BLOCK_CENTRE", R="ROOF_BLOCK"))]),
         ("Straight_Raised", [(-6, "C", dict(L="ROOF_BLOCK_LEFT", C="ROOF_JUMP_1", R="ROOF_SLIDE"))]),
-    ], run_out=True)
+    ], run_out="ROOF_BLOCK")
 
 
 def roadworks():
@@ -301,7 +301,7 @@ def hedge_rows():
     course("Hedge Rows", "SUB-HEDGE-ROWS", (S,), "fast", [
         ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")), (8, "C", dict(C="RAILING_FRONT_1", L="ISLAND_LEFT"))]),
         ("Run", [(-10, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE"))]),
-    ], run_out=True)
+    ], run_out="VEHICLE_CAR_1")
 
 
 def spring_gardens():
@@ -323,7 +323,7 @@ def stairwells():
         ("Run", [(-10.5, "L", dict(L="STAIRS_WALL_1", C="STAIRS_WALL_3", R="STAIRS_WALL_2")),
                  (8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_3"))]),
         ("Run", [(-8, "R", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
-    ], run_out=True)
+    ], run_out="VEHICLE_CAR_1")
 
 
 def lorry_convoy_roof():
@@ -355,7 +355,7 @@ def porch_doors():
     course("Porch Doors", "SUB-PORCH-DOORS", (S,), "top", [
         ("Run", [(-10.5, "C", dict(L=door, C="STAIRS_WALL_1", R=door)), (8, "R", dict(L=door, C="VEHICLE_CAR_1"))]),
         ("Run", [(-8, "C", dict(L=door, R="STAIRS_WALL_2"))]),
-    ], run_out=True)
+    ], run_out="VEHICLE_CAR_1")
 
 
 for design in (rush_hour, school_run, bin_day, rooftop_chase, roadworks, hedge_rows, spring_gardens, stairwells,
