@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/effects/layout_adjusters.h"
 #include "player/runner/game_player.h"
 #include "run/controller/cs_hobbin.h"
 #include "run/levels/level_content_loader.h"
@@ -188,12 +189,16 @@ void AddRunnerSequenceSet(eng::Scene& scene, eng::Object& camera, GamePlayer& ru
     sequences.portalEndCharacterHolder = Ref<Object>(lander);
     landing.SetActive(false);
 
-    // The blast door's set piece films from its own camera, which rides on the main one and
-    // shows only while the set piece runs.
+    // The blast door's set piece films from its own camera, which rides on the main one, keeps
+    // its field of view as that changes, and shows only while the set piece runs.
     Object& blastCamera = scene.CreateObject("Blast Door Camera");
     blastCamera.SetParent(&camera, false);
-    if (const Camera* main = camera.GetComponent<Camera>())
-        blastCamera.AddComponent<Camera>(main->Settings());
+    if (Camera* main = camera.GetComponent<Camera>()) {
+        Camera& blast = blastCamera.AddComponent<Camera>(main->Settings());
+        CameraFOVCopier& sameView = blastCamera.AddComponent<CameraFOVCopier>();
+        sameView.cameraToAdjust = blast;
+        sameView.cameraToCopy = *main;
+    }
     blastCamera.SetActive(false);
     sequences.blastDoorCamera = Ref<Object>(blastCamera);
 }

@@ -81,6 +81,23 @@ namespace fq {
 
 namespace {
 
+// The interface's camera: while its object is active the menus' canvas draws and takes touches;
+// switched off (as during the sky dive, which brings an interface of its own) the screens keep
+// running unseen.
+class InterfaceCamera final : public eng::Behaviour {
+public:
+    eng::Ref<eng::ui::Canvas> canvas;
+
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+
+private:
+    void Show(bool shown) {
+        if (eng::ui::Canvas* c = canvas.Get())
+            c->SetEnabled(shown);
+    }
+};
+
 MenuLayers AddLayers(eng::Object& canvas) {
     MenuLayers layers;
     layers.screens = &eng::ui::theme::Panel(canvas, "Screens");
@@ -98,9 +115,14 @@ NMenuManager& BuildMenus(eng::Scene& scene, MenuWorld& world) {
 
     // One canvas for the screens, under the message box's.
     eng::Object& canvas = scene.CreateObject("MenusCanvas");
-    canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources()).sortOrder = 10;
+    eng::ui::Canvas& screens = canvas.AddComponent<eng::ui::Canvas>(engine.Ui().Resources());
+    screens.sortOrder = 10;
     canvas.AddComponent<eng::ui::RectTransform>();
     const MenuLayers layers = AddLayers(canvas);
+    eng::Object& interfaceCamera = scene.CreateObject("UICamera");
+    interfaceCamera.AddComponent<InterfaceCamera>().canvas = screens;
+    if (world.run && world.run->controller)
+        world.run->controller->uiCamObject = interfaceCamera;
 
     NMenuManager& manager = scene.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
     world.manager = &manager;

@@ -42,7 +42,8 @@ const char* const kTriggers[] = {"Run",
                                  "DeathSlideObstacle",
                                  "DeathJumpObstacle",
                                  "DeathLargeObstacle",
-                                 "Swim"};
+                                 "Swim",
+                                 "HoldingGun"};
 
 // Lowest and highest point of a model's meshes at a time of one of its clips, in metres.
 struct Extent {
@@ -110,8 +111,8 @@ TEST(Characters, ControllerAnswersEveryTriggerAndSurvivesItsFile) {
         EXPECT_TRUE(t.from == eng::kAnyState || states.count(t.from)) << t.from;
         EXPECT_TRUE(t.exitTime || !t.conditions.empty()) << t.from << " -> " << t.to;
     }
-    for (const char* extra :
-         {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
+    for (const char* extra : {"Idle", "Idle2", "Idle3", "Wave", "Sit", "HoldingGun", "Dance1", "Dance2",
+                              "Dance3", "Dance4", "Dance5"})
         EXPECT_TRUE(clips.count(extra)) << extra;
 
     std::string error;
@@ -157,8 +158,8 @@ TEST(Characters, ClipsKeepTheirFeetOnTheGround) {
                 Among(clip.name, {"LandForwardRoll", "DeathMovingObstacle", "DeathSlideObstacle",
                                   "DeathJumpObstacle", "DeathLargeObstacle", "SkydiveLand"});
             // Standing clips keep a foot down all through; running and dancing ones touch down.
-            const bool standing = Among(
-                clip.name, {"Idle", "Idle2", "Idle3", "Wave", "Sit", "Dance3", "Dance5", "Hoverboard_Ride"});
+            const bool standing = Among(clip.name, {"Idle", "Idle2", "Idle3", "HoldingGun", "Wave", "Sit",
+                                                    "Dance3", "Dance5", "Hoverboard_Ride"});
             const bool touching =
                 standing || Among(clip.name, {"Run", "RunGun", "Dance1", "Dance2", "Dance4"});
             const float floor = lying && !plainBody ? -0.35f : -kSink;

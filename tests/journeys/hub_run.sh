@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The hub in the real game: an onboarded player gets the hub with its buttons, Play pressed twice
-# starts one run, which a runner left alone loses; a player in the middle of the onboarding gets
-# the first-run menu's tap-to-play; a brand-new player is sent into the first run by itself.
+# starts one run, which a runner left alone loses; the back key asks before quitting; the event
+# invitation comes, closes by itself, can be declined or accepted; a player in the middle of the
+# onboarding gets the first-run menu's tap-to-play, or at the crate and hoverboard lessons is
+# forwarded to them; a brand-new player is sent into the first run by itself.
 set -euo pipefail
 driver="$1"
 work="$(mktemp -d)"
@@ -29,12 +31,61 @@ runs="$(grep -o '"Run_Event":"Started"' <<<"$(line 11)" | wc -l)"
 [ "$runs" -eq 1 ] || fail "Play pressed twice started $runs runs"
 grep -q '"errors":\[\]' <<<"$(line 11)" || fail "errors were logged: $(line 11)"
 
+# The back key on the hub asks before quitting: NO keeps the hub, YES quits the game.
+replies="$(printf 'until MenuMain2New 10\nstep 4\nkey escape\nstep 0.3\nstate\ntap noButton\nstep 0.3\nstate\nkey escape\nstep 0.3\ntap yesButton\nstate\n' |
+    play '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1}')"
+asked="$(line 5)"
+grep -q '"ARE YOU SURE?"' <<<"$asked" || fail "the back key asked nothing: $asked"
+grep -q '"Chad still needs your help!\\nAre you sure you want to quit?"' <<<"$asked" ||
+    fail "the quit question does not name the character: $asked"
+grep -q '"noButton","yesButton"' <<<"$asked" || fail "the quit question has no answers: $asked"
+kept="$(line 8)"
+grep -q '"screens":\["MenuMain2New"\]' <<<"$kept" || fail "NO left the hub: $kept"
+grep -q 'ARE YOU SURE' <<<"$kept" && fail "the quit question stayed after NO: $kept"
+grep -q '"playButton"' <<<"$kept" || fail "the hub's buttons did not come back after NO: $kept"
+grep -q '"ok":true' <<<"$(line 11)" || fail "YES could not be pressed: $(line 11)"
+[ -z "$(line 12)" ] || fail "the game went on after YES: $(line 12)"
+
+# With the default settings an invitation to the sky-diving event opens on the hub 500 seconds
+# after the last one, counts down its 10 seconds and closes by itself; the next one can be
+# declined and the one after it accepted, which opens the event's lobby.
+replies="$(printf 'until MenuMain2New 10\nstep 490\nstate\nstep 12\nstate\nstep 11\nstate\nstep 500\ntap eventLobbyInviteDeclineButton\nstep 0.3\nstate\nstep 500\ntap eventLobbyInviteAcceptButton\nstep 1\nstate\n' |
+    play '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "CompletedEventOnboarding": 1}')"
+grep -q 'event starting soon' <<<"$(line 3)" && fail "the invitation came before its time: $(line 3)"
+invite="$(line 5)"
+grep -q '"SkyDiving event starting soon"' <<<"$invite" || fail "no invitation after 500 seconds: $invite"
+grep -q '"[1-9]s"' <<<"$invite" || fail "the invitation shows no countdown: $invite"
+grep -q '"buttons":\["eventLobbyInviteDeclineButton","eventLobbyInviteAcceptButton"' <<<"$invite" ||
+    fail "the invitation does not offer Later and Join in place of the hub's buttons: $invite"
+closed="$(line 7)"
+grep -q 'event starting soon' <<<"$closed" && fail "the invitation did not close by itself: $closed"
+grep -q '"playButton"' <<<"$closed" || fail "the hub's buttons did not come back: $closed"
+grep -q '"ok":true' <<<"$(line 9)" || fail "the next invitation did not come: $(line 9)"
+declined="$(line 11)"
+grep -q 'event starting soon' <<<"$declined" && fail "Later left the invitation open: $declined"
+grep -q '"ok":true' <<<"$(line 13)" || fail "no invitation to join: $(line 13)"
+grep -q '"screens":\["MenuEventLobby"\]' <<<"$(line 15)" || fail "Join did not open the lobby: $(line 15)"
+
 # In the middle of the onboarding: the first-run menu offers Play and waits for it.
 replies="$(printf 'until MenuMain 10\nstep 8\nstate\ntap playButton\nstep 5\nstate\n' |
     play '{"FirstPlay": 1, "OnboardingStage": 5}')"
 grep -q '"buttons":\["playButton"\]' <<<"$(line 3)" || fail "no tap-to-play: $(line 3)"
 grep -q '"state":"MainMenu"' <<<"$(line 3)" || fail "the run started without Play: $(line 3)"
 grep -q '"state":"Playing"' <<<"$(line 6)" || fail "tap-to-play started no run: $(line 6)"
+
+# Back at the crate lesson or the hoverboard lesson, the first-run menu forwards the player
+# straight to the supply drop or to the item screen's boards, after its loading overlay.
+replies="$(printf 'step 2\nstate\nstep 3\nstate\n' | play '{"FirstPlay": 1, "OnboardingStage": 9}')"
+grep -q '"screens":\["MenuMain"\]' <<<"$(line 2)" || fail "the crate lesson skipped the loading: $(line 2)"
+crates="$(line 4)"
+grep -q '"screens":\["MenuMain","MenuSupplyDropNew"\]' <<<"$crates" || fail "no supply drop at the crate lesson: $crates"
+grep -q '"Start unlocking your crate!"' <<<"$crates" || fail "the supply drop does not show the lesson: $crates"
+grep -q '"tutorialStartUnlockButton"' <<<"$crates" || fail "the lesson's unlock cannot be pressed: $crates"
+replies="$(printf 'step 5\nstate\n' | play '{"FirstPlay": 1, "OnboardingStage": 11}')"
+boards="$(line 2)"
+grep -q '"screens":\["MenuMain","MenuItemSelect"\]' <<<"$boards" || fail "no item screen at the hoverboard lesson: $boards"
+grep -q '"Tap to upgrade!"' <<<"$boards" || fail "the item screen does not show the upgrade lesson: $boards"
+grep -q '"onboardingUpgradeButton"' <<<"$boards" || fail "the lesson's upgrade cannot be pressed: $boards"
 
 # A brand-new player: the first run starts by itself and the onboarding moves on.
 replies="$(printf 'until MenuMain 10\nstep 10\nstate\nprefs\n' | play '{}')"

@@ -311,71 +311,89 @@ def portal_gates(theme):
 
 
 def racing(theme):
-    """Three races a theme: boost pads in the coin lane, slow pads and hurdles to stay clear of.
-    Medals are race seconds: the section's cells (and the two straights before it) at 0.72
-    cells a second for gold (most boosts taken), 0.58 for silver (a little under the base speed
-    of 0.6), 0.48 for bronze (slow pads and crashes)."""
+    """Three races a theme. Each tile after the first closes all lanes but one with a row of blocks; between one
+    row and the next a boost pad lies in one lane and a slow pad in another, and the coins lead
+    over the boost. A rider who minds the pads takes a boost in every tile; one who only answers
+    the rows rides over the lane they leave him in, where a boost lies in a few tiles only; one
+    who rides round the boosts gets none. Medals are race seconds, set from races played so."""
     k, c = KEY[theme], CODE[theme]
-    for difficulty, count in (("Easy", 5), ("Medium", 7), ("Hard", 9)):
+    # tiles; the tiles whose boost lies in the lane the rows leave the rider in; the medals
+    for difficulty, count, kept, medals in (("Easy", 7, (1, 4), (14.7, 16.4, 19.0)),
+                                             ("Medium", 8, (1, 5), (16.2, 18.1, 21.0)),
+                                             ("Hard", 10, (2, 6), (19.2, 21.6, 25.0))):
+        # the gaps of the rows, one a tile: the rider leaves the last row in its gap's lane and
+        # keeps to it until the next row turns him out of it
+        gaps = list("LRCRLCLRCR"[:count])
+        for i in kept:  # a kept boost lies in the lane the rider already keeps, between two rows
+            if i + 1 < count:
+                gaps[i + 1] = gaps[i]
         t = []
         lane = "C"
-        lanes = "CLR"
         for i in range(count):
             x = tile("%s Race %s %d" % (k, difficulty, i + 1))
-            go = lanes[i % 3]
-            others = [ln for ln in "LCR" if ln != go]
-            x.ob("SPEED_BOOST", go, -12)
-            x.ob("SPEED_DECREASE", others[0], -12)
-            if difficulty != "Easy" and i % 2 == 1:
-                x.row(8, go, **{others[1]: "BLOCK_GENERIC", others[0]: "SLIDE_GENERIC"})
-            elif difficulty == "Hard" and i % 2 == 0:
-                x.row(8, go, **{others[0]: "BLOCK_GENERIC", others[1]: "BLOCK_GENERIC"})
+            gap = gaps[i]
+            shut = [ln for ln in "LCR" if ln != gap]
+            if i == 0:
+                pass  # the first tile leaves the rider time to find his feet after the gate
+            elif difficulty == "Hard" and i % 2 == 1:
+                x.row(-10, gap, **{gap: "SLIDE_GENERIC", shut[0]: "BLOCK_GENERIC", shut[1]: "BLOCK_GENERIC"})
+            else:
+                x.row(-10, gap, **{shut[0]: "BLOCK_GENERIC", shut[1]: "BLOCK_GENERIC"})
+            # where the next row will have turned the rider who only answers the rows
+            ridden = gaps[i + 1] if i + 1 < count else gap
+            if i in kept:
+                boost = ridden
+            else:
+                boost = "C" if ridden != "C" else ("L" if i % 2 == 0 else "R")
+            slow = [ln for ln in "LCR" if ln != boost and (ln == ridden or boost == ridden)][0] \
+                if boost != ridden else [ln for ln in "LCR" if ln != boost][i % 2]
+            x.row(8, boost, **{boost: "SPEED_BOOST", slow: "SPEED_DECREASE"})
             if i % 3 == 2:
-                x.pickup("Nitro", go, 14)
+                x.pickup("Nitro", boost, 14)
             lane = x.route(lane)
             t.append(x)
         end = tile("%s Race %s Finish" % (k, difficulty))
         end.ob("PORTAL_ALL_LANES", "C", 6)
         end.line(lane, -18, 4, y=1.0)
         t.append(end)
-        cells = len(t) + 2
-        medals = (math.floor(cells / 0.72), math.ceil(cells / 0.58), math.ceil(cells / 0.48))
         seg("%s-RACE-%s" % (c, difficulty.upper()), (theme,), t, band="all", sub="RacingPortal", medals=medals,
             difficulty=difficulty)
 
 
 def shooting(theme):
-    """Three shooting galleries a theme: the gun waits at the door, then robots stand in the lanes
-    the coins avoid. Medals are
-    robots shot: nine in ten for gold, two in three for silver, two in five for bronze."""
+    """Three shooting galleries a theme: the gun waits at the door, then robots stand in every
+    lane, two a tile in the side lanes and in every other tile one in the middle, the coins
+    leading round them. The gun aims down the runner's own lane, so a runner who keeps to the
+    middle fells only the middle ones, and one who goes after every robot fells them all. Medals
+    are robots felled, set from galleries played so."""
     k, c = KEY[theme], CODE[theme]
     robots = ("ENEMY_NORMAL", "ENEMY_WACKY", "ENEMY_BRUTE")
-    for difficulty, count, per in (("Easy", 4, 1), ("Medium", 6, 2), ("Hard", 8, 2)):
+    # tiles; the tiles with a robot in the middle lane; the medals
+    for difficulty, count, middle, medals in (("Easy", 5, (1, 2, 3), (10, 5, 1)),
+                                               ("Medium", 6, (1, 2, 3, 5), (13, 7, 2)),
+                                               ("Hard", 8, (1, 3, 5, 7), (16, 8, 2))):
         t = []
         lane = "C"
-        enemies = 0
         for i in range(count):
             x = tile("%s Gallery %s %d" % (k, difficulty, i + 1))
-            go = "LCR"[(i + 1) % 3]
-            others = [ln for ln in "LCR" if ln != go]
             if i == 0:
                 # The gun waits in every lane at the gallery's door, well before the first robots.
                 for ln in "LCR":
                     x.pickup("Gun", ln, -18)
-            x.row(-2 if i == 0 else -6, go, **{others[j]: robots[(i + j) % 3] for j in range(per)})
-            enemies += per
-            if difficulty == "Hard":
-                x.row(16 if i == 0 else 12, go, **{others[1]: robots[i % 3]})
-                enemies += 1
+            first, second = ("L", "R") if i % 2 == 0 else ("R", "L")
+            # each robot a row of its own, the coins beside it
+            x.row(-8 if i else 4, "C", **{first: robots[i % 3]})
+            if i in middle:
+                x.row(4, first, C="ENEMY_NORMAL")
+            x.row(16, "C", **{second: robots[(i + 1) % 3] if difficulty == "Hard" else "ENEMY_NORMAL"})
             if i % 2 == 0:
-                x.pickup("AmmoCrate", go, 16)
+                x.pickup("AmmoCrate", "C", 18)
             lane = x.route(lane)
             t.append(x)
         end = tile("%s Gallery %s Finish" % (k, difficulty))
         end.ob("PORTAL_ALL_LANES", "C", 6)
         end.line(lane, -18, 4, y=1.0)
         t.append(end)
-        medals = (round(enemies * 0.9), round(enemies * 0.66), round(enemies * 0.4))
         seg("%s-GALLERY-%s" % (c, difficulty.upper()), (theme,), t, band="all", sub="ShootingPortal",
             medals=medals, difficulty=difficulty)
 

@@ -572,6 +572,12 @@ void Deaths(std::vector<eng::AnimationClip>& clips) {
 
 void Menus(std::vector<eng::AnimationClip>& clips) {
     clips.push_back(MakeClip("Idle", {{0.0f, Breath(0)}, {1.2f, Breath(1)}, {2.4f, Breath(0)}}));
+    // Standing with the gun held out in front, breathing, the aim drifting a little to the side.
+    Pose aim = WithGun(Breath(0));
+    Pose aimIn = WithGun(Breath(1));
+    aimIn.chest = {-2, 4, 0};
+    aimIn.head = {-2, 3, 0};
+    clips.push_back(MakeClip("HoldingGun", {{0.0f, aim}, {1.2f, aimIn}, {2.4f, aim}}));
     Pose look = Breath(0.5f);
     look.head = {-5, 35, 0};
     look.chest = {0, 10, 0};
@@ -665,6 +671,10 @@ void Menus(std::vector<eng::AnimationClip>& clips) {
     flossA = Planted(flossA), flossB = Planted(flossB);
     clips.push_back(
         MakeClip("Dance5", {{0.0f, flossA}, {0.2f, flossB}, {0.4f, flossA}, {0.6f, flossB}, {0.8f, flossA}}));
+    // Each pass of a dance ends with an event for the menu model's event holder.
+    for (eng::AnimationClip& clip : clips)
+        if (clip.name.starts_with("Dance"))
+            clip.events.push_back({clip.length, "DanceFinished"});
 }
 
 // ---- the dive ----

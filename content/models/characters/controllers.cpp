@@ -25,26 +25,12 @@ eng::AnimatorController CharacterController() {
     c.name = "Character";
     c.defaultState = "Idle";
     for (const eng::AnimationClip& clip : CharacterClips()) {
-        static const char* const kLooping[] = {"Run",
-                                               "RunGun",
-                                               "WallRunLeft",
-                                               "WallRunRight",
-                                               "Fall",
-                                               "Jetpack",
-                                               "PinataRocketRide",
-                                               "GliderLoop",
-                                               "Hoverboard_Ride",
-                                               "Swim",
-                                               "Idle",
-                                               "Sit",
-                                               "Dance1",
-                                               "Dance2",
-                                               "Dance3",
-                                               "Dance4",
-                                               "Dance5",
-                                               "SlideHold",
-                                               "SkydiveFreeFall",
-                                               "SkydiveFlail"};
+        static const char* const kLooping[] = {
+            "Run",         "RunGun",           "WallRunLeft", "WallRunRight",    "Fall",
+            "Jetpack",     "PinataRocketRide", "GliderLoop",  "Hoverboard_Ride", "Swim",
+            "Idle",        "HoldingGun",       "Sit",         "Dance1",          "Dance2",
+            "Dance3",      "Dance4",           "Dance5",      "SlideHold",       "SkydiveFreeFall",
+            "SkydiveFlail"};
         const bool loop =
             std::find(std::begin(kLooping), std::end(kLooping), clip.name) != std::end(kLooping);
         c.states.push_back({clip.name, clip.name, 1.0f, loop});
@@ -83,6 +69,7 @@ eng::AnimatorController CharacterController() {
                                           "DeathLargeObstacle",
                                           "Swim",
                                           "Idle",
+                                          "HoldingGun",
                                           "Wave",
                                           "Sit",
                                           "Dance1",

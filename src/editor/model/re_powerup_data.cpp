@@ -4,6 +4,7 @@
 #include "run/levels/level_fields.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fq {
 
@@ -13,7 +14,12 @@ REPowerupData::REPowerupData(const REPowerupData& source)
 REPowerupData::REPowerupData(const nlohmann::json& object, LevelFieldReader& fields) {
     position = REJSONParsing::SafeParse(object, "location", eng::Vec3(0.0f), fields);
     spawnChance = REJSONParsing::SafeParse(object, "chance", 0.0f, fields);
-    type = fields.Enum(object, "type", PowerUpType::Random, "power-up");
+    // A blank type is a random pick-up; a name the game does not know is reported and random too.
+    const std::string typeText = fields.Text(object, "type");
+    if (auto parsed = eng::ParseEnum<PowerUpType>(typeText))
+        type = *parsed;
+    else if (!typeText.empty())
+        fields.FieldError("type", "Can't parse node " + typeText);
     useGlobalChance = REJSONParsing::SafeParse(object, "UseGlobalChance", true, fields);
 }
 

@@ -62,8 +62,12 @@ REMenuMain2& BuildREMenuMain2(eng::Object& layer, eng::Object& overlays, MenuWor
     menu.LoadingBar = bar;
     preloader.SetActive(false);
 
-    // The white fade into the run covers everything, the currency bar too.
+    // The white fade into the run covers everything, the currency bar too, and the whole window
+    // where it is wider or taller than the canvas (the editor's landscape window): the canvas
+    // keeps a portrait column in the middle, the fade reaches far past it on every side.
     eng::ui::Image& fade = Backdrop(overlays, "REMenuMain2Fade", eng::PackRgba(255, 255, 255, 0));
+    constexpr float kPastTheCanvas = 4000.0f;
+    Stretch(fade.GetObject(), eng::Vec4(-kPastTheCanvas));
     fade.GetObject().SetActive(false);
     menu.fadePanel = fade;
 

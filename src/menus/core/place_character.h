@@ -13,7 +13,8 @@ struct MenuWorld;
 
 // A copy of a character's template under `parent` (at the scene's root when null, the position
 // then in the world), turned `yawDegrees` about the vertical and animated by the characters'
-// shared controller. Null when the run has no model for that character.
+// shared controller, which tells the menu manager each time the model is back in its idle
+// (while dance moves are on). Null when the run has no model for that character.
 eng::Object* PlaceCharacter(MenuWorld& world, eng::Object* parent, int characterId, eng::Vec3 position,
                             float yawDegrees);
 

@@ -1,6 +1,7 @@
 #include "menus/death/death_layout.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
 #include "menus/items/item_select_scrolling.h"
+#include "menus/items/menu_item_select_stage.h"
 #include "menus/items/render_tex_cam_manager.h"
 
 namespace fq {
@@ -116,6 +118,13 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     eng::ui::Image& holderImage = holder.AddComponent<eng::ui::Image>();
     holderImage.SetBox(SlotBox());
     details.iconHolder = holderImage;
+    // The rarity's glow behind the character (coloured with the character).
+    eng::Object& spot = Node(holder, "spotlightImage");
+    Stretch(spot);
+    eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
+    if (eng::ui::Canvas* canvas = parent.GetComponentInParent<eng::ui::Canvas>())
+        glow.SetSprite(canvas->Resources().Sprites().Add(GlowSpot(64, 190.0f)));
+    glow.raycastTarget = false;
     eng::Object& picture = Node(holder, "CharacterPicture");
     Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(88.0f));
     picture.AddComponent<eng::ui::RawImage>().raycastTarget = false;
@@ -225,6 +234,11 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
                                                   .cameraName = "DeathCharacterCamera",
                                                   .cameraPosition = eng::Vec3(0.0f, 1.15f, -4.2f),
                                                   .cameraEuler = eng::Vec3(6.0f, 0.0f, 0.0f)});
+    if (eng::Object* spot = details.GetObject().FindDeep("spotlightImage"))
+        menu.spotlightImage = spot->GetComponent<eng::ui::Image>();
+    if (RenderTexCamManager* camera = menu.charCamManager.Get())
+        if (eng::Object* stage = camera->GetObject().Parent())
+            menu.shadowRenderer = &BuildPreviewShadow(*stage, 0.55f);
     eng::Object& lesson = Node(column, "supplyDropTutorial");
     Place(lesson, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 392.0f), Vec2(kWidth, 128.0f));
     lesson.AddComponent<eng::ui::Image>().SetBox(CardBox());
@@ -303,12 +317,15 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.epicColour = kEpic;
 
     // The equipped character holding its gun, in the room between the totals and the video
-    // button. Drawn first: a crates row, when the run brought crates, stands over its head. The
-    // spotlight takes its rarity's colour unseen: the screen's rays light the character.
+    // button, in a glow of its rarity's colour. Drawn first: a crates row, when the run brought
+    // crates, stands over its head.
     eng::Object& spot = Node(panel, "spotlightImage");
-    Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(420.0f, 60.0f));
-    menu.spotlightImage = spot.AddComponent<eng::ui::Image>();
-    spot.SetActive(false);
+    Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 389.0f), Vec2(230.0f));
+    eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
+    if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
+        glow.SetSprite(canvas->Resources().Sprites().Add(GlowSpot(64, 150.0f)));
+    glow.raycastTarget = false;
+    menu.spotlightImage = glow;
     eng::Object& picture = Node(panel, "CharacterPicture");
     Place(picture, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 418.0f), Vec2(172.0f));
     eng::ui::RawImage& image = picture.AddComponent<eng::ui::RawImage>();
@@ -319,6 +336,8 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
                                               .cameraName = "DeathMenuCharacterCamera",
                                               .cameraPosition = eng::Vec3(0.0f, 1.2f, -4.9f),
                                               .cameraEuler = eng::Vec3(6.0f, 0.0f, 0.0f)});
+    if (eng::Object* stage = menu.charCamManager.Get()->GetObject().Parent())
+        menu.shadowRenderer = &BuildPreviewShadow(*stage, 0.55f);
 
     // The score row grows with its figures; the multiplier rides beside it.
     eng::Object& scoreRow = Node(panel, "scoreHolder");

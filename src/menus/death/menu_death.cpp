@@ -4,6 +4,7 @@
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
@@ -123,28 +124,19 @@ void MenuDeath::SetUpCharacter() {
     const CharacterRecord* character = world->characters->GetDataForID(SaveData::CharacterSelected());
     if (!character)
         return;
-    eng::ui::Image* spotlight = spotlightImage.Get();
-    switch (character->Def().rarity) {
-    case Rarity::COMMON:
-        if (spotlight)
-            spotlight->color = commonColour;
-        break;
-    case Rarity::RARE:
-        if (spotlight)
-            spotlight->color = rareColour;
-        break;
-    case Rarity::EPIC:
-        if (spotlight)
-            spotlight->color = epicColour;
-        break;
-    default:
-        break;
-    }
+    const Rarity rarity = character->Def().rarity;
+    LightPreview(rarity == Rarity::COMMON ? commonColour
+                 : rarity == Rarity::RARE ? rareColour
+                 : rarity == Rarity::EPIC ? epicColour
+                                          : 0,
+                 spotlightImage.Get(), shadowRenderer.Get());
     ShowCharacterPreview(charCamManager.Get(), world,
                          {.characterId = character->ItemId(),
                           .renderTexturePixels = 720,
                           .yawDegrees = 160.0f,
-                          .gunId = SaveData::WeaponSelected()});
+                          .trigger = "HoldingGun",
+                          .gunId = SaveData::WeaponSelected(),
+                          .gunPitchDegrees = kHoldingGunPitch});
 }
 
 void MenuDeath::UpdateShopButtonBanner() {

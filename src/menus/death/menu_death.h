@@ -15,11 +15,14 @@
 
 #include <vector>
 
-namespace eng::ui {
+namespace eng {
+class MeshRenderer;
+namespace ui {
 class Button;
 class Image;
 class Text;
-} // namespace eng::ui
+} // namespace ui
+} // namespace eng
 
 namespace fq {
 
@@ -36,13 +39,15 @@ public:
     eng::Ref<eng::Object> lootCrateParticle;
     eng::Ref<eng::ui::Button> doubleCoinsButton, shopButton, careerHubButton, charactersButton,
         continueButton, tutorialContinueButton, exitButton;
+    eng::Ref<eng::MeshRenderer> shadowRenderer; // the floor shadow under the character preview
     eng::Ref<eng::ui::Image> spotlightImage;
     eng::Ref<RenderTexCamManager> charCamManager; // draws the equipped character holding its gun
     eng::Ref<eng::ui::Image> tutorialBackgroundImage;
     eng::Ref<eng::ui::Text> scoreText, coinsText, xpText, lootCratesText;
     eng::Ref<eng::ui::Text> scoreMultiplierText;
     eng::Ref<eng::ui::Text> shopButtonBannerText;
-    // The spotlight's colour for each rarity of the equipped character (common, rare, epic).
+    // The spotlight's and the shadow's colour for each rarity of the equipped character (common,
+    // rare, epic).
     eng::Rgba8 commonColour = 0, rareColour = 0, epicColour = 0;
 
     bool animating = false;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
@@ -147,6 +148,9 @@ void MenuDeathNew::SetUpCharacter() {
     if (!world || !world->characters)
         return;
     const int id = SaveData::CharacterSelected();
+    if (const CharacterRecord* character = world->characters->GetDataForID(id))
+        LightPreview(ItemRarityColour(world, character->Def().rarity), spotlightImage.Get(),
+                     shadowRenderer.Get());
     if (ItemDetails* details = characterDetails.Get())
         details->Setup(world->characters->GetDataForID(id));
     // The details' picture is the equipped character itself, facing the player with the equipped
@@ -155,7 +159,9 @@ void MenuDeathNew::SetUpCharacter() {
                          {.characterId = id,
                           .renderTexturePixels = 720,
                           .yawDegrees = 160.0f,
-                          .gunId = SaveData::WeaponSelected()});
+                          .trigger = "HoldingGun",
+                          .gunId = SaveData::WeaponSelected(),
+                          .gunPitchDegrees = kHoldingGunPitch});
 }
 
 void MenuDeathNew::AnimatedShow(bool hasSeenDeathMenuThisRun) {

@@ -14,11 +14,14 @@
 
 #include <vector>
 
-namespace eng::ui {
+namespace eng {
+class MeshRenderer;
+namespace ui {
 class Button;
 class Image;
 class Text;
-} // namespace eng::ui
+} // namespace ui
+} // namespace eng
 
 namespace fq {
 
@@ -49,6 +52,8 @@ public:
     eng::Ref<eng::Object> promoArea;
     eng::Ref<ItemDetails> characterDetails;
     eng::Ref<RenderTexCamManager> charCamManager; // draws the character into the details' picture
+    eng::Ref<eng::MeshRenderer> shadowRenderer;   // the preview's floor shadow
+    eng::Ref<eng::ui::Image> spotlightImage;      // the glow behind the character
     // The crate row, and where its slots are laid out on this screen.
     eng::Ref<SupplyDropRowManager> supplyDropManager;
     eng::Ref<eng::Object> supplyDropRowHolder;

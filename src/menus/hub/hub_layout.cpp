@@ -13,12 +13,16 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/button_shine.h"
+#include "menus/effects/cost_savers.h"
 #include "menus/effects/effect_parts.h"
+#include "menus/effects/exclamation_shaker.h"
 #include "menus/effects/layout_adjusters.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
 #include "menus/hub/start_tile_sequence.h"
 #include "menus/widgets/image_looper.h"
+#include "menus/widgets/pinata_swing.h"
 #include "menus/widgets/scroll_loop.h"
 #include "menus/widgets/whats_new.h"
 #include "run/run_world.h"
@@ -45,6 +49,13 @@ constexpr float kCrateRowWidth = 440.0f, kCrateRowHeight = 84.0f, kCrateRowGap =
 constexpr float kCrateRowRoom = kCrateRowHeight + kCrateRowGap;
 
 const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kBottom(0.5f, 1.0f), kCentre(0.5f, 0.5f);
+
+// A decoration that only moves stays still on a low-end device.
+void StillOnPotatos(eng::Behaviour& effect, MenuWorld& world) {
+    TurnOffComponentOnPotatos& saver = effect.GetObject().AddComponent<TurnOffComponentOnPotatos>();
+    saver.game = world.game;
+    saver.animation = effect;
+}
 
 eng::ui::Text* LabelOf(eng::ui::Button& button) {
     return button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
@@ -277,7 +288,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.hamburgerButton = hamburger;
     eng::Object& hamburgerDot = Badge(hamburger.GetObject(), "1");
     hub.hamburglerNotificationDot = hamburgerDot;
-    AddShake(hamburgerDot);
+    StillOnPotatos(AddShake(hamburgerDot), world);
     hamburgerDot.SetActive(false);
     // While mail waits the button's icon turns between the menu and the letter.
     if (eng::Object* content = hamburger.GetObject().Find("Content"))
@@ -306,7 +317,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
 
     eng::ui::Button& freeCrate =
         SideButton(items, "freeCrateOpenButton", kNavigate, "hub_crate.svg", "Free", false, 1);
-    AddShake(Badge(freeCrate.GetObject()));
+    StillOnPotatos(AddShake(Badge(freeCrate.GetObject())), world);
     hub.freeCrateOpenButton = freeCrate;
     freeCrate.GetObject().SetActive(false);
     eng::ui::Button& videoCrate =
@@ -330,7 +341,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     // The gift hangs in its button and sways.
     if (eng::Object* content = gift.GetObject().Find("Content"))
         if (eng::Object* icon = content->Find("Icon"))
-            AddSwing(*icon);
+            StillOnPotatos(AddSwing(*icon), world);
     hub.xpRewardButton = SideButton(items, "xpRewardButton", kVideo, "star.svg", "XP", true, 2);
     hub.eventsHubButton =
         SideButton(items, "eventsHubButton", kNavigate, "hub_parachute.svg", "Events", true, 3);
@@ -360,7 +371,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     Place(play.GetObject(), kBottom, kBottom, Vec2(0.0f, -(kMargin + kNavHeight + kNavGap + 8.0f)),
           Vec2(kPlayWidth, kPlayHeight));
     hub.playButton = play;
-    AddShine(play, Vec2(kPlayWidth, kPlayHeight));
+    StillOnPotatos(AddShine(play, Vec2(kPlayWidth, kPlayHeight)), world);
 
     // The crate row's place; its slots are the row's own.
     eng::Object& crateRow = Node(items, "supplyDropRowHolder");
@@ -390,7 +401,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.charactersButton = characters;
     eng::Object& characterBadge = Badge(characters.GetObject());
     hub.characterExclamation = characterBadge;
-    AddShake(characterBadge);
+    StillOnPotatos(AddShake(characterBadge), world);
     characterBadge.SetActive(false);
     eng::ui::Button& shop = nav("shopButton", kPay, "shop.svg", "Shop", 1);
     hub.shopButton = shop;
@@ -404,7 +415,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.careerButton = career;
     eng::Object& careerBadge = Badge(career.GetObject());
     hub.careerExclamation = careerBadge;
-    AddShake(careerBadge);
+    StillOnPotatos(AddShake(careerBadge), world);
     careerBadge.SetActive(false);
 
     // The side panel: settings and inbox over a dimmed screen.
@@ -427,7 +438,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     hub.inboxButton = inbox;
     eng::Object& inboxDot = Badge(inbox.GetObject(), "1");
     hub.inboxNotifDot = inboxDot;
-    AddShake(inboxDot);
+    StillOnPotatos(AddShake(inboxDot), world);
     inboxDot.SetActive(false);
     BuildWhatsNew(side, kTopRow + 290.0f + 12.0f);
     side.SetActive(false);

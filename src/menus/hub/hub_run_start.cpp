@@ -4,6 +4,7 @@
 // a sky-diving event race) the dive's scene loads on top first and the run, or the race's result,
 // follows it.
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -19,7 +20,9 @@
 #include "online/events/menu_event_complete.h"
 #include "online/events/menu_event_lobby.h"
 #include "player/runner/game_player.h"
+#include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
+#include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_admob.h"
 #include "state/game_data.h"
 #include "state/items/parachute_data.h"
@@ -46,6 +49,17 @@ void SetFade(MenuMain2New& hub, float alpha) {
 void ShowFade(MenuMain2New& hub, bool shown) {
     if (eng::ui::Image* fade = hub.fadePanel.Get())
         fade->GetObject().SetActive(shown);
+}
+
+// The main scene's cameras (the world's and the interface's) and the touches of its screens:
+// off while the dive films and takes input with its own.
+void ShowMainScene(MenuWorld* world, bool shown) {
+    if (world && world->run && world->run->controller) {
+        eng::SetActive(world->run->controller->mainCamObject, shown);
+        eng::SetActive(world->run->controller->uiCamObject, shown);
+    }
+    if (NMenuManager* manager = NMenuManager::Manager())
+        eng::SetActive(manager->eventSystem, shown);
 }
 
 } // namespace
@@ -106,15 +120,21 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
         game->DidFailSkyDiving = false;
         if (world->topBar)
             world->topBar->SetShouldShow(false, false); // the dive has gauges of its own
+        ShowMainScene(world, false);
         // Out of the dive's way; shown again (its barrier down) with the screen that follows.
         eng::SetActive(hub->startTile, false);
+        co_await eng::NextFrame{};
         dive->allowActivation = true;
         while (!dive->IsDone())
             co_await eng::NextFrame{};
         game->IsInSkyDiving = true;
         ShowFade(*hub, false); // the dive starts under its own white and fades it away
+        // Looked at every frame: the dive's scene goes as soon as the dive ends, and until the
+        // cameras are back nothing is drawn (a wait of up to a second showed as a black frame).
         while (game->IsInSkyDiving)
-            co_await eng::WaitSeconds{1.0f};
+            co_await eng::NextFrame{};
+        ShowMainScene(world, true);
+        GameAudioController::PlayMainMusic();
         // The dive ends in white (or, abandoned, under the no-internet popup): the hub's fade
         // takes over until what follows is ready.
         SetFade(*hub, 1.0f);

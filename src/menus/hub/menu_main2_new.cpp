@@ -128,7 +128,6 @@ void MenuMain2New::Show(bool animate) {
     ShowTrialCharacter();
 
     UpdateSeasonalEventsObject();
-    InboxData::CheckMail();
     if (VideoRewardDecider* gifts = videoRewardManager.Get())
         if (eng::ui::Button* gift = videoRewardButton.Get())
             if (eng::Object* content = gift->GetObject().Find("Content"))

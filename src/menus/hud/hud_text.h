@@ -15,11 +15,23 @@ namespace eng {
 class Object;
 }
 
+namespace fq {
+struct GameData;
+}
+
 namespace fq::hud {
 
 inline constexpr std::string_view kSegmentCaption = "<color=#808080><size=80%>Segment:</size></color>\n";
 inline constexpr std::string_view kPrevSegCaption = "<color=#808080><size=80%>PrevSeg:</size></color>\n";
 inline constexpr std::string_view kTileCaption = "<color=#808080><size=80%>Tile:</size></color>\n";
+
+// The developer overlay's three labels for where the runner is: its tile's segment ("Null"
+// when none queued it), the segment before it and the tile; "Unknown" for all three while the
+// runner stands on no tile.
+struct TrackReadouts {
+    std::string segment, previousSegment, tile;
+};
+TrackReadouts ReadTrack(const GameData& game);
 
 // A whole number with thousands separators, rounded half away from zero: 1234.6 reads 1,235.
 inline std::string N0(double value) {

@@ -270,20 +270,10 @@ void MenuPlay::OnUpdate() {
     SetText(ScoreText, hud::N0(game->ScoreThisRun));
 
     // The developer overlay's labels, shown or not.
-    const stCell* cell = game->PlayerCurrentCell;
-    if (cell && cell->TileDefinition) {
-        const WFTile& tile = *cell->TileDefinition;
-        SetText(segmentName,
-                std::string(hud::kSegmentCaption) + (tile.Segment.empty() ? "Null" : tile.Segment));
-        SetText(previousSegmentName,
-                std::string(hud::kPrevSegCaption) +
-                    (game->PreviousSegmentName.empty() ? "Null" : game->PreviousSegmentName));
-        SetText(tileName, std::string(hud::kTileCaption) + tile.Name);
-    } else {
-        SetText(segmentName, std::string(hud::kSegmentCaption) + "Unknown");
-        SetText(previousSegmentName, std::string(hud::kPrevSegCaption) + "Unknown");
-        SetText(tileName, std::string(hud::kTileCaption) + "Unknown");
-    }
+    const hud::TrackReadouts track = hud::ReadTrack(*game);
+    SetText(segmentName, track.segment);
+    SetText(previousSegmentName, track.previousSegment);
+    SetText(tileName, track.tile);
     SetText(speedText, eng::culture::FormatThousandsFixed(game->PreviousPlayerRunSpeed, 2));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "menus/items/menu_item_select.h"
+#include "menus/items/menu_item_select_stage.h"
 #include "player/input/input_manager.h"
 #include "services/utility/wf_utility.h"
 
@@ -32,11 +33,6 @@ eng::Animator* FirstAnimator(eng::Object& object) {
     if (eng::Animator* own = object.GetComponent<eng::Animator>())
         return own;
     return object.GetComponentInChildren<eng::Animator>(true);
-}
-
-eng::Vec4 Colour(eng::Rgba8 c, float alpha) {
-    return {static_cast<float>(c & 0xFFu) / 255.0f, static_cast<float>((c >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>((c >> 16) & 0xFFu) / 255.0f, alpha};
 }
 
 } // namespace
@@ -84,7 +80,7 @@ void ItemSelectScreenScrolling::SelectScreenScrollData::SetUpData(int id, bool d
             break;
         }
         if (tint != 0)
-            shadow->Material().tint = Colour(tint, 0.55f);
+            TintPreviewShadow(*shadow, tint);
     }
 
     eng::Object* holder = itemHolderObject.Get();
@@ -271,8 +267,10 @@ eng::Routine ItemSelectScreenScrolling::CycleItems(ItemSelectScreenScrolling* se
         self->centreTransPos = LocalPositionOf(self->centreTrans);
         self->rightTransPos = LocalPositionOf(self->rightTrans);
         self->offRightTransPos = LocalPositionOf(self->offRightTrans);
-        // LEFT slides every anchor one place to the left (the right neighbour comes to the
-        // centre); RIGHT one place to the right.
+        // LEFT slides every anchor but the far left one place to the left (the right neighbour
+        // comes to the centre, the left one goes off to the far left's place); RIGHT mirrors it.
+        // The far slot on the side the items leave by stands still: it is off screen, and the
+        // item arriving there is the one it shows after the swap.
         const eng::Vec3 starts[] = {self->offLeftTransPos, self->leftTransPos, self->centreTransPos,
                                     self->rightTransPos, self->offRightTransPos};
         const eng::Vec3 homes[] = {self->offLeftOrigPos, self->leftOrigPos, self->centreOrigPos,
@@ -288,14 +286,8 @@ eng::Routine ItemSelectScreenScrolling::CycleItems(ItemSelectScreenScrolling* se
             }
             elapsed += self->Time().unscaledDeltaTime; // the menus run while the game stands still
             const float t = std::min(1.0f, elapsed / kTransitionTime);
-            for (int i = 0; i < 5; ++i) {
-                const int to = std::clamp(left ? i - 1 : i + 1, 0, 4);
-                // The outer slot that leaves runs on past its neighbour's place by one step.
-                eng::Vec3 target = homes[to];
-                if ((left && i == 0) || (!left && i == 4))
-                    target = homes[i] + (homes[i] - homes[left ? 1 : 3]);
-                MoveAnchor(*anchors[i], glm::mix(starts[i], target, t));
-            }
+            for (int i = left ? 1 : 0; i < (left ? 5 : 4); ++i)
+                MoveAnchor(*anchors[i], glm::mix(starts[i], homes[left ? i - 1 : i + 1], t));
         }
         self->currentItemIndex += left ? 1 : -1;
         const int n = self->ListSize();

@@ -41,6 +41,8 @@ constexpr float kMargin = 16.0f;
 constexpr float kCardHeight = 262.0f;
 constexpr float kVariantRow = 64.0f;
 constexpr float kTabRow = 52.0f;
+// The header's equip area; the stars before it end 338 units in, and at 540 wide the header is 472.
+constexpr float kEquipWidth = 132.0f;
 
 constexpr eng::Rgba8 kCommon = eng::PackRgba(0x5f, 0xd0, 0x38);
 constexpr eng::Rgba8 kRare = eng::PackRgba(0x2f, 0x8c, 0xf0);
@@ -307,24 +309,25 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     eng::Object& stars = Node(header, "Stars");
     Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(206.0f, 0.0f), Vec2(6 * 22.0f, 22.0f));
     CardStars(stars, screen.abilityStarArray, screen.abilityStarBackArray);
-    // Equip, or the tick of the equipped item, at the header's right.
+    // Equip at the header's right, clear of a six-star row; the equipped item's tick rides on the
+    // button's upper left corner, above the stars.
     eng::ui::Button& equip = BigButton(header, "equipButton", kNavigate, "Equip", "", 22.0f);
-    Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
+    Place(equip.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kEquipWidth, 44.0f));
     screen.equipButton = &equip;
     screen.equipText = equip.GetObject().GetComponentInChildren<eng::ui::Text>();
-    eng::Object& tick = Node(header, "EquippedTick");
-    Place(tick, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-150.0f, 0.0f), Vec2(34.0f));
-    Icon(tick, "check.svg");
+    eng::Object& tick = Node(equip.GetObject(), "EquippedTick");
+    Place(tick, Vec2(0.0f), Vec2(0.5f), Vec2(6.0f, -4.0f), Vec2(30.0f));
+    Icon(tick, "check.svg").raycastTarget = false;
     screen.equippedTick = &tick;
     eng::Object& lockedVariant = Node(header, "VariationLocked");
-    Place(lockedVariant, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 40.0f));
+    Place(lockedVariant, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kEquipWidth, 40.0f));
     eng::ui::Image& lockIcon = Icon(lockedVariant, "lock.svg");
     Place(lockIcon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
     Stretch(PaperLabel(lockedVariant, "Locked", 22.0f).GetObject(), Vec4(42.0f, 0.0f, 0.0f, 0.0f));
     screen.variationLockedObject = &lockedVariant;
     // Buy now, in the equip button's place: the price after its currency's icon.
     eng::ui::Button& buyNow = BigButton(header, "coinsGemsPurchaseNowButton", kPay, "", "coin.svg", 22.0f);
-    Place(buyNow.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(150.0f, 44.0f));
+    Place(buyNow.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f), Vec2(kEquipWidth, 44.0f));
     screen.coinsGemsPurchaseNowButton = &buyNow;
     screen.coinsGemsPurchaseNowText = buyNow.GetObject().GetComponentInChildren<eng::ui::Text>();
     if (eng::Object* content = buyNow.GetObject().Find("Content")) {

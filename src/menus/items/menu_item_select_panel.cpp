@@ -34,7 +34,7 @@ namespace {
 using Stage = OnboardingTutorialStage;
 
 // Reference pixels a selected variant button stands above the others.
-constexpr float kVariantRaise = 10.0f;
+constexpr float kVariantRaise = 25.0f;
 
 void Fill(const eng::Ref<eng::ui::Image>& image, float amount) {
     if (eng::ui::Image* i = image.Get())
@@ -263,21 +263,11 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
         SetText(equipText, "Equipped");
     } else if (item->IsUnlocked()) {
         SetText(equipText, "Equip");
-    } else if (const std::optional<int> price = item->Def().unlockNowPrice) {
+    } else if (item->Def().unlockNowPrice) {
+        // Only the lock: such an item is earned (by level, tokens or an event) or bought in the
+        // event shop, never bought here.
         eng::SetActive(equipButton, false);
-        if (*price == 0) {
-            // A price of nothing marks an item that is won, never bought: only the lock shows.
-            eng::SetActive(variationLockedObject, true);
-        } else {
-            // Bought at once for its price: positive in coins, negative in gems, and a
-            // parachute's in event tokens.
-            const bool tokens = item->PricedInEventTokens();
-            eng::SetActive(coinsGemsPurchaseNowButton, true);
-            eng::SetActive(coinsGemsPurchaseNowCoinIcon, !tokens && *price > 0);
-            eng::SetActive(coinsGemsPurchaseNowGemIcon, !tokens && *price < 0);
-            eng::SetActive(coinsGemsPurchaseNowEventTokenIcon, tokens);
-            SetText(coinsGemsPurchaseNowText, eng::culture::FormatThousands(std::abs(*price)));
-        }
+        eng::SetActive(variationLockedObject, true);
     } else {
         const int buyType = world && world->remote ? world->remote->InstaBuyButtonType() : 3;
         // Types 3 and 4 show the item's store price; without a store product (the store not up

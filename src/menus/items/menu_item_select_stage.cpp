@@ -20,7 +20,10 @@ using eng::Vec4;
 
 constexpr Vec3 kStage{0.0f, -500.0f, 0.0f};
 constexpr float kSlotSpacing = 1.7f; // metres between neighbouring slots
-constexpr int kPreviewPixels = 600;  // the preview texture's height
+// The far slots wait beyond the sides of every tab's framing, even where a wide window shows the
+// whole picture, so an item leaves and arrives past the edge.
+constexpr float kFarSlot = 5.8f;
+constexpr int kPreviewPixels = 600; // the preview texture's height
 
 // Gives a render texture back to the renderer with the object that draws into it (a reload of
 // the scene builds a new one).
@@ -51,6 +54,20 @@ eng::MeshRenderer& Disc(eng::Object& object, float radius, float height, eng::Rg
 
 } // namespace
 
+eng::MeshRenderer& BuildPreviewShadow(eng::Object& parent, float radius) {
+    eng::Object& shadow = parent.GetScene().CreateObject("Shadow", &parent);
+    shadow.SetLocalPosition(Vec3(0.0f, 0.02f, 0.0f));
+    eng::MeshRenderer& renderer = Disc(shadow, radius, 0.01f, eng::PackRgba(255, 255, 255), true);
+    shadow.SetLayer(kPreviewLayer);
+    return renderer;
+}
+
+void TintPreviewShadow(eng::MeshRenderer& shadow, eng::Rgba8 colour) {
+    shadow.Material().tint =
+        Vec4(static_cast<float>(colour & 0xFFu) / 255.0f, static_cast<float>((colour >> 8) & 0xFFu) / 255.0f,
+             static_cast<float>((colour >> 16) & 0xFFu) / 255.0f, 0.55f);
+}
+
 eng::TextureId BuildItemPreviewStage(eng::Scene& scene, ItemSelectScreenScrolling& carousel) {
     eng::Object& stage = scene.CreateObject("ItemPreviewStage");
     stage.SetPosition(kStage);
@@ -70,15 +87,13 @@ eng::TextureId BuildItemPreviewStage(eng::Scene& scene, ItemSelectScreenScrollin
     for (const SlotPlace& s : slots) {
         eng::Object& anchor = scene.CreateObject("SlotAnchor", &stage);
         // The side slots stand back a little, so the centre one leads.
-        anchor.SetLocalPosition(Vec3(s.x * kSlotSpacing, 0.0f, std::abs(s.x) * 0.9f));
+        const float x = std::abs(s.x) > 1.5f ? std::copysign(kFarSlot, s.x) : s.x * kSlotSpacing;
+        anchor.SetLocalPosition(Vec3(x, 0.0f, std::abs(s.x) * 0.9f));
         *s.anchor = &anchor;
         s.data->instance = &carousel;
         eng::Object& holder = scene.CreateObject("ItemHolder", &anchor);
         s.data->itemHolderObject = &holder;
-        eng::Object& shadow = scene.CreateObject("Shadow", &anchor);
-        shadow.SetLocalPosition(Vec3(0.0f, 0.02f, 0.0f));
-        s.data->shadowRenderer = &Disc(shadow, 0.5f, 0.01f, eng::PackRgba(255, 255, 255), true);
-        shadow.SetLayer(kPreviewLayer);
+        s.data->shadowRenderer = &BuildPreviewShadow(anchor, 0.5f);
     }
     // The centre's pedestal, with a glowing rim in the item's rarity colour under it.
     eng::Object& pedestal = scene.CreateObject("Pedestal", &stage);

@@ -14,6 +14,7 @@
 #include "menus/core/rewarded_video.h"
 #include "menus/death/death_rules.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/hud/hud_text.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "player/runner/game_player.h"
 #include "run/levels/wf_tile.h"
@@ -84,15 +85,11 @@ void MenuResurrection::CopyDeveloperTexts() {
     const GameData* game = world ? world->game : nullptr;
     if (!game)
         return;
-    std::string segment, previous, tile;
-    const stCell* cell = game->PlayerCurrentCell;
-    if (cell && cell->TileDefinition) {
-        const std::string& name = cell->TileDefinition->Segment;
-        segment = "<color=#808080><size=80%>Segment:</size></color>\n" + (name.empty() ? "Null" : name);
-        previous = "<color=#808080><size=80%>PrevSeg:</size></color>\n" +
-                   (game->PreviousSegmentName.empty() ? "Null" : game->PreviousSegmentName);
-        tile = "<color=#808080><size=80%>Tile:</size></color>\n" + cell->TileDefinition->Name;
-    }
+    // The same readouts as the HUD's overlay.
+    const hud::TrackReadouts track = hud::ReadTrack(*game);
+    const std::string& segment = track.segment;
+    const std::string& previous = track.previousSegment;
+    const std::string& tile = track.tile;
     const std::string speed = eng::culture::FormatThousandsFixed(game->PlayerRunSpeed, 2);
     SetText(segmentName, segment);
     SetText(previousSegmentName, previous);

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/object.h"
+#include "player/combat/auto_shooter.h"
 #include "player/combat/boss.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/combat/enemy.h"
@@ -38,6 +39,8 @@ constexpr float kJumpClear = 1.0f;
 // How far behind the foot of a ramp the thing it carries the runner onto may stand, in world
 // units: the ramps are 6 long.
 constexpr float kRampReach = 7.0f;
+// The length of a boost or slow pad, in world units.
+constexpr float kPadLength = 2.6f;
 
 // What the runner passes through, rides on or answers without harm. A robot falls to a bump only
 // when one blow finishes it: a sturdier one stumbles the runner and is to be shot or passed.
@@ -66,7 +69,16 @@ struct Sighting {
     float rampAt = 1e9f;
     float boostPadAt = 1e9f;
     float slowPadAt = 1e9f;
+    float robotAt = 1e9f;
+    const void* robot = nullptr;
 };
+
+bool IsStandingRobot(const eng::Object& object) {
+    if (!object.CompareTag("Enemy"))
+        return false;
+    const Enemy* enemy = object.GetComponent<Enemy>();
+    return enemy && !enemy->isDead;
+}
 
 // The nearest harmful hit along a ray, and a switch or a ramp met before it.
 Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 direction, float reach,
@@ -86,6 +98,10 @@ Sighting NearestHarm(eng::PhysicsWorld& physics, eng::Vec3 origin, eng::Vec3 dir
             seen.boostPadAt = std::min(seen.boostPadAt, hit.distance);
         if (hit.object->CompareTag("SlowPads"))
             seen.slowPadAt = std::min(seen.slowPadAt, hit.distance);
+        if (IsStandingRobot(*hit.object) && hit.distance < seen.robotAt) {
+            seen.robotAt = hit.distance;
+            seen.robot = hit.object->GetComponent<Enemy>();
+        }
         if (!IsHarmless(*hit.object)) {
             seen.distance = hit.distance;
             seen.thing = hit.object;
@@ -137,6 +153,18 @@ RunBot::LaneView RunBot::Look(float laneOffset, float reach) const {
     view.switchAt = standing.switchAt;
     view.boostPadAt = standing.boostPadAt;
     view.slowPadAt = standing.slowPadAt;
+    view.robotAt = standing.robotAt;
+    view.robot = standing.robot;
+    if (sectionPlay.boostPads != 0 || sectionPlay.slowPads != 0) {
+        // A pad beside the runner, which the ray from its feet no longer sees: still in the lane.
+        const Sighting beside =
+            NearestHarm(physics, base + eng::Vec3(0.0f, kFootRay, 0.0f) - forward * kPadLength, forward,
+                        kPadLength, kStandingMask);
+        if (beside.boostPadAt < kPadLength)
+            view.boostPadAt = 0;
+        if (beside.slowPadAt < kPadLength)
+            view.slowPadAt = 0;
+    }
     if (standing.distance > reach)
         return view;
     view.distance = standing.distance;
@@ -321,19 +349,25 @@ bool RunBot::Shoot() {
     const Enemy* target = world_.crosshairs ? world_.crosshairs->prevClosestEnemy.Get() : nullptr;
     if (!bossOpen && !target)
         return false;
-    if (!bossOpen && target != lastTarget_) {
-        // A new robot in the crosshair: shot or let pass, by the share of robots to shoot.
-        lastTarget_ = target;
-        shotCredit_ += sectionPlay.shotShare;
-        shootingTarget_ = shotCredit_ >= 1.0f - 1e-4f;
-        if (shootingTarget_)
-            shotCredit_ -= 1.0f;
-    }
-    if (!bossOpen && !shootingTarget_)
+    if (!bossOpen && !Wanted(target))
         return false;
     Press("space");
     sinceShot_ = 0;
     return true;
+}
+
+bool RunBot::Wanted(const void* robot) {
+    for (const auto& [seen, wanted] : decided_)
+        if (seen == robot)
+            return wanted;
+    // A robot not seen before: gone after or let pass, by the share of robots to shoot.
+    shotCredit_ += sectionPlay.shotShare;
+    const bool wanted = shotCredit_ >= 1.0f - 1e-4f;
+    if (wanted)
+        shotCredit_ -= 1.0f;
+    decided_[nextDecided_] = {robot, wanted};
+    nextDecided_ = (nextDecided_ + 1) % decided_.size();
+    return wanted;
 }
 
 void RunBot::Drive() {
@@ -355,7 +389,10 @@ void RunBot::Drive() {
     }
 
     // Look along every lane, and tell how fast what is there comes closer.
-    const float reach = std::max(speed * 1.6f, 12.0f);
+    float reach = std::max(speed * 1.6f, 12.0f);
+    // Going after robots or away from them: as far ahead as the gun's aim reaches.
+    if (sectionPlay.robots != 0 && world_.game->inShootingPortal)
+        reach = std::max(reach, AutoShooter::LookAhead);
     std::array<LaneView, 3> views;
     std::array<float, 3> contact{};
     for (size_t i = 0; i < 3; ++i) {
@@ -407,6 +444,8 @@ void RunBot::Drive() {
             s += sectionPlay.boostPads;
         if (v.slowPadAt < reach)
             s += sectionPlay.slowPads;
+        if (sectionPlay.robots != 0 && v.robot && v.robotAt < reach && Wanted(v.robot))
+            s += sectionPlay.robots;
         return s;
     };
     const size_t here = static_cast<size_t>(lane);

@@ -53,12 +53,15 @@ public:
 
     // How the bot plays the racing and shooting sections, to measure their medals by: how much it
     // wants a lane whose boost pad or slow pad lies ahead (positive: steer into it, negative: keep
-    // out of it), and the share of the robots it shoots (it lets the others pass). By default it
-    // minds no pad and shoots every robot it sees.
+    // out of it), how much it wants the lane of a robot it goes after, and the share of the robots
+    // it sees that it goes after and shoots (it lets the others pass). The gun aims down the
+    // runner's own lane, so a robot is shot only from its lane. By default it minds no pad and no
+    // robot's lane, and shoots every robot in its sights.
     struct SectionPlay {
         float boostPads = 0;
         float slowPads = 0;
         float shotShare = 1;
+        float robots = 0;
     };
     SectionPlay sectionPlay;
 
@@ -78,6 +81,8 @@ public:
         bool rampUp = false;                // a ramp before it carries the runner onto or over it
         float boostPadAt = 1e9f;            // to a boost pad in the lane, before the harm
         float slowPadAt = 1e9f;             // to a slow pad in the lane, before the harm
+        float robotAt = 1e9f;               // to a standing robot in the lane, up to the harm
+        const void* robot = nullptr;        // and which robot it is
         const eng::Object* thing = nullptr; // what the ray met
     };
     LaneView Look(float laneOffset, float reach) const;
@@ -103,8 +108,10 @@ private:
     float idleTime_ = 0;
     float sinceGesture_ = 1;
     float sinceShot_ = 1;
-    const void* lastTarget_ = nullptr; // the robot last in the crosshair
-    bool shootingTarget_ = true;       // and whether the bot shoots it
+    // Whether the bot goes after a robot, decided once for each robot it sees, by the share.
+    bool Wanted(const void* robot);
+    std::array<std::pair<const void*, bool>, 16> decided_{};
+    size_t nextDecided_ = 0;
     float shotCredit_ = 0;
     float lessonWait_ = 0;
     bool reviveAsked_ = false;

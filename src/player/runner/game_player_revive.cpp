@@ -314,10 +314,13 @@ void GamePlayer::SendToDeathMenu() {
              {SupplyDropCrateRarity::Rare, SupplyDropCrateRarity::Epic, SupplyDropCrateRarity::Legendary}) {
             while (SaveData::UnopenedCrateCount(rarity) > 0) {
                 // Counted before the stacking: an opener that puts the crate back on the list
-                // (none to open it with) must not keep this loop going.
+                // (none to open it with) must not keep this loop going. The crate leaves the list
+                // before the stacking, which writes the opener's queue to disk: a crate is never
+                // on disk both as unopened and as queued.
                 const int before = SaveData::UnopenedCrateCount(rarity);
-                hooks.StackSupplyDropOpeningMenu(rarity, SaveData::UnopenedCrateGetValue(rarity, 0), false);
+                const std::string crateValue = SaveData::UnopenedCrateGetValue(rarity, 0);
                 SaveData::RemoveUnopenedCrate(rarity);
+                hooks.StackSupplyDropOpeningMenu(rarity, crateValue, false);
                 if (SaveData::UnopenedCrateCount(rarity) >= before)
                     break; // the list did not shrink; never loop on it
             }

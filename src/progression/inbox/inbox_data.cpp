@@ -24,7 +24,6 @@ using eng::Split;
 struct Store {
     std::vector<InboxData::Data> messages;
     bool loaded = false;
-    InboxMailbox* mailbox = nullptr;
 };
 
 Store& TheStore() {
@@ -64,8 +63,6 @@ uint64_t NextMessageId() {
 }
 
 } // namespace
-
-std::function<void()> InboxData::onNewMail;
 
 InboxData::Data::Data() : mailDate(eng::culture::FormatDate(eng::DateTime::Min())), id(NextMessageId()) {}
 
@@ -276,24 +273,6 @@ void InboxData::Pay(RewardType kind, int amount, const InboxPayees& payees) {
 
 void InboxData::SetClock(const eng::Clock* clock) {
     InboxClock() = clock;
-}
-
-void InboxData::SetMailbox(InboxMailbox* mailbox) {
-    TheStore().mailbox = mailbox;
-}
-
-void InboxData::CheckMail() {
-    if (InboxMailbox* mailbox = TheStore().mailbox)
-        mailbox->FetchGifts([](const std::vector<InboxGift>& gifts) {
-            if (ReceiveGifts(gifts) > 0 && onNewMail)
-                onNewMail();
-        });
-}
-
-int InboxData::ReceiveGifts(const std::vector<InboxGift>& gifts) {
-    for (const InboxGift& gift : gifts)
-        AddData(InboxItemType::ServerReward, gift.title, gift.text, gift.rewardType, gift.amount);
-    return static_cast<int>(gifts.size());
 }
 
 } // namespace fq

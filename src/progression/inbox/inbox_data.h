@@ -9,7 +9,6 @@
 #include "engine/core/event.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,22 +59,6 @@ inline constexpr eng::EnumNames<RewardType>::Entry kRewardTypeNames[] = {
 constexpr eng::EnumNames<RewardType> EnumNamesOf(RewardType) {
     return eng::EnumNames<RewardType>(kRewardTypeNames);
 }
-
-// One gift as the backend hands it over.
-struct InboxGift {
-    std::string title;
-    std::string text;
-    RewardType rewardType = RewardType::Coins;
-    int amount = 0;
-};
-
-// What the inbox asks of the backend: the gifts waiting for this player. `deliver` may run at
-// once or later, on the main thread, with every gift not handed over before.
-class InboxMailbox {
-public:
-    virtual ~InboxMailbox() = default;
-    virtual void FetchGifts(std::function<void(std::vector<InboxGift>)> deliver) = 0;
-};
 
 // What a claim pays into (any may be null: that kind then pays nothing).
 struct InboxPayees {
@@ -146,13 +129,6 @@ public:
 
     // The calendar that dates new messages (the system's when none is set).
     static void SetClock(const eng::Clock* clock);
-
-    // The backend's side. Gifts delivered become ServerReward messages; after a delivery with
-    // at least one gift `onNewMail` runs (the "New Mail!" notification).
-    static void SetMailbox(InboxMailbox* mailbox);
-    static void CheckMail();
-    static int ReceiveGifts(const std::vector<InboxGift>& gifts);
-    static std::function<void()> onNewMail;
 
 private:
     static void Pay(RewardType kind, int amount, const InboxPayees& payees);

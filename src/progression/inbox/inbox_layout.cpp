@@ -12,7 +12,6 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
-#include "menus/core/nmenu_manager.h"
 #include "menus/effects/layout_adjusters.h"
 #include "progression/inbox/menu_inbox.h"
 #include "run/run_hooks.h"
@@ -258,12 +257,6 @@ MenuInbox& BuildMenuInbox(eng::Object& layer, MenuWorld& world) {
     if (world.engine)
         InboxData::SetClock(&world.engine->GetClock());
     InboxData::Unload(); // a new scene reads the store afresh (the save may have been deleted)
-    eng::Ref<NMenuManager> manager(world.manager ? eng::Ref<NMenuManager>(*world.manager)
-                                                 : eng::Ref<NMenuManager>());
-    InboxData::onNewMail = [manager] {
-        if (NMenuManager* m = manager.Get())
-            m->SendNotification("New Mail!", "Check your Inbox for new rewards!", NotifSpriteType::Inbox);
-    };
     panel.SetActive(false);
     return menu;
 }

@@ -141,7 +141,6 @@ void MenuInbox::RefreshRows() {
 }
 
 void MenuInbox::Show(bool animate) {
-    InboxData::CheckMail();
     eng::SetActive(inboxList, true);
     eng::SetActive(openMailItem, false);
     openedItemData = 0;

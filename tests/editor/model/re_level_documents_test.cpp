@@ -138,6 +138,13 @@ TEST(RELevelDocuments, OneBadValueDropsNoLaterOneAndIsReportedByFileRecordAndFie
         ReadTileDocument(R"({"Tiles":[{"Name":"U","Obstacles":[{"type":"WOBBLY"}]}]})", "tiles.json");
     EXPECT_EQ(unknown.tiles.at(0)->Obstacles.at(0)->ObsType(), ZRObstacleType::BLOCK_GENERIC);
     EXPECT_TRUE(Mentions(unknown.problems, {"Cannot find Obstacle Type \"WOBBLY\" on tile \"U\""}));
+
+    const RETileDocument unknownPowerup = ReadTileDocument(
+        R"({"Tiles":[{"Name":"P","Powerups":[{"type":"Jetpack2","chance":"0.5"}]}]})", "tiles.json");
+    EXPECT_EQ(unknownPowerup.tiles.at(0)->Powerups.at(0)->PowType(), PowerUpType::Random);
+    EXPECT_EQ(unknownPowerup.tiles.at(0)->Powerups.at(0)->SpawnChance(), 0.5f);
+    EXPECT_TRUE(Mentions(unknownPowerup.problems, {"Powerups[0].type", "Can't parse node Jetpack2"}))
+        << unknownPowerup.problems.Summary();
 }
 
 // A flag never fails: texts other than "True" and "False" read as true, empty text as false, and

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "services/msgbox/wf_msgbox.h"
@@ -154,6 +155,30 @@ TEST_F(PlaytestScreensTest, TapToPlayPlaysTheStartTilesSequence) {
     Frames(0.1f);
     EXPECT_TRUE(sequence.IsPlaying("StartSequenceEnd"));
     EXPECT_FALSE(Shown(start.TapToPlay));
+    EXPECT_FALSE(Shown(start.Settings));
+    EXPECT_FALSE(start.canIdle);
+    eng::ui::Image& fade = *start.fadePanel.Get();
+    EXPECT_TRUE(fade.GetObject().ActiveSelf());
+    EXPECT_EQ(fade.color, eng::PackRgba(255, 255, 255, 0));
+
+    // The editor's window is landscape: the interface keeps a portrait column, the fade covers
+    // the whole window.
+    eng::Object* canvasObject = scene->Find("PlaytestCanvas");
+    ASSERT_NE(canvasObject, nullptr);
+    canvasObject->GetComponent<eng::ui::Canvas>()->Layout(eng::Vec2(1280.0f, 800.0f));
+    const eng::ui::Rect covered = fade.GetObject().GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    EXPECT_LE(covered.min.x, 0.0f);
+    EXPECT_LE(covered.min.y, 0.0f);
+    EXPECT_GE(covered.Max().x, 1280.0f);
+    EXPECT_GE(covered.Max().y, 800.0f);
+
+    // The tile's sequence, then white, the run started under it, and the white fading away.
+    Frames(3.0f);
+    EXPECT_EQ(fade.color, eng::PackRgba(255, 255, 255, 255));
+    ASSERT_FALSE(Stack().empty());
+    EXPECT_EQ(Stack().back(), "REMenuPlay");
+    Frames(2.2f);
+    EXPECT_FALSE(fade.GetObject().ActiveSelf());
 }
 
 TEST_F(PlaytestScreensTest, PauseIsRefusedUnderTheRevivePromptAndUnderADialog) {

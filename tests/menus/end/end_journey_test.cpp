@@ -3,17 +3,22 @@
 #include "app/application.h"
 #include "app/game_probe.h"
 #include "app/services/game_services.h"
+#include "engine/animation/animator.h"
 #include "engine/core/culture.h"
 #include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/items/menu_item_select.h"
+#include "menus/items/render_tex_cam_manager.h"
 #include "menus/pause/menu_pause.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "menus/revive/menu_resurrection.h"
@@ -41,6 +46,7 @@ struct EndJourney : ::testing::Test {
     std::string prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 1,
                             "Gems": 12})";
     std::string remote = "{}";
+    std::string assetRoot; // empty: next to the program, where a test finds no models
 
     // Starts the game and lets its first run get going.
     void Start() {
@@ -56,6 +62,7 @@ struct EndJourney : ::testing::Test {
         options.memoryMb = 4096;
         options.prefsFile = write("prefs.json", prefs);
         options.remoteFile = write("remote.json", remote);
+        options.assetRoot = assetRoot;
         std::string error;
         app = Application::Create(options, error);
         ASSERT_TRUE(app) << error;
@@ -279,6 +286,44 @@ TEST_F(EndJourney, TheEndScreenIsChosenByRemoteConfiguration) {
         Die();
         Press(Prompt().tapToSkipButton);
         EXPECT_TRUE(StepUntil(screen, 1.0f)) << Top();
+        app.reset();
+    }
+}
+
+TEST_F(EndJourney, BothEndScreensLightTheCharacterInItsRarityAndHoldTheGunOut) {
+    struct Case {
+        const char* remote;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"{}", "MenuDeathNew"}, Case{R"({"UseNewDeathMenu": "true"})", "MenuDeath"}}) {
+        SCOPED_TRACE(c.screen);
+        remote = c.remote;
+        assetRoot = FQ_ASSETS_DIR; // the character's model
+        Start();
+        SaveData::SetCharacterSelected(3); // Armstrong, a rare character
+        Die();
+        Press(Prompt().tapToSkipButton);
+        ASSERT_TRUE(StepUntil(c.screen, 1.0f)) << Top();
+        Step(0.5f);
+        const bool isNew = std::string(c.screen) == "MenuDeathNew";
+        MenuDeath& other = *Menus().deathMenu.Get();
+        eng::ui::Image* spotlight = isNew ? EndScreen().spotlightImage.Get() : other.spotlightImage.Get();
+        eng::MeshRenderer* shadow = isNew ? EndScreen().shadowRenderer.Get() : other.shadowRenderer.Get();
+        RenderTexCamManager* camera = isNew ? EndScreen().charCamManager.Get() : other.charCamManager.Get();
+        const eng::Rgba8 rare = Menus().menuItemSelect->rareColour;
+        ASSERT_NE(rare, 0u);
+        ASSERT_TRUE(spotlight && shadow && camera);
+        EXPECT_TRUE(spotlight->GetObject().ActiveInHierarchy());
+        EXPECT_EQ(spotlight->color, rare);
+        const eng::Vec4 tint = shadow->Material().tint;
+        EXPECT_NEAR(tint.r, static_cast<float>(rare & 0xFFu) / 255.0f, 1e-3f);
+        EXPECT_NEAR(tint.g, static_cast<float>((rare >> 8) & 0xFFu) / 255.0f, 1e-3f);
+        EXPECT_NEAR(tint.b, static_cast<float>((rare >> 16) & 0xFFu) / 255.0f, 1e-3f);
+        EXPECT_GT(tint.a, 0.0f);
+        EXPECT_LT(tint.a, 1.0f);
+        const eng::Animator* animator = camera->GetAnimatorComponent(true);
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->IsInState("HoldingGun")) << animator->CurrentStateName();
         app.reset();
     }
 }

@@ -3,14 +3,18 @@
 // goes back to the hub with no event; neither starts a run.
 #include "app/application.h"
 #include "app/services/game_services.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/io/http_client.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
 #include "online/events/menu_event_complete.h"
 #include "online/skydive/skydive_manager.h"
 #include "platform/temp_folder.h"
+#include "run/controller/cs_hobbin.h"
+#include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
 #include "state/items/parachute_data.h"
 #include "state/save_data.h"
@@ -103,6 +107,32 @@ TEST_F(HubDiveTest, ARaceAbandonedOfflineGoesBackToTheHubWithNoEvent) {
     EXPECT_TRUE(OnStack("MenuMain2New"));
     EXPECT_EQ(SaveData::RunsStarted(), runs);
     EXPECT_EQ(app->Engine().Scenes().Get("SkyDiving"), nullptr) << "the dive's scene is unloaded";
+}
+
+// While the dive films with its own cameras and takes its own touches, the main scene's camera,
+// its interface's camera and its screens' touches are off; when the dive is over they come back
+// and the main music plays again.
+TEST_F(HubDiveTest, TheMainScenesCamerasRestDuringTheDiveAndTheMainMusicFollowsIt) {
+    ASSERT_TRUE(Manager().systemControl);
+    csHobbin& run = *Manager().systemControl;
+    ASSERT_TRUE(run.mainCamObject && run.uiCamObject && Manager().eventSystem);
+    const auto on = [](const eng::Ref<eng::Object>& object) { return object->ActiveSelf(); };
+    EnterRace();
+    Step(1.0f);
+    EXPECT_FALSE(on(run.mainCamObject));
+    EXPECT_FALSE(on(run.uiCamObject));
+    EXPECT_FALSE(on(Manager().eventSystem));
+    ASSERT_NE(GameAudioController::audioSrc(), nullptr);
+    EXPECT_FALSE(GameAudioController::audioSrc()->IsPlaying());
+
+    app->Http().SetNetworkEnabled(false); // the race is abandoned
+    for (int i = 0; i < 600 && Game().IsInSkyDiving; ++i)
+        app->Frame(kFrame);
+    Step(1.5f);
+    EXPECT_TRUE(on(run.mainCamObject));
+    EXPECT_TRUE(on(run.uiCamObject));
+    EXPECT_TRUE(on(Manager().eventSystem));
+    EXPECT_TRUE(GameAudioController::audioSrc()->IsPlaying());
 }
 
 } // namespace

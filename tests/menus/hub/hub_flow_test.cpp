@@ -3,6 +3,7 @@
 // XP video button's daily limit, and the upgrade badge.
 #include "app/application.h"
 #include "app/services/game_services.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -38,8 +39,9 @@ struct HubAppTest : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
 
-    // Starts the game; `onboarded` skips the first-run lessons as a returning player.
-    void Start(bool onboarded) {
+    // Starts the game; `onboarded` skips the first-run lessons as a returning player, a
+    // `midOnboardingStage` of 0 or more makes a player who has played and stopped at that stage.
+    void Start(bool onboarded, int midOnboardingStage = -1) {
         AppOptions options;
         options.dataDir = (folder.path / "data").string();
         options.display = Display::None;
@@ -54,6 +56,9 @@ struct HubAppTest : ::testing::Test {
             SaveData::SetPlayedBefore(true);
             SaveData::SetCompletedTutorial(true);
             SaveData::SetOnboardingStageInt(14);
+        } else if (midOnboardingStage >= 0) {
+            SaveData::SetPlayedBefore(true);
+            SaveData::SetOnboardingStageInt(midOnboardingStage);
         }
         for (int i = 0; i < 600 && !NMenuManager::Manager(); ++i)
             app->Frame(kFrame);
@@ -188,6 +193,37 @@ TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoU
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
     EXPECT_TRUE(Manager().itemsUnlockedQueue.empty());
     EXPECT_FALSE(FirstRun().IsPanelShowing());
+}
+
+// The character on the tile goes on choosing moves, on the hub and on the first-run menu's
+// tap-to-play: each time it is back in its idle, the next move follows a few seconds later.
+// Counts the dances begun in `seconds`.
+int DancesIn(HubAppTest& test, eng::Animator& animator, float seconds) {
+    int dances = 0;
+    std::string last;
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+        test.app->Frame(kFrame);
+        const std::string& state = animator.CurrentStateName();
+        if (state != last && state.starts_with("Dance"))
+            ++dances;
+        last = state;
+    }
+    return dances;
+}
+
+TEST_F(HubAppTest, TheHubsCharacterGoesOnDancingAfterItsFirstDance) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().playerAnims);
+    EXPECT_GE(DancesIn(*this, *Hub().playerAnims, 90.0f), 3) << "one dance, then only the idle";
+}
+
+TEST_F(HubAppTest, TheFirstRunMenusCharacterGoesOnDancingAfterItsFirstDance) {
+    Start(false, 5);
+    Step(3.5f);
+    ASSERT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain"});
+    ASSERT_TRUE(FirstRun().boyAnims);
+    EXPECT_GE(DancesIn(*this, *FirstRun().boyAnims, 90.0f), 3) << "one dance, then only the idle";
 }
 
 TEST_F(HubAppTest, TheHubShownWithTheGoStraightFlagStartsARunWithoutShowingItself) {

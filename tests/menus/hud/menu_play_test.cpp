@@ -14,6 +14,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/hud/hud_text.h"
 #include "menus/hud/menu_play.h"
+#include "menus/revive/menu_resurrection.h"
 #include "platform/local_analytics.h"
 #include "platform/local_game_services.h"
 #include "platform/temp_folder.h"
@@ -400,6 +401,34 @@ TEST_F(MenusHudTest, AfterTheLastLessonTheOrdinaryLayoutReturnsTwoSecondsLater) 
     EXPECT_FALSE(Shown(hud->tutorial));
     EXPECT_TRUE(Shown(hud->normalRunHolder));
     EXPECT_TRUE(Shown(hud->universalItemsHolder));
+}
+
+// --- the developer overlay
+
+// The revive prompt reads where the runner is as the HUD's overlay does: the tile and its
+// segments, and "Unknown" while the runner stands on no tile.
+TEST_F(MenusHudTest, TheRevivePromptsTrackReadoutsNameTheTileOrReadUnknown) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    game->DeveloperModeEnabled = true;
+    MenuResurrection& prompt = *menus->menuResurrection.Get();
+    stCell* const cell = game->PlayerCurrentCell;
+    ASSERT_TRUE(cell && cell->TileDefinition);
+    const std::string caption = std::string(hud::kTileCaption);
+    for (stCell* where : {cell, static_cast<stCell*>(nullptr)}) {
+        SCOPED_TRACE(where ? "on a tile" : "on no tile");
+        game->PlayerCurrentCell = where;
+        menus->OpenResurrectionMenu();
+        ASSERT_EQ(menus->Top(), AsMenu(menus->menuResurrection));
+        if (where) {
+            EXPECT_EQ(TextOf(prompt.tileName), caption + cell->TileDefinition->Name);
+        } else {
+            EXPECT_EQ(TextOf(prompt.segmentName), std::string(hud::kSegmentCaption) + "Unknown");
+            EXPECT_EQ(TextOf(prompt.previousSegmentName), std::string(hud::kPrevSegCaption) + "Unknown");
+            EXPECT_EQ(TextOf(prompt.tileName), caption + "Unknown");
+        }
+        menus->PopMenu();
+        game->PlayerCurrentCell = cell;
+    }
 }
 
 // --- boosters

@@ -69,6 +69,44 @@ TEST_F(ItemScreenTest, TheCarouselWrapsItsEightCharactersAndIgnoresPressesWhileM
     EXPECT_EQ(carousel->currentItemIndex, 0);
 }
 
+TEST_F(ItemScreenTest, AMoveSlidesFourSlotsOnePlaceWhileTheFarSlotOnTheLeavingSideStaysPut) {
+    Open(ItemSelectType::Characters);
+    const eng::Ref<eng::Object>* anchors[] = {&carousel->offLeftTrans, &carousel->leftTrans,
+                                              &carousel->centreTrans, &carousel->rightTrans,
+                                              &carousel->offRightTrans};
+    std::vector<float> home;
+    for (const auto* a : anchors)
+        home.push_back(a->Get()->LocalPosition().x);
+    struct Case {
+        const char* name;
+        eng::Ref<eng::ui::Button> button;
+        int still; // the far slot that does not move
+        int step;  // where each other slot heads: one place left (-1) or right (+1)
+    };
+    const Case cases[] = {{"left", carousel->scrollRightButton, 0, -1},
+                          {"right", carousel->scrollLeftButton, 4, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(c.button);
+        Frame(7); // about half way through the slide
+        ASSERT_TRUE(carousel->moving);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const float x = anchors[i]->Get()->LocalPosition().x;
+            if (i == c.still) {
+                EXPECT_FLOAT_EQ(x, home[static_cast<size_t>(i)]);
+                continue;
+            }
+            const float from = home[static_cast<size_t>(i)], to = home[static_cast<size_t>(i + c.step)];
+            EXPECT_GT(x, std::min(from, to)); // under way, and never past the next place
+            EXPECT_LT(x, std::max(from, to));
+        }
+        Frame(30);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FLOAT_EQ(anchors[i]->Get()->LocalPosition().x, home[static_cast<size_t>(i)]);
+    }
+}
+
 TEST_F(ItemScreenTest, TheCentreModelAnimatesAndTheSideOnesStandStillFromTheSecondUpdate) {
     Open(ItemSelectType::Characters);
     eng::Animator* centre = carousel->centreData.GetAnimator();

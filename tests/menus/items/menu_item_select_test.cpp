@@ -1,4 +1,5 @@
 #include "engine/core/culture.h"
+#include "engine/ui/rect.h"
 #include "menus/items/items_fixture.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,12 @@ TEST_F(ItemScreenTest, AnEquippedRareVariantOpensAsItselfOnItsFamilysSlot) {
     EXPECT_TRUE(Showing(screen->rareVariant.selectedOutline));
     EXPECT_FALSE(Showing(screen->commonVariant.selectedOutline));
     EXPECT_FALSE(Showing(screen->epicVariant.variantButton)); // the family has no epic member
+    // The chosen variant stands 25 units above its place (the interface's y points down).
+    const auto placeOf = [](const MenuItemSelect::Variant& v) {
+        return v.variantButton.Get()->GetObject().GetComponent<eng::ui::RectTransform>()->anchoredPosition;
+    };
+    EXPECT_FLOAT_EQ(placeOf(screen->rareVariant).y, screen->rareVariant.origPos.y - 25.0f);
+    EXPECT_FLOAT_EQ(placeOf(screen->commonVariant).y, screen->commonVariant.origPos.y);
     EXPECT_EQ(TextOf(screen->nameText), militia.Name());
     EXPECT_EQ(TextOf(screen->equipText), "Equipped");
 
@@ -33,6 +40,29 @@ TEST_F(ItemScreenTest, AnEquippedRareVariantOpensAsItselfOnItsFamilysSlot) {
     Press(screen->equipButton);
     EXPECT_EQ(SaveData::CharacterSelected(), 0);
     EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+}
+
+TEST_F(ItemScreenTest, TheEquippedTickAndTheEquipButtonClearAFullRowOfStars) {
+    Open(ItemSelectType::Characters);
+    for (const auto& star : screen->abilityStarBackArray) // as many stars as an item can have
+        star->SetActive(true);
+    eng::UiBatch batch;
+    scene->Find("Canvas")->GetComponent<eng::ui::Canvas>()->Build(eng::Vec2(540.0f, 960.0f),
+                                                                  batch); // the narrowest header
+    ASSERT_TRUE(Showing(screen->equippedTick));
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    const eng::ui::Rect tick = rectOf(*screen->equippedTick.Get());
+    const eng::ui::Rect equip = rectOf(screen->equipButton.Get()->GetObject());
+    ASSERT_GT(tick.size.x, 0.0f);
+    ASSERT_EQ(screen->abilityStarBackArray.size(), 6u);
+    for (size_t i = 0; i < screen->abilityStarBackArray.size(); ++i) {
+        SCOPED_TRACE(i);
+        const eng::ui::Rect star = rectOf(*screen->abilityStarBackArray[i].Get());
+        EXPECT_FALSE(star.Overlaps(tick));
+        EXPECT_FALSE(star.Overlaps(equip));
+    }
 }
 
 TEST_F(ItemScreenTest, ScrollingToAnItemFindsItsFamilyOnEveryTab) {
@@ -141,34 +171,27 @@ TEST_F(ItemScreenTest, ALockedItemsEquipButtonFollowsTheRemoteBuyType) {
     }
 }
 
-TEST_F(ItemScreenTest, AnItemWithAnUnlockNowPriceOffersItInItsCurrency) {
-    // Positive prices are coins, negative gems, a parachute's event tokens; a price of nothing
-    // (the winners' parachute) is never for sale and shows the lock.
-    enum Currency { Coin, Gem, Token, None };
+TEST_F(ItemScreenTest, AnItemWithAnUnlockNowPriceShowsItsLockAndNoPurchase) {
+    // Whatever the price's currency (coins, gems, a parachute's event tokens, or none for the
+    // winners' parachute), the panel offers no purchase: no equip button, no buy-now button.
     struct Case {
         ItemSelectType tab;
         int id;
-        Currency currency;
-        const char* price;
     };
-    const Case cases[] = {
-        {ItemSelectType::Hoverboards, 3, Coin, "5,000"},    {ItemSelectType::Weapons, 2, Gem, "20"},
-        {ItemSelectType::Characters, 11, Gem, "1,000,000"}, {ItemSelectType::Parachutes, 1, Token, "400"},
-        {ItemSelectType::Parachutes, 10, None, ""},
-    };
+    const Case cases[] = {{ItemSelectType::Hoverboards, 3},
+                          {ItemSelectType::Weapons, 2},
+                          {ItemSelectType::Characters, 11},
+                          {ItemSelectType::Parachutes, 1},
+                          {ItemSelectType::Parachutes, 10}};
+    SaveData::SetEventTokens(5000); // enough for any parachute
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         screen->SetCurrentSelectType(c.tab);
         screen->MakeMesh(c.id);
+        ASSERT_TRUE(screen->itemData->Def().unlockNowPrice.has_value());
         EXPECT_FALSE(Showing(screen->equipButton));
-        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowButton), c.currency != None);
-        EXPECT_EQ(Showing(screen->variationLockedObject), c.currency == None);
-        if (c.currency == None)
-            continue;
-        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowCoinIcon), c.currency == Coin);
-        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowGemIcon), c.currency == Gem);
-        EXPECT_EQ(Showing(screen->coinsGemsPurchaseNowEventTokenIcon), c.currency == Token);
-        EXPECT_EQ(TextOf(screen->coinsGemsPurchaseNowText), c.price);
+        EXPECT_FALSE(Showing(screen->coinsGemsPurchaseNowButton));
+        EXPECT_TRUE(Showing(screen->variationLockedObject));
     }
 }
 
@@ -185,7 +208,7 @@ TEST_F(ItemScreenTest, BuyingNowTakesThePriceAndUnlocksEvenWithoutTokens) {
     WFMsgBox::CloseOpenMessageBox();
 
     SaveData::SetCoins(5000);
-    Press(screen->coinsGemsPurchaseNowButton);
+    screen->UnlockNowOnClick();
     EXPECT_EQ(SaveData::Coins(), 0);
     EXPECT_TRUE(satsuma.IsUnlocked());
     EXPECT_EQ(SaveData::HoverboardSelected(), 3);
@@ -197,7 +220,7 @@ TEST_F(ItemScreenTest, BuyingNowTakesThePriceAndUnlocksEvenWithoutTokens) {
     Open(ItemSelectType::Parachutes);
     screen->InitScroll(1);
     SaveData::SetEventTokens(450);
-    Press(screen->coinsGemsPurchaseNowButton);
+    screen->UnlockNowOnClick();
     EXPECT_EQ(SaveData::EventTokens(), 50);
     EXPECT_TRUE(parachutes->GetDataForID(1)->IsUnlocked());
 }

@@ -4,6 +4,7 @@
 #include "app/game_probe.h"
 #include "app/onboarded_game.h"
 #include "app/services/game_services.h"
+#include "engine/io/prefs_store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -29,6 +30,13 @@ struct VideoGiftsTest : ::testing::Test, apptest::OnboardedGame {
     }
     VideoRewardDecider* Gifts() { return NMenuManager::Manager()->menuMain2New->videoRewardManager.Get(); }
     static bool Shown(const eng::Ref<eng::ui::Button>& b) { return b && b->GetObject().ActiveInHierarchy(); }
+    // The saved values as the data folder holds them now (a video ends by restoring the sound,
+    // which writes the store).
+    eng::PrefsStore OnDisk() const {
+        eng::PrefsStore disk(folder.path / "data" / "prefs.json");
+        disk.Load();
+        return disk;
+    }
     // A video from pressing to its reward.
     void Watch(const eng::Ref<eng::ui::Button>& button) {
         ASSERT_TRUE(Shown(button));
@@ -54,8 +62,10 @@ TEST_F(VideoGiftsTest, TheRotationGivesKeysThenCoinsThatAVideoDoubles) {
     const int paid = SaveData::GameOpens() == 1 ? 500 : 250;
     Watch(hub.videoRewardButton);
     EXPECT_EQ(SaveData::Coins(), coins + paid);
+    EXPECT_EQ(OnDisk().GetInt("Coins"), coins + paid) << "written at once";
     Watch(Gifts()->rewardBonusButton);
     EXPECT_EQ(SaveData::Coins(), coins + 2 * paid);
+    EXPECT_EQ(OnDisk().GetInt("Coins"), coins + 2 * paid);
     EXPECT_TRUE(Gifts()->rewardBonusTextObject->ActiveSelf());
     EXPECT_FALSE(Shown(Gifts()->rewardBonusButton)) << "doubled once only";
     Gifts()->rewardContinueButton->Click();
@@ -83,6 +93,7 @@ TEST_F(VideoGiftsTest, AnXpGiftCountsTowardsTheDailyLimitAndItsDoubleUpPaysTheSa
     eng::Subscription listener =
         xp.XPUpdated().Subscribe([&gained](int amount, const std::string&, auto, auto) { gained += amount; });
     Watch(hub.xpRewardButton);
+    EXPECT_EQ(OnDisk().GetInt("XpVideosWatchedToday"), 1) << "written at once";
     const int reward = Gifts()->roundedXpReward;
     EXPECT_GT(reward, 0);
     EXPECT_EQ(reward % 100, 0);

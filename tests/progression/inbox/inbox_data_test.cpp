@@ -26,8 +26,6 @@ struct InboxTest : test::StateFixture {
     ~InboxTest() override {
         InboxData::Unload();
         InboxData::SetClock(nullptr);
-        InboxData::SetMailbox(nullptr);
-        InboxData::onNewMail = {};
     }
     void Stored(const std::string& text) {
         store.SetString(InboxData::kSaveKey, text);
@@ -134,35 +132,6 @@ TEST_F(InboxTest, UnknownItemsAndNegativeAmountsGrantNothingAndStayUnclaimed) {
     EXPECT_EQ(SaveData::Gems(), 0);
     EXPECT_EQ(xpPaid, 0);
     EXPECT_TRUE(recorder.popups.empty());
-}
-
-struct FakeMailbox : InboxMailbox {
-    std::vector<InboxGift> waiting;
-    void FetchGifts(std::function<void(std::vector<InboxGift>)> deliver) override {
-        deliver(std::exchange(waiting, {}));
-    }
-};
-
-TEST_F(InboxTest, GiftsFromTheMailboxBecomeMessagesWithOneNotification) {
-    FakeMailbox mailbox;
-    InboxData::SetMailbox(&mailbox);
-    int notifications = 0, updates = 0;
-    InboxData::onNewMail = [&notifications] { ++notifications; };
-    eng::Subscription updated = InboxData::inboxUpdated().Subscribe([&updates] { ++updates; });
-    InboxData::CheckMail();
-    EXPECT_EQ(notifications, 0) << "no gifts, no mail";
-
-    mailbox.waiting = {{"First", "one", RewardType::Coins, 100}, {"Second", "two", RewardType::Gems, 3}};
-    InboxData::CheckMail();
-    EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(updates, 2);
-    const auto& messages = InboxData::InboxSaveData();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].title, "Second");
-    EXPECT_EQ(messages[0].type, InboxItemType::ServerReward);
-    EXPECT_EQ(InboxData::UnclaimedCount(), 2);
-    InboxData::CheckMail();
-    EXPECT_EQ(InboxData::InboxSaveData().size(), 2u) << "a gift is handed over once";
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include "services/pools/pooling_manager.h"
 #include "services/pools/wf_pooling_manager.h"
 #include "state/game_data.h"
+#include "state/items/item_hooks.h"
+#include "state/items/weapon_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
 #include "state/save_data.h"
@@ -161,6 +163,8 @@ struct OneRun {
     MapRemoteConfigSource source;
     std::unique_ptr<WFRemoteConfigData> remote;
     RunHooks hooks;
+    ItemHooks itemHooks;
+    std::unique_ptr<WeaponData> weapons; // the gun the runner carries, as the game lends it
     std::unique_ptr<RunScene> run;
     eng::Scene* scene = nullptr;
     RunBot* bot = nullptr;
@@ -200,6 +204,7 @@ struct Gauntlet::State {
         if (!speedDocument.empty())
             one->source.values["SpeedIncrease"] = speedDocument;
         one->remote = std::make_unique<WFRemoteConfigData>(&one->source);
+        one->weapons = std::make_unique<WeaponData>(one->itemHooks);
         // Every run draws the same chances, and no lock of an earlier run is left.
         engine.random.Seed(seed);
         for (const auto& themes : level.SortedSegments())
@@ -219,6 +224,7 @@ struct Gauntlet::State {
         services.lent.hooks = &one->hooks;
         services.lent.remote = one->remote.get();
         services.lent.level = one->catalogue ? one->catalogue.get() : &level;
+        services.lent.weapons = one->weapons.get();
         services.lent.assetPools =
             &scene.CreateObject("WFPoolingManager").AddComponent<WFPoolingManager>(engine.Assets());
         services.lent.templatePools = &scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();

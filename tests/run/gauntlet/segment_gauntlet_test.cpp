@@ -265,14 +265,13 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
     }
 }
 
-// The medals of every racing and shooting section, against the real runner played three ways:
-// good play takes the boost pads and shoots every robot, fair play keeps off the pads (the race at
-// its own speed) and shoots three robots in four, poor play runs over the slow pads and shoots
-// every other robot. Good play is to win gold, fair play silver and poor play bronze.
-// Not run yet: the races put their boost pads in the one lane their rows leave open, so that fair
-// and poor play take them too, and the bot shoots few of the galleries' robots; the medals are to
-// be set from this test's figures once the sections tell the three apart.
-TEST(PortalMedals, DISABLED_GoodFairAndPoorPlayWinGoldSilverAndBronze) {
+// The medals of every racing and shooting section, against the real runner played three ways.
+// In a race, good play takes every boost pad and keeps off the slow pads, fair play minds no pad
+// and takes the boosts that lie in the lanes the rows leave it in, poor play rides round the
+// boosts and over the slow pads. In a gallery, good play goes after every robot (the gun aims
+// down the runner's own lane), fair play after every other one, poor play after none and fells
+// only those in its way. Good play is to win gold, fair play silver and poor play bronze.
+TEST(PortalMedals, GoodFairAndPoorPlayWinGoldSilverAndBronze) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
     const char* only = std::getenv("FQ_GAUNTLET_ONLY");
     struct Way {
@@ -280,8 +279,9 @@ TEST(PortalMedals, DISABLED_GoodFairAndPoorPlayWinGoldSilverAndBronze) {
         RunBot::SectionPlay play;
         int stars;
     };
-    const Way ways[] = {
-        {"good", {300, -300, 1.0f}, 3}, {"fair", {0, 0, 0.75f}, 2}, {"poor", {-600, 300, 0.5f}, 1}};
+    const Way ways[] = {{"good", {300, -300, 1.0f, 300}, 3},
+                        {"fair", {0, 0, 0.5f, 300}, 2},
+                        {"poor", {-600, 300, 0.5f, 0}, 1}};
     gauntlet::Gauntlet gauntlet(kAssets, Level());
     for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest}) {
         std::vector<std::shared_ptr<WFSegment>> sections;

@@ -491,9 +491,11 @@ TEST(LevelCatalogue, PortalSectionsHaveThreeDifficultiesAndFairMedals) {
             const float cells = static_cast<float>(s.Definitions.size() + 2);
             EXPECT_LT(gold, silver);
             EXPECT_LT(silver, bronze);
-            EXPECT_GE(gold, cells / kRaceTopSpeed);    // within reach of the best run
-            EXPECT_GE(silver, cells / kRaceBaseSpeed); // a run at the section's own speed
-            EXPECT_LE(bronze, cells / 0.4f);           // and a slow one, with crashes
+            EXPECT_GE(gold, cells / kRaceTopSpeed); // within reach of the best run
+            // A run at the section's own speed, with no boost, wins bronze and no more.
+            EXPECT_LT(silver, cells / kRaceBaseSpeed);
+            EXPECT_GE(bronze, cells / kRaceBaseSpeed);
+            EXPECT_LE(bronze, cells / 0.4f); // and a slow one, with crashes, none
         } else {
             int robots = 0;
             for (const auto& tile : s.Definitions)
