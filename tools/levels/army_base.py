@@ -87,7 +87,7 @@ def smash_through():
     a.row(-8, "C", L="SMASHABLE_DOOR", C="SMASHABLE_AMMO", R="SMASHABLE_DOOR")
     a.row(10, "R", L="SMASHABLE_DOOR", C="SMASHABLE_DOOR", R="SMASHABLE_AMMO")
     a.route("C")
-    seg("BASE-SMASH-THROUGH", (A,), [a, plain("Smash Through 2", "R")], band="all")
+    seg("BASE-SMASH-THROUGH", (A,), [a, plain("Smash Through 2", "R")], band="early")
 
 
 def boost_strip():
@@ -161,9 +161,205 @@ def checkpoint():
     a.row(-8, "R", L="JUMP_GENERIC_DYNAMIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     a.row(10, "R", L="WATCHTOWER", C="BLOCK_GENERIC")
     a.route("C")
-    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="all")
+    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="early")
 
 
 for design in (cooling_yard, watchtowers, lightning_gate, switch_and_door, door_drill, shooting_range,
                smash_through, boost_strip, container_rows, catwalk, robot_patrol, crate_stacks, checkpoint):
+    design()
+
+
+# ---- the base at full speed: denser rows, moving robots and barrels, doors and pylons together ----
+
+from level_kit import course  # noqa: E402
+
+DOOR, TOP, LOW = "SLIDING_DOOR", "SLIDING_DOOR_VERT_TOP", "SLIDING_DOOR_VERT_BOTTOM"
+CU = "BLOCK_COOLING_UNIT"
+WALK = {"speed": 3, "activation": 50, "toward": 3}
+ROLL = {"toward": 6, "speed": 6, "activation": 40}
+ON = {"enable": True, "trigger": 80}
+FALL = {"animate": True, "trigger": 45}
+
+
+def blast_doors():
+    # A corridor of blast doors, each open at the top, the bottom or not at all: under, over, round.
+    course("Blast Doors", "BASE-BLAST-DOORS", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(L=DOOR, C=TOP, R=DOOR)), (6, "L", dict(L=LOW, C=DOOR, R=DOOR))]),
+        ("Run", [(-12, "C", dict(L=DOOR, R=TOP)), (6, "C", dict(C=TOP, L=DOOR, R=LOW))]),
+        ("Run", [(-14, "C", dict(C=LOW, L=DOOR, R=DOOR)), (4, "C", dict(L="SLIDING_DOOR_HORI_LEFT", R="SLIDING_DOOR_HORI_RIGHT"))]),
+    ])
+
+
+def patrol_gauntlet():
+    # Robots walk at the runner two lanes at a time; the free lane moves as they come.
+    course("Patrol Gauntlet", "BASE-PATROL-GAUNTLET", (A,), "top", [
+        ("Run", [(-10, "C", dict(L=("ENEMY_NORMAL", WALK), R=("ENEMY_WACKY", WALK))),
+                 (8, "R", dict(L=("ENEMY_BRUTE", WALK), C=("ENEMY_NORMAL", WALK)))]),
+        ("Run", [(-10, "C", dict(L="ENEMY_WACKY", R=("ENEMY_BRUTE", WALK))),
+                 (6, "L", dict(C=("ENEMY_NORMAL", WALK), R=CU))]),
+    ])
+
+
+def pylon_hops():
+    # Pylons switch on ahead to close two lanes; a hurdle waits in the lane they leave.
+    course("Pylon Hops", "BASE-PYLON-HOPS", (A,), "top", [
+        ("Run", [(-10.5, "L", dict(L="JUMP_GENERIC_1", C=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON))),
+                 (6, "C", dict(L=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON)))]),
+        ("Run", [(-12, "R", dict(L=("LIGHTNING_STRIKE", ON), C=("LIGHTNING_STRIKE", ON), R="JUMP_GENERIC_2"))]),
+    ], run_out=CU)
+
+
+def container_tops():
+    # Up a ramp onto the middle container of a stack of three, along its roof, and down.
+    a = tile("Container Tops 1")
+    a.row(-11, "C", C="RAMP_HIGH", L="CONTAINER_C_6", R="CONTAINER_C_4")
+    a.ob("CONTAINER_C_6", "C", -5)
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=TOP_Y)
+    a.line("C", -4, 14, y=ROOF)
+    b = tile("Container Tops 2")
+    b.row(-6, "L", C="BLOCK_GENERIC", R=CU)
+    b.route("C")
+    seg("BASE-CONTAINER-TOPS", (A,), [a, b], band="mid")
+
+
+def rolling_drums():
+    # Drums roll down the lanes in turn: hop them, or step out of their way.
+    course("Rolling Drums", "BASE-ROLLING-DRUMS", (A,), "fast", [
+        ("Run", [(-8, "C", dict(C=("BARREL_ROLLING", ROLL), L=CU)),
+                 (10, "R", dict(L=("BARREL_ROLLING", ROLL), C="BLOCK_GENERIC"))]),
+        ("Run", [(-6, "R", dict(R=("BARREL_ROLLING", ROLL), C="SMASHABLE_AMMO", L=CU))]),
+    ], run_out=CU)
+
+
+def tower_alley():
+    # Watchtowers down both sides topple in turn; slide bars hang between them.
+    course("Tower Alley", "BASE-TOWER-ALLEY", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(L=("WATCHTOWER_COLLAPSE", FALL), C="SLIDE_GENERIC", R="WATCHTOWER")),
+                 (6, "R", dict(L="WATCHTOWER", C=("WATCHTOWER_COLLAPSE", FALL)))]),
+        ("Run", [(-12, "R", dict(L="SLIDE_GENERIC", C="WATCHTOWER", R="SLIDE_GENERIC")),
+                 (6, "C", dict(L="WATCHTOWER", R=("WATCHTOWER_COLLAPSE", FALL)))]),
+    ])
+
+
+def coolant_slalom():
+    # Cooling units two lanes wide, with a slide bar in the lane between them.
+    course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
+        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R="SLIDE_GENERIC")), (6, "C", dict(L=CU, R=CU))]),
+        ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
+    ], run_out=CU)
+
+
+def gatehouse():
+    # Two gates, each opened by a switch in its lane; the rest of the gatehouse stays shut.
+    slide = {"speed": 12, "linked": True}
+    a = tile("Gatehouse 1")
+    a.row(4, "L", L=("SLIDING_DOOR_HORI_LEFT", dict(slide, path=[(-4.7, 4)])), C=DOOR, R=DOOR)
+    a.switch(len(a.obstacles) - 3, "L", -10)
+    a.shift("C", "L", -19, -14)
+    a.line("L", -12, 18)
+    b = tile("Gatehouse 2")
+    b.row(4, "R", R=("SLIDING_DOOR_HORI_RIGHT", dict(slide, path=[(4.7, 4)])), L=DOOR, C=DOOR)
+    b.switch(len(b.obstacles) - 3, "R", -8)
+    b.shift("L", "R", -19, -12)
+    b.line("R", -10, 18)
+    seg("BASE-GATEHOUSE", (A,), [a, b], band="mid")
+
+
+def assault_course():
+    # Hurdle, crawl, step round the wall, and over the last bar: the base's training run.
+    course("Assault Course", "BASE-ASSAULT-COURSE", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_GENERIC")), (6, "L", dict(L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC"))]),
+        ("Run", [(-12, "L", dict(C="BLOCK_GENERIC_RIGHT")), (6, "L", dict(L="JUMP_GENERIC_3", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC"))]),
+    ], run_out=CU)
+
+
+def closing_doors():
+    # Side doors slide shut across the lanes as the runner comes: be out of their way by then.
+    shut = {"speed": 6, "activation": 55}
+    course("Closing Doors", "BASE-CLOSING-DOORS", (A,), "fast", [
+        ("Run", [(-8, "C", dict(L=("SLIDING_DOOR_HORI_LEFT", dict(shut, pull_from=-3.2)), R=DOOR)),
+                 (10, "L", dict(C=("SLIDING_DOOR_HORI_RIGHT", dict(shut, pull_from=3.2)), R=CU))]),
+        ("Run", [(-6, "C", dict(L=("SLIDING_DOOR_HORI_LEFT", dict(shut, pull_from=-3.2)), R="BLOCK_GENERIC"))]),
+    ])
+
+
+def bunker_corridors():
+    # Long bunkers make corridors, with bars to duck inside the open one.
+    course("Bunker Corridors", "BASE-BUNKER-CORRIDORS", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT", C="SLIDE_GENERIC")),
+                 (6, "L", dict(C="ISLAND_CENTRE", R="ISLAND_RIGHT"))]),
+        ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R=CU)), (6, "C", dict(L=CU, R=CU))]),
+    ])
+
+
+def spring_wall():
+    # A springboard throws the runner over a wall of cooling units; then under the booms.
+    a = tile("Spring Wall 1")
+    a.ob("SPRING", "C", -14)
+    a.hop("C", -6, "SPRING")
+    a.row(6, "L", C=CU, R=CU)
+    a.line("L", -2, 4)
+    a.line("L", 10, 18)
+    a.line("C", -19, -16)
+    b = tile("Spring Wall 2")
+    b.row(-8, "L", L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC")
+    b.route("L")
+    seg("BASE-SPRING-WALL", (A,), [a, b, plain("Spring Wall 3", "L")], band="fast")
+
+
+def ammo_dump():
+    # Ammunition stacks to hop and plank doors to dodge, with an ammunition crate on the way.
+    course("Ammo Dump", "BASE-AMMO-DUMP", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(C="SMASHABLE_AMMO", L="SMASHABLE_DOOR", R="SMASHABLE_DOOR")),
+                 (6, "R", dict(L="SMASHABLE_AMMO", C="SMASHABLE_DOOR"))],
+         lambda t: t.pickup("AmmoCrate", "R", 16)),
+        ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", R="SMASHABLE_DOOR")),
+                 (6, "C", dict(L="SMASHABLE_DOOR", C="SMASHABLE_AMMO", R="SMASHABLE_AMMO"))]),
+    ], run_out=CU)
+
+
+def fading_barriers():
+    # Barriers fade in ahead while robots hold the lanes beside them.
+    fade = ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
+    course("Fading Barriers", "BASE-FADING-BARRIERS", (A,), "top", [
+        ("Run", [(-10.5, "L", dict(C=fade, R="ENEMY_NORMAL")), (6, "C", dict(L=fade, R=fade))]),
+        ("Run", [(-12, "R", dict(L="ENEMY_BRUTE", C=fade)), (6, "R", dict(L=fade, C="ENEMY_WACKY", R="JUMP_GENERIC_DYNAMIC"))]),
+    ], run_out=CU)
+
+
+def boom_gates():
+    # Boom gates down across two lanes at a time: under the boom, or round the hut.
+    course("Boom Gates", "BASE-BOOM-GATES", (A,), "fast", [
+        ("Run", [(-10, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="WATCHTOWER")),
+                 (8, "C", dict(L="WATCHTOWER", C="SLIDE_GENERIC", R="BLOCK_GENERIC"))]),
+        ("Run", [(-8, "C", dict(L=CU, C="SLIDE_GENERIC", R="SLIDE_GENERIC"))]),
+    ], run_out=CU)
+
+
+def yard_sprint():
+    # A boost pad down the middle, then cooling units and hurdles spaced for the faster run.
+    a = tile("Yard Sprint 1")
+    a.ob("SPEED_BOOST", "C", -16)
+    a.row(2, "L", C=CU, R="BLOCK_GENERIC")
+    a.line("C", -19, -8)
+    a.route("C", start=-6)
+    b = tile("Yard Sprint 2")
+    b.row(-4, "L", L="JUMP_GENERIC_1", C=CU)
+    lane = b.route("L")
+    seg("BASE-YARD-SPRINT", (A,), [a, b, plain("Yard Sprint 3", lane)], band="mid")
+
+
+def crane_drop():
+    # Crates dropped from the gantry: hurdles rise out of the floor as a robot walks up.
+    rise = ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})
+    course("Crane Drop", "BASE-CRANE-DROP", (A,), "top", [
+        ("Run", [(-10.5, "C", dict(C=rise, L=CU)), (6, "R", dict(L=("ENEMY_NORMAL", WALK), C="BLOCK_GENERIC"))]),
+        ("Run", [(-14, "R", dict(R=rise, C=CU, L="STACKABLE_GENERIC")), (4, "R", dict(L=CU, C=("ENEMY_WACKY", WALK)))]),
+    ])
+
+
+for design in (blast_doors, patrol_gauntlet, pylon_hops, container_tops, rolling_drums, tower_alley, coolant_slalom,
+               gatehouse, assault_course, closing_doors, bunker_corridors, spring_wall, ammo_dump, fading_barriers,
+               boom_gates, yard_sprint, crane_drop):
     design()

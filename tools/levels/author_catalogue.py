@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from level_kit import BANDS, GEO, THEMES, TILE_HALF, segments, tiles, write_documents  # noqa: E402
+from level_kit import BANDS, GEO, PIPE_BACK, PIPE_FRONT, THEMES, TILE_HALF, has_pipe, segments, tiles, write_documents  # noqa: E402
 
 CELL = 39.99
 BAND_SPEEDS = (0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8)
@@ -98,6 +98,8 @@ def check(s):
                 rows.append((r.front() + i * CELL, r, t))
         if t.type in TURNS:
             rows.append((i * CELL - TILE_HALF, None, t))  # the lane for the turn is chosen before it
+        if has_pipe(t):
+            rows.append((PIPE_FRONT + i * CELL, None, t))  # slide into the pipe in the middle lane
     rows.sort(key=lambda x: x[0])
     if rows:
         first, last = rows[0][0], rows[-1][0] - (len(s.tiles) - 1) * CELL
@@ -153,6 +155,10 @@ def forced_moves(s, v):
             out.append((front + base, end + base, "%s %s at %.1f" % (t.name, o.kind, front)))
         if t.type in TURNS:
             out.append((i * CELL, (i + 1) * CELL, "the turn %s" % t.name))
+        if has_pipe(t):
+            # the slide into the pipe lasts to its far end
+            end = max(PIPE_BACK, PIPE_FRONT + SLIDE_SECONDS * d)
+            out.append((PIPE_FRONT + base, end + base, "%s pipe at %.1f" % (t.name, PIPE_FRONT)))
     return out
 
 

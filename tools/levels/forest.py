@@ -27,7 +27,7 @@ def fallen_trunks():
     a.row(-8, "C", LCR="FULL_WIDTH_SUB")
     a.row(10, "L", C="BLOCK_SUB", R="BLOCK_SUB")
     a.route("C")
-    seg("FOR-FALLEN-TRUNKS", (F,), [a, plain("Fallen Trunks 2")], band="all")
+    seg("FOR-FALLEN-TRUNKS", (F,), [a, plain("Fallen Trunks 2")], band="early")
 
 
 def camper_wall_run():
@@ -178,3 +178,194 @@ def bramble_tunnel():
 for design in (log_hops, fallen_trunks, camper_wall_run, camper_convoy, boulder_slalom, falling_pines, storm,
                downhill_pads, tree_house_walk, campsite, springy_bank, ranger_towers, ranger_gate, bramble_tunnel):
     design()
+
+
+# ---- the forest at full speed: log jams, rockfalls, timber traffic and storms on the ridge ----
+
+from level_kit import course  # noqa: E402
+
+DRIVE = {"speed": 8, "activation": 70, "idle": "BUS_MOVING", "toward": 4}
+ROLL = {"toward": 6, "speed": 6, "activation": 40}
+FALL = {"animate": True, "trigger": 45}
+ON = {"enable": True, "trigger": 70}
+
+
+def log_jam():
+    # Logs piled across the path: two to a stretch, a stump to step round between.
+    course("Log Jam", "FOR-LOG-JAM", (F,), "top", [
+        ("Run", [(-10.5, "C", dict(L="JUMP_SUB_3", C="JUMP_SUB_2", R="BLOCK_SUB")),
+                 (8, "L", dict(C="BLOCK_SUB", R="JUMP_SUB_1"))]),
+        ("Run", [(-12, "C", dict(L="JUMP_SUB_1", C="JUMP_SUB_3", R="BLOCK_SUB")), (6, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def rockfall():
+    # Pines fall and boulders lie two lanes wide: the open lane swings side to side.
+    course("Rockfall", "FOR-ROCKFALL", (F,), "top", [
+        ("Run", [(-10.5, "R", dict(LC="BLOCK_GENERIC_LEFT")), (8, "C", dict(L=("COLLAPSE_GENERIC", FALL), R=("COLLAPSE_GENERIC", FALL)))]),
+        ("Run", [(-10, "L", dict(CR="BLOCK_GENERIC_RIGHT")), (8, "L", dict(C=("COLLAPSE_GENERIC", FALL), R="BLOCK_SUB"))]),
+    ])
+
+
+def rolling_logs():
+    # Logs roll down the slope at the runner, one lane then the next.
+    course("Rolling Logs", "FOR-ROLLING-LOGS", (F,), "fast", [
+        ("Run", [(-8, "C", dict(C=("BARREL_ROLLING", ROLL), R="BLOCK_SUB")),
+                 (10, "L", dict(C="BLOCK_SUB", R=("BARREL_ROLLING", ROLL)))]),
+        ("Run", [(-6, "C", dict(R=("BARREL_ROLLING", ROLL), L="BLOCK_SUB"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def timber_run():
+    # Timber lorries come down the forest road in two lanes, a parked camper in the third.
+    course("Timber Run", "FOR-TIMBER-RUN", (F,), "top", [
+        ("Run", [(-10.5, "R", dict(L=("VEHICLE_LONG_2", DRIVE), C=("VEHICLE_LONG_1", DRIVE))),
+                 (10, "C", dict(R="VEHICLE_LONG_SAFE"))]),
+        ("Run", [(-8, "L", dict(C=("VEHICLE_LONG_1", DRIVE), R="VEHICLE_LONG_0"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def mudslide():
+    # A boost down the slope into mud: the one dry lane, then boulders.
+    a = tile("Mudslide 1")
+    a.ob("SPEED_BOOST", "C", -16)
+    a.row(2, "R", L="SPEED_DECREASE", C="SPEED_DECREASE")
+    a.line("C", -19, -8)
+    a.shift("C", "R", -6, 0)
+    a.line("R", 2, 18)
+    b = tile("Mudslide 2")
+    b.row(-4, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
+    b.route("R")
+    seg("FOR-MUDSLIDE", (F,), [a, b, plain("Mudslide 3", "R")], band="mid")
+
+
+def thicket():
+    # Thickets make corridors; low boughs hang in the open one.
+    course("Thicket", "FOR-THICKET", (F,), "top", [
+        ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R="ISLAND_RIGHT")),
+                 (8, "L", dict(C="ISLAND_CENTRE", R="BLOCK_SUB"))]),
+        ("Run", [(-10, "C", dict(L="ISLAND_LEFT", C="SLIDE_GENERIC", R="ISLAND_RIGHT"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def thunder_ridge():
+    # On the ridge the storm strikes ahead in two lanes; logs lie in the third.
+    course("Thunder Ridge", "FOR-THUNDER-RIDGE", (F,), "top", [
+        ("Run", [(-10.5, "R", dict(L=("LIGHTNING_STRIKE", ON), C=("LIGHTNING_STRIKE", ON), R="JUMP_SUB_2")),
+                 (8, "C", dict(L=("LIGHTNING_STRIKE", ON), R="LIGHTNING_STRIKE"))]),
+        ("Run", [(-12, "L", dict(L="JUMP_SUB_1", C=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON)))]),
+    ], run_out="BLOCK_SUB")
+
+
+def ranger_doors():
+    # Two ranger gates, each opened by a switch in its lane.
+    slide = {"speed": 12, "linked": True}
+    a = tile("Ranger Doors 1")
+    a.row(4, "R", R=("SLIDING_DOOR_HORI_RIGHT", dict(slide, path=[(4.7, 4)])), L="SLIDING_DOOR", C="SLIDING_DOOR")
+    a.switch(len(a.obstacles) - 3, "R", -10)
+    a.shift("C", "R", -19, -14)
+    a.line("R", -12, 18)
+    b = tile("Ranger Doors 2")
+    b.row(4, "C", C=("SLIDING_DOOR_HORI_LEFT", dict(slide, path=[(-3.2, 4)])), L="SLIDING_DOOR", R="SLIDING_DOOR")
+    b.switch(len(b.obstacles) - 3, "C", -8)
+    b.shift("R", "C", -19, -12)
+    b.line("C", -10, 18)
+    seg("FOR-RANGER-DOORS", (F,), [a, b], band="mid")
+
+
+def fire_watch():
+    # Fire-watch towers topple one by one; boughs hang between them.
+    course("Fire Watch", "FOR-FIRE-WATCH", (F,), "top", [
+        ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C=("WATCHTOWER_COLLAPSE", FALL), R="WATCHTOWER")),
+                 (8, "C", dict(L="WATCHTOWER", R=("WATCHTOWER_COLLAPSE", FALL)))]),
+        ("Run", [(-10, "R", dict(L=("WATCHTOWER_COLLAPSE", FALL), C="WATCHTOWER", R="SLIDE_GENERIC"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def spring_creek():
+    # Springs on the creek bank throw the runner over boulders, twice.
+    a = tile("Spring Creek 1")
+    a.row(-11, "L", L="SPRING", C="BLOCK_SUB", R="ISLAND_RIGHT")
+    a.hop("L", -2, "SPRING")
+    a.line("C", -19, -17)
+    a.shift("C", "L", -17, -13.5)
+    a.line("L", 12, 18)
+    seg("FOR-SPRING-CREEK", (F,), [a, plain("Spring Creek 2", "L")], band="early")
+
+
+def rock_steps():
+    # Rock steps up the hillside: the low step to hop, the high ones to go round.
+    course("Rock Steps", "FOR-ROCK-STEPS", (F,), "top", [
+        ("Run", [(-10.5, "C", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_1", R="STAIRS_WALL_2")),
+                 (8, "R", dict(L="STAIRS_WALL_2", C="STAIRS_WALL_3"))]),
+        ("Run", [(-8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def hollow_logs():
+    # Hollow logs to run through, and whole ones to go round.
+    course("Hollow Logs", "FOR-HOLLOW-LOGS", (F,), "fast", [
+        ("Run", [(-10.5, "C", dict(L="CONTAINER_C_2", C="CONTAINER_O_2", R="CONTAINER_C_1")),
+                 (8, "R", dict(L="CONTAINER_C_1", C="CONTAINER_C_2", R="CONTAINER_O_1"))]),
+        ("Run", [(-10, "R", dict(C="CONTAINER_C_4", R="CONTAINER_O_4"))]),
+    ])
+
+
+def river_crossing():
+    # Over the river on the bridge: campers parked along it to run on, a log across the way.
+    a = tile("River Crossing 1", "Bridge_Over")
+    a.ob("WALL_RUNNING_ARROWS_RIGHT", 2.35, -19)
+    a.row(-10.5, "C", R="VEHICLE_LONG_WALLRUN", L="VEHICLE_LONG_3")
+    a.row(10, "C", C="JUMP_SUB_2")
+    a.route("C")
+    b = tile("River Crossing 2", "Bridge_Over")
+    b.ob("WALL_RUNNING_ARROWS_LEFT", -2.35, -19)
+    b.row(-8, "C", L="VEHICLE_LONG_WALLRUN", R="VEHICLE_LONG_2")
+    b.route("C")
+    seg("FOR-RIVER-CROSSING", (F,), [a, b], band="fast")
+
+
+def bough_tunnel():
+    # Under the old bridge, boughs hang low in two lanes at a time.
+    course("Bough Tunnel", "FOR-BOUGH-TUNNEL", (F,), "top", [
+        ("Bridge_Under", [(-10.5, "R", dict(L="SLIDE_GENERIC", C="BLOCK_SUB", R="SLIDE_GENERIC")),
+                          (8, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
+        ("Run", [(-8, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def canopy_run():
+    # Up a ramp to a long deck in the canopy, and down before the hollow.
+    a = tile("Canopy Run 1")
+    a.row(-11, "C", C="RAMP_HIGH", L="BLOCK_SUB", R="ISLAND_RIGHT")
+    a.ob("PLATFORM_6", "C", -5)
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=TOP_Y)
+    a.line("C", -4, 14, y=ROOF)
+    b = tile("Canopy Run 2")
+    b.row(4, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    b.route("C")
+    seg("FOR-CANOPY-RUN", (F,), [a, b], band="mid")
+
+
+for design in (log_jam, rockfall, rolling_logs, timber_run, mudslide, thicket, thunder_ridge, ranger_doors, fire_watch,
+               spring_creek, rock_steps, hollow_logs, river_crossing, bough_tunnel, canopy_run):
+    design()
+
+
+def gateways():
+    # The park's gateway on the forest road: a fallen trunk after it, or stumps to weave past.
+    a = plain("Park Gate", type_="Entrance", variation=0)
+    b = tile("Park Gate Trunk")
+    b.row(-13, "C", LCR="FULL_WIDTH_GENERIC")
+    b.route("C")
+    seg("FOR-PARK-GATE", (F,), [a, b], band="all")
+    c = plain("Trail Gate", type_="Entrance", variation=0)
+    d = tile("Trail Gate Stumps")
+    d.row(-8, "C", L="BLOCK_SUB", R="BLOCK_SUB")
+    d.row(10, "R", L="BLOCK_SUB", C="BLOCK_SUB")
+    d.route("C")
+    seg("FOR-TRAIL-GATE", (F,), [c, d], band="all")
+
+
+gateways()

@@ -444,6 +444,13 @@ _names = set()
 # Each theme has three models of the plain straight; straights take them in turn.
 STRAIGHT_VARIATIONS = 3  # the straights drawn in turn; the fourth (PIPE_STRAIGHT) is asked for by name
 PIPE_STRAIGHT = 3
+# The pipe straight's tube over the middle lane: its mouth (a wall only a slide passes) and its far
+# end, where the slide it holds lets go.
+PIPE_FRONT, PIPE_BACK = -8.3, 10.0
+
+
+def has_pipe(t):
+    return t.type == "Run" and t.variation == PIPE_STRAIGHT
 
 
 def tile(name, type_="Run", variation=None):
@@ -468,3 +475,31 @@ def plain(name, lane="C", type_="Run", variation=None, coins=True):
     if coins:
         t.line(lane, -18, 18)
     return t
+
+
+def course(title, name, themes, band, spec, lane="C", run_out=False):
+    """A segment laid row by row: `spec` holds one entry per tile, (type, rows[, extra]), each row
+    (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
+    tile's other content after its coins are routed. With `run_out` a last tile ends it, in the
+    lane the coins end in: plain, or, when `run_out` names a kind, with that kind in the two other
+    lanes halfway along (something to step round, which ends well before the join)."""
+    made = []
+    for i, entry in enumerate(spec):
+        type_, rows = entry[0], entry[1]
+        t = tile("%s %d" % (title, i + 1), type_)
+        for z, go, lanes in rows:
+            t.row(z, go, **lanes)
+        lane = t.route(lane)
+        if len(entry) > 2:
+            entry[2](t)
+        made.append(t)
+    if run_out:
+        type_ = spec[-1][0] if spec[-1][0] != "Bridge_Under" else "Run"
+        if isinstance(run_out, str):
+            t = tile("%s %d" % (title, len(spec) + 1), type_)
+            t.row(0, lane, **{ln: run_out for ln in "LCR" if ln != lane})
+            t.route(lane)
+            made.append(t)
+        else:
+            made.append(plain("%s %d" % (title, len(spec) + 1), lane, type_))
+    return seg(name, themes, made, band=band)

@@ -48,7 +48,7 @@ def hurdles():
     for x in t:
         x.route("C")
     t[1].pickup("Random", "C", 14, global_chance=True)
-    seg("ALL-HURDLES", ALL3, t, band="all")
+    seg("ALL-HURDLES", ALL3, t, band="early")
 
 
 def limbo():
@@ -76,7 +76,7 @@ def island_corridors():
     b.row(4.5, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
     lane = a.route("C")
     b.route(lane)
-    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="all")
+    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="early")
 
 
 def fading_gates():
@@ -139,7 +139,7 @@ def topple():
     a.row(-6, "L", C=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}), R="BLOCK_GENERIC")
     a.row(11, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
     a.route("C")
-    seg("ALL-TOPPLE", ALL3, [a], band="all")
+    seg("ALL-TOPPLE", ALL3, [a], band="early")
 
 
 def t_junction():
@@ -181,7 +181,7 @@ def under_the_bridge():
     b.row(-13, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
     lane = a.route("C")
     b.route(lane)
-    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="all")
+    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="early")
 
 
 def boost_lane():
@@ -231,7 +231,7 @@ def high_road():
     b.row(-6, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
     lane = a.route("C")
     b.route(lane)
-    seg("ALL-HIGH-ROAD", ALL3, [a, b], band="all")
+    seg("ALL-HIGH-ROAD", ALL3, [a, b], band="early")
 
 
 def rolling_barrels():
@@ -256,7 +256,7 @@ def sub_rhythm():
     b.row(-13, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
     lane = a.route("C")
     b.route(lane)
-    seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="all")
+    seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="early")
 
 
 for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
@@ -434,7 +434,8 @@ def mega_ramps(theme):
 
 for theme in ALL3:
     exits(theme)
-    entrances(theme)
+    if theme == A:  # the track queues an entrance only into the robot base; the others have gateways
+        entrances(theme)
     portal_gates(theme)
     racing(theme)
     shooting(theme)

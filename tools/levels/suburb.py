@@ -90,7 +90,7 @@ def front_doors():
     a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="VEHICLE_CAR_1")
     a.row(10.5, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="BLOCK_GENERIC")
     a.route("C")
-    seg("SUB-FRONT-DOORS", (S,), [a], band="all")
+    seg("SUB-FRONT-DOORS", (S,), [a], band="early")
 
 
 def garden_railings():
@@ -191,7 +191,7 @@ def car_pulls_out():
     a.row(-7, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
     a.route("C")
     a.row(9, "C", R="VEHICLE_CAR_1")
-    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="all")
+    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="early")
 
 
 def container_depot():
@@ -241,3 +241,141 @@ for design in (oncoming_lorries, parked_cars, lorry_rooftops, rooftop_run, chimn
                front_doors, garden_railings, long_fences, porch_steps, wall_run_alley, traffic_jam, long_haul,
                delivery_vans, car_pulls_out, container_depot, platform_walk, ramp_hops):
     design()
+
+
+# ---- the suburb at full speed: rush-hour traffic, bin day, roofs and porches ----
+
+from level_kit import course  # noqa: E402
+
+DRIVE = {"speed": 8, "activation": 70, "idle": "BUS_MOVING", "toward": 6}
+PULL = {"speed": 3, "activation": 60, "idle": "CAR"}
+
+
+def rush_hour():
+    # Lorries and a car drive at the runner down alternate lanes.
+    course("Rush Hour", "SUB-RUSH-HOUR", (S,), "top", [
+        ("Run", [(-10.5, "C", dict(L=("VEHICLE_LONG_1", DRIVE), R="VEHICLE_CAR_1")),
+                 (8, "R", dict(C=("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR")), L="VEHICLE_VAN_1"))]),
+        ("Run", [(-8, "C", dict(R=("VEHICLE_LONG_1", DRIVE), L="VEHICLE_CAR_1"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+def school_run():
+    # Cars pull out from both kerbs in turn as the runner passes the school gates.
+    course("School Run", "SUB-SCHOOL-RUN", (S,), "fast", [
+        ("Run", [(-8, "C", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)))),
+                 (10, "C", dict(R=("VEHICLE_CAR_1", dict(PULL, pull_from=3.2)), L="VEHICLE_VAN_1"))]),
+        ("Run", [(-4, "R", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)), C="VEHICLE_VAN_1"))]),
+    ])
+
+
+def bin_day():
+    # Wheelie bins out on the kerb to hop, vans parked beside them.
+    course("Bin Day", "SUB-BIN-DAY", (S,), "top", [
+        ("Run", [(-10.5, "C", dict(C="JUMP_SUB_1", L="VEHICLE_VAN_1")),
+                 (8, "R", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="JUMP_SUB_3"))]),
+        ("Run", [(-12, "R", dict(L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")),
+                 (6, "C", dict(L="JUMP_SUB_2", C="JUMP_SUB_1", R="BLOCK_SUB"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+def rooftop_chase():
+    # Over the roofs at speed: ridges, washing lines and chimneys, two to a roof.
+    course("Rooftop Chase", "SUB-ROOFTOP-CHASE", (S,), "top", [
+        ("Straight_Raised", [(-10.5, "C", dict(C="ROOF_SLIDE", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")),
+                             (8, "L", dict(L="ROOF_JUMP_2", C="ROOF_BLOCK_CENTRE", R="ROOF_BLOCK"))]),
+        ("Straight_Raised", [(-6, "C", dict(L="ROOF_BLOCK_LEFT", C="ROOF_JUMP_1", R="ROOF_SLIDE"))]),
+    ], run_out="ROOF_BLOCK")
+
+
+def roadworks():
+    # Roadworks: barriers right across to hop, scaffold bars to duck, cones to step round.
+    course("Roadworks", "SUB-ROADWORKS", (S,), "top", [
+        ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_SUB")), (8, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
+        ("Run", [(-8, "C", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB")), (10, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
+    ])
+
+
+def hedge_rows():
+    # Long hedges make garden paths, with low gates to hop inside them.
+    course("Hedge Rows", "SUB-HEDGE-ROWS", (S,), "fast", [
+        ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")), (8, "C", dict(C="RAILING_FRONT_1", L="ISLAND_LEFT"))]),
+        ("Run", [(-10, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+def spring_gardens():
+    # Springboards in the front gardens throw the runner over parked cars.
+    a = tile("Spring Gardens 1")
+    a.row(-11, "C", C="SPRING", L="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
+    a.hop("C", -2, "SPRING")
+    a.line("C", -19, -12)
+    a.line("C", 12, 18)
+    b = tile("Spring Gardens 2")
+    b.row(-6, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
+    b.route("C")
+    seg("SUB-SPRING-GARDENS", (S,), [a, b], band="early")
+
+
+def stairwells():
+    # Front steps of every height: hop the low ones, go round the high ones.
+    course("Stairwells", "SUB-STAIRWELLS", (S,), "top", [
+        ("Run", [(-10.5, "L", dict(L="STAIRS_WALL_1", C="STAIRS_WALL_3", R="STAIRS_WALL_2")),
+                 (8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_3"))]),
+        ("Run", [(-8, "R", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+def lorry_convoy_roof():
+    # Up a ramp onto a lorry, along its roof, and down between two more.
+    a = tile("Convoy Roof 1")
+    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
+    a.ob("VEHICLE_LONG_3", "C", -5, yaw=180.0)
+    a.line("C", -19, -12)
+    a.line("C", -11, -5, dy=TOP_Y)
+    a.line("C", -4, 6, y=ROOF)
+    b = tile("Convoy Roof 2")
+    b.row(-2, "C", L="VEHICLE_LONG_2", R="VEHICLE_CAR_1")
+    b.route("C")
+    seg("SUB-CONVOY-ROOF", (S,), [a, b], band="mid")
+
+
+def road_signs():
+    # Road signs fade in ahead to close a lane, vans parked in another.
+    fade = ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
+    course("Road Signs", "SUB-ROAD-SIGNS", (S,), "top", [
+        ("Run", [(-10.5, "L", dict(C=fade, R="VEHICLE_VAN_1")), (8, "C", dict(L=fade, R=fade))]),
+        ("Run", [(-10, "R", dict(L="VEHICLE_VAN_1", C=fade)), (8, "R", dict(L=fade, C="VEHICLE_CAR_1"))]),
+    ])
+
+
+def porch_doors():
+    # Doors fly open on the porches, steps below them to hop.
+    door = ("SUBURB_DOOR", {"animate": True, "trigger": 30})
+    course("Porch Doors", "SUB-PORCH-DOORS", (S,), "top", [
+        ("Run", [(-10.5, "C", dict(L=door, C="STAIRS_WALL_1", R=door)), (8, "R", dict(L=door, C="VEHICLE_CAR_1"))]),
+        ("Run", [(-8, "C", dict(L=door, R="STAIRS_WALL_2"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+for design in (rush_hour, school_run, bin_day, rooftop_chase, roadworks, hedge_rows, spring_gardens, stairwells,
+               lorry_convoy_roof, road_signs, porch_doors):
+    design()
+
+
+def gateways():
+    # The estate's gateway, passed on the way in: a welcome kerb after it, or a close of parked cars.
+    a = plain("Estate Gate", type_="Entrance", variation=0)
+    b = tile("Estate Gate Kerb")
+    b.row(-13, "C", LCR="FULL_WIDTH_SUB")
+    b.route("C")
+    seg("SUB-ESTATE-GATE", (S,), [a, b], band="all")
+    c = plain("Close Gate", type_="Entrance", variation=0)
+    d = tile("Close Gate Cars")
+    d.row(-8, "C", L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
+    d.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_CAR_1")
+    d.route("C")
+    seg("SUB-CLOSE-GATE", (S,), [c, d], band="all")
+
+
+gateways()

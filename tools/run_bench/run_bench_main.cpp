@@ -3,7 +3,8 @@
 // time the game ran; the frames' simulation and whole-frame times (median, 99th percentile and
 // worst) after a warm-up; the most draw calls and triangles of a frame; how long the first frame
 // took to come; resident memory and object counts after the warm-up and at the end; the themes
-// the runs went through and the game seconds spent in the sky dive; how many runs the bot
+// the runs went through, the segments they met in order (with the game second each came) and the
+// game seconds spent in the sky dive; how many runs the bot
 // started, the farthest it got, how long each ended run lasted and the median length; and every
 // error the game logged. It ends non-zero when the game logged an error or the bot never ran, so
 // the long soak can stand in CI or by hand. With --lapse the bot looks away now and then, so
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
     int mostDrawCalls = 0, mostTriangles = 0;
     json atWarmup = json::object();
     std::set<std::string> themes;
+    // The segments the runner ran through, in order, each with the game second it came.
+    json segmentsMet = json::array();
+    std::string lastSegment;
     int diveFrames = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
@@ -218,6 +222,11 @@ int main(int argc, char** argv) {
             const double now = static_cast<double>(frame) * step;
             if (run.is_object() && run.contains("state")) {
                 const bool playing = run["state"] == "Playing";
+                if (playing && run.contains("segment") && run["segment"].is_string() &&
+                    !run["segment"].get<std::string>().empty() && run["segment"] != lastSegment) {
+                    lastSegment = run["segment"].get<std::string>();
+                    segmentsMet.push_back(json::array({now, lastSegment}));
+                }
                 if (playing && runStarted < 0.0)
                     runStarted = now;
                 else if (!playing && runStarted >= 0.0) {
@@ -276,6 +285,7 @@ int main(int argc, char** argv) {
                       {"atEnd", atEnd},
                       {"peakRssMb", fq::PeakResidentMegabytes()},
                       {"themes", themes},
+                      {"segments", segmentsMet},
                       {"diveSeconds", static_cast<double>(diveFrames) * step},
                       {"diveFrameMs", diveFrameMs.Report()},
                       {"seed", options.seed},

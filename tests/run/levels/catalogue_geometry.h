@@ -3,6 +3,7 @@
 // along the track, the move that gets past it, and, for what the runner can ride on top of, the
 // height of its top. The catalogue test times the required moves with it.
 
+#include "run/levels/cell_kinds.h"
 #include "run/levels/obstacle_type.h"
 
 #include <optional>
@@ -134,6 +135,15 @@ inline constexpr KindGeometry kGeometry[] = {
     {T::RAILING_SIDE_8, 17.76f, Move::None},
     {T::RAILING_SIDE_9, 19.98f, Move::None},
 };
+
+// The fourth model of the plain straight carries a low pipe over the middle lane: its mouth stops
+// a runner on its feet, and the slide into it is held to its far end.
+inline constexpr int kPipeStraightVariation = 3;
+inline constexpr float kPipeFront = -8.3f, kPipeBack = 10.0f;
+
+inline bool HasPipe(enCellType type, int variation) {
+    return type == enCellType::Run && variation == kPipeStraightVariation;
+}
 
 inline std::optional<KindGeometry> GeometryOf(ZRObstacleType kind) {
     for (const KindGeometry& g : kGeometry)

@@ -106,7 +106,8 @@ inline bool RiddenFromARamp(const WFTile& tile, float x, float front, const Kind
 // At `speed` cells a second. A jump is over at its landing when taken at the last moment (from
 // the farthest point its obstacle's front reaches, for one that moves), a slide when it has run
 // out (and not before the bar is passed), a lane change where the lane it closed opens again, and
-// a turn at the end of its cell. Obstacles a switch opens ask nothing.
+// a turn at the end of its cell, the pipe's slide at its far end. Obstacles a switch opens ask
+// nothing.
 inline std::vector<ForcedMove> ForcedMoves(const WFSegment& segment, float speed) {
     const float perSecond = speed * kJoinCell;
     std::vector<ForcedMove> moves;
@@ -138,6 +139,10 @@ inline std::vector<ForcedMove> ForcedMoves(const WFSegment& segment, float speed
             type == enCellType::Junction_Turn_Right)
             moves.push_back({static_cast<float>(i) * kJoinCell, static_cast<float>(i + 1) * kJoinCell,
                              Move::Lane, fmt::format("the turn \"{}\"", tile.Name)});
+        if (HasPipe(type, tile.variation))
+            moves.push_back({kPipeFront + base,
+                             std::max(kPipeBack, kPipeFront + kSlideSeconds * perSecond) + base, Move::Slide,
+                             fmt::format("\"{}\" the pipe at {:.1f}", tile.Name, kPipeFront)});
     }
     return moves;
 }

@@ -167,8 +167,9 @@ struct RequiredMove {
     std::string where;
 };
 
-// Obstacles that ask for a move, in order along the segment. Left out: obstacles a switch opens,
-// and what the runner meets on top of the ramp that carries it up to their roof.
+// Obstacles that ask for a move, in order along the segment, and the pipe in the middle lane of
+// the pipe straight. Left out: obstacles a switch opens, and what the runner meets on top of the
+// ramp that carries it up to their roof.
 std::vector<RequiredMove> RequiredMoves(const WFSegment& segment) {
     std::vector<RequiredMove> moves;
     for (size_t i = 0; i < segment.Definitions.size(); ++i) {
@@ -194,6 +195,9 @@ std::vector<RequiredMove> RequiredMoves(const WFSegment& segment) {
                 moves.push_back({span.front + static_cast<float>(i) * kCell,
                                  fmt::format("\"{}\" {} at {:.2f}", tile.Name, o.TypeString(), span.front)});
         }
+        if (catalogue::HasPipe(tile.Type, tile.variation))
+            moves.push_back({catalogue::kPipeFront + static_cast<float>(i) * kCell,
+                             fmt::format("\"{}\" the pipe at {:.2f}", tile.Name, catalogue::kPipeFront)});
     }
     std::sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
     // Obstacles met together (a row across the lanes) are answered by one move.
@@ -685,6 +689,33 @@ TEST(LevelCatalogue, HalfASecondBetweenRequiredMoves) {
     }
 }
 
+// The pipe straight asks for a slide in the middle lane however bare its tile is: the rules time
+// it like a slide bar at its mouth, held to the pipe's far end.
+TEST(LevelCatalogue, ThePipeStraightIsAMoveToMake) {
+    WFSegment s;
+    s.Name = "pipe";
+    for (int variation : {0, catalogue::kPipeStraightVariation}) {
+        auto tile = std::make_shared<WFTile>();
+        tile->Name = fmt::format("straight {}", variation);
+        tile->Type = enCellType::Run;
+        tile->variation = variation;
+        s.Definitions.push_back(tile);
+    }
+    const std::vector<RequiredMove> required = RequiredMoves(s);
+    ASSERT_EQ(required.size(), 1u);
+    EXPECT_FLOAT_EQ(required[0].z, kCell + catalogue::kPipeFront);
+    const float speed = 0.8f;
+    const std::vector<catalogue::ForcedMove> forced = catalogue::ForcedMoves(s, speed);
+    ASSERT_EQ(forced.size(), 1u);
+    EXPECT_EQ(forced[0].move, Move::Slide);
+    EXPECT_FLOAT_EQ(forced[0].start, kCell + kTileHalf + catalogue::kPipeFront);
+    EXPECT_GE(forced[0].end, kCell + kTileHalf + catalogue::kPipeBack);
+    // The same tile as a raised straight has no pipe.
+    s.Definitions[1]->Type = enCellType::Straight_Raised;
+    EXPECT_TRUE(RequiredMoves(s).empty());
+    EXPECT_TRUE(catalogue::ForcedMoves(s, speed).empty());
+}
+
 // Across every join: a segment may be followed by any other of its theme (portal sections have
 // plain straights at both ends and meet none), so between the end of one segment's last forced
 // move (a jump's landing, a slide's end, the end of what closed a lane) and the start of the
@@ -941,12 +972,14 @@ TEST(LevelCatalogue, TheMiddleLaneIsNeverClearForLong) {
         size_t blocked = 0;
         for (const auto& s : band0) {
             bool middle = false;
-            for (const auto& tile : s->Definitions)
+            for (const auto& tile : s->Definitions) {
+                middle = middle || catalogue::HasPipe(tile->Type, tile->variation);
                 for (ZRObstacleDefinition o : tile->Obstacles) {
                     const auto g = catalogue::GeometryOf(o.Type());
                     middle = middle || (g && g->move != Move::None && !o.linkedObstacle &&
                                         !o.PositionNodes.empty() && std::abs(o.PositionNodes[0].x) < 0.8f);
                 }
+            }
             blocked += middle;
         }
         EXPECT_GE(static_cast<float>(blocked), 0.9f * static_cast<float>(band0.size())) << Name(t);
