@@ -19,7 +19,7 @@ struct OnboardedGame {
     static constexpr float kFrame = 1.0f / 60.0f;
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
-    std::optional<eng::CalendarTime> now; // set before StartGame: a simulated calendar from here
+    std::optional<eng::CalendarTime> calendarStart; // set before StartGame: a simulated calendar from here
 
     // `crateLesson`: the onboarding's crate lesson is behind the player too. `settle`: seconds
     // stepped once the menus are there (the loading overlay).
@@ -29,7 +29,7 @@ struct OnboardedGame {
         options.display = Display::None;
         options.silent = true;
         options.seed = seed;
-        options.now = now;
+        options.now = calendarStart;
         options.assetRoot = FQ_ASSETS_DIR;
         std::string error;
         MenuMain::ShownMenuBefore = false;

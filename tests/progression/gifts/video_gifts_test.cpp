@@ -24,7 +24,7 @@ namespace {
 struct VideoGiftsTest : ::testing::Test, apptest::OnboardedGame {
     void SetUp() override {
         // In the afternoon: between midnight and six the gift rotation starts again at each look.
-        now = eng::MakeCalendarTime(2026, 3, 5, 14);
+        calendarStart = eng::MakeCalendarTime(2026, 3, 5, 14);
         StartGame();
         if (HasFatalFailure())
             return;
