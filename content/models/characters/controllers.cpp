@@ -84,7 +84,8 @@ eng::AnimatorController CharacterController() {
     for (const char* name : kRunnerTriggers)
         if (std::string_view(name) != "Run" && std::string_view(name) != "Hoverboard_Jump")
             direct(name);
-    for (const char* name : {"Idle", "HoldingGun", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
+    for (const char* name :
+         {"Idle", "HoldingGun", "Wave", "Sit", "Dance1", "Dance2", "Dance3", "Dance4", "Dance5"})
         direct(name);
     // The menus' names: the idle's first and second moves, standing still on a preview stage, and
     // the run off the start tile; the portal's fall.
