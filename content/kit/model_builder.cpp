@@ -2,6 +2,15 @@
 
 namespace kit {
 
+void AddBlendShape(eng::ModelMesh& mesh, std::string name, const std::function<Vec3(Vec3)>& offset) {
+    eng::BlendShape shape;
+    shape.name = std::move(name);
+    shape.positionDeltas.reserve(mesh.data.vertices.size());
+    for (const eng::Vertex& v : mesh.data.vertices)
+        shape.positionDeltas.push_back(offset(v.position));
+    mesh.blendShapes.push_back(std::move(shape));
+}
+
 int ModelBuilder::Node(std::string name, int parent, Vec3 position, Quat rotation) {
     const int index = model_.AddNode(std::move(name), parent);
     model_.nodes[static_cast<size_t>(index)].position = position;
@@ -15,7 +24,7 @@ void ModelBuilder::Attach(int node, const Mesh& mesh) {
     eng::ModelNode& n = model_.nodes[static_cast<size_t>(node)];
     if (n.mesh < 0) {
         n.mesh = static_cast<int>(model_.meshes.size());
-        model_.meshes.push_back({n.name, mesh.data});
+        model_.meshes.push_back({n.name, mesh.data, Vec3{0.0f}, {}});
         return;
     }
     Mesh merged;

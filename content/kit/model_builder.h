@@ -4,10 +4,15 @@
 #include "engine/io/assets/model.h"
 #include "mesh.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace kit {
+
+// Gives `mesh` a blend shape: each vertex moves by `offset` of its rest position at weight 100.
+// Made on the finished mesh, since welding and dropping triangles renumber the vertices.
+void AddBlendShape(eng::ModelMesh& mesh, std::string name, const std::function<Vec3(Vec3)>& offset);
 
 class ModelBuilder {
 public:

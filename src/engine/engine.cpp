@@ -10,6 +10,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/blend_shape_renderer.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -39,8 +40,15 @@ Engine::Engine(EngineConfig config)
     // Copies of models draw their meshes through one shared upload per mesh.
     assets_->makers.mesh = [this](Object& object, const ModelAsset& asset, size_t meshIndex) {
         MaterialParams material;
-        material.emission = asset.GetModel().meshes[meshIndex].emission;
-        object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)), material);
+        const ModelMesh& mesh = asset.GetModel().meshes[meshIndex];
+        material.emission = mesh.emission;
+        if (mesh.blendShapes.empty()) {
+            object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)), material);
+            return;
+        }
+        object.AddComponent<BlendShapeRenderer>(
+            meshes_->Get(asset.Mesh(meshIndex)), asset.Mesh(meshIndex),
+            std::make_shared<const std::vector<BlendShape>>(mesh.blendShapes), material);
     };
     // ...and collide through the volumes their extras describe.
     assets_->makers.collider = [this](Object& object, const ModelAsset& asset, const ColliderDesc& desc,

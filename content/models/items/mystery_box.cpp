@@ -4,6 +4,7 @@
 
 #include "recipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace items {
@@ -20,6 +21,8 @@ constexpr Color kBody = p::kVideo;
 constexpr Color kBodyShade = Color::Hex(0x7a34c8);
 constexpr Color kRibbonGold = p::kGold;
 constexpr Color kMark = Color::Hex(0xfff8ec);
+constexpr float kBreathSeconds = 1.6f; // one swell and back
+constexpr float kMostSwell = 0.8f;     // top height of the weight node, metres (weight 80)
 
 // A question mark standing in the xy plane, about 0.4 m tall, centred, read from -z.
 Mesh QuestionMark() {
@@ -55,7 +58,29 @@ eng::Model Body() {
         for (float across : {-off, off})
             b.Attach(root, Mesh{}.Add(QuestionMark(), turn * Vec3{across, 0.0f, -out}, turn));
     }
-    return Finish(b, 0.2f);
+    // The box swells as if something inside pushed at it: its sides bulge out most at mid
+    // height and it sinks a little. The screen mixes the swell in by the height of "MorphWeight"
+    // (weight 100 per metre), which the "Breathe" clip lifts and lowers.
+    b.Node("MorphWeight", root);
+    eng::AnimationClip breathe;
+    breathe.name = "Breathe";
+    eng::ClipChannel lift;
+    lift.target = "MorphWeight";
+    for (int i = 0; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8.0f;
+        lift.times.push_back(t * kBreathSeconds);
+        lift.values.push_back(
+            eng::Vec4{0.0f, kMostSwell * 0.5f * (1.0f - std::cos(t * 6.2832f)), 0.0f, 0.0f});
+    }
+    breathe.channels.push_back(std::move(lift));
+    b.Clip(std::move(breathe));
+    eng::Model model = Finish(b, 0.2f);
+    kit::AddBlendShape(model.meshes[0], "Swell", [](Vec3 at) {
+        const float y = std::clamp(at.y / (kHeight * 0.5f), -1.0f, 1.0f);
+        const float swell = 0.12f * (1.0f - y * y);
+        return Vec3{at.x * swell, -0.04f * (at.y + kHeight * 0.5f), at.z * swell};
+    });
+    return model;
 }
 
 eng::Model Lid() {

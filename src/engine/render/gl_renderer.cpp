@@ -92,6 +92,7 @@ bool GlRenderer::Initialise(std::string& error) {
         return false;
     uiTarget_ = glGetUniformLocation(uiProgram_, "uTarget");
     uiAlphaOnly_ = glGetUniformLocation(uiProgram_, "uAlphaOnly");
+    uiGreyscale_ = glGetUniformLocation(uiProgram_, "uGreyscale");
 
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &cameraBuffer_);

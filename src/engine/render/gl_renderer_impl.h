@@ -138,6 +138,7 @@ private:
     GLuint uiProgram_ = 0;
     GLint uiTarget_ = -1;
     GLint uiAlphaOnly_ = -1;
+    GLint uiGreyscale_ = -1;
     GLuint blitProgram_ = 0;
     GLuint emptyVao_ = 0;
     GLuint cameraBuffer_ = 0;

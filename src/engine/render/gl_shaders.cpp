@@ -166,10 +166,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uAlphaOnly;
+uniform float uGreyscale; // 0 colour .. 1 grey
 out vec4 outColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
-    outColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.r), uAlphaOnly);
+    vec4 c = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.r), uAlphaOnly);
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    outColor = vec4(mix(c.rgb, vec3(grey), uGreyscale), c.a);
 }
 )";
 

@@ -53,6 +53,13 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
                  batch.indices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    // Alpha always blends over, so a render texture keeps its coverage whatever the material.
+    auto blendFor = [](UiMaterial material) {
+        const GLenum colorTarget = material == UiMaterial::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+        glBlendFuncSeparate(GL_SRC_ALPHA, colorTarget, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    UiMaterial material = UiMaterial::Plain;
+    glUniform1f(uiGreyscale_, 0.0f);
 
     for (const UiCommand& command : batch.commands) {
         const uint64_t end = static_cast<uint64_t>(command.firstIndex) + command.indexCount;
@@ -89,6 +96,11 @@ void GlRenderer::DrawUi(const UiBatch& batch, TextureId target) {
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         glUniform1f(uiAlphaOnly_, alphaOnly ? 1.0f : 0.0f);
+        if (command.material != material) {
+            material = command.material;
+            blendFor(material);
+            glUniform1f(uiGreyscale_, material == UiMaterial::Greyscale ? 1.0f : 0.0f);
+        }
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));

@@ -22,6 +22,10 @@ public:
 
     int Collect(const Frustum& frustum, SceneView& view) override;
 
+protected:
+    // The mesh's vertices moved in place: measure the box again.
+    void ForgetBounds() { boundsMesh_ = nullptr; }
+
 private:
     MeshHandle mesh_;
     MaterialParams material_;

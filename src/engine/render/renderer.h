@@ -125,12 +125,18 @@ struct UiVertex {
     Vec2 uv{0.0f};
     Rgba8 color = 0xFFFFFFFFu;
 };
+// How an interface command's pixels are shaded. Plain: texture times vertex colour, blended
+// over what lies beneath. Greyscale: the same turned to its grey of equal brightness (locked or
+// spent things). Additive: added to what lies beneath, scaled by its alpha (glows and light).
+enum class UiMaterial : uint8_t { Plain, Greyscale, Additive };
+
 struct UiCommand {
     TextureId texture = 0;             // 0: plain white
     Vec4 clip{0.0f, 0.0f, 1e9f, 1e9f}; // x, y, width, height in pixels
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     bool textureIsAlphaOnly = false; // glyph atlases: colour comes from the vertex
+    UiMaterial material = UiMaterial::Plain;
 };
 struct UiBatch {
     std::vector<UiVertex> vertices;

@@ -22,13 +22,15 @@ UiCommand& BatchBuilder::Command(TextureId texture, bool alphaOnly) {
     const Vec4 clip = clip_.AsClip();
     if (!batch_.commands.empty()) {
         UiCommand& last = batch_.commands.back();
-        if (last.texture == texture && last.textureIsAlphaOnly == alphaOnly && last.clip == clip)
+        if (last.texture == texture && last.textureIsAlphaOnly == alphaOnly && last.clip == clip &&
+            last.material == material_)
             return last;
     }
     UiCommand cmd;
     cmd.texture = texture;
     cmd.textureIsAlphaOnly = alphaOnly;
     cmd.clip = clip;
+    cmd.material = material_;
     cmd.firstIndex = static_cast<uint32_t>(batch_.indices.size());
     batch_.commands.push_back(cmd);
     return batch_.commands.back();

@@ -1,6 +1,6 @@
 #pragma once
-// Fills a UiBatch in drawing order, starting a new command only when the texture or the clip
-// changes, and dropping quads that fall wholly outside the clip (unless culling is off).
+// Fills a UiBatch in drawing order, starting a new command only when the texture, the clip or
+// the material changes, and dropping quads that fall wholly outside the clip (unless culling is off).
 
 #include "engine/render/renderer.h"
 #include "engine/ui/rect.h"
@@ -20,6 +20,9 @@ public:
     const Rect& Clip() const { return clip_; }
     // Off while a graphic's quads are drawn where they will not stay (turned afterwards).
     void SetCulling(bool on) { cull_ = on; }
+    // The material of the quads added from now on (a graphic sets its own and puts it back).
+    void SetMaterial(UiMaterial material) { material_ = material; }
+    UiMaterial Material() const { return material_; }
 
     void AddQuad(TextureId texture, bool alphaOnly, const Quad& q, Rgba8 color);
     // An axis-aligned rectangle with uv corners (u0, v0, u1, v1).
@@ -35,6 +38,7 @@ private:
     UiBatch& batch_;
     Rect clip_{Vec2(0.0f), Vec2(1e9f)};
     bool cull_ = true;
+    UiMaterial material_ = UiMaterial::Plain;
 };
 
 // Colour helpers: multiply colours and alpha.

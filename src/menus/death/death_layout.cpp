@@ -124,6 +124,7 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
     eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
     if (eng::ui::Canvas* canvas = parent.GetComponentInParent<eng::ui::Canvas>())
         glow.SetSprite(canvas->Resources().Sprites().Add(GlowSpot(64, 190.0f)));
+    glow.material = eng::UiMaterial::Additive;
     glow.raycastTarget = false;
     eng::Object& picture = Node(holder, "CharacterPicture");
     Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(88.0f));
@@ -324,6 +325,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
     if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
         glow.SetSprite(canvas->Resources().Sprites().Add(GlowSpot(64, 150.0f)));
+    glow.material = eng::UiMaterial::Additive; // light: it brightens the panel under it
     glow.raycastTarget = false;
     menu.spotlightImage = glow;
     eng::Object& picture = Node(panel, "CharacterPicture");

@@ -2,11 +2,32 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/blend_shape_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "menus/core/nmenu_manager.h"
 #include "state/remote_config/remote_config_data.h"
 
 namespace fq {
+namespace {
+[[maybe_unused]] const bool kMorpherCopyable = (eng::Scene::RegisterCopyable<BlendShapeMorpher>(), true);
+} // namespace
+
+void BlendShapeMorpher::Start() {
+    mesh_ = GetObject().GetComponent<eng::BlendShapeRenderer>();
+}
+
+void BlendShapeMorpher::Update() {
+    eng::BlendShapeRenderer* mesh = mesh_.Get();
+    const eng::Object* target = morphWeightTarget.Get();
+    if (mesh && target)
+        mesh->SetBlendShapeWeight(0, 100.0f * target->LocalPosition().y);
+}
+
+void BlendShapeMorpher::RemapReferences(const eng::CopyMap& remap) {
+    morphWeightTarget = remap(morphWeightTarget);
+    mesh_ = {};
+}
 
 void AnimationEventHolder::LevelUpAnimFinished() {
     GetObject().SetActive(false);

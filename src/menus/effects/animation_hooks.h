@@ -11,6 +11,7 @@
 
 namespace eng {
 class Animator;
+class BlendShapeRenderer;
 class Object;
 } // namespace eng
 
@@ -55,6 +56,20 @@ public:
 
 private:
     bool inState_ = false;
+};
+
+// Drives the first blend shape of the mesh on its object by the height of a target object: the
+// weight is 100 x the target's local y, so an animation that moves the target morphs the mesh.
+class BlendShapeMorpher final : public eng::Behaviour {
+public:
+    eng::Ref<eng::Object> morphWeightTarget;
+
+    void Start() override;
+    void Update() override;
+    void RemapReferences(const eng::CopyMap& remap) override;
+
+private:
+    eng::Ref<eng::BlendShapeRenderer> mesh_;
 };
 
 // Brings effects on in stages, on real time so they keep going while the game is paused.

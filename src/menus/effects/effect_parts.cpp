@@ -1,5 +1,7 @@
 #include "menus/effects/effect_parts.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/render/blend_shape_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/effects/animate_text_warp.h"
+#include "menus/effects/animation_hooks.h"
 #include "menus/effects/button_shine.h"
 #include "menus/effects/exclamation_shaker.h"
 #include "menus/effects/layout_adjusters.h"
@@ -142,6 +145,22 @@ SafeAreaSizer& AddSafeTop(eng::Object& object, GameData* game) {
     SafeAreaSizer& sizer = object.AddComponent<SafeAreaSizer>();
     sizer.game = game;
     return sizer;
+}
+
+BlendShapeMorpher* AddClipMorph(eng::Object& model, std::string_view weightNode, std::string_view clip) {
+    auto* mesh = model.GetComponentInChildren<eng::BlendShapeRenderer>(true);
+    eng::Object* weight = model.FindDeep(weightNode);
+    if (!mesh || mesh->BlendShapeCount() == 0 || !weight)
+        return nullptr;
+    auto* player = model.GetComponent<eng::ClipPlayer>();
+    if (!player)
+        player = &model.AddComponent<eng::ClipPlayer>();
+    if (!player->FindState(clip))
+        return nullptr;
+    player->Play(clip);
+    auto& morpher = mesh->GetObject().AddComponent<BlendShapeMorpher>();
+    morpher.morphWeightTarget = weight;
+    return &morpher;
 }
 
 } // namespace fq

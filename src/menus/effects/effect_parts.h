@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 class Object;
@@ -23,6 +24,7 @@ class AnimateColourCurve;
 class AnimateRotation;
 class AnimateRotationCurve;
 class AnimateTextWarp;
+class BlendShapeMorpher;
 class ButtonShine;
 class ExclamationShaker;
 class PinataSwing;
@@ -55,6 +57,11 @@ eng::ui::Text& Ribbon(eng::Object& parent, eng::Rgba8 colour, const std::string&
 
 // A decoration hanging from its top edge that swings gently.
 PinataSwing& AddSwing(eng::Object& object);
+
+// Morphs a shown model copy by its own animation: its first blend shape follows the height of
+// its node `weightNode`, which the model's clip `clip` moves. nullptr when the copy lacks the
+// mesh, the node or the clip.
+BlendShapeMorpher* AddClipMorph(eng::Object& model, std::string_view weightNode, std::string_view clip);
 
 // Keeps the top of `object`'s rectangle below the screen's cut-out.
 SafeAreaSizer& AddSafeTop(eng::Object& object, GameData* game);

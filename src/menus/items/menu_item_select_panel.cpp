@@ -103,11 +103,13 @@ void MenuItemSelect::Variant::Setup(ItemDataBase* item) {
     if (!item)
         return;
     ShowStars(starsFront, starsBack, item->StarRating(), item->MaxStarRating());
-    // A locked variant is drawn grey over its rarity's colour.
+    // A locked variant is drawn in greys (a little dimmed), its rarity's colour included.
     const bool unlocked = item->IsUnlocked();
     for (const auto& ref : greyscaleItems)
-        if (eng::ui::Image* image = ref.Get())
-            image->color = unlocked ? eng::PackRgba(255, 255, 255) : eng::PackRgba(150, 150, 160);
+        if (eng::ui::Image* image = ref.Get()) {
+            image->material = unlocked ? eng::UiMaterial::Plain : eng::UiMaterial::Greyscale;
+            image->color = unlocked ? eng::PackRgba(255, 255, 255) : eng::PackRgba(200, 200, 200);
+        }
 }
 
 void MenuItemSelect::Variant::SetSelected(bool selected) {

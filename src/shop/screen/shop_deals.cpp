@@ -56,13 +56,17 @@ void GreyImages(std::vector<eng::Ref<eng::ui::Image>>& images, std::vector<eng::
         for (auto& ref : images) {
             eng::ui::Image* image = ref.Get();
             colours.push_back(image ? image->color : 0xFFFFFFFFu);
-            if (image)
+            if (image) { // the pictures themselves turn grey too, not just their tint
                 image->color = Greyed(image->color);
+                image->material = eng::UiMaterial::Greyscale;
+            }
         }
     } else if (!greyed && !colours.empty()) {
         for (size_t i = 0; i < images.size() && i < colours.size(); ++i)
-            if (eng::ui::Image* image = images[i].Get())
+            if (eng::ui::Image* image = images[i].Get()) {
                 image->color = colours[i];
+                image->material = eng::UiMaterial::Plain;
+            }
         colours.clear();
     }
 }

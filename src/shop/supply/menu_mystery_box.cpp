@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/effects/effect_parts.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "services/audio/game_audio_controller.h"
@@ -320,6 +321,9 @@ void MenuMysteryBox::ShowBoxModels() {
         // Turned a little, so that two of its sides show.
         camera->Enable(*kept->Get(), kRenderTexturePixels, eng::Vec3(0.0f),
                        eng::EulerDegrees(0.0f, 35.0f, 0.0f));
+        // The closed box swells and settles by itself (only the body carries the swell).
+        if (eng::Object* shown = camera->objectInstance.Get())
+            AddClipMorph(*shown, "MorphWeight", "Breathe");
     }
 }
 

@@ -203,6 +203,54 @@ TEST_F(GlRendererTest, InterfaceIsDrawnFromTheTopLeftInsideItsClip) {
     ExpectColor(Pixel(image, 5, kHeight - 5), {0, 0, 0}, 2, "nothing at the bottom");
 }
 
+TEST_F(GlRendererTest, InterfaceMaterialsShadeThePixelsTheyDraw) {
+    // Three columns over a mid-grey frame: plain orange, the same orange in greyscale, and a
+    // half-transparent orange glow added to the grey.
+    UiBatch ui;
+    const Rgba8 orange = PackRgba(240, 120, 0);
+    const UiMaterial materials[] = {UiMaterial::Plain, UiMaterial::Greyscale, UiMaterial::Additive};
+    for (int i = 0; i < 3; ++i) {
+        const auto base = static_cast<uint32_t>(ui.vertices.size());
+        const Vec2 at{static_cast<float>(i * 20), 0.0f}, size{20.0f, 40.0f};
+        const Rgba8 color = i == 2 ? PackRgba(240, 120, 0, 128) : orange;
+        ui.vertices.push_back({at, {0, 0}, color});
+        ui.vertices.push_back({at + Vec2{size.x, 0}, {1, 0}, color});
+        ui.vertices.push_back({at + size, {1, 1}, color});
+        ui.vertices.push_back({at + Vec2{0, size.y}, {0, 1}, color});
+        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        UiCommand command;
+        command.firstIndex = base / 4 * 6;
+        command.indexCount = 6;
+        command.material = materials[i];
+        ui.commands.push_back(command);
+    }
+    // The plain material again after the others: nothing of theirs is left switched on.
+    {
+        const auto base = static_cast<uint32_t>(ui.vertices.size());
+        for (Vec2 p : {Vec2{0, 60}, Vec2{60, 60}, Vec2{60, 80}, Vec2{0, 80}})
+            ui.vertices.push_back({p, {0, 0}, orange});
+        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        ui.commands.push_back({0, {0, 0, 1e9f, 1e9f}, 18, 6, false});
+    }
+
+    SceneView view = View();
+    view.environment.drawSky = false;
+    view.camera.background = {0.4f, 0.4f, 0.4f, 1};
+    renderer_->BeginFrame(kWidth, kHeight);
+    renderer_->DrawScene(view);
+    renderer_->DrawUi(ui);
+    renderer_->EndFrame();
+    const Image image = renderer_->ReadPixels(0);
+    const Vec3 o{240 / 255.0f, 120 / 255.0f, 0.0f};
+    const float grey = 0.299f * o.r + 0.587f * o.g + 0.114f * o.b;
+    const float a = 128 / 255.0f;
+    ExpectColor(Pixel(image, 10, 20), o, 3, "plain");
+    ExpectColor(Pixel(image, 30, 20), Vec3{grey}, 3, "greyscale");
+    ExpectColor(Pixel(image, 50, 20), glm::min(Vec3{0.4f} + o * a, Vec3{1.0f}), 3, "added to the grey");
+    ExpectColor(Pixel(image, 30, 70), o, 3, "plain after the others");
+    ExpectColor(Pixel(image, 30, 90), Vec3{0.4f}, 3, "the frame beneath");
+}
+
 TEST_F(GlRendererTest, BackFacesAreCulledUnlessDoubleSidedOnScreenAndInRenderTextures) {
     // A quad facing the camera (clockwise seen from it), and the same quad wound the other way.
     MeshData facing;

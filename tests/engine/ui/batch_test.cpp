@@ -132,3 +132,35 @@ TEST_F(Batching, GeneratedBoxesAreMadeAtTheRealScaleAndSinkWhenPressed) {
     EXPECT_EQ(up.At(x, up.height - 5)[1], 140);   // the lip's colour near the bottom
     EXPECT_EQ(down.At(x, up.height - 5)[1], 208); // pressed: the face covers it
 }
+
+TEST_F(Batching, AnImageMaterialGoesOnItsOwnCommandsAndEndsWithTheImage) {
+    // A plain bar, a greyscale picture, a glow and a label: the materials split the run where
+    // they change, and the label after the glow is plain again.
+    Object& plain = Node("plain", nullptr, Vec2(0, 0), Vec2(10, 10), Vec2(50, 50), Vec2(0, 0));
+    Solid(plain);
+    Object& locked = Node("locked", nullptr, Vec2(0, 0), Vec2(70, 10), Vec2(50, 50), Vec2(0, 0));
+    Solid(locked).material = UiMaterial::Greyscale;
+    Object& glow = Node("glow", nullptr, Vec2(0, 0), Vec2(130, 10), Vec2(50, 50), Vec2(0, 0));
+    auto& light = Solid(glow);
+    light.material = UiMaterial::Additive;
+    light.type = ImageType::Filled;
+    light.fillMethod = FillMethod::Radial;
+    light.fillAmount = 0.6f;
+    Object& after = Node("after", nullptr, Vec2(0, 0), Vec2(190, 10), Vec2(50, 50), Vec2(0, 0));
+    Solid(after);
+    Build();
+    ASSERT_EQ(batch.commands.size(), 4u);
+    const UiMaterial expected[] = {UiMaterial::Plain, UiMaterial::Greyscale, UiMaterial::Additive,
+                                   UiMaterial::Plain};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(batch.commands[i].material, expected[i]) << "command " << i;
+        EXPECT_GT(batch.commands[i].indexCount, 0u);
+    }
+
+    // Back to plain, the four share one command again.
+    light.material = UiMaterial::Plain;
+    locked.GetComponent<ui::Image>()->material = UiMaterial::Plain;
+    batch.Clear();
+    Build();
+    EXPECT_EQ(batch.commands.size(), 1u);
+}

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/blend_shape_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/theme/widgets.h"
@@ -16,6 +17,7 @@
 #include "menus/effects/exclamation_shaker.h"
 #include "menus/effects/flash_sprite.h"
 #include "menus/effects/layout_adjusters.h"
+#include "menus/effects/material_switches.h"
 #include "menus/effects/normalised_animators.h"
 #include "menus/effects/shader_time.h"
 #include "menus/effects/skew_image.h"
@@ -515,4 +517,82 @@ TEST_F(FxEffectsTest, ThemeShineRestsOffTheFaceAndCrossesIt) {
     }
     EXPECT_TRUE(crossed);
     EXPECT_GT(widest, 30.0f);
+}
+
+TEST_F(FxEffectsTest, MaterialSwitchesReachInactiveImagesAndKeepToTheirReach) {
+    // A panel with an image, a switched-off child image and a grandchild under it; beside it a
+    // loose image and one in a second loaded scene.
+    Object& panel = Node("panel");
+    auto& own = panel.AddComponent<ui::Image>();
+    Object& hidden = Node("hidden", &panel);
+    auto& hiddenImage = hidden.AddComponent<ui::Image>();
+    Object& deep = Node("deep", &hidden);
+    auto& deepImage = deep.AddComponent<ui::Image>();
+    Object& loose = Node("loose");
+    auto& looseImage = loose.AddComponent<ui::Image>();
+    engine.Scenes().Register("other",
+                             [](Scene& s) { s.CreateObject("Elsewhere").AddComponent<ui::Image>(); });
+    Scene* other = engine.Scenes().LoadNow("other", LoadMode::Additive);
+    ASSERT_NE(other, nullptr);
+    auto* elsewhere = other->Find("Elsewhere")->GetComponent<ui::Image>();
+    panel.SetActive(true); // "hidden" stays off
+    loose.SetActive(true);
+
+    auto& shaders = panel.AddComponent<fq::SetAllUIImageShaders>();
+    shaders.materialToSet = UiMaterial::Greyscale;
+    shaders.SetMaterials();
+    for (ui::Image* image : {&own, &hiddenImage, &deepImage})
+        EXPECT_EQ(image->material, UiMaterial::Greyscale) << image->GetObject().Name();
+    EXPECT_EQ(looseImage.material, UiMaterial::Plain);
+
+    auto& change = loose.AddComponent<fq::ChangeMaterial>();
+    change.newImageMaterial = UiMaterial::Additive;
+    change.SetMaterial();
+    for (ui::Image* image : {&own, &hiddenImage, &deepImage, &looseImage, elsewhere})
+        EXPECT_EQ(image->material, UiMaterial::Additive) << image->GetObject().Name();
+    EXPECT_GE(change.allImageComponents.size(), 5u);
+
+    // The reset walks only the panel's own tree.
+    auto& reset = panel.AddComponent<fq::ChangeMaterial>();
+    reset.RemoveMaterialRecursively();
+    for (ui::Image* image : {&own, &hiddenImage, &deepImage})
+        EXPECT_EQ(image->material, UiMaterial::Plain) << image->GetObject().Name();
+    EXPECT_EQ(looseImage.material, UiMaterial::Additive);
+    EXPECT_EQ(elsewhere->material, UiMaterial::Additive);
+
+    // What is drawn carries the material.
+    Layout();
+    const bool additiveDrawn =
+        std::any_of(batch.commands.begin(), batch.commands.end(),
+                    [](const UiCommand& c) { return c.material == UiMaterial::Additive; });
+    EXPECT_TRUE(additiveDrawn);
+}
+
+TEST_F(FxEffectsTest, BlendShapeMorpherWeighsTheFirstShapeByTheTargetsHeight) {
+    auto base = std::make_shared<MeshData>();
+    Vertex v;
+    base->vertices = {v, v, v};
+    base->indices = {0, 1, 2};
+    auto shapes = std::make_shared<std::vector<BlendShape>>(
+        std::vector<BlendShape>{{"Swell", {Vec3(0), Vec3(0), Vec3(0, 1, 0)}},
+                                {"Other", {Vec3(1, 0, 0), Vec3(1, 0, 0), Vec3(1, 0, 0)}}});
+    Object& model = scene->CreateObject("model");
+    model.SetActive(false);
+    auto& mesh = model.AddComponent<BlendShapeRenderer>(nullptr, base, shapes);
+    Object& weight = scene->CreateObject("MorphWeight", &model);
+    weight.SetLocalPosition({0.3f, 0.25f, 0.0f}); // only y counts
+    auto& morpher = model.AddComponent<fq::BlendShapeMorpher>();
+    morpher.morphWeightTarget = weight;
+    model.SetActive(true);
+    Frames(2);
+    EXPECT_FLOAT_EQ(mesh.GetBlendShapeWeight(0), 25.0f);
+    EXPECT_EQ(mesh.GetBlendShapeWeight(1), 0.0f);
+    EXPECT_NEAR(mesh.CurrentShape().vertices[2].position.y, 0.25f, 1e-6f);
+
+    // A copy follows its own target.
+    Object& copy = scene->Instantiate(model);
+    copy.Find("MorphWeight")->SetLocalPosition({0.0f, -0.5f, 0.0f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(copy.GetComponent<BlendShapeRenderer>()->GetBlendShapeWeight(0), -50.0f);
+    EXPECT_FLOAT_EQ(mesh.GetBlendShapeWeight(0), 25.0f);
 }

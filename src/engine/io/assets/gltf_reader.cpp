@@ -245,6 +245,39 @@ struct Reader {
         return true;
     }
 
+    // The primitive's morph targets of positions, as blend shapes over the merged vertices
+    // (`base` of them came before this primitive, `count` are its own). Shapes are matched by
+    // index across primitives; a primitive without a target adds no offset to its vertices.
+    bool ReadTargets(const tg::Mesh& gm, const tg::Primitive& prim, size_t base, size_t count,
+                     ModelMesh& mesh) {
+        for (size_t t = 0; t < prim.targets.size(); ++t) {
+            if (mesh.blendShapes.size() <= t) {
+                BlendShape shape;
+                shape.name = fmt::format("Shape{}", t);
+                if (gm.extras.Has("targetNames")) {
+                    const tg::Value& names = gm.extras.Get("targetNames");
+                    if (names.IsArray() && t < names.ArrayLen() && names.Get(static_cast<int>(t)).IsString())
+                        shape.name = names.Get(static_cast<int>(t)).Get<std::string>();
+                }
+                mesh.blendShapes.push_back(std::move(shape));
+            }
+            std::vector<Vec3>& deltas = mesh.blendShapes[t].positionDeltas;
+            deltas.resize(base + count, Vec3(0.0f));
+            const auto it = prim.targets[t].find("POSITION");
+            if (it == prim.targets[t].end())
+                continue;
+            std::vector<float> d;
+            if (!ReadFloats(it->second, 3, d, "a morph target's POSITION"))
+                return false;
+            if (d.size() / 3 != count)
+                return Fail(fmt::format("mesh \"{}\" has a morph target with a different count from POSITION",
+                                        gm.name));
+            for (size_t i = 0; i < count; ++i)
+                deltas[base + i] = MirrorPoint({d[i * 3], d[i * 3 + 1], d[i * 3 + 2]});
+        }
+        return true;
+    }
+
     bool ReadMeshes(Model& m) {
         for (const tg::Mesh& gm : g.meshes) {
             ModelMesh mesh;
@@ -290,6 +323,8 @@ struct Reader {
                                              static_cast<float>(e[2]));
                 }
                 const auto base = static_cast<uint32_t>(mesh.data.vertices.size());
+                if (!ReadTargets(gm, prim, base, count, mesh))
+                    return false;
                 for (size_t i = 0; i < count; ++i) {
                     Vertex v;
                     v.position = MirrorPoint({positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]});
@@ -329,6 +364,8 @@ struct Reader {
                 }
             }
             mesh.data.bounds = BoundsOf(mesh.data.vertices);
+            for (BlendShape& shape : mesh.blendShapes) // primitives after the last with targets
+                shape.positionDeltas.resize(mesh.data.vertices.size(), Vec3(0.0f));
             m.meshes.push_back(std::move(mesh));
         }
         return true;

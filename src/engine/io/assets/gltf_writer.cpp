@@ -145,6 +145,26 @@ struct Writer {
             prim.indices =
                 Add(indices.data(), indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
                     TINYGLTF_TYPE_SCALAR, indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER, false);
+            // Blend shapes as morph targets of positions (bounds are required for them), their
+            // names in the mesh's extras, every weight 0 at rest.
+            tg::Value::Array names;
+            for (const BlendShape& shape : mesh.blendShapes) {
+                std::vector<float> deltas;
+                for (size_t i = 0; i < vs.size(); ++i) {
+                    const Vec3 d =
+                        i < shape.positionDeltas.size() ? MirrorPoint(shape.positionDeltas[i]) : Vec3(0.0f);
+                    deltas.insert(deltas.end(), {d.x, d.y, d.z});
+                }
+                prim.targets.push_back({{"POSITION", AddFloats(deltas, TINYGLTF_TYPE_VEC3, 3,
+                                                               TINYGLTF_TARGET_ARRAY_BUFFER, true)}});
+                names.emplace_back(shape.name);
+                gm.weights.push_back(0.0);
+            }
+            if (!names.empty()) {
+                tg::Value::Object extras;
+                extras["targetNames"] = tg::Value(std::move(names));
+                gm.extras = tg::Value(std::move(extras));
+            }
             gm.primitives.push_back(std::move(prim));
         }
         g.meshes.push_back(std::move(gm));

@@ -9,6 +9,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/core/math.h"
+#include "engine/render/blend_shape.h"
 #include "engine/render/renderer.h"
 
 #include <string>
@@ -35,6 +36,9 @@ struct ModelMesh {
     // Light the mesh gives off by itself, added after lighting: its material's emissive factor
     // in the file (the primitives of one mesh share it).
     Vec3 emission{0.0f};
+    // Shapes the mesh can blend towards (glTF morph targets with their positions; the names are
+    // the mesh's extras "targetNames"). Their deltas run over data.vertices.
+    std::vector<BlendShape> blendShapes;
 };
 
 struct Model {

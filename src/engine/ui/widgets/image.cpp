@@ -137,6 +137,13 @@ Sprite Image::Resolve(UiResources& resources, float canvasScale, Vec2 shownPixel
 }
 
 void Image::Populate(DrawContext& ctx) {
+    const UiMaterial outer = ctx.batch.Material();
+    ctx.batch.SetMaterial(material);
+    AddShape(ctx);
+    ctx.batch.SetMaterial(outer);
+}
+
+void Image::AddShape(DrawContext& ctx) {
     Rect r = ctx.rect;
     if (r.size.x <= 0.0f || r.size.y <= 0.0f)
         return;

@@ -4,7 +4,8 @@
 // horizontally, vertically or radially clockwise from the top). A sliced picture that is filled
 // horizontally or vertically shrinks as a whole, so a progress bar keeps its rounded end.
 // The picture comes from a sprite, a generated box (made at the real pixel scale), an SVG
-// (rasterised at the size shown) or a PNG; without any, the image is a plain colour.
+// (rasterised at the size shown) or a PNG; without any, the image is a plain colour. Its
+// material says how the renderer shades it (plain by default; greyscale; additive).
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image/box_shape.h"
@@ -26,6 +27,7 @@ public:
     bool fillFromEnd = false; // right to left, bottom to top, or counter-clockwise
     bool preserveAspect = false;
     float sink = 0.0f; // reference pixels a box's face is pressed down (buttons set it)
+    UiMaterial material = UiMaterial::Plain;
 
     void SetSprite(const Sprite& sprite);
     void SetBox(const BoxStyle& style); // also makes the image sliced
@@ -43,6 +45,8 @@ public:
     Sprite Resolve(UiResources& resources, float canvasScale, Vec2 shownPixels) const;
 
 private:
+    void AddShape(DrawContext& ctx);
+
     Sprite sprite_;
     std::optional<BoxStyle> box_;
     std::string svg_;
