@@ -269,9 +269,10 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.doubleXpButton = xp;
     for (auto [button, icon, field] : {std::tuple{&coins, "coin.svg", &menu.doubleCoinsAmountText},
                                        std::tuple{&xp, "star.svg", &menu.doubleXpAmountText}}) {
-        // The amount sits on a pill along the button's lower edge.
+        // The amount sits on a pill along the button's lower edge, hanging out of it only as far
+        // as leaves the shop's banner below clear on a 9:16 screen.
         eng::Object& pill = Pill(button->GetObject(), icon, "0");
-        Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -2.0f), Vec2(130.0f, 34.0f));
+        Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -12.0f), Vec2(130.0f, 34.0f));
         *field = *pill.GetComponentInChildren<eng::ui::Text>(true);
     }
     menu.promoArea = promo;

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -164,6 +165,34 @@ TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid
     EXPECT_EQ(TextOf(EndScreen().coinsValue), eng::culture::FormatThousands(runCoins));
     EXPECT_EQ(TextOf(EndScreen().xpGainedText), "+" + eng::culture::FormatThousands(Game().xpGainedThisRun));
     EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "counting up pays nothing more";
+}
+
+TEST_F(EndJourney, TheEndScreensVideoAmountsStayClearOfTheShopBannerAndTheScreenInEveryShape) {
+    Start();
+    Die();
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 5.5f));
+    Step(3.0f);
+    eng::SetActive(EndScreen().shopButtonBanner, true);
+    const auto rect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app->Engine().SetFrameSize(width, height);
+        Step(0.1f);
+        const eng::ui::Rect banner = rect(*EndScreen().shopButtonBanner);
+        for (const auto* amount : {&EndScreen().doubleCoinsAmountText, &EndScreen().doubleXpAmountText}) {
+            const eng::ui::Rect pill = rect(*(*amount)->GetObject().Parent());
+            const bool apart = pill.min.y + pill.size.y <= banner.min.y ||
+                               pill.min.x >= banner.min.x + banner.size.x ||
+                               pill.min.x + pill.size.x <= banner.min.x;
+            EXPECT_TRUE(apart) << "pill bottom " << pill.min.y + pill.size.y << ", banner top "
+                               << banner.min.y;
+        }
+        const eng::ui::Rect play = rect(EndScreen().PlayButton->GetObject());
+        EXPECT_LE(play.min.x + play.size.x, static_cast<float>(width));
+        EXPECT_LE(play.min.y + play.size.y, static_cast<float>(height));
+    }
 }
 
 TEST_F(EndJourney, DeveloperModeGivesTwentySecondsAndCarriesTheReadoutsToTheEndScreen) {
