@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death.h"
@@ -393,6 +394,14 @@ TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
         if (Top() == "MenuDeathNew") {
             EXPECT_TRUE(EndScreen().supplyDropTutorial->ActiveInHierarchy());
             EXPECT_TRUE(Shown(EndScreen().supplyDropTutorialButton));
+            // The darkening shades the whole screen but the lesson: it is drawn last but one.
+            const eng::Object& darken = *EndScreen().topBar->tutorialDarken;
+            const eng::Object& hints = *EndScreen().tutorialHints;
+            EXPECT_TRUE(darken.ActiveInHierarchy());
+            EXPECT_TRUE(EndScreen().supplyDropTutorial->IsChildOf(hints));
+            ASSERT_EQ(darken.Parent(), &*EndScreen().Panel);
+            EXPECT_EQ(darken.SiblingIndex() + 1, hints.SiblingIndex());
+            EXPECT_EQ(static_cast<size_t>(hints.SiblingIndex()) + 1, darken.Parent()->ChildCount());
         } else {
             ASSERT_EQ(Top(), "MenuDeath");
             MenuDeath& screen = *Menus().deathMenu.Get();
