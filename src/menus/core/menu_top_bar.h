@@ -60,7 +60,9 @@ public:
     void UpdateCurrency();
     void UpdateXPStuff();
     void ShowHideMainCamera(bool show);
-    void SetTutorialDarken(bool setActive);
+    // Switched on with `under`, the darkening is drawn right under that object (a screen's hints);
+    // otherwise, and whenever it is switched off, it is back in the bar, over the whole screen.
+    void SetTutorialDarken(bool setActive, eng::Object* under = nullptr);
     bool IsTutorialDarkenActive() const;
 
 private:

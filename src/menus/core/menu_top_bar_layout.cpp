@@ -124,8 +124,9 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     eng::Object& root = Panel(layer, "MenuTopBar");
     MenuTopBar& bar = root.AddComponent<MenuTopBar>(world);
 
-    // The onboarding's darkening covers the whole screen, under the bar itself. It only shades:
-    // the hint it stands behind still takes the touches meant for it.
+    // The onboarding's darkening covers the whole screen, under the bar itself; a screen with
+    // hints has it drawn under them instead (SetTutorialDarken). It only shades: the hint and the
+    // buttons it points at still take their touches.
     eng::Object& darken = Panel(root, "tutorialDarken");
     eng::ui::Image& shade = darken.AddComponent<eng::ui::Image>();
     shade.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA8);

@@ -270,9 +270,10 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.doubleXpButton = xp;
     for (auto [button, icon, field] : {std::tuple{&coins, "coin.svg", &menu.doubleCoinsAmountText},
                                        std::tuple{&xp, "star.svg", &menu.doubleXpAmountText}}) {
-        // The amount sits on a pill along the button's lower edge.
+        // The amount sits on a pill along the button's lower edge, hanging out of it only as far
+        // as leaves the shop's banner below clear on a 9:16 screen.
         eng::Object& pill = Pill(button->GetObject(), icon, "0");
-        Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -2.0f), Vec2(130.0f, 34.0f));
+        Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.5f), Vec2(0.0f, -12.0f), Vec2(130.0f, 34.0f));
         *field = *pill.GetComponentInChildren<eng::ui::Text>(true);
     }
     menu.promoArea = promo;
@@ -301,6 +302,15 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     eng::Ref<eng::ui::Text>* testing[4] = {&menu.testingSegmentName, &menu.testingPreviousSegmentName,
                                            &menu.testingTileName, &menu.testingRunSpeed};
     menu.testingBox = TestingBox(panel, testing);
+
+    // The crate lesson over everything else, in the column's place: the tutorial darkening that
+    // comes with it is drawn right under it and shades the rest of the screen.
+    eng::Object& hintBody = Node(panel, "Hints");
+    Stretch(hintBody, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
+    eng::Object& hintColumn = Node(hintBody, "Column");
+    Place(hintColumn, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 720.0f));
+    lesson.SetParent(&hintColumn, false);
+    menu.tutorialHints = hintBody;
 
     panel.SetActive(false);
     return menu;

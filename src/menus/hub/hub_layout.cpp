@@ -141,8 +141,9 @@ eng::Object& Hint(eng::Object& parent, const char* name, const char* field, cons
     Place(text.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 16.0f), Vec2(360.0f, 66.0f));
     button = &BigButton(card, field, kGo, buttonLabel, "", 30.0f);
     Place(button->GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(240.0f, 66.0f));
+    // On the card's top right corner, above the message.
     eng::ui::Image& hand = Icon(holder, "hub_hand.svg");
-    Place(hand.GetObject(), kBottom, kBottom, Vec2(150.0f, y - 120.0f), Vec2(64.0f));
+    Place(hand.GetObject(), kBottom, kBottom, Vec2(176.0f, y - 170.0f + 12.0f), Vec2(64.0f));
     holder.SetActive(false);
     return holder;
 }
@@ -443,15 +444,19 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     BuildWhatsNew(side, kTopRow + 290.0f + 12.0f);
     side.SetActive(false);
 
-    // The onboarding's crate hint and the first-time events hint.
+    // The onboarding's crate hint and the first-time events hint, over the usual buttons (with
+    // the tutorial darkening right under them) and under the side panel.
+    eng::Object& hints = Panel(panel, "Hints");
+    hints.SetSiblingIndex(side.SiblingIndex());
+    hub.tutorialHints = hints;
     eng::ui::Button* crateHint = nullptr;
     hub.supplyDropTutorial =
-        Hint(panel, "SupplyDropTutorial", "supplyDropTutorialButton", "A free crate is waiting for you!",
+        Hint(hints, "SupplyDropTutorial", "supplyDropTutorialButton", "A free crate is waiting for you!",
              "Open it", crateHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.supplyDropTutorialButton = *crateHint;
     eng::ui::Button* eventsHint = nullptr;
     hub.eventOnboardingTutorial =
-        Hint(panel, "EventOnboardingTutorial", "eventOnboardingButton", "Race other players in live events!",
+        Hint(hints, "EventOnboardingTutorial", "eventOnboardingButton", "Race other players in live events!",
              "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.eventOnboardingButton = *eventsHint;
 

@@ -246,7 +246,12 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     hud.xpBarHolder = R(xpBar);
     eng::Object& xpBack = Backing(xpBar, "Back", kLeft, kLeft, Vec2(0.0f), Vec2(300.0f, 44.0f));
     Picture(xpBack, "level.svg", kLeft, kLeft, Vec2(2.0f, 0.0f), 44.0f);
-    hud.xpLevelText = R(Text(xpBack, "1", 22.0f, kLeft, Vec2(0.5f), Vec2(24.0f, -1.0f), Vec2(40.0f, 30.0f)));
+    // The level inside the star: three figures shrink to stay in its middle.
+    eng::ui::Text& xpLevel =
+        Text(xpBack, "1", 22.0f, kLeft, Vec2(0.5f), Vec2(24.0f, -1.0f), Vec2(28.0f, 24.0f));
+    xpLevel.settings.autoShrink = true;
+    xpLevel.settings.minSize = 10.0f;
+    hud.xpLevelText = R(xpLevel);
     eng::Object& barArea = Group(xpBack, "Bar", kLeft, kLeft, Vec2(52.0f, 0.0f), Vec2(236.0f, 24.0f));
     eng::ui::Image& preFill = ProgressBar(barArea, eng::PackRgba(0xb8, 0xf6, 0xff), 0.0f);
     Stretch(*barArea.Child(0));

@@ -552,6 +552,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.abilitiesCloseButton = &shut;
     helpPanel.SetActive(false);
     screen.helpPanel = &helpPanel;
+    screen.tutorialHints = helpPanel; // the darkening that comes with it stays behind it
 
     panel.SetActive(false);
     return screen;

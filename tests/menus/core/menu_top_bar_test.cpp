@@ -11,6 +11,19 @@ namespace {
 
 struct MenusTopBarTest : MenusCoreTest {
     std::string Label(const eng::Ref<eng::ui::Text>& text) { return text->Value(); }
+    // Where an object comes in the canvas's drawing, which follows the hierarchy depth first.
+    int DrawIndex(const eng::Object& target) {
+        int index = 0, found = -1;
+        const auto walk = [&](const auto& self, const eng::Object& o) -> void {
+            if (&o == &target)
+                found = index;
+            ++index;
+            for (size_t i = 0; i < o.ChildCount(); ++i)
+                self(self, *o.Child(i));
+        };
+        walk(walk, *layer->Parent());
+        return found;
+    }
 };
 
 TEST_F(MenusTopBarTest, ShowsWithItsScreenAndRefreshesTheLevelOnlyWhenItWasHidden) {
@@ -25,6 +38,36 @@ TEST_F(MenusTopBarTest, ShowsWithItsScreenAndRefreshesTheLevelOnlyWhenItWasHidde
     EXPECT_EQ(Label(bar->xpLevelText), "stale");
     manager->PushMenu(firstRun); // a screen without the bar hides it at once
     EXPECT_FALSE(bar->panel->ActiveSelf());
+}
+
+TEST_F(MenusTopBarTest, TheDarkeningShadesAHintedScreenUnderItsHintsAndCoversOthersWhole) {
+    Begin();
+    CountingScreen& hinted = Screen("hinted", true);
+    eng::Object& content = eng::ui::theme::Panel(*hinted.Panel, "content");
+    eng::Object& hints = eng::ui::theme::Panel(*hinted.Panel, "hints");
+    eng::Object& above = eng::ui::theme::Panel(*hinted.Panel, "sidePanel");
+    hinted.tutorialHints = hints;
+    CountingScreen& plain = Screen("plain", true);
+    eng::Object& darken = *bar->tutorialDarken;
+
+    manager->PushMenu(&hinted);
+    hinted.SetTutorialDarken(true);
+    hinted.SetTutorialDarken(true); // again: it stays where it is
+    Frame();
+    EXPECT_TRUE(darken.ActiveInHierarchy());
+    EXPECT_LT(DrawIndex(content), DrawIndex(darken));
+    EXPECT_LT(DrawIndex(darken), DrawIndex(hints));
+    EXPECT_LT(DrawIndex(hints), DrawIndex(above));
+    EXPECT_EQ(darken.Parent()->ChildCount(), 4u);
+
+    manager->PushMenu(&plain); // every show switches it off, back in the bar
+    EXPECT_FALSE(darken.ActiveSelf());
+    EXPECT_EQ(darken.Parent(), &bar->GetObject());
+    EXPECT_EQ(hinted.Panel->ChildCount(), 3u);
+    plain.SetTutorialDarken(true);
+    EXPECT_TRUE(darken.ActiveInHierarchy());
+    EXPECT_EQ(darken.Parent(), &bar->GetObject());
+    EXPECT_GT(DrawIndex(darken), DrawIndex(*plain.Panel));
 }
 
 TEST_F(MenusTopBarTest, PlusButtonsFollowTheScreenAndTheButtonsReachTheServedScreen) {

@@ -10,9 +10,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death.h"
@@ -164,6 +166,34 @@ TEST_F(EndJourney, ALapsedReviveEndsTheRunOnceAndTheEndScreenCountsUpWhatWasPaid
     EXPECT_EQ(TextOf(EndScreen().coinsValue), eng::culture::FormatThousands(runCoins));
     EXPECT_EQ(TextOf(EndScreen().xpGainedText), "+" + eng::culture::FormatThousands(Game().xpGainedThisRun));
     EXPECT_EQ(SaveData::Coins(), coinsBefore + runCoins) << "counting up pays nothing more";
+}
+
+TEST_F(EndJourney, TheEndScreensVideoAmountsStayClearOfTheShopBannerAndTheScreenInEveryShape) {
+    Start();
+    Die();
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 5.5f));
+    Step(3.0f);
+    eng::SetActive(EndScreen().shopButtonBanner, true);
+    const auto rect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app->Engine().SetFrameSize(width, height);
+        Step(0.1f);
+        const eng::ui::Rect banner = rect(*EndScreen().shopButtonBanner);
+        for (const auto* amount : {&EndScreen().doubleCoinsAmountText, &EndScreen().doubleXpAmountText}) {
+            const eng::ui::Rect pill = rect(*(*amount)->GetObject().Parent());
+            const bool apart = pill.min.y + pill.size.y <= banner.min.y ||
+                               pill.min.x >= banner.min.x + banner.size.x ||
+                               pill.min.x + pill.size.x <= banner.min.x;
+            EXPECT_TRUE(apart) << "pill bottom " << pill.min.y + pill.size.y << ", banner top "
+                               << banner.min.y;
+        }
+        const eng::ui::Rect play = rect(EndScreen().PlayButton->GetObject());
+        EXPECT_LE(play.min.x + play.size.x, static_cast<float>(width));
+        EXPECT_LE(play.min.y + play.size.y, static_cast<float>(height));
+    }
 }
 
 TEST_F(EndJourney, DeveloperModeGivesTwentySecondsAndCarriesTheReadoutsToTheEndScreen) {
@@ -364,6 +394,14 @@ TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
         if (Top() == "MenuDeathNew") {
             EXPECT_TRUE(EndScreen().supplyDropTutorial->ActiveInHierarchy());
             EXPECT_TRUE(Shown(EndScreen().supplyDropTutorialButton));
+            // The darkening shades the whole screen but the lesson: it is drawn last but one.
+            const eng::Object& darken = *EndScreen().topBar->tutorialDarken;
+            const eng::Object& hints = *EndScreen().tutorialHints;
+            EXPECT_TRUE(darken.ActiveInHierarchy());
+            EXPECT_TRUE(EndScreen().supplyDropTutorial->IsChildOf(hints));
+            ASSERT_EQ(darken.Parent(), &*EndScreen().Panel);
+            EXPECT_EQ(darken.SiblingIndex() + 1, hints.SiblingIndex());
+            EXPECT_EQ(static_cast<size_t>(hints.SiblingIndex()) + 1, darken.Parent()->ChildCount());
         } else {
             ASSERT_EQ(Top(), "MenuDeath");
             MenuDeath& screen = *Menus().deathMenu.Get();
