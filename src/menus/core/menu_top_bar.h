@@ -62,6 +62,9 @@ public:
     void ShowHideMainCamera(bool show);
     void SetTutorialDarken(bool setActive);
     bool IsTutorialDarkenActive() const;
+    // Makes `lesson` (a hint, or what a hint points at) draw and take touches above the
+    // darkening, wherever it sits among the screens.
+    void StandAboveTutorialDarken(eng::Object& lesson) const;
 
 private:
     MenuWorld& world_;
