@@ -190,6 +190,29 @@ void Canvas::LayoutObject(Object& o, const Rect& rect, const ScreenMap& parentMa
 void Canvas::Traverse(Object& o, TraverseState state, BatchBuilder* batch) {
     if (!o.ActiveSelf() || o.PendingDestroy())
         return;
+    if (const DrawAfter* after = EnabledOn<DrawAfter>(o)) {
+        const Object* anchor = after->anchor.Get();
+        if (anchor && anchor != &o && anchor->ActiveInHierarchy()) {
+            deferred_.push_back({Ref<Object>(&o), after->anchor, state});
+            return;
+        }
+    }
+    TraverseHere(o, state, batch);
+}
+
+void Canvas::TraverseAll(TraverseState state, BatchBuilder* batch) {
+    deferred_.clear();
+    Traverse(GetObject(), state, batch);
+    // What waited for an anchor that had already drawn, or that is in no part of this canvas.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        const Deferred d = deferred_[i];
+        if (Object* o = d.object.Get())
+            TraverseHere(*o, d.state, batch);
+    }
+    deferred_.clear();
+}
+
+void Canvas::TraverseHere(Object& o, TraverseState state, BatchBuilder* batch) {
     std::vector<CanvasGroup*> groups;
     o.GetComponents(groups);
     for (const CanvasGroup* g : groups)
@@ -232,6 +255,18 @@ void Canvas::Traverse(Object& o, TraverseState state, BatchBuilder* batch) {
         state.clip = state.clip.Intersect(screen);
     for (size_t i = 0; i < o.ChildCount(); ++i)
         Traverse(*o.Child(i), state, batch);
+    // The subtrees that draw after this one, in the order they were met; by index, as a subtree
+    // may queue more for an anchor inside itself.
+    for (size_t i = 0; i < deferred_.size();) {
+        if (deferred_[i].anchor.Get() != &o) {
+            ++i;
+            continue;
+        }
+        const Deferred d = deferred_[i];
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Object* lifted = d.object.Get())
+            TraverseHere(*lifted, d.state, batch);
+    }
 }
 
 void Canvas::Layout(Vec2 windowPixels) {
@@ -239,7 +274,7 @@ void Canvas::Layout(Vec2 windowPixels) {
     hits_.clear();
     TraverseState state;
     state.clip = {Vec2(0.0f), windowPixels};
-    Traverse(GetObject(), state, nullptr);
+    TraverseAll(state, nullptr);
 }
 
 void Canvas::Build(Vec2 windowPixels, UiBatch& out) {
@@ -249,7 +284,7 @@ void Canvas::Build(Vec2 windowPixels, UiBatch& out) {
     BatchBuilder batch(out);
     TraverseState state;
     state.clip = {Vec2(0.0f), windowPixels};
-    Traverse(GetObject(), state, &batch);
+    TraverseAll(state, &batch);
     resources_->Upload();
 }
 

@@ -119,6 +119,8 @@ private:
     Rect ChildRect(Object& child, const Rect& parentRect);
     Vec2 Preferred(Object& object, float widthHint);
     void Traverse(Object& object, TraverseState state, BatchBuilder* batch);
+    void TraverseHere(Object& object, TraverseState state, BatchBuilder* batch);
+    void TraverseAll(TraverseState state, BatchBuilder* batch);
     Behaviour* TargetAbove(Object* object, bool dragOnly) const;
 
     UiResources* resources_;
@@ -129,6 +131,12 @@ private:
     Rect area_;
     Vec2 size_{0.0f};
     std::vector<Hit> hits_;
+    struct Deferred {
+        Ref<Object> object;
+        Ref<Object> anchor;
+        TraverseState state;
+    };
+    std::vector<Deferred> deferred_; // subtrees waiting for their anchor in the pass under way
     std::map<int, Finger> fingers_;
     Ref<Behaviour> focus_;
 };

@@ -3,7 +3,12 @@
 // input, and whether it catches touches at all. A faded-out panel that must let touches through
 // clears blocksTouches.
 
+#include "engine/core/handle.h"
 #include "engine/scene/behaviour.h"
+
+namespace eng {
+class Object;
+}
 
 namespace eng::ui {
 
@@ -20,5 +25,14 @@ class RectMask : public Behaviour {};
 // Marks an object kept inside the window's safe area: its rectangle is its parent's, less the
 // canvas's safe insets.
 class SafeArea : public Behaviour {};
+
+// Draws its object's subtree right after `anchor`'s instead of in its own place, so that it also
+// takes touches before it; its layout, alpha and clip are still those of its own place. While the
+// anchor is missing or switched off the subtree draws where it is. An anchor that has already been
+// drawn puts it at the end of the canvas.
+class DrawAfter : public Behaviour {
+public:
+    Ref<Object> anchor;
+};
 
 } // namespace eng::ui

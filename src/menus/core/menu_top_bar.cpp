@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -138,6 +139,13 @@ void MenuTopBar::SetTutorialDarken(bool setActive, eng::Object* under) {
         o->SetSiblingIndex(under->SiblingIndex());
     }
     o->SetActive(setActive);
+}
+
+void MenuTopBar::StandAboveTutorialDarken(eng::Object& lesson) const {
+    eng::ui::DrawAfter* after = lesson.GetComponent<eng::ui::DrawAfter>();
+    if (!after)
+        after = &lesson.AddComponent<eng::ui::DrawAfter>();
+    after->anchor = tutorialDarken;
 }
 
 bool MenuTopBar::IsTutorialDarkenActive() const {

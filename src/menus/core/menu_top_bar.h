@@ -64,6 +64,9 @@ public:
     // otherwise, and whenever it is switched off, it is back in the bar, over the whole screen.
     void SetTutorialDarken(bool setActive, eng::Object* under = nullptr);
     bool IsTutorialDarkenActive() const;
+    // Makes `lesson` (a hint, or what a hint points at) draw and take touches above the
+    // darkening, wherever it sits among the screens.
+    void StandAboveTutorialDarken(eng::Object& lesson) const;
 
 private:
     MenuWorld& world_;

@@ -250,6 +250,12 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
         BigButton(lesson, "supplyDropTutorialButton", kNavigate, "Open", "chest.svg", 30.0f);
     Place(crates.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -10.0f), Vec2(240.0f, 64.0f));
     menu.supplyDropTutorialButton = crates;
+    // A hand at the button's corner, its finger on the button.
+    eng::ui::Image& pointer = Icon(lesson, "hub_hand.svg");
+    pointer.preserveAspect = true;
+    pointer.raycastTarget = false;
+    pointer.GetObject().SetName("Hand");
+    Place(pointer.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, 0.0f), Vec2(96.0f, -34.0f), Vec2(64.0f));
     menu.supplyDropTutorial = lesson;
     lesson.SetActive(false);
 
@@ -257,6 +263,11 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     eng::Object& crateRow = Node(column, "supplyDropRowHolder");
     Place(crateRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 532.0f), Vec2(kWidth + 10.0f, 84.0f));
     menu.supplyDropRowHolder = crateRow;
+    // In the crate lesson the lesson and the crates it is about stand above the darkening.
+    if (world.topBar) {
+        world.topBar->StandAboveTutorialDarken(lesson);
+        world.topBar->StandAboveTutorialDarken(crateRow);
+    }
 
     // The two videos.
     eng::Object& promo = Node(column, "promoArea");

@@ -143,6 +143,7 @@ eng::Object& Hint(eng::Object& parent, const char* name, const char* field, cons
     Place(button->GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(240.0f, 66.0f));
     // On the card's top right corner, above the message.
     eng::ui::Image& hand = Icon(holder, "hub_hand.svg");
+    hand.GetObject().SetName("Hand");
     Place(hand.GetObject(), kBottom, kBottom, Vec2(176.0f, y - 170.0f + 12.0f), Vec2(64.0f));
     holder.SetActive(false);
     return holder;
@@ -459,6 +460,21 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
         Hint(hints, "EventOnboardingTutorial", "eventOnboardingButton", "Race other players in live events!",
              "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.eventOnboardingButton = *eventsHint;
+    // The events hint hangs below the Events button, its hand under the button pointing up at it;
+    // both stand above the darkening that covers the rest of the hub.
+    {
+        eng::Object& lesson = *hub.eventOnboardingTutorial.Get();
+        const float buttonBottom = kTopRow + 3.0f * (kSideButton + kSideGap) + kSideButton;
+        constexpr float kHand = 64.0f;
+        Place(*lesson.Child(0), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, buttonBottom + kHand + 8.0f),
+              Vec2(400.0f, 170.0f));
+        Place(*lesson.Child(1), kTopRight, Vec2(0.5f, 0.0f),
+              Vec2(-kMargin - kSideButton * 0.5f, buttonBottom + 2.0f), Vec2(kHand));
+        if (world.topBar) {
+            world.topBar->StandAboveTutorialDarken(lesson);
+            world.topBar->StandAboveTutorialDarken(hub.eventsHubButton.Get()->GetObject());
+        }
+    }
 
     // The event invitation, in place of the usual buttons.
     eng::Object& invite = Panel(panel, "EventLobbyInvite");

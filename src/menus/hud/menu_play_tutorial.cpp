@@ -24,8 +24,8 @@ enum class Hint { None, Left, Right, Up, Down };
 
 struct Lesson {
     std::string_view tile;
-    std::string_view text; // shown with no hint
-    Hint hint;
+    std::string_view text;
+    Hint hint; // a lesson that waits for a swipe shows its arrow
 };
 
 constexpr Lesson kLessons[] = {
@@ -35,7 +35,8 @@ constexpr Lesson kLessons[] = {
     {"Tutorial Wall Run", "", Hint::Right},
     {"Tutorial Jump", "", Hint::Up},
     {"Tutorial Slide", "", Hint::Down},
-    {"Tutorial Switch", "Run over switches to activate hidden paths!", Hint::None},
+    // The run stops here until a swipe left, so the arrow shows with the text.
+    {"Tutorial Switch", "Run over switches to activate hidden paths!", Hint::Left},
     {"Tutorial Enemy", "Destroy Aliens!", Hint::None},
     {"Tutorial Coins", "Collect Coins!", Hint::None},
     {"Tutorial End", "TRAINING COMPLETE.\nTime to Battle!", Hint::None},
@@ -84,12 +85,9 @@ bool MenuPlay::TutorialStep(bool first) {
         for (const Lesson& lesson : kLessons) {
             if (tile->Name != lesson.tile)
                 continue;
-            if (lesson.hint == Hint::None) {
-                if (eng::ui::Text* text = tutorialText.Get())
-                    text->SetText(std::string(lesson.text));
-            } else {
-                if (eng::ui::Text* text = tutorialText.Get())
-                    text->SetText("");
+            if (eng::ui::Text* text = tutorialText.Get())
+                text->SetText(std::string(lesson.text));
+            if (lesson.hint != Hint::None) {
                 const eng::Ref<eng::Object>& arrow = lesson.hint == Hint::Left    ? TutorialLeftArrow
                                                      : lesson.hint == Hint::Right ? TutorialRightArrow
                                                      : lesson.hint == Hint::Up    ? TutorialUpArrow

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/menu_item_select.h"
@@ -552,7 +553,11 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     screen.abilitiesCloseButton = &shut;
     helpPanel.SetActive(false);
     screen.helpPanel = &helpPanel;
-    screen.tutorialHints = helpPanel; // the darkening that comes with it stays behind it
+    // The upgrade lesson and the help come with the top bar's darkening, and stand above it.
+    if (world.topBar) {
+        world.topBar->StandAboveTutorialDarken(*upgradeLesson);
+        world.topBar->StandAboveTutorialDarken(helpPanel);
+    }
 
     panel.SetActive(false);
     return screen;

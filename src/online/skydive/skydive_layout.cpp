@@ -94,11 +94,12 @@ void BuildSkydiveInterface(Object& canvas, SkydiveManager& m) {
         theme::IconButton(intro, "smallDeployButton", theme::kGo, "dive_glider_button.svg", "OPEN");
     theme::Place(small.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-24.0f, -40.0f), Vec2(124.0f));
     m.smallDeployButton = &small;
-    eng::ui::Button& large = theme::BigButton(intro, "largeDeployButton", theme::kGo, "OPEN GLIDER!",
-                                              "dive_glider_button.svg", 40.0f);
-    // Under the warning, clear of the diver and the stick.
-    theme::Place(large.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(-20.0f, 250.0f),
-                 Vec2(380.0f, 100.0f));
+    // Low on altitude the button grows where it stands, under the thumb that steers beside the
+    // stick, rather than moving away from it.
+    eng::ui::Button& large =
+        theme::IconButton(intro, "largeDeployButton", theme::kGo, "dive_glider_button.svg", "OPEN");
+    theme::Place(large.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-16.0f, -32.0f),
+                 Vec2(150.0f, 190.0f));
     m.largeDeployButton = &large;
 
     // The race: the progress bar across the top, the place beside it.

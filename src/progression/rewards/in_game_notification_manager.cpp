@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/hud/menu_play.h"
 #include "menus/items/sprite_manager.h"
 #include "progression/rewards/reward_items.h"
 #include "run/run_hooks.h"
@@ -72,6 +73,39 @@ void InGameNotificationManager::Start() {
             rect->anchoredPosition.y -= SafeAreaTop();
 }
 
+namespace {
+
+// The banner's strip, in reference pixels from the canvas's top edge (left, top, width; a
+// negative left counts from the right edge). In the menus it hangs under the top bar, narrow
+// enough to pass between the buttons down the screens' sides; during a run it hangs right of the
+// power-up timers, under the score, the counters, the pause button and a portal's medal times.
+struct Lane {
+    float left, top, width;
+};
+constexpr Lane kMenuLane{0.0f, 58.0f, 340.0f};
+constexpr Lane kRunLane{-14.0f, 262.0f, 336.0f};
+constexpr float kLaneHeight = 132.0f;
+
+} // namespace
+
+void InGameNotificationManager::LateUpdate() {
+    if (const eng::Object* banner = notificationObject.Get(); banner && banner->ActiveSelf())
+        PlaceLane();
+}
+
+void InGameNotificationManager::PlaceLane() {
+    eng::ui::RectTransform* lane = notificationLane.Get();
+    if (!lane)
+        return;
+    const MenuPlay* hud = world && world->manager ? world->manager->menuPlay.Get() : nullptr;
+    const Lane& place = hud && hud->IsPanelShowing() ? kRunLane : kMenuLane;
+    const float side = place.left < 0.0f ? 1.0f : place.left > 0.0f ? 0.0f : 0.5f;
+    lane->anchorMin = lane->anchorMax = eng::Vec2(side, 0.0f);
+    lane->pivot = eng::Vec2(side, 0.0f);
+    lane->anchoredPosition = eng::Vec2(place.left, place.top);
+    lane->sizeDelta = eng::Vec2(place.width, kLaneHeight + std::fabs(SafeAreaTop()));
+}
+
 bool InGameNotificationManager::Blocked() const {
     const NMenuManager* manager = world ? world->manager : nullptr;
     return manager && manager->IsLoadingOrBlockerActive();
@@ -119,6 +153,7 @@ eng::Routine InGameNotificationManager::DropDownRoutine() {
         SetText(notificationTitle, next.title);
         if (eng::ui::Image* icon = notificationImage.Get())
             icon->SetSvg(next.icon);
+        PlaceLane();
         if (eng::Object* banner = notificationObject.Get())
             banner->SetActive(true);
         WFIEnumUtility* tweens = WFIEnumUtility::Instance(GetEngine().Scenes());

@@ -58,6 +58,9 @@ public:
     eng::Ref<eng::ui::Text> levelUpReward1Amount, levelUpReward2Amount, levelUpReward3Amount;
     eng::Ref<eng::ui::Text> levelUpLevelText;
     eng::Ref<eng::ui::RectTransform> notificationRect;
+    // The strip the banner drops into, clipping it while it slides: below the top bar in the
+    // menus, below the score, counters and pause button during a run.
+    eng::Ref<eng::ui::RectTransform> notificationLane;
     eng::Ref<eng::ui::RectTransform> levelUpArrowHolder;
     eng::Ref<eng::ui::Image> notificationImage;
     eng::Ref<eng::ui::Image> levelUpReward1Icon, levelUpReward2Icon, levelUpReward3Icon;
@@ -75,6 +78,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     void ShowNotification(const std::string& title, const std::string& description, NotifSpriteType type);
     // `level` is the new level index (0-based); the player sees level + 1.
@@ -88,6 +92,7 @@ private:
     // The banner's position when down: below the display cut-out.
     eng::Vec2 DownPosition() const;
     float SafeAreaTop() const;
+    void PlaceLane();
 
     eng::RoutineHandle dropDown_;
     eng::RoutineHandle levelUp_;

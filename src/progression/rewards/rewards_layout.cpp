@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image/sprite_atlas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/backdrop.h"
@@ -200,28 +201,45 @@ InGameNotificationManager& BuildInGameNotificationManager(eng::Object& layer, Me
     InGameNotificationManager& manager = holder.AddComponent<InGameNotificationManager>();
     manager.world = &world;
 
-    // The banner: a paper card hanging from the top edge, out of view until it drops.
-    eng::Object& banner = Node(holder, "Notification");
-    eng::ui::RectTransform& bannerRect = Place(banner, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f),
-                                               Vec2(InGameNotificationManager::origNotificationPos.x,
-                                                    -InGameNotificationManager::origNotificationPos.y),
-                                               Vec2(500.0f, 124.0f));
+    // The banner: a paper card in a strip of its own, above the strip's top edge (and clipped
+    // away) until it drops. The manager places the strip clear of the bar's and the HUD's items.
+    eng::Object& lane = Node(holder, "NotificationLane");
+    lane.AddComponent<eng::ui::RectMask>();
+    eng::ui::RectTransform& laneRect = *lane.GetComponent<eng::ui::RectTransform>();
+    manager.notificationLane = laneRect;
+    eng::Object& banner = Node(lane, "Notification");
+    eng::ui::RectTransform& bannerRect = *banner.GetComponent<eng::ui::RectTransform>();
+    bannerRect.anchorMin = Vec2(0.0f, 0.0f);
+    bannerRect.anchorMax = Vec2(1.0f, 0.0f);
+    bannerRect.pivot = Vec2(0.5f, 0.0f);
+    bannerRect.anchoredPosition = Vec2(InGameNotificationManager::origNotificationPos.x,
+                                       -InGameNotificationManager::origNotificationPos.y);
+    bannerRect.sizeDelta = Vec2(0.0f, 124.0f);
     eng::Object& card = Card(banner);
     Stretch(card, Vec4(0.0f, 8.0f, 0.0f, 0.0f));
     eng::Object& iconBox = Slot(card);
-    Place(iconBox, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(14.0f, 0.0f), Vec2(84.0f));
+    Place(iconBox, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(12.0f, 0.0f), Vec2(72.0f));
     eng::ui::Image& icon = Icon(iconBox, "trophy.svg");
     icon.preserveAspect = true;
-    Stretch(icon.GetObject(), Vec4(12.0f));
-    eng::ui::Text& title = Label(card, "", 30.0f, Surface::Paper, eng::ui::HAlign::Left);
+    Stretch(icon.GetObject(), Vec4(10.0f));
+    // Both texts take the card's width right of the icon.
+    auto beside = [](eng::ui::Text& text, float top, float height) {
+        eng::ui::RectTransform& rt = *text.GetObject().GetComponent<eng::ui::RectTransform>();
+        rt.anchorMin = Vec2(0.0f, 0.0f);
+        rt.anchorMax = Vec2(1.0f, 0.0f);
+        rt.pivot = Vec2(0.0f, 0.0f);
+        rt.anchoredPosition = Vec2(96.0f, top);
+        rt.sizeDelta = Vec2(-108.0f, height);
+    };
+    eng::ui::Text& title = Label(card, "", 28.0f, Surface::Paper, eng::ui::HAlign::Left);
     title.settings.autoShrink = true;
     title.settings.minSize = 16.0f;
-    Place(title.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(112.0f, 10.0f), Vec2(370.0f, 40.0f));
-    eng::ui::Text& description = Label(card, "", 22.0f, Surface::Paper, eng::ui::HAlign::Left);
+    beside(title, 10.0f, 38.0f);
+    eng::ui::Text& description = Label(card, "", 20.0f, Surface::Paper, eng::ui::HAlign::Left);
     description.settings.wrap = true;
     description.settings.autoShrink = true;
     description.settings.minSize = 13.0f;
-    Place(description.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(112.0f, 52.0f), Vec2(370.0f, 58.0f));
+    beside(description, 50.0f, 60.0f);
     banner.SetActive(false);
     manager.notificationObject = banner;
     manager.notificationRect = bannerRect;

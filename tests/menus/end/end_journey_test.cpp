@@ -10,6 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
@@ -19,6 +21,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
+#include "menus/hub/menu_main2_new.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/render_tex_cam_manager.h"
 #include "menus/pause/menu_pause.h"
@@ -544,6 +547,81 @@ TEST_F(EndJourney, TheQuestionnaireStandsInForTheReviveVideo) {
     EXPECT_FALSE(OnStack("MenuDeathNew"));
     EXPECT_TRUE(SaveData::Revived());
     EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 2);
+}
+
+} // namespace
+} // namespace fq
+
+namespace fq {
+namespace {
+
+// Whether `target` draws above the top bar's darkening where it stands: for the look-up both the
+// darkening and the target's own pictures take touches, so what the canvas finds at the target's
+// middle is what is drawn over there.
+bool AboveTheDarkening(const MenuTopBar& bar, eng::Object& target) {
+    eng::ui::Canvas* canvas = nullptr;
+    for (eng::Object* o = &target; o && !canvas; o = o->Parent())
+        canvas = o->GetComponent<eng::ui::Canvas>();
+    eng::ui::Image* shade = bar.tutorialDarken->GetComponent<eng::ui::Image>();
+    eng::ui::Graphic* own = target.GetComponent<eng::ui::Graphic>();
+    if (!canvas || !shade || !bar.tutorialDarken->ActiveInHierarchy() || !target.ActiveInHierarchy())
+        return false;
+    const bool ownWas = own && own->raycastTarget;
+    shade->raycastTarget = true;
+    if (own)
+        own->raycastTarget = true;
+    canvas->Layout(eng::Vec2(540.0f, 960.0f));
+    const eng::Object* hit = canvas->HitTest(target.GetComponent<eng::ui::RectTransform>()->ScreenCenter());
+    shade->raycastTarget = false;
+    if (own)
+        own->raycastTarget = ownWas;
+    return hit && (hit == &target || hit->IsChildOf(target));
+}
+
+eng::ui::Rect RectOf(const eng::Object& o) {
+    return o.GetComponent<eng::ui::RectTransform>()->ScreenRect();
+}
+
+// What a lesson shows over the darkened screen, its hand and its text, and what it points at
+// stand above the darkening; the hand covers none of the text.
+TEST_F(EndJourney, LessonsStandAboveTheDarkeningWithTheirHandAndText) {
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 8, "CompletedSupplyDropTutorial": 0})";
+    Start();
+    Player().KillPlayer(false, nullptr, true);
+    Step(8.0f);
+    ASSERT_EQ(Top(), "MenuDeathNew");
+    const MenuTopBar& bar = *EndScreen().topBar.Get();
+    ASSERT_TRUE(bar.IsTutorialDarkenActive());
+    eng::Object& lesson = *EndScreen().supplyDropTutorial.Get();
+    eng::Object& crates = *EndScreen().supplyDropRowHolder.Get();
+    eng::Object* hand = lesson.FindDeep("Hand");
+    ASSERT_TRUE(hand) << "the crate lesson points with a hand";
+    EXPECT_TRUE(AboveTheDarkening(bar, EndScreen().supplyDropTutorialButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(bar, *hand));
+    EXPECT_TRUE(AboveTheDarkening(bar, lesson.GetComponentInChildren<eng::ui::Text>()->GetObject()));
+    ASSERT_GT(crates.ChildCount(), 0u);
+    EXPECT_TRUE(AboveTheDarkening(bar, *crates.Child(0)));
+    EXPECT_FALSE(AboveTheDarkening(bar, EndScreen().PlayButton->GetObject())) << "the rest is darkened";
+
+    // The hub's first-time events hint points at the Events button.
+    Menus().ClearToMainMenu(true, false);
+    Step(1.0f);
+    MenuMain2New& hub = *Menus().menuMain2New.Get();
+    ASSERT_EQ(Top(), hub.ScreenName());
+    hub.eventOnboardingTutorial->SetActive(true);
+    hub.SetTutorialDarken(true);
+    eng::Object& hint = *hub.eventOnboardingTutorial.Get();
+    eng::ui::Text& text = *hint.GetComponentInChildren<eng::ui::Text>();
+    eng::Object* hubHand = hint.FindDeep("Hand");
+    ASSERT_TRUE(hubHand);
+    EXPECT_TRUE(AboveTheDarkening(*hub.topBar.Get(), hub.eventsHubButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(*hub.topBar.Get(), hub.eventOnboardingButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(*hub.topBar.Get(), text.GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(*hub.topBar.Get(), *hubHand));
+    EXPECT_FALSE(RectOf(*hubHand).Overlaps(RectOf(text.GetObject()))) << "the hand covers the text";
+    EXPECT_FALSE(RectOf(hub.eventsHubButton->GetObject()).Overlaps(RectOf(*hint.Child(0))))
+        << "the hint's card covers the button it points at";
+    EXPECT_FALSE(AboveTheDarkening(*hub.topBar.Get(), hub.playButton->GetObject()));
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // The run HUD inside the whole game, headless: the main scene's run starts by itself and the
 // HUD is pushed over it as a run start does.
 #include "app/application.h"
+#include "app/game_probe.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/death/menu_death_new.h"
 #include "menus/hud/hud_text.h"
 #include "menus/hud/menu_play.h"
 #include "menus/revive/menu_resurrection.h"
@@ -20,7 +24,9 @@
 #include "platform/temp_folder.h"
 #include "player/combat/boss_fight_manager.h"
 #include "player/runner/player_state.h"
+#include "progression/rewards/in_game_notification_manager.h"
 #include "run/levels/wf_tile.h"
+#include "run/run_hooks.h"
 #include "run/run_world.h"
 #include "run/track/st_cell.h"
 #include "state/game_data.h"
@@ -372,6 +378,8 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
         {"Tutorial Jump", &MenuPlay::TutorialUpArrow, ""},
         {"Tutorial Coins", &MenuPlay::TutorialUpArrow, "Collect Coins!"}, // a text keeps the hint
         {"Tutorial Intro", &MenuPlay::TutorialUpArrow, "TRAINING SIMULATION STARTED"},
+        // The switch waits for a swipe left: its text comes with the left arrow, the only one.
+        {"Tutorial Switch", &MenuPlay::TutorialLeftArrow, "Run over switches to activate hidden paths!"},
     };
     for (const Case& c : cases) {
         tile.Name = c.tile;
@@ -381,6 +389,12 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
         EXPECT_EQ(TextOf(hud->tutorialText), c.text) << c.tile;
         if (c.hint) {
             EXPECT_TRUE(Shown(hud->*c.hint)) << c.tile;
+            for (eng::Ref<eng::Object> MenuPlay::*other :
+                 {&MenuPlay::TutorialLeftArrow, &MenuPlay::TutorialRightArrow, &MenuPlay::TutorialUpArrow,
+                  &MenuPlay::TutorialDownArrow})
+                if (other != c.hint) {
+                    EXPECT_FALSE(Shown(hud->*other)) << c.tile;
+                }
         }
         EXPECT_FALSE(Shown(hud->normalRunHolder)) << c.tile;
     }
@@ -547,6 +561,81 @@ TEST_F(MenusHudTest, TheResumeCountdownHoldsTheRunForItsThreeBeats) {
         EXPECT_FALSE(hud->ResumeCountdownLabel->GetObject().ActiveSelf());
         EXPECT_EQ(hud->PauseButton->GetObject().ActiveSelf(), pauseAfter);
     }
+}
+
+// --- notifications
+
+// A dropped banner hides no counter of the run's HUD and no button, in a run and in the menus,
+// at the window shapes the layouts hold for.
+TEST_F(MenusHudTest, ADroppedBannerMissesTheCountersAndEveryButton) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    InGameNotificationManager& notices = *InGameNotificationManager::Instance();
+    eng::Object& banner = *notices.notificationObject.Get();
+    eng::ui::Canvas* canvas = nullptr;
+    for (eng::Object* o = &banner; o && !canvas; o = o->Parent())
+        canvas = o->GetComponent<eng::ui::Canvas>();
+    ASSERT_TRUE(canvas);
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    };
+    const auto check = [&](const std::vector<const eng::Object*>& items, const char* where) {
+        for (const eng::Vec2 window : {eng::Vec2(540, 960), eng::Vec2(540, 1260), eng::Vec2(720, 960)}) {
+            // The buttons that show with the banner out of the way (it would hide those it covers).
+            banner.SetActive(false);
+            canvas->Layout(window);
+            std::vector<const eng::Object*> all = items;
+            for (const eng::ui::ButtonInfo& b : canvas->FindButtons())
+                all.push_back(&b.button->GetObject());
+            banner.SetActive(true);
+            canvas->Layout(window);
+            const eng::ui::Rect shown = rectOf(banner).Intersect(notices.notificationLane->ScreenRect());
+            EXPECT_GT(shown.size.y, 100.0f) << where << " " << window.x << "x" << window.y;
+            for (const eng::Object* item : all)
+                EXPECT_FALSE(shown.Overlaps(rectOf(*item)))
+                    << where << " " << window.x << "x" << window.y << ": " << item->Name();
+        }
+    };
+
+    // In a run, with every counter of the ordinary layout and a race's clock and medals showing.
+    hud->PauseButton->GetObject().SetActive(true);
+    for (const eng::Ref<eng::Object>* holder :
+         {&hud->redExoTokensHolder, &hud->seasonalEventTokenHolder, &hud->pickedUpCrateHolder,
+          &hud->raceModeHolder, &hud->racingMainHolder, &hud->powerBar1.holder, &hud->powerBar2.holder,
+          &hud->powerBar3.holder, &hud->powerBar4.holder})
+        (*holder)->SetActive(true);
+    hud->racingIntroHolder->SetActive(false);
+    notices.ShowNotification("The Merc Tokens", "Collected Token. Progress = 1/100",
+                             NotifSpriteType::RedExoToken);
+    Step(0.5f);
+    std::vector<const eng::Object*> counters = {&hud->ScoreText->GetObject(),
+                                                hud->CoinText->GetObject().Parent(),
+                                                &hud->ScoreMultiplierText->GetObject(),
+                                                hud->xpBarHolder.Get(),
+                                                hud->redExoTokensHolder.Get(),
+                                                hud->seasonalEventTokenHolder.Get(),
+                                                hud->pickedUpCrateHolder.Get(),
+                                                hud->raceModeCurrentTime->GetObject().Parent(),
+                                                hud->raceModeGoldTime->GetObject().Parent()->Parent()};
+    for (const MenuPlay::PowerFill* bar :
+         {&hud->powerBar1, &hud->powerBar2, &hud->powerBar3, &hud->powerBar4})
+        counters.push_back(bar->holder.Get());
+    check(counters, "run");
+
+    // In the menus: under the top bar, clear of its buttons and the screens' own.
+    notices.ForceHideLevelUpNotification();
+    game->GameState = GameState::Death;
+    menus->ClearToMainMenu(true, false);
+    Step(1.0f);
+    notices.ShowNotification("Daily Task Completed", "Equip and run with a different Weapon 3 times",
+                             NotifSpriteType::DailyTask);
+    Step(0.5f);
+    check({}, "hub");
+    app->Probe().service("interstitial", "unready");
+    menus->PushMenu(AsMenu(menus->menuDeathNew));
+    Step(3.0f);
+    ASSERT_TRUE(menus->menuDeathNew->IsPanelShowing());
+    EXPECT_TRUE(menus->menuDeathNew->closeButton->IsInteractable());
+    check({&menus->menuDeathNew->closeButton->GetObject()}, "end of run");
 }
 
 } // namespace

@@ -268,3 +268,47 @@ TEST_F(PointerRouting, TogglesSlidersAndTextFields) {
     Tap(Vec2(500, 900)); // tapping elsewhere ends the focus
     EXPECT_FALSE(field.Focused());
 }
+
+TEST_F(PointerRouting, ASubtreeDrawnAfterAnAnchorStandsAboveItAndTakesTheTapsItCovers) {
+    // A screen with a lesson button, then a full-screen shade that blocks touches, then a bar.
+    Object& early = Node("early", nullptr, Vec2(0, 0), Vec2(0), Vec2(10, 10), Vec2(0, 0));
+    Object& screen = Node("screen", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 960), Vec2(0, 0));
+    Button& lesson = MakeButton("lesson", &screen, Vec2(100, 100));
+    lesson.GetObject().GetComponent<ui::Image>()->color = 0xFF0000FFu;
+    MakeButton("later", &screen, Vec2(300, 100)); // drawn after the lesson, in the screen
+    Object& shade = Node("shade", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 960), Vec2(0, 0));
+    Solid(shade, 0x80000000u);
+    MakeButton("bar", nullptr, Vec2(100, 100), Vec2(100, 20)); // over the lesson's top edge
+    lesson.GetObject().AddComponent<DrawAfter>().anchor = Ref<Object>(&shade);
+
+    Build();
+    Tap(Vec2(150, 140)); // the lesson, now above the shade
+    Tap(Vec2(350, 140)); // under the shade
+    Tap(Vec2(150, 110)); // the bar still draws above the lesson
+    EXPECT_EQ(clicks, (std::vector<std::string>{"lesson", "bar"}));
+    // Drawn right after the shade's quad, before the bar's.
+    size_t lessonAt = 0, shadeAt = 0;
+    for (size_t i = 0; i < batch.vertices.size(); ++i) {
+        if (batch.vertices[i].color == 0xFF0000FFu && !lessonAt)
+            lessonAt = i;
+        if (batch.vertices[i].color == 0x80000000u && !shadeAt)
+            shadeAt = i;
+    }
+    EXPECT_GT(lessonAt, shadeAt);
+    EXPECT_GT(shadeAt, 0u);
+
+    // With the shade switched off the lesson is back in its place, under what follows it.
+    shade.SetActive(false);
+    Object& cover = Node("cover", &screen, Vec2(0, 0), Vec2(0), Vec2(540, 960), Vec2(0, 0));
+    Solid(cover, 0x01000000u);
+    Build();
+    clicks.clear();
+    Tap(Vec2(150, 140));
+    EXPECT_TRUE(clicks.empty());
+
+    // An anchor that has drawn before the lesson leaves it at the end of the canvas, above all.
+    lesson.GetObject().GetComponent<DrawAfter>()->anchor = Ref<Object>(&early);
+    Build();
+    Tap(Vec2(150, 110));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"lesson"}));
+}
