@@ -109,6 +109,10 @@ public:
     void DestroyAndCreate(bool resetSpawnBools);
     void DestroyAndReRoot(int emptyTiles);
     void CreateResurrectionCells(enCellTheme theme);
+    // Puts the runner and its camera on the freshly rooted track at once. The root lies at the
+    // origin, so the runner comes down (or up) to its height from wherever drops and climbs on
+    // the old track had left it.
+    void PlaceRunnerOnRoot();
     void RecreateCells();
     void RecycleCell(stCell* cell);
     static bool IsStraightCell(const stCell& cell);
@@ -170,8 +174,6 @@ private:
                       eng::Quat rotation);
     // Shared steps of the loot-crate and rocket cells: a straight cell, then the pick-up on it.
     bool CreatePickUpCell(PowerUpType kind, const char* abortMessage);
-    // Puts the runner and its camera on the freshly rooted track at once.
-    void PlaceRunnerOnRoot();
 
     RunWorld& world_;
     TrackState track_;

@@ -103,6 +103,9 @@ std::shared_ptr<WFSegment> csHobbin::CreatePortalCells(enCellSubTheme subTheme) 
 void csHobbin::PlaceRunnerOnRoot() {
     if (world_.player == nullptr)
         return;
+    // Below the root, the ground ray would find nothing under the runner and it would never
+    // touch the new track again.
+    world_.player->ResetPlayerHeight();
     world_.player->ForceUpdatePlayerPosition();
     world_.player->ForceSmoothCameraToPlayerPos();
 }

@@ -140,6 +140,7 @@ void Portal::OnEnterPortal() {
         const stCell* cell = game.PlayerCurrentCell;
         world_.controller->CreateResurrectionCells(cell != nullptr ? cell->CellTheme
                                                                    : world_.stream->CurrentTheme);
+        world_.controller->PlaceRunnerOnRoot();
     }
     if (world_.assetPools != nullptr)
         world_.assetPools->IncineratePastSoftCap();

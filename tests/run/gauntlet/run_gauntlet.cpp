@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace fq::gauntlet {
 
@@ -297,8 +298,10 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
     const std::shared_ptr<WFSegment>& segment = segments.front();
     Outcome out;
     const std::string held = fmt::format(R"({{"starting":{},"max":{},"steps":[]}})", speed, speed);
+    const bool viaPortal = approach == Approach::Portal || approach == Approach::PortalAfterDrop;
     std::shared_ptr<WFSegment> ramp;
-    if (approach == Approach::Glide && !(ramp = MegaRampOf(state_->level, theme))) {
+    if ((approach == Approach::Glide || approach == Approach::PortalAfterDrop) &&
+        !(ramp = MegaRampOf(state_->level, theme))) {
         out.what = "the theme has no mega ramp to reach it by";
         return out;
     }
@@ -319,12 +322,17 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
     const stCell* lastCell = nullptr;
     std::string lastTile;
     float lastStumble = 0, lastCrash = 0;
+    bool gateOpened = false;           // the portal gate has been asked for
+    bool overGround = false;           // in the section, the ground ray found ground under the runner
+    bool exitCrossed = false;          // the section's exit portal took the runner out
+    std::optional<float> leadInHeight; // where the runner first ran on the ground
     for (; out.seconds < kGiveUpSeconds && !out.finished; out.seconds += kFrame) {
         TileSpawnList& queue = one->run->Stream().TileSpawnList;
         if (!queued && queue.empty() && game.DistanceThisRun > 19) {
             queued = true;
             if (approach == Approach::Portal) {
                 world.controller->timeSincePortalGate = 1e6f; // the gate comes with the next frame
+                gateOpened = true;
             } else if (approach == Approach::Boost) {
                 SaveData::SetSuperBoost(1); // the player presses the super-boost button
                 if (!StartSuperBoost(world)) {
@@ -333,7 +341,7 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
                 }
             } else {
                 std::vector<std::shared_ptr<WFSegment>> wanted = segments;
-                if (approach == Approach::Glide)
+                if (approach == Approach::Glide || approach == Approach::PortalAfterDrop)
                     wanted = {ramp};
                 bool found = true;
                 for (const std::shared_ptr<WFSegment>& each : wanted) {
@@ -351,15 +359,33 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
                     break;
             }
         }
+        // After the ramp, the gate once the runner runs on the theme's own track again, lower
+        // than it started.
+        const bool running = player.currentPlayerState == PlayerState::Running && player.isOnGround &&
+                             player.playerMovement &&
+                             player.playerMovement->groundRayCast.collider != nullptr;
+        if (running && !leadInHeight)
+            leadInHeight = player.Position.y;
+        if (approach == Approach::PortalAfterDrop && queued && !gateOpened && running &&
+            player.Position.y < *leadInHeight - 1 && !game.SpawnFlightTiles &&
+            one->run->Stream().CurrentSubTheme == enCellSubTheme::MainTheme) {
+            world.controller->timeSincePortalGate = 1e6f;
+            gateOpened = true;
+        }
         const bool wasInPortal = game.isInPortal;
         state_->engine.Frame(kFrame);
+        if (wasInPortal && !game.isInPortal)
+            exitCrossed = true;
+        if (out.reached && game.isInPortal && player.playerMovement &&
+            player.playerMovement->groundRayCast.collider != nullptr)
+            overGround = true;
         // The race clock runs while the race is on and no cut scene plays; the kills are counted
         // until the section ends.
         if (game.inRacingPortal && !game.portalCutsceneActive)
             out.raceSeconds += kFrame;
         if (game.inShootingPortal)
             out.kills = std::max(out.kills, game.CurrentShootingModeKills());
-        if (approach == Approach::Portal && game.isInPortal && !wasInPortal &&
+        if (viaPortal && game.isInPortal && !wasInPortal &&
             game.inRacingPortal != (segment->subTheme == enCellSubTheme::RacingPortal)) {
             wrongPortal = true;
             break;
@@ -375,6 +401,15 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
                 out.reached = true, visited = 1;
             if (out.reached && visited > tiles)
                 out.finished = true;
+        }
+        if (out.finished && viaPortal && (!exitCrossed || !overGround)) {
+            out.finished = false;
+            out.what =
+                fmt::format("left the section's last tile {}{}{}, {:.1f} s into the run (height {:.1f})",
+                            exitCrossed ? "" : "without crossing its exit portal",
+                            !exitCrossed && !overGround ? " and " : "",
+                            overGround ? "" : "never over its ground", out.seconds, player.Position.y);
+            break;
         }
         if (out.finished)
             break;

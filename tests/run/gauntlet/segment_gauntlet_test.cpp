@@ -10,8 +10,9 @@
 //
 // A portal section is reached through the run's own portal gate, and a flight over the theme's
 // mega ramp (in the army base, which has none, behind the super boost); the run's catalogue then
-// holds that one section or flight in its list. The run opens no portal gate in the army base:
-// its portal sections are not played.
+// holds that one section or flight in its list. A portal section fails too when the runner was
+// never over its ground or did not leave by its exit portal. The run opens no portal gate in the
+// army base: its portal sections are not played.
 //
 // The joins: every main segment of a theme is played with the one after it that leaves the join
 // the least room, at the fastest speed the run can have at the join.
@@ -320,6 +321,23 @@ TEST(PortalMedals, GoodFairAndPoorPlayWinGoldSilverAndBronze) {
             }
         }
     }
+}
+
+// A mega ramp's flight comes down lower than the track began, while a portal section is built
+// from the origin: the runner entering it from down there must still come onto its ground, meet
+// what stands on it and leave by its exit portal.
+TEST(PortalAfterDrop, TheRunnerComesOntoTheSectionAndLeavesByItsExit) {
+    ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
+    gauntlet::Gauntlet gauntlet(kAssets, Level());
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest})
+        for (const enCellSubTheme sub : {enCellSubTheme::RacingPortal, enCellSubTheme::ShootingPortal}) {
+            const SegmentList& list = Level().List(theme, sub, 0);
+            ASSERT_FALSE(list.empty()) << eng::EnumName(theme) << " " << eng::EnumName(sub);
+            const gauntlet::Outcome out = gauntlet.PlaySegment(list.front(), theme, RunSpeedRange{}.MinSpeed,
+                                                               gauntlet::Approach::PortalAfterDrop);
+            EXPECT_TRUE(out.finished)
+                << eng::EnumName(theme) << " " << list.front()->Name << ": " << out.what;
+        }
 }
 
 TEST(NoInput, ARunnerLeftAloneDiesWithinThirtySeconds) {
