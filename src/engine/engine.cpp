@@ -39,7 +39,13 @@ Engine::Engine(EngineConfig config)
     // Copies of models draw their meshes through one shared upload per mesh.
     assets_->makers.mesh = [this](Object& object, const ModelAsset& asset, size_t meshIndex) {
         MaterialParams material;
-        material.emission = asset.GetModel().meshes[meshIndex].emission;
+        const ModelMesh& mesh = asset.GetModel().meshes[meshIndex];
+        material.emission = mesh.emission;
+        if (mesh.opacity < 1.0f) {
+            material.tint.a = mesh.opacity;
+            material.transparent = true;
+            material.depthWrite = false;
+        }
         object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)), material);
     };
     // ...and collide through the volumes their extras describe.

@@ -74,22 +74,6 @@ eng::Object* SwitchedOffCopy(eng::Scene& scene, const char* path) {
     return &copy;
 }
 
-void MakeShieldSeeThrough(eng::Object& shield) {
-    // The skin is a faint glowing film that the runner shows through; the ribs stay solid.
-    eng::Object* skin = shield.Name() == "Bubble" ? &shield : shield.FindDeep("Bubble");
-    if (!skin)
-        return;
-    std::vector<eng::MeshRenderer*> meshes;
-    skin->GetComponentsInChildren(meshes, true);
-    for (eng::MeshRenderer* mesh : meshes) {
-        eng::MaterialParams& film = mesh->Material();
-        film.tint = eng::Vec4(1.0f, 1.0f, 1.0f, 0.22f);
-        film.emission = eng::Vec3(0.10f, 0.22f, 0.28f);
-        film.transparent = true;
-        film.depthWrite = false;
-    }
-}
-
 // The runner's templates, switched off: every character of the cast by id, the selected
 // characters' gliders and the parachutes, the shield and the llama rocket, and the
 // shadow, level-up and downhill effects.
@@ -122,8 +106,6 @@ void AddRunnerTemplates(eng::Scene& scene, GamePlayer& player, const std::filesy
         t.parachutes.emplace_back(SwitchedOffCopy(scene, parachute.c_str()));
     }
     t.shield = SwitchedOffCopy(scene, "models/items/equipment/shield.glb");
-    if (t.shield)
-        MakeShieldSeeThrough(*t.shield);
     t.deathRocket = SwitchedOffCopy(scene, "models/items/equipment/llama_rocket.glb");
 
     // A soft dark disc on the ground under the runner.

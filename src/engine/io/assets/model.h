@@ -35,6 +35,9 @@ struct ModelMesh {
     // Light the mesh gives off by itself, added after lighting: its material's emissive factor
     // in the file (the primitives of one mesh share it).
     Vec3 emission{0.0f};
+    // How much of what lies behind the mesh it hides: 1 solid, less see-through (its material's
+    // base-colour alpha, blended).
+    float opacity = 1.0f;
 };
 
 struct Model {
