@@ -1,5 +1,7 @@
 #include "model_builder.h"
 
+#include <algorithm>
+
 namespace kit {
 
 void AddBlendShape(eng::ModelMesh& mesh, std::string name, const std::function<Vec3(Vec3)>& offset) {
@@ -45,6 +47,13 @@ void ModelBuilder::Emit(int node, Color light) {
         return;
     if (const int index = model_.nodes[static_cast<size_t>(node)].mesh; index >= 0)
         model_.meshes[static_cast<size_t>(index)].emission = Vec3{light.r, light.g, light.b};
+}
+
+void ModelBuilder::SeeThrough(int node, float opacity) {
+    if (node < 0)
+        return;
+    if (const int index = model_.nodes[static_cast<size_t>(node)].mesh; index >= 0)
+        model_.meshes[static_cast<size_t>(index)].opacity = std::clamp(opacity, 0.0f, 1.0f);
 }
 
 void ModelBuilder::Extras(int node, std::string json) {

@@ -25,6 +25,8 @@ public:
     int Glow(int parent, std::string name, const Mesh& mesh, Color light);
     // Makes the mesh a node already has glow with `light`.
     void Emit(int node, Color light);
+    // Makes the mesh a node already has see-through: `opacity` 1 solid .. 0 unseen.
+    void SeeThrough(int node, float opacity);
     void Extras(int node, std::string json);
     void Clip(eng::AnimationClip clip);
 

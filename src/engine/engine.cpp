@@ -42,6 +42,11 @@ Engine::Engine(EngineConfig config)
         MaterialParams material;
         const ModelMesh& mesh = asset.GetModel().meshes[meshIndex];
         material.emission = mesh.emission;
+        if (mesh.opacity < 1.0f) {
+            material.tint.a = mesh.opacity;
+            material.transparent = true;
+            material.depthWrite = false;
+        }
         if (mesh.blendShapes.empty()) {
             object.AddComponent<MeshRenderer>(meshes_->Get(asset.Mesh(meshIndex)), material);
             return;

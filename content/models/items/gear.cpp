@@ -75,6 +75,8 @@ eng::Model ShieldBubble() {
     // The skin: one smooth sphere round the runner, meant to be drawn see-through.
     const int skin = b.Node("Bubble", root);
     b.Attach(skin, Mesh{}.Add(kit::Sphere(0.95f, Color::Hex(0x9fe8ff), 10, 18), Vec3{0, 0.8f, 0}));
+    b.Emit(skin, Color::Hex(0x9fe8ff).Scaled(0.25f));
+    b.SeeThrough(skin, 0.22f);
     // The ribs: rings of hexagon-ish bands that show the bubble's edge.
     const int ribs = b.Node("Ribs", root);
     Mesh r;

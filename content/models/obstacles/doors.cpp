@@ -203,9 +203,12 @@ eng::Model Portal(int set, bool allLanes) {
             arch.Add(Lamp(0.14f, p::kGlow, curve[static_cast<size_t>(i * 3)] + Vec3{0, 0.2f, 0}));
     const int archNode = Decor(m, "arch", arch);
     m.Glow(archNode, "archGlow", lit, glow.Scaled(0.55f));
-    // The shimmer across the opening, thin so the runner reads it as a doorway.
+    // The shimmer across the opening: a thin glowing film that the track shows through, so that
+    // the runner reads it as a doorway to run into.
     Mesh veil = Block({w, h + (allLanes ? 0.7f : 0.45f), 0.04f}, glow.Mix(p::kWhite, 0.45f), 0.0f);
     const int veilNode = Decor(m, "portal", veil);
+    m.Emit(veilNode, glow.Scaled(0.6f));
+    m.SeeThrough(veilNode, 0.35f);
     Volume(m, "portalVolume", {{-w * 0.5f, 0.0f, -0.2f}, {w * 0.5f, h, 0.2f}}, "Portal", kSolidLayer, true);
     AddBehaviour(m, veilNode, R"({"name":"Portal"})");
     return Finish(m);

@@ -67,6 +67,7 @@ CameraView Camera::MakeView() const {
     view.target = settings_.target;
     view.viewport = settings_.viewport;
     view.sortAlongView = settings_.sortTransparentAlongView;
+    view.sight = settings_.sight;
     return view;
 }
 

@@ -32,6 +32,8 @@ struct CameraSettings {
     // Transparent things drawn far to near by their depth along the view (the order an
     // orthographic view needs) rather than by their distance from the camera's position.
     bool sortTransparentAlongView = false;
+    // What the camera must keep in sight; see MeshRenderer::SetFadesInSight.
+    SightLine sight;
 };
 
 struct CameraRay {

@@ -14,5 +14,10 @@ bool IsTransparent(const MaterialParams& material);
 bool LayerVisible(uint32_t layerMask, int layer);
 // The gradient sky is drawn only by cameras that clear colour.
 bool SkyDrawn(const SceneView& view);
+// Whether a box would hide the camera's sight line: it holds the lens, or crosses a line of sight
+// from the lens to the line's foot, middle or head (each widened by the line's clearance).
+bool BlocksSight(const CameraView& camera, const Bounds& box);
+// The faded look of a renderer in the way: see-through, and leaving the depth to what is behind.
+MaterialParams FadedForSight(MaterialParams material);
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/draw_rules.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -12,7 +13,7 @@ MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
     : mesh_(std::move(mesh)), material_(material) {}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Drawable(other), mesh_(other.mesh_), material_(other.material_) {}
+    : Drawable(other), mesh_(other.mesh_), material_(other.material_), fadesInSight_(other.fadesInSight_) {}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_)
@@ -30,10 +31,13 @@ Bounds MeshRenderer::WorldBounds() const {
 int MeshRenderer::Collect(const Frustum& frustum, SceneView& view) {
     if (!mesh_)
         return 0;
-    if (!frustum.Intersects(WorldBounds()))
+    const Bounds box = WorldBounds();
+    if (!frustum.Intersects(box))
         return 1;
     const Object& object = GetObject();
-    view.items.push_back({mesh_->Id(), object.LocalToWorld(), material_, object.Layer(), 0.0f});
+    const bool faded = fadesInSight_ && BlocksSight(view.camera, box);
+    view.items.push_back({mesh_->Id(), object.LocalToWorld(), faded ? FadedForSight(material_) : material_,
+                          object.Layer(), 0.0f});
     return 0;
 }
 

@@ -17,6 +17,11 @@ public:
     MaterialParams& Material() { return material_; }
     const MaterialParams& Material() const { return material_; }
 
+    // Drawn faded while it stands in the way of what the camera keeps in sight (obstacles
+    // between a follow camera and its figure, or round the lens).
+    void SetFadesInSight(bool fades) { fadesInSight_ = fades; }
+    bool FadesInSight() const { return fadesInSight_; }
+
     // The box around the mesh in world space (zero without a mesh).
     Bounds WorldBounds() const;
 
@@ -29,6 +34,7 @@ protected:
 private:
     MeshHandle mesh_;
     MaterialParams material_;
+    bool fadesInSight_ = false;
     mutable Bounds worldBounds_;
     mutable uint64_t boundsVersion_ = 0; // transform version the cached box belongs to
     mutable const MeshResource* boundsMesh_ = nullptr;

@@ -97,6 +97,15 @@ struct Environment {
     bool drawSky = true;
 };
 
+// An upright line that a camera must keep in sight (the figure it follows), from its foot to its
+// head; renderers that ask for it are drawn faded while they stand in the way of it.
+struct SightLine {
+    bool active = false;
+    Vec3 foot{0.0f};
+    Vec3 head{0.0f};
+    float clearance = 0.3f; // metres kept free about the lines of sight and round the lens
+};
+
 struct CameraView {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
@@ -109,6 +118,7 @@ struct CameraView {
     // Part of the target drawn to, in 0..1 of its size (split screens, insets).
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool sortAlongView = false; // transparent things by view depth, not distance (see CameraSettings)
+    SightLine sight;
 };
 
 struct SceneView {

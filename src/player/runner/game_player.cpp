@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
@@ -311,6 +312,22 @@ void GamePlayer::OnLateUpdate() {
     GameCameraController->UpdatePosition(playerObject->Position(), cameraRotation, isOnGround,
                                          playerMovement ? playerMovement->playerSlide : 0.0f, FrameDelta(),
                                          currentPlayerState, cameraSmoothFollow.Get(), InPipe);
+    KeepRunnerInSight(true);
+}
+
+void GamePlayer::KeepRunnerInSight(bool keep) {
+    eng::Object* camera = mainCam.Get();
+    eng::Camera* lens = camera ? camera->GetComponent<eng::Camera>() : nullptr;
+    if (!lens)
+        return;
+    eng::SightLine& sight = lens->Settings().sight;
+    sight.active = keep && playerObject;
+    if (!sight.active)
+        return;
+    // From just above the feet to the top of the head: obstacles in the way of any of it fade.
+    const eng::Vec3 feet = playerObject->Position();
+    sight.foot = feet + eng::Vec3(0.0f, 0.3f, 0.0f);
+    sight.head = feet + eng::Vec3(0.0f, 1.6f, 0.0f);
 }
 
 void GamePlayer::ForceUpdatePlayerPosition() {

@@ -212,6 +212,8 @@ public:
     // --- State machine and frame.
     void OnUpdate();
     void OnLateUpdate();
+    // Has the main camera fade obstacles that stand between it and the runner (or off).
+    void KeepRunnerInSight(bool keep);
     void ForceUpdatePlayerPosition();
     void ForceSmoothCameraToPlayerPos();
     void ForceSmoothCameraToPlayerPos(eng::Vec3 position);

@@ -112,6 +112,7 @@ void GamePlayer::DropModel() {
 
 void GamePlayer::CleanupPlayerObjects() {
     HideTrail();
+    KeepRunnerInSight(false);
     if (eng::Object* model = playerObject.Get()) {
         // What the run hung on the model goes with the run: a pooled model comes back bare.
         const auto destroy = [](eng::Ref<eng::Object>& ref) {

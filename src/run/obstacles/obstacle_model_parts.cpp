@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/assets/model_behaviours.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "player/animation/animation_speed.h"
 #include "player/combat/enemy.h"
@@ -98,6 +99,13 @@ void AttachUnder(eng::Object& root, eng::Object& node) {
 }
 
 } // namespace
+
+void FadeObstacleInSight(eng::Object& root) {
+    std::vector<eng::MeshRenderer*> meshes;
+    root.GetComponentsInChildren(meshes, true);
+    for (eng::MeshRenderer* mesh : meshes)
+        mesh->SetFadesInSight(true);
+}
 
 void AttachObstacleParts(eng::Object& root) {
     AttachUnder(root, root);

@@ -12,5 +12,8 @@ class Object;
 namespace fq {
 
 void AttachObstacleParts(eng::Object& root);
+// Every mesh of an obstacle or switch copy fades while it stands between the run camera and the
+// runner, or round the camera, so that the runner is never hidden behind (or inside) one.
+void FadeObstacleInSight(eng::Object& root);
 
 } // namespace fq

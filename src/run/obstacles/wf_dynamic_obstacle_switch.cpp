@@ -42,6 +42,7 @@ void WFDynamicObstacleSwitch::SetUp() {
     if (!copy)
         return;
     AttachObstacleParts(*copy);
+    FadeObstacleInSight(*copy);
     objectCollider_ = eng::Ref<eng::BoxCollider>(copy->GetComponentInChildren<eng::BoxCollider>(true));
     meshSwapper_ = eng::Ref<MeshSwapper>(copy->GetComponentInChildren<MeshSwapper>(true));
     if (MeshSwapper* swapper = meshSwapper_.Get())

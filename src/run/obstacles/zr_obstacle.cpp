@@ -87,6 +87,7 @@ void ZRObstacle::SetUp() {
     eng::Object& copy = *handle_->Object();
     copy_ = eng::Ref<eng::Object>(copy);
     AttachObstacleParts(copy);
+    FadeObstacleInSight(copy);
     switchTriggered = false;
     playedAnimationComponent = false;
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 namespace eng {
@@ -125,6 +126,35 @@ TEST(Gltf, GlbRoundTripKeepsHierarchyMeshColoursClipsAndExtras) {
     ASSERT_EQ(clip.events.size(), 2u);
     EXPECT_EQ(clip.events[1].name, "Clink");
     EXPECT_FLOAT_EQ(clip.events[1].time, 0.75f);
+}
+
+TEST(Gltf, SeeThroughMeshesKeepTheirOpacityAndSolidOnesStaySolid) {
+    Model in = CoinModel();
+    in.meshes[0].opacity = 0.35f; // a glowing film
+    ModelMesh plain = in.meshes[0];
+    plain.name = "Film";
+    plain.emission = Vec3(0.0f); // a film that does not glow
+    plain.opacity = 0.2f;
+    ModelMesh solid = in.meshes[0];
+    solid.name = "Solid";
+    solid.opacity = 1.0f;
+    in.meshes.push_back(plain);
+    in.meshes.push_back(solid);
+    in.nodes[2].mesh = 1;
+    in.nodes[0].mesh = 2;
+    std::string error;
+    const std::optional<Model> out = ReadGltf(WriteGlb(in, &error), &error);
+    ASSERT_TRUE(out) << error;
+    ASSERT_EQ(out->meshes.size(), 3u);
+    std::map<std::string, const ModelMesh*> byName;
+    for (const ModelMesh& mesh : out->meshes)
+        byName[mesh.name] = &mesh;
+    ASSERT_TRUE(byName.count("CoinMesh") && byName.count("Film") && byName.count("Solid"));
+    EXPECT_NEAR(byName["CoinMesh"]->opacity, 0.35f, 1e-5f);
+    ExpectNear(byName["CoinMesh"]->emission, {0.1f, 0.5f, 0.9f});
+    EXPECT_NEAR(byName["Film"]->opacity, 0.2f, 1e-5f);
+    ExpectNear(byName["Film"]->emission, Vec3(0.0f));
+    EXPECT_FLOAT_EQ(byName["Solid"]->opacity, 1.0f);
 }
 
 // A hand-written .gltf as another tool would write it: float RGB colours, a matrix, and a

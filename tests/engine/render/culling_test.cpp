@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_rules.h"
 #include "engine/render/environment_settings.h"
 #include "engine/render/frustum.h"
 #include "engine/render/instanced_renderer.h"
@@ -196,4 +197,53 @@ TEST_F(RenderSystemTest, AFrameThatDrawsNothingStillSizesTheCamerasButHandsOverN
     engine.Scenes().Active()->Destroy(offscreen->GetObject());
     engine.Frame(0.02f);
     engine.Frame(0.02f);
+}
+
+TEST_F(RenderSystemTest, ObstaclesInTheWayOfTheFollowedFigureAreDrawnFaded) {
+    // A camera 3 m behind and 2.5 m above a figure standing at the origin, looking ahead.
+    SceneView view;
+    view.camera.position = {0.0f, 2.5f, -3.0f};
+    view.camera.sight = {true, {0.0f, 0.3f, 0.0f}, {0.0f, 1.6f, 0.0f}, 0.3f};
+    const Mat4 look = glm::lookAtLH(view.camera.position, Vec3{0.0f, 1.5f, 0.4f}, Vec3{0.0f, 1.0f, 0.0f});
+    const Frustum frustum =
+        Frustum::FromMatrix(glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.1f, 100.0f) * look);
+    struct Case {
+        const char* name;
+        Vec3 at;
+        Vec3 size;
+        bool fades;
+        bool faded;
+    };
+    const Case cases[] = {
+        {"round the lens", {0.0f, 2.5f, -3.0f}, Vec3{2.0f}, true, true},
+        {"between lens and figure", {0.0f, 1.5f, -1.5f}, {3.0f, 1.0f, 0.5f}, true, true},
+        {"a low log just behind the figure", {0.0f, 0.2f, -0.6f}, {3.0f, 0.4f, 0.5f}, true, true},
+        {"ahead of the figure", {0.0f, 0.5f, 6.0f}, Vec3{1.0f}, true, false},
+        {"in the next lane", {1.5f, 0.5f, -0.5f}, {0.8f, 1.0f, 0.8f}, true, false},
+        {"in the way but not an obstacle", {0.0f, 1.5f, -1.5f}, {3.0f, 1.0f, 0.5f}, false, false},
+    };
+    Scene& scene = Load([](Scene&) {});
+    for (const Case& c : cases) {
+        Object& o = scene.CreateObject(c.name);
+        o.SetPosition(c.at);
+        o.SetLocalScale(c.size);
+        auto& mesh = o.AddComponent<MeshRenderer>(box);
+        mesh.SetFadesInSight(c.fades);
+        view.items.clear();
+        mesh.Collect(frustum, view);
+        ASSERT_EQ(view.items.size(), 1u) << c.name;
+        const MaterialParams& drawn = view.items[0].material;
+        EXPECT_EQ(IsTransparent(drawn), c.faded) << c.name;
+        EXPECT_EQ(drawn.depthWrite, !c.faded) << c.name;
+        EXPECT_FALSE(IsTransparent(mesh.Material())) << c.name << ": the renderer's own material changed";
+    }
+    // Without a sight line nothing fades.
+    view.camera.sight.active = false;
+    view.items.clear();
+    Object& lens = scene.CreateObject("lens");
+    lens.SetPosition(view.camera.position);
+    lens.AddComponent<MeshRenderer>(box).SetFadesInSight(true);
+    lens.GetComponent<MeshRenderer>()->Collect(frustum, view);
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_FALSE(IsTransparent(view.items[0].material));
 }

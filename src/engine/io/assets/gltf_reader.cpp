@@ -322,6 +322,13 @@ struct Reader {
                         mesh.emission = Vec3(static_cast<float>(e[0]), static_cast<float>(e[1]),
                                              static_cast<float>(e[2]));
                 }
+                if (prim.material >= 0 && static_cast<size_t>(prim.material) < g.materials.size()) {
+                    const tg::Material& material = g.materials[static_cast<size_t>(prim.material)];
+                    const std::vector<double>& c = material.pbrMetallicRoughness.baseColorFactor;
+                    if (material.alphaMode == "BLEND" && c.size() == 4)
+                        mesh.opacity =
+                            std::min(mesh.opacity, std::clamp(static_cast<float>(c[3]), 0.0f, 1.0f));
+                }
                 const auto base = static_cast<uint32_t>(mesh.data.vertices.size());
                 if (!ReadTargets(gm, prim, base, count, mesh))
                     return false;

@@ -2,6 +2,7 @@
 
 #include "engine/io/assets/tinygltf_include.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
 #include <fstream>
@@ -121,12 +122,17 @@ struct Writer {
             std::swap(indices[i + 1], indices[i + 2]);
         tg::Primitive prim;
         prim.mode = TINYGLTF_MODE_TRIANGLES;
-        if (mesh.emission != Vec3(0.0f)) {
-            // A plain white, rough material that only adds the glow: the vertex colours stay
-            // the surface colour.
+        if (mesh.emission != Vec3(0.0f) || mesh.opacity < 1.0f) {
+            // A plain white, rough material that only adds the glow (and, for a see-through
+            // mesh, its alpha): the vertex colours stay the surface colour.
             tg::Material material;
-            material.name = mesh.name + ".glow";
+            material.name = mesh.name + (mesh.emission != Vec3(0.0f) ? ".glow" : ".film");
             material.emissiveFactor = {mesh.emission.x, mesh.emission.y, mesh.emission.z};
+            if (mesh.opacity < 1.0f) {
+                material.alphaMode = "BLEND";
+                material.pbrMetallicRoughness.baseColorFactor = {
+                    1.0, 1.0, 1.0, std::max(0.0, static_cast<double>(mesh.opacity))};
+            }
             material.pbrMetallicRoughness.metallicFactor = 0.0;
             material.pbrMetallicRoughness.roughnessFactor = 1.0;
             g.materials.push_back(std::move(material));

@@ -39,6 +39,9 @@ struct ModelMesh {
     // Shapes the mesh can blend towards (glTF morph targets with their positions; the names are
     // the mesh's extras "targetNames"). Their deltas run over data.vertices.
     std::vector<BlendShape> blendShapes;
+    // How much of what lies behind the mesh it hides: 1 solid, less see-through (its material's
+    // base-colour alpha, blended).
+    float opacity = 1.0f;
 };
 
 struct Model {
