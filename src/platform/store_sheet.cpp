@@ -32,15 +32,22 @@ void StoreSheet::Awake() {
     note.settings.autoShrink = true;
     Place(note.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 74.0f), Vec2(460.0f, 32.0f));
 
-    eng::Object& row = eng::ui::theme::Slot(card);
+    // What is bought: a white inset card with an ink outline, its texts in ink.
+    eng::Object& row = Node(card, "Item");
     Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 124.0f), Vec2(450.0f, 120.0f));
+    eng::ui::BoxStyle inset = CardBox(16.0f);
+    inset.face = kWhite;
+    inset.band = kWhite;
+    eng::ui::Image& plate = row.AddComponent<eng::ui::Image>();
+    plate.SetBox(inset);
+    plate.raycastTarget = false;
     eng::ui::Image& icon = Icon(row, "shop.svg");
     icon.preserveAspect = true;
     Place(icon.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(14.0f, 0.0f), Vec2(80.0f));
-    title_ = &Label(row, "", 30.0f, Surface::World, eng::ui::HAlign::Left);
+    title_ = &Label(row, "", 30.0f, Surface::Paper, eng::ui::HAlign::Left);
     title_->settings.autoShrink = true;
     Stretch(title_->GetObject(), Vec4(108.0f, 14.0f, 14.0f, 60.0f));
-    price_ = &Label(row, "", 34.0f, Surface::World, eng::ui::HAlign::Left);
+    price_ = &Label(row, "", 34.0f, Surface::Paper, eng::ui::HAlign::Left);
     price_->settings.autoShrink = true;
     Stretch(price_->GetObject(), Vec4(108.0f, 62.0f, 14.0f, 12.0f));
 

@@ -130,12 +130,15 @@ void MenuMain2New::TrialCharacterOnClick() {
         manager->DisplayTrialCharacterMenu(false);
 }
 
+// The open panel covers the menu button, and the mail count shows on its inbox button instead.
 void MenuMain2New::HamburgerButtonOnClick() {
     eng::SetActive(hamburglerPanel, true);
+    UpdateInboxStuff();
 }
 
 void MenuMain2New::HamburgerCloseOnClick() {
     eng::SetActive(hamburglerPanel, false);
+    UpdateInboxStuff();
 }
 
 void MenuMain2New::InboxOnClick() {

@@ -117,8 +117,11 @@ void MenuMain2New::UpdateInboxStuff() {
         if (unclaimed <= 0)
             looper->ResetImage();
     }
+    // Under the open side panel the menu button's count would peek out past the panel's corner.
+    const eng::Object* panel = hamburglerPanel.Get();
+    const bool panelOpen = panel && panel->ActiveSelf();
     for (const eng::Ref<eng::Object>* dot : {&inboxNotifDot, &hamburglerNotificationDot}) {
-        eng::SetActive(*dot, unclaimed > 0);
+        eng::SetActive(*dot, unclaimed > 0 && !(panelOpen && dot == &hamburglerNotificationDot));
         if (eng::Object* o = dot->Get())
             if (auto* label = o->GetComponentInChildren<eng::ui::Text>(true))
                 label->SetText(count);

@@ -13,10 +13,16 @@
 #include "services/utility/wf_utility.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace fq {
 
 namespace {
+
+// The longest side of a gun, a board and a parachute on the pedestal, in metres.
+constexpr float kWeaponSpan = 1.25f;
+constexpr float kBoardSpan = 1.4f;
+constexpr float kParachuteSpan = 1.5f;
 
 eng::Vec3 LocalPositionOf(const eng::Ref<eng::Object>& anchor) {
     const eng::Object* o = anchor.Get();
@@ -33,6 +39,55 @@ eng::Animator* FirstAnimator(eng::Object& object) {
     if (eng::Animator* own = object.GetComponent<eng::Animator>())
         return own;
     return object.GetComponentInChildren<eng::Animator>(true);
+}
+
+// Grows `out` by the world bounds of the meshes that show under `object` (switched-off parts,
+// such as a gun's muzzle flash, are left out); `any` tells whether `out` holds bounds yet.
+void GrowByShownMeshes(const eng::Object& object, eng::Bounds& out, bool& any) {
+    if (!object.ActiveSelf())
+        return;
+    std::vector<eng::MeshRenderer*> renderers;
+    object.GetComponents(renderers);
+    for (const eng::MeshRenderer* renderer : renderers) {
+        if (!renderer->Enabled())
+            continue;
+        const eng::Bounds b = renderer->WorldBounds();
+        if (!any) {
+            out = b;
+            any = true;
+            continue;
+        }
+        out.min = eng::Vec3(std::min(out.min.x, b.min.x), std::min(out.min.y, b.min.y),
+                            std::min(out.min.z, b.min.z));
+        out.max = eng::Vec3(std::max(out.max.x, b.max.x), std::max(out.max.y, b.max.y),
+                            std::max(out.max.z, b.max.z));
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        GrowByShownMeshes(*object.Child(i), out, any);
+}
+
+// The union of the world bounds of what a copy shows; false when it shows nothing.
+bool ModelBounds(const eng::Object& copy, eng::Bounds& out) {
+    bool any = false;
+    GrowByShownMeshes(copy, out, any);
+    return any;
+}
+
+// Stands a copy on its slot's floor (the height of the slot's anchor, the pedestal's top). With
+// a `span`, the copy is first scaled so that its longest side measures that many metres.
+void StandOnFloor(eng::Object& copy, float floorY, float span) {
+    eng::Bounds b;
+    if (!ModelBounds(copy, b))
+        return;
+    if (span > 0.0f) {
+        const eng::Vec3 size = b.max - b.min;
+        const float longest = std::max({size.x, size.y, size.z});
+        if (longest > 1e-4f) {
+            copy.SetLocalScale(copy.LocalScale() * (span / longest));
+            ModelBounds(copy, b);
+        }
+    }
+    copy.SetLocalPosition(copy.LocalPosition() + eng::Vec3(0.0f, floorY - b.min.y, 0.0f));
 }
 
 } // namespace
@@ -115,6 +170,22 @@ void ItemSelectScreenScrolling::SelectScreenScrollData::SetUpData(int id, bool d
         copy.SetLocalScale(carousel.parachuteScale);
         break;
     }
+    // Each model stands on the pedestal; the small ones are sized to read from the camera.
+    float span = 0.0f;
+    switch (screen->CurrentSelectType()) {
+    case ItemSelectType::Characters:
+        break;
+    case ItemSelectType::Hoverboards:
+        span = kBoardSpan;
+        break;
+    case ItemSelectType::Weapons:
+        span = kWeaponSpan;
+        break;
+    case ItemSelectType::Parachutes:
+        span = kParachuteSpan;
+        break;
+    }
+    StandOnFloor(copy, holder->Position().y, span);
     WFUtility::MoveToLayer(copy, kPreviewLayer);
     itemObject = &copy;
 

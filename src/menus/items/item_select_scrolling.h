@@ -66,11 +66,11 @@ public:
     eng::Vec3 parachuteRotation{0.0f, 30.0f, 0.0f}, parachutePosition{0.0f, 0.122f, 0.0f},
         parachuteScale{0.76f, 0.76f, 0.76f};
     // The preview camera and where it stands for each tab (local position, pitch in degrees):
-    // the boards and guns are small and seen from close by, the parachutes' canopies from afar.
+    // the boards and guns are small and seen from close by, the parachutes like the characters.
     eng::Ref<eng::Object> previewCamera;
     std::array<eng::Vec4, 4> cameraFraming{
         eng::Vec4(0.0f, 1.3f, -5.6f, 8.0f), eng::Vec4(0.0f, 1.0f, -3.3f, 13.0f),
-        eng::Vec4(0.0f, 0.95f, -3.1f, 13.0f), eng::Vec4(0.0f, 1.9f, -6.8f, 7.0f)};
+        eng::Vec4(0.0f, 0.95f, -3.1f, 13.0f), eng::Vec4(0.0f, 1.3f, -5.0f, 8.0f)};
     int currentItemIndex = 1;
     int leftItemIndex = 0, offLeftItemIndex = 0, rightItemIndex = 0, offRightItemIndex = 0;
     bool useRenderBoundsForPos = false;

@@ -98,11 +98,12 @@ eng::TextureId BuildItemPreviewStage(eng::Scene& scene, ItemSelectScreenScrollin
     }
     // The centre's pedestal, with a glowing rim in the item's rarity colour under it.
     eng::Object& pedestal = scene.CreateObject("Pedestal", &stage);
-    pedestal.SetLocalPosition(Vec3(0.0f, -0.12f, 0.0f));
+    // Its top is the slots' floor, where the models stand.
+    pedestal.SetLocalPosition(Vec3(0.0f, -0.06f, 0.0f));
     Disc(pedestal, 0.85f, 0.12f, eng::PackRgba(0xf4, 0xf4, 0xf8), false);
     pedestal.SetLayer(kPreviewLayer);
     eng::Object& rim = scene.CreateObject("PedestalRim", &stage);
-    rim.SetLocalPosition(Vec3(0.0f, -0.2f, 0.0f));
+    rim.SetLocalPosition(Vec3(0.0f, -0.14f, 0.0f));
     Disc(rim, 0.95f, 0.06f, eng::PackRgba(0x3f, 0xe0, 0xff), false);
     rim.SetLayer(kPreviewLayer);
 

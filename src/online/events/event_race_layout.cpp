@@ -19,6 +19,7 @@
 #include "online/events/menu_event_lobby.h"
 #include "online/events/menu_event_shop.h"
 
+#include <cmath>
 #include <string>
 
 namespace fq {
@@ -35,13 +36,25 @@ constexpr float kWidth = 500.0f;
 // Each preview has a stage of its own, far from every other stage of the preview layer.
 float nextStageDepth = -1000.0f;
 
+// Where every preview's camera stands, and its vertical field of view.
+constexpr Vec3 kPreviewCamera{0.0f, 1.05f, -5.3f};
+constexpr float kPreviewPitch = 4.0f, kPreviewFov = 30.0f;
+
+// How far down a preview picture, as a share of its height, the stage's floor under the model
+// shows: where a character's feet are.
+float FloorShareOfPicture() {
+    constexpr float kDegrees = 3.14159265f / 180.0f;
+    const float below = std::atan2(kPreviewCamera.y, -kPreviewCamera.z) - kPreviewPitch * kDegrees;
+    return 0.5f + 0.5f * std::tan(below) / std::tan(kPreviewFov * 0.5f * kDegrees);
+}
+
 RenderTexCamManager& PreviewCamera(eng::Object& parent, eng::ui::RawImage& picture, float aspect) {
     RenderTexCamManager& manager = BuildPreviewCamera(parent.GetScene(), picture,
                                                       {.stageName = "EventPreviewStage",
                                                        .stagePosition = Vec3(0.0f, nextStageDepth, 0.0f),
                                                        .cameraName = "EventPreviewCamera",
-                                                       .cameraPosition = Vec3(0.0f, 1.05f, -5.3f),
-                                                       .cameraEuler = Vec3(4.0f, 0.0f, 0.0f),
+                                                       .cameraPosition = kPreviewCamera,
+                                                       .cameraEuler = Vec3(kPreviewPitch, 0.0f, 0.0f),
                                                        .aspect = aspect});
     nextStageDepth -= 40.0f;
     // Under `parent`, so that hiding it hides the preview.
@@ -336,13 +349,18 @@ MenuEventComplete::PodiumItem PodiumPlace(eng::Object& parent, eng::Object& came
     MenuEventComplete::PodiumItem item;
     eng::Object& place = Node(parent, name);
     Place(place, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), position, Vec2(160.0f, 350.0f));
-    eng::ui::RawImage& picture = Picture(place, Vec2(0.5f, 0.0f), Vec2(0.0f, 0.0f), Vec2(150.0f, 190.0f));
-    item.characterObject = PreviewCamera(cameras, picture, 150.0f / 190.0f);
+    // The character stands on its step: the picture reaches down over the step's top until the
+    // floor under the model meets it (the picture is clear below the feet).
+    constexpr float kStepTop = 184.0f;
+    constexpr Vec2 kPicture{182.0f, 230.0f};
+    const float pictureTop = kStepTop + 3.0f - FloorShareOfPicture() * kPicture.y;
+    eng::ui::RawImage& picture = Picture(place, Vec2(0.5f, 0.0f), Vec2(0.0f, pictureTop), kPicture);
+    item.characterObject = PreviewCamera(cameras, picture, kPicture.x / kPicture.y);
     item.characterHolder = picture.GetObject();
     // The step under the character: the finisher's name (two lines when long), time and level,
     // and the place in its medal's colour.
     eng::Object& block = Node(place, "Step");
-    Place(block, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 184.0f), Vec2(152.0f, step));
+    Place(block, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kStepTop), Vec2(152.0f, step));
     block.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kNavigate, 14.0f));
     eng::ui::Text& nameText = Line(block, "", 20.0f, Vec2(0.0f, 4.0f), Vec2(144.0f, 44.0f));
     nameText.settings.wrap = true;

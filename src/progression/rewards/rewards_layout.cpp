@@ -112,16 +112,18 @@ eng::ui::Button& TapArea(eng::Object& parent, const char* fieldName) {
     return button;
 }
 
-// One reward: an icon on a slot with its amount under it.
+// One reward: an icon with its amount under it. Over the world the icon sits on a slot; on a
+// paper card it stands on the card itself, as pictures do, so icons and pictures read alike.
 void RewardSlot(eng::Object& parent, const char* name, float x, float width, eng::Ref<eng::Object>* holder,
                 eng::Ref<eng::ui::Image>* icon, eng::Ref<eng::ui::Text>* amount, Surface surface) {
     eng::Object& slot = Node(parent, name);
     Place(slot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(x, 0.0f), Vec2(width, width + 44.0f));
-    eng::Object& box = Slot(slot);
+    const bool onPaper = surface == Surface::Paper;
+    eng::Object& box = onPaper ? Node(slot, "Spot") : Slot(slot);
     Place(box, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(width));
     eng::ui::Image& picture = Icon(box, "coin.svg");
     picture.preserveAspect = true;
-    Stretch(picture.GetObject(), Vec4(width * 0.16f));
+    Stretch(picture.GetObject(), Vec4(width * (onPaper ? 0.06f : 0.16f)));
     eng::ui::Text& label = Label(slot, "", 30.0f, surface);
     label.settings.autoShrink = true;
     label.settings.minSize = 14.0f;

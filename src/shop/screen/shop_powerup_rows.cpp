@@ -51,10 +51,12 @@ void BuildPowerup(eng::Object& list, MenuShop::ShopPowerup& entry, MenuShop::Ite
     open.sinkDistance = 2.0f;
     expand.expandButton = &open;
 
-    eng::Object& spot = Slot(head);
+    // The icon stands on the card itself, with no plate behind it.
+    eng::Object& spot = Node(head, "Spot");
     Place(spot, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(12.0f, 0.0f), Vec2(100.0f));
     eng::ui::Image& picture = Icon(spot, icon);
-    Stretch(picture.GetObject(), Vec4(14.0f));
+    picture.preserveAspect = true;
+    Stretch(picture.GetObject(), Vec4(8.0f));
     eng::Object& mark = Badge(spot, "!");
     AddShake(mark);
     mark.SetActive(false);

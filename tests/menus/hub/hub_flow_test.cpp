@@ -173,6 +173,26 @@ TEST_F(HubAppTest, TheMenuButtonsIconTurnsWhileMailWaitsAndRestsWithout) {
     EXPECT_EQ(looper->CurrentPicture(), 0);
 }
 
+TEST_F(HubAppTest, TheMailCountMovesFromTheMenuButtonToTheInboxButtonWhileTheSidePanelIsOpen) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().IsPanelShowing());
+    InboxData::AddData(InboxItemType::ServerReward, "Gift", "For you", RewardType::Coins, 100);
+    eng::Object* menuDot = Hub().hamburglerNotificationDot.Get();
+    eng::Object* inboxDot = Hub().inboxNotifDot.Get();
+    ASSERT_TRUE(menuDot && inboxDot);
+    EXPECT_TRUE(menuDot->ActiveSelf());
+
+    Hub().hamburgerButton->Click();
+    EXPECT_FALSE(menuDot->ActiveSelf()) << "it would peek out past the panel";
+    EXPECT_TRUE(inboxDot->ActiveInHierarchy());
+    InboxData::AddData(InboxItemType::ServerReward, "Gift", "Another", RewardType::Coins, 100);
+    EXPECT_FALSE(menuDot->ActiveSelf()) << "new mail keeps it hidden under the panel";
+
+    Hub().hamburgerCloseButton->Click();
+    EXPECT_TRUE(menuDot->ActiveSelf());
+}
+
 TEST_F(HubAppTest, ABrandNewPlayerIsSentIntoTheFirstRunWithTheDefaultItemsAndNoUnlockPopups) {
     Start(false);
     EXPECT_EQ(Manager().ScreenNames(), std::vector<std::string>{"MenuMain"});

@@ -1,8 +1,12 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/widgets/raw_image.h"
 #include "menus/items/items_fixture.h"
 #include "menus/items/render_tex_cam_manager.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace fq {
 namespace {
@@ -139,6 +143,42 @@ TEST_F(ItemScreenTest, SwipesMoveTheCarouselOnlyWhileSwipingIsAllowed) {
     carousel->OnSwipe(Swipe::SwipeDirection::Right);
     Frame(30);
     EXPECT_EQ(carousel->currentItemIndex, start);
+}
+
+// Every tab's centre model stands on the pedestal's top, and the small items are sized to read
+// (their longest side near the pedestal's width) rather than left at their own scale.
+TEST_F(ItemScreenTest, TheCentreModelStandsOnThePedestalAndTheSmallItemsAreSizedToRead) {
+    struct Case {
+        eng::Ref<eng::ui::Button> MenuItemSelect::*tab;
+        float minSpan, maxSpan; // metres
+    };
+    Open(ItemSelectType::Characters);
+    for (const Case& c :
+         {Case{&MenuItemSelect::characterButton, 0.8f, 3.0f}, Case{&MenuItemSelect::boardsButton, 1.2f, 1.6f},
+          Case{&MenuItemSelect::gunsButton, 1.1f, 1.4f},
+          Case{&MenuItemSelect::parachutesButton, 1.3f, 1.7f}}) {
+        Press(screen->*c.tab);
+        Frame(2);
+        eng::Object* copy = carousel->centreData.itemObject.Get();
+        ASSERT_NE(copy, nullptr);
+        eng::Object* pedestal = scene->Find("ItemPreviewStage")->Find("Pedestal");
+        ASSERT_NE(pedestal, nullptr);
+        const float top = pedestal->GetComponent<eng::MeshRenderer>()->WorldBounds().max.y;
+        std::vector<eng::MeshRenderer*> renderers;
+        copy->GetComponentsInChildren(renderers);
+        ASSERT_FALSE(renderers.empty());
+        eng::Vec3 low(1e9f), high(-1e9f);
+        for (const eng::MeshRenderer* r : renderers) {
+            const eng::Bounds b = r->WorldBounds();
+            low = glm::min(low, b.min);
+            high = glm::max(high, b.max);
+        }
+        const eng::Vec3 size = high - low;
+        const int tab = static_cast<int>(screen->CurrentSelectType());
+        EXPECT_NEAR(low.y, top, 0.005f) << "tab " << tab;
+        EXPECT_GE(std::max({size.x, size.y, size.z}), c.minSpan) << "tab " << tab;
+        EXPECT_LE(std::max({size.x, size.y, size.z}), c.maxSpan) << "tab " << tab;
+    }
 }
 
 TEST_F(ItemScreenTest, APreviewKeepsItsFirstTextureAndOneCopyOnThePreviewLayer) {
