@@ -477,14 +477,14 @@ def plain(name, lane="C", type_="Run", variation=None, coins=True):
     return t
 
 
-def course(title, name, themes, band, spec, lane="C", run_out=False):
-    """A segment laid row by row: `spec` holds one entry per tile, (type, rows[, extra]), each row
-    (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
+def course(title, name, themes, band, rows_by_tile, lane="C", run_out=False):
+    """A segment laid row by row: `rows_by_tile` holds one entry per tile, (type, rows[, extra]),
+    each row (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
     tile's other content after its coins are routed. With `run_out` a last tile ends it, in the
     lane the coins end in: plain, or, when `run_out` names a kind, with that kind in the two other
     lanes halfway along (something to step round, which ends well before the join)."""
     made = []
-    for i, entry in enumerate(spec):
+    for i, entry in enumerate(rows_by_tile):
         type_, rows = entry[0], entry[1]
         t = tile("%s %d" % (title, i + 1), type_)
         for z, go, lanes in rows:
@@ -494,12 +494,12 @@ def course(title, name, themes, band, spec, lane="C", run_out=False):
             entry[2](t)
         made.append(t)
     if run_out:
-        type_ = spec[-1][0] if spec[-1][0] != "Bridge_Under" else "Run"
+        type_ = rows_by_tile[-1][0] if rows_by_tile[-1][0] != "Bridge_Under" else "Run"
         if isinstance(run_out, str):
-            t = tile("%s %d" % (title, len(spec) + 1), type_)
+            t = tile("%s %d" % (title, len(rows_by_tile) + 1), type_)
             t.row(0, lane, **{ln: run_out for ln in "LCR" if ln != lane})
             t.route(lane)
             made.append(t)
         else:
-            made.append(plain("%s %d" % (title, len(spec) + 1), lane, type_))
+            made.append(plain("%s %d" % (title, len(rows_by_tile) + 1), lane, type_))
     return seg(name, themes, made, band=band)
