@@ -1,9 +1,7 @@
 """The robot base: cooling units and watchtowers, sliding blast doors opened by switches,
 lightning pylons, ammunition stacks, patrolling robots and long container rows."""
 
-from level_kit import A, TOP_Y, plain, seg, tile
-
-ROOF = TOP_Y + 0.5
+from level_kit import A, boost_then_swerve, plain, ramp_onto, seg, spring_over_wall, switch_gate, tile
 
 
 def cooling_yard():
@@ -49,10 +47,7 @@ def switch_and_door():
     a.switch(len(a.obstacles) - 1, "C", -10)
     a.line("C", -19, 18)
     b = tile("Switch And Door 2")
-    b.row(4, "L", L=("SLIDING_DOOR_HORI_RIGHT", dict(slide, path=[(-4.7, 4)])), C="SLIDING_DOOR", R="SLIDING_DOOR")
-    b.switch(len(b.obstacles) - 3, "L", -12)
-    b.shift("C", "L", -19, -14)
-    b.line("L", -12, 18)
+    switch_gate(b, "L", "SLIDING_DOOR_HORI_RIGHT", switch_z=-12, turn=("C", -14))
     seg("BASE-SWITCH-AND-DOOR", (A,), [a, b], band="early")
 
 
@@ -93,11 +88,7 @@ def smash_through():
 def boost_strip():
     # A boost pad right across, slow pads in two lanes, and room for the faster run.
     a = tile("Boost Strip 1")
-    a.ob("SPEED_BOOST_TRIPLE", "C", -14)
-    a.row(2, "L", C="SPEED_DECREASE_DOUBLE", R="SPEED_DECREASE_DOUBLE")
-    a.line("C", -19, -6)
-    a.shift("C", "L", -4, 2)
-    a.line("L", 4, 18)
+    boost_then_swerve(a, "SPEED_BOOST_TRIPLE", at=-14, into="L", C="SPEED_DECREASE_DOUBLE", R="SPEED_DECREASE_DOUBLE")
     b = tile("Boost Strip 2")
     b.row(-4, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b.route("L")
@@ -119,12 +110,8 @@ def container_rows():
 def catwalk():
     # Up a ramp onto a long catwalk over the yard, and down at its end.
     a = tile("Catwalk 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="BLOCK_COOLING_UNIT", R="BLOCK_GENERIC")
-    a.ob("PLATFORM_6", "C", -5)
+    ramp_onto(a, "PLATFORM_6", roof_to=14, L="BLOCK_COOLING_UNIT", R="BLOCK_GENERIC")
     a.ob("JUMP_GENERIC_1", "L", 6)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 14, y=ROOF)
     seg("BASE-CATWALK", (A,), [a, plain("Catwalk 2")], band="mid")
 
 
@@ -212,11 +199,7 @@ def pylon_hops():
 def container_tops():
     # Up a ramp onto the middle container of a stack of three, along its roof, and down.
     a = tile("Container Tops 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="CONTAINER_C_6", R="CONTAINER_C_4")
-    a.ob("CONTAINER_C_6", "C", -5)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 14, y=ROOF)
+    ramp_onto(a, "CONTAINER_C_6", roof_to=14, L="CONTAINER_C_6", R="CONTAINER_C_4")
     b = tile("Container Tops 2")
     b.row(-6, "L", C="BLOCK_GENERIC", R=CU)
     b.route("C")
@@ -252,17 +235,10 @@ def coolant_slalom():
 
 def gatehouse():
     # Two gates, each opened by a switch in its lane; the rest of the gatehouse stays shut.
-    slide = {"speed": 12, "linked": True}
     a = tile("Gatehouse 1")
-    a.row(4, "L", L=("SLIDING_DOOR_HORI_LEFT", dict(slide, path=[(-4.7, 4)])), C=DOOR, R=DOOR)
-    a.switch(len(a.obstacles) - 3, "L", -10)
-    a.shift("C", "L", -19, -14)
-    a.line("L", -12, 18)
+    switch_gate(a, "L", "SLIDING_DOOR_HORI_LEFT", switch_z=-10, turn=("C", -14))
     b = tile("Gatehouse 2")
-    b.row(4, "R", R=("SLIDING_DOOR_HORI_RIGHT", dict(slide, path=[(4.7, 4)])), L=DOOR, C=DOOR)
-    b.switch(len(b.obstacles) - 3, "R", -8)
-    b.shift("L", "R", -19, -12)
-    b.line("R", -10, 18)
+    switch_gate(b, "R", "SLIDING_DOOR_HORI_RIGHT", switch_z=-8, turn=("L", -12))
     seg("BASE-GATEHOUSE", (A,), [a, b], band="mid")
 
 
@@ -296,12 +272,7 @@ def bunker_corridors():
 def spring_wall():
     # A springboard throws the runner over a wall of cooling units; then under the booms.
     a = tile("Spring Wall 1")
-    a.ob("SPRING", "C", -14)
-    a.hop("C", -6, "SPRING")
-    a.row(6, "L", C=CU, R=CU)
-    a.line("L", -2, 4)
-    a.line("L", 10, 18)
-    a.line("C", -19, -16)
+    spring_over_wall(a, CU)
     b = tile("Spring Wall 2")
     b.row(-8, "L", L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC")
     b.route("L")

@@ -1,9 +1,7 @@
 """The forest: fallen logs and boulders, camper vans on the forest road, tree-house walkways,
 storms, springy banks and a ranger's checkpoint."""
 
-from level_kit import F, TOP_Y, plain, seg, tile
-
-ROOF = TOP_Y + 0.5
+from level_kit import F, boost_then_swerve, gateway, plain, ramp_onto, seg, springboard, switch_gate, tile
 
 
 def log_hops():
@@ -107,13 +105,9 @@ def downhill_pads():
 def tree_house_walk():
     # Up a ramp to the tree-house walkway, along it over the undergrowth, and down.
     a = tile("Tree House Walk 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="ISLAND_LEFT", R="BLOCK_GENERIC")
-    a.ob("PLATFORM_4", "C", -5)
+    ramp_onto(a, "PLATFORM_4", roof_to=14, L="ISLAND_LEFT", R="BLOCK_GENERIC")
     a.ob("PLATFORM_2", "C", 8.24)
     a.ob("STACKABLE_GENERIC", "R", 8)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 14, y=ROOF)
     seg("FOR-TREE-HOUSE-WALK", (F,), [a, plain("Tree House Walk 2")], band="mid")
 
 
@@ -133,10 +127,7 @@ def campsite():
 def springy_bank():
     # Springboards on the bank throw the runner over boulders.
     a = tile("Springy Bank 1")
-    a.row(-11, "C", C="SPRING", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    a.hop("C", -2, "SPRING")
-    a.line("C", -19, -12)
-    a.line("C", 12, 18)
+    springboard(a, L="ISLAND_LEFT", R="ISLAND_RIGHT")
     seg("FOR-SPRINGY-BANK", (F,), [a, plain("Springy Bank 2")], band="early")
 
 
@@ -228,11 +219,7 @@ def timber_run():
 def mudslide():
     # A boost down the slope into mud: the one dry lane, then boulders.
     a = tile("Mudslide 1")
-    a.ob("SPEED_BOOST", "C", -16)
-    a.row(2, "R", L="SPEED_DECREASE", C="SPEED_DECREASE")
-    a.line("C", -19, -8)
-    a.shift("C", "R", -6, 0)
-    a.line("R", 2, 18)
+    boost_then_swerve(a, "SPEED_BOOST", at=-16, into="R", L="SPEED_DECREASE", C="SPEED_DECREASE")
     b = tile("Mudslide 2")
     b.row(-4, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
     b.route("R")
@@ -259,17 +246,10 @@ def thunder_ridge():
 
 def ranger_doors():
     # Two ranger gates, each opened by a switch in its lane.
-    slide = {"speed": 12, "linked": True}
     a = tile("Ranger Doors 1")
-    a.row(4, "R", R=("SLIDING_DOOR_HORI_RIGHT", dict(slide, path=[(4.7, 4)])), L="SLIDING_DOOR", C="SLIDING_DOOR")
-    a.switch(len(a.obstacles) - 3, "R", -10)
-    a.shift("C", "R", -19, -14)
-    a.line("R", -12, 18)
+    switch_gate(a, "R", "SLIDING_DOOR_HORI_RIGHT", switch_z=-10, turn=("C", -14))
     b = tile("Ranger Doors 2")
-    b.row(4, "C", C=("SLIDING_DOOR_HORI_LEFT", dict(slide, path=[(-3.2, 4)])), L="SLIDING_DOOR", R="SLIDING_DOOR")
-    b.switch(len(b.obstacles) - 3, "C", -8)
-    b.shift("R", "C", -19, -12)
-    b.line("C", -10, 18)
+    switch_gate(b, "C", "SLIDING_DOOR_HORI_LEFT", switch_z=-8, turn=("R", -12))
     seg("FOR-RANGER-DOORS", (F,), [a, b], band="mid")
 
 
@@ -337,11 +317,7 @@ def bough_tunnel():
 def canopy_run():
     # Up a ramp to a long deck in the canopy, and down before the hollow.
     a = tile("Canopy Run 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="BLOCK_SUB", R="ISLAND_RIGHT")
-    a.ob("PLATFORM_6", "C", -5)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 14, y=ROOF)
+    ramp_onto(a, "PLATFORM_6", roof_to=14, L="BLOCK_SUB", R="ISLAND_RIGHT")
     b = tile("Canopy Run 2")
     b.row(4, "L", C="BLOCK_SUB", R="BLOCK_SUB")
     b.route("C")
@@ -355,17 +331,9 @@ for design in (log_jam, rockfall, rolling_logs, timber_run, mudslide, thicket, t
 
 def gateways():
     # The park's gateway on the forest road: a fallen trunk after it, or stumps to weave past.
-    a = plain("Park Gate", type_="Entrance", variation=0)
-    b = tile("Park Gate Trunk")
-    b.row(-13, "C", LCR="FULL_WIDTH_GENERIC")
-    b.route("C")
-    seg("FOR-PARK-GATE", (F,), [a, b], band="all")
-    c = plain("Trail Gate", type_="Entrance", variation=0)
-    d = tile("Trail Gate Stumps")
-    d.row(-8, "C", L="BLOCK_SUB", R="BLOCK_SUB")
-    d.row(10, "R", L="BLOCK_SUB", C="BLOCK_SUB")
-    d.route("C")
-    seg("FOR-TRAIL-GATE", (F,), [c, d], band="all")
+    gateway("Park Gate", "FOR-PARK-GATE", (F,), "Park Gate Trunk", [(-13, "C", dict(LCR="FULL_WIDTH_GENERIC"))])
+    gateway("Trail Gate", "FOR-TRAIL-GATE", (F,), "Trail Gate Stumps",
+            [(-8, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB")), (10, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB"))])
 
 
 gateways()

@@ -503,3 +503,75 @@ def course(title, name, themes, band, rows_by_tile, lane="C", run_out=False):
         else:
             made.append(plain("%s %d" % (title, len(rows_by_tile) + 1), lane, type_))
     return seg(name, themes, made, band=band)
+
+
+# ---- set pieces the themes dress in their own kinds ------------------------------------------
+
+ROOF = TOP_Y + 0.5  # coins along the top of a container, lorry or deck
+
+
+def ramp_onto(t, deck, roof_to, yaw=0.0, **sides):
+    """Up a high ramp in the middle lane onto `deck`, standing from z -5 on: the coins lead up the
+    ramp and along the top to z `roof_to`. `sides` stands beside the ramp ({lane: kind})."""
+    t.row(-11, "C", C="RAMP_HIGH", **sides)
+    t.ob(deck, "C", -5, yaw=yaw)
+    t.line("C", -19, -12)
+    t.line("C", -11, -5, dy=TOP_Y)
+    t.line("C", -4, roof_to, y=ROOF)
+
+
+def springboard(t, **sides):
+    """A springboard in the middle lane throws the runner over what stands beside and beyond it
+    (`sides`, {lane: kind}): the coins lead onto it, arc over, and go on after the landing."""
+    t.row(-11, "C", C="SPRING", **sides)
+    t.hop("C", -2, "SPRING")
+    t.line("C", -19, -12)
+    t.line("C", 12, 18)
+
+
+def spring_over_wall(t, wall):
+    """A springboard in the middle lane throws the runner over `wall`, standing in the middle and
+    right lanes from z 6; the coins show a runner who misses the spring the way round on the left."""
+    t.ob("SPRING", "C", -14)
+    t.hop("C", -6, "SPRING")
+    t.row(6, "L", C=wall, R=wall)
+    t.line("L", -2, 4)
+    t.line("L", 10, 18)
+    t.line("C", -19, -16)
+
+
+def boost_then_swerve(t, boost, at, into, **slows):
+    """`boost` in the middle lane with its front at z `at`, then slow pads from z 2 (`slows`,
+    {lane: kind}): the coins ride over the boost and turn `into` the lane the slow pads leave."""
+    t.ob(boost, "C", at)
+    t.row(2, into, **slows)
+    t.line("C", -19, at + 8)
+    t.shift("C", into, at + 10, at + 16)
+    t.line(into, at + 18, 18)
+
+
+# Where a gate's sliding door goes when its switch opens it, by the lane it shuts.
+SLIDE_TO = {"L": -4.7, "C": -3.2, "R": 4.7}
+
+
+def switch_gate(t, lane, door, switch_z, turn):
+    """A gate right across at z 4: `door` in `lane` slides aside when the runner runs over the
+    switch at z `switch_z` in that lane; the doors in the other two lanes stay shut. `turn` is
+    (the lane the coins come from, the z they are in `lane` by)."""
+    shut = {ln: "SLIDING_DOOR" for ln in ORDER if ln != lane}
+    t.row(4, lane, **{lane: (door, {"speed": 12, "linked": True, "path": [(SLIDE_TO[lane], 4)]})}, **shut)
+    t.switch(len(t.obstacles) - 3, lane, switch_z)
+    came_from, turned_by = turn
+    t.shift(came_from, lane, -19, turned_by)
+    t.line(lane, turned_by + 2, 18)
+
+
+def gateway(gate, name, themes, after, rows, sub="MainTheme"):
+    """An entrance tile `gate`, passed on the way in, and after it the tile `after` with `rows`
+    (each (z, lane the coins take, {lanes: kind}), as in `course`), the coins from the middle lane."""
+    a = plain(gate, type_="Entrance", variation=0)
+    b = tile(after)
+    for z, go, lanes in rows:
+        b.row(z, go, **lanes)
+    b.route("C")
+    return seg(name, themes, [a, b], band="all", sub=sub)

@@ -4,7 +4,7 @@ ramps and flights."""
 
 import math
 
-from level_kit import ALL3, A, F, PIPE_STRAIGHT, S, plain, seg, tile
+from level_kit import ALL3, A, F, PIPE_STRAIGHT, S, gateway, plain, seg, spring_over_wall, tile
 
 # ---- main segments shared by the three themes ----------------------------------------------
 
@@ -211,13 +211,7 @@ def pipe_slide():
 def spring_over():
     # A springboard in the centre throws the runner over a wall of blocks.
     a = tile("Spring Over 1")
-    a.ob("SPRING", "C", -14)
-    a.hop("C", -6, "SPRING")
-    a.row(6, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    # the way round the wall for a runner who misses the spring
-    a.line("L", -2, 4)
-    a.line("L", 10, 18)
-    a.line("C", -19, -16)
+    spring_over_wall(a, "BLOCK_GENERIC")
     b = plain("Spring Over 2", "L")
     seg("ALL-SPRING-OVER", ALL3, [a, b], band="early")
 
@@ -286,11 +280,8 @@ def exits(theme):
 
 def entrances(theme):
     k, c = KEY[theme], CODE[theme]
-    a = plain("%s Entrance" % k, type_="Entrance", variation=0)
-    b = tile("%s Entrance Welcome" % k)
-    b.row(-13, "C", LCR="FULL_WIDTH_GENERIC")
-    b.route("C")
-    seg("%s-ENTRANCE" % c, (theme,), [a, b], band="all", sub="MainThemeEntrance")
+    gateway("%s Entrance" % k, "%s-ENTRANCE" % c, (theme,), "%s Entrance Welcome" % k,
+            [(-13, "C", dict(LCR="FULL_WIDTH_GENERIC"))], sub="MainThemeEntrance")
     d = plain("%s Entrance Gate" % k, "L", "Entrance", 1)
     seg("%s-ENTRANCE-QUIET" % c, (theme,), [d, plain("%s Entrance Road" % k, "L")], band="all",
         sub="MainThemeEntrance")

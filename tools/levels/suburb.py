@@ -1,9 +1,7 @@
 """The suburb: streets of parked and moving traffic, lorry roofs, rooftops with their chimneys,
 eaves and railings, porches, garden fences and a container depot."""
 
-from level_kit import S, TOP_Y, plain, seg, tile
-
-ROOF = TOP_Y + 0.5  # coins on a roof
+from level_kit import S, gateway, plain, ramp_onto, seg, springboard, tile
 
 
 def oncoming_lorries():
@@ -34,13 +32,9 @@ def parked_cars():
 def lorry_rooftops():
     # Up a ramp onto a lorry, along its roof and down at the end, lorries beside it all the way.
     a = tile("Lorry Rooftops 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
-    # Turned round, so that the ramp meets its box and not its lower cab, which a slow runner
-    # came down on and then ran into the box.
-    a.ob("VEHICLE_LONG_4", "C", -5, yaw=180.0)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 9, y=ROOF)
+    # The lorry turned round, so that the ramp meets its box and not its lower cab, which a slow
+    # runner came down on and then ran into the box.
+    ramp_onto(a, "VEHICLE_LONG_4", roof_to=9, yaw=180.0, L="VEHICLE_LONG_6", R="VEHICLE_LONG_6")
     b = plain("Lorry Rooftops 2")
     seg("SUB-LORRY-ROOFTOPS", (S,), [a, b], band="mid")
 
@@ -210,13 +204,9 @@ def container_depot():
 def platform_walk():
     # Up onto a long deck, across a hidden walkway to a short one, and down again.
     a = tile("Platform Walk 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="BLOCK_GENERIC")
-    a.ob("PLATFORM_4", "C", -5)
+    ramp_onto(a, "PLATFORM_4", roof_to=14, L="BLOCK_GENERIC")
     a.ob("PLATFORM_1_INVISIBLE", "C", 8.24)
     a.ob("PLATFORM_1", "C", 11.58)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 14, y=ROOF)
     b = tile("Platform Walk 2")
     b.ob("PLATFORM_2", "R", -14)
     b.row(-13, "C", L="JUMP_GENERIC_1", R="BLOCK_GENERIC")
@@ -307,10 +297,7 @@ def hedge_rows():
 def spring_gardens():
     # Springboards in the front gardens throw the runner over parked cars.
     a = tile("Spring Gardens 1")
-    a.row(-11, "C", C="SPRING", L="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
-    a.hop("C", -2, "SPRING")
-    a.line("C", -19, -12)
-    a.line("C", 12, 18)
+    springboard(a, L="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
     b = tile("Spring Gardens 2")
     b.row(-6, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
     b.route("C")
@@ -329,11 +316,7 @@ def stairwells():
 def lorry_convoy_roof():
     # Up a ramp onto a lorry, along its roof, and down between two more.
     a = tile("Convoy Roof 1")
-    a.row(-11, "C", C="RAMP_HIGH", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
-    a.ob("VEHICLE_LONG_3", "C", -5, yaw=180.0)
-    a.line("C", -19, -12)
-    a.line("C", -11, -5, dy=TOP_Y)
-    a.line("C", -4, 6, y=ROOF)
+    ramp_onto(a, "VEHICLE_LONG_3", roof_to=6, yaw=180.0, L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
     b = tile("Convoy Roof 2")
     b.row(-2, "C", L="VEHICLE_LONG_2", R="VEHICLE_CAR_1")
     b.route("C")
@@ -365,17 +348,9 @@ for design in (rush_hour, school_run, bin_day, rooftop_chase, roadworks, hedge_r
 
 def gateways():
     # The estate's gateway, passed on the way in: a welcome kerb after it, or a close of parked cars.
-    a = plain("Estate Gate", type_="Entrance", variation=0)
-    b = tile("Estate Gate Kerb")
-    b.row(-13, "C", LCR="FULL_WIDTH_SUB")
-    b.route("C")
-    seg("SUB-ESTATE-GATE", (S,), [a, b], band="all")
-    c = plain("Close Gate", type_="Entrance", variation=0)
-    d = tile("Close Gate Cars")
-    d.row(-8, "C", L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
-    d.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_CAR_1")
-    d.route("C")
-    seg("SUB-CLOSE-GATE", (S,), [c, d], band="all")
+    gateway("Estate Gate", "SUB-ESTATE-GATE", (S,), "Estate Gate Kerb", [(-13, "C", dict(LCR="FULL_WIDTH_SUB"))])
+    gateway("Close Gate", "SUB-CLOSE-GATE", (S,), "Close Gate Cars",
+            [(-8, "C", dict(L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")), (8, "L", dict(C="VEHICLE_VAN_1", R="VEHICLE_CAR_1"))])
 
 
 gateways()

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/model_clips.h"
+#include "engine/assets/asset_folder.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
@@ -7,8 +8,6 @@
 #include "engine/io/assets/model_behaviours.h"
 #include "engine/scene/scene_manager.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,8 +15,6 @@
 
 namespace eng {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A gate on a post: "Gate" (tagged, with a trigger box and a behaviour), under it "Bar" (a mesh,
 // animated up by "Open") and "Light" (starts inactive). A second root, "Sign", makes the file a
@@ -60,20 +57,14 @@ struct ErrorCounter {
 };
 
 struct AssetStoreTest : ::testing::Test {
-    fs::path root;
+    test::AssetFolder folder;
     void SetUp() override {
-        char pattern[] = "/tmp/fq_assets_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directories(root / "models");
-        std::string error;
-        ASSERT_TRUE(WriteGlbFile(GateModel(), (root / "models/gate.glb").string(), &error)) << error;
+        ASSERT_TRUE(folder.WriteModel(GateModel(), "gate"));
         const std::vector<uint8_t> glb = WriteGlb(GateModel());
-        std::ofstream((root / "models/broken.glb").string(), std::ios::binary)
+        std::ofstream((folder / "models/broken.glb").string(), std::ios::binary)
             .write(reinterpret_cast<const char*>(glb.data()), static_cast<std::streamsize>(glb.size() / 2));
     }
-    void TearDown() override { fs::remove_all(root); }
-    AssetStoreSettings Settings(int frames = 1) const { return {root.string(), frames}; }
+    AssetStoreSettings Settings(int frames = 1) const { return {folder.Path().string(), frames}; }
 };
 
 TEST_F(AssetStoreTest, LoadAsyncCompletesOnALaterUpdateNeverAtOnce) {

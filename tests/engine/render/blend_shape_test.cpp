@@ -1,6 +1,7 @@
 // Blend shapes from the file to the drawn mesh: kept through a glTF round trip, made into a
 // renderer for every copy of the model, and moving the vertices by their weights.
 
+#include "engine/assets/asset_folder.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/io/assets/gltf_reader.h"
@@ -10,15 +11,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // One triangle on a node "Blob", two shapes: "Lift" raises the top vertex, "Lean" pushes every
 // vertex to +x. The second primitive-free mesh has none.
@@ -42,26 +39,17 @@ Model BlobModel() {
 }
 
 struct BlendShapeTest : ::testing::Test {
-    fs::path root;
+    test::AssetFolder folder;
     std::unique_ptr<Engine> engine;
     Scene* scene = nullptr;
 
     void SetUp() override {
-        char pattern[] = "/tmp/fq_blend_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directories(root / "models");
-        std::string error;
-        ASSERT_TRUE(WriteGlbFile(BlobModel(), (root / "models/blob.glb").string(), &error)) << error;
+        ASSERT_TRUE(folder.WriteModel(BlobModel(), "blob"));
         EngineConfig config;
-        config.assetRoot = root.string();
+        config.assetRoot = folder.Path().string();
         engine = std::make_unique<Engine>(std::move(config));
         engine->Scenes().Register("main", [](Scene&) {});
         scene = engine->Scenes().LoadNow("main");
-    }
-    void TearDown() override {
-        engine.reset();
-        fs::remove_all(root);
     }
     BlendShapeRenderer& Copy() {
         ModelAsset* asset = engine->Assets().Load({"models/blob.glb", ""});

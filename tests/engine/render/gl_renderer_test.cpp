@@ -29,6 +29,17 @@ void ExpectColor(Rgba got, Vec3 want, int tolerance, const char* what) {
     EXPECT_NEAR(got.b, want.b * 255.0f, tolerance) << what;
 }
 
+// An interface rectangle's four corners and two triangles, the whole texture across it; the
+// command that draws it is the caller's.
+void AddQuad(UiBatch& ui, Vec2 at, Vec2 size, Rgba8 color) {
+    const auto base = static_cast<uint32_t>(ui.vertices.size());
+    ui.vertices.push_back({at, {0, 0}, color});
+    ui.vertices.push_back({at + Vec2{size.x, 0}, {1, 0}, color});
+    ui.vertices.push_back({at + size, {1, 1}, color});
+    ui.vertices.push_back({at + Vec2{0, size.y}, {0, 1}, color});
+    ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,6 +74,18 @@ protected:
     Image Draw(const SceneView& view) {
         renderer_->BeginFrame(kWidth, kHeight);
         renderer_->DrawScene(view);
+        renderer_->EndFrame();
+        return renderer_->ReadPixels(0);
+    }
+
+    // The interface alone over a plain background, no sky.
+    Image DrawInterface(const UiBatch& ui, Vec4 background) {
+        SceneView view = View();
+        view.environment.drawSky = false;
+        view.camera.background = background;
+        renderer_->BeginFrame(kWidth, kHeight);
+        renderer_->DrawScene(view);
+        renderer_->DrawUi(ui);
         renderer_->EndFrame();
         return renderer_->ReadPixels(0);
     }
@@ -175,27 +198,12 @@ TEST_F(GlRendererTest, InterfaceIsDrawnFromTheTopLeftInsideItsClip) {
     const uint8_t glyph[4] = {255, 255, 0, 0}; // 2 x 2: top row solid, bottom row empty
     const TextureId atlas = renderer_->CreateAlphaTexture(2, 2, glyph);
     UiBatch ui;
-    auto quad = [&](Vec2 at, Vec2 size, Rgba8 color) {
-        const auto base = static_cast<uint32_t>(ui.vertices.size());
-        ui.vertices.push_back({at, {0, 0}, color});
-        ui.vertices.push_back({at + Vec2{size.x, 0}, {1, 0}, color});
-        ui.vertices.push_back({at + size, {1, 1}, color});
-        ui.vertices.push_back({at + Vec2{0, size.y}, {0, 1}, color});
-        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    };
-    quad({0, 0}, {40, 20}, PackRgba(0x5f, 0xd0, 0x38));
+    AddQuad(ui, {0, 0}, {40, 20}, PackRgba(0x5f, 0xd0, 0x38));
     ui.commands.push_back({0, {0, 0, 20, 1e9f}, 0, 6, false}); // clipped to the left half
-    quad({0, 40}, {40, 40}, PackRgba(255, 255, 255));
+    AddQuad(ui, {0, 40}, {40, 40}, PackRgba(255, 255, 255));
     ui.commands.push_back({atlas, {0, 0, 1e9f, 1e9f}, 6, 6, true});
 
-    SceneView view = View();
-    view.environment.drawSky = false;
-    view.camera.background = {0, 0, 0, 1};
-    renderer_->BeginFrame(kWidth, kHeight);
-    renderer_->DrawScene(view);
-    renderer_->DrawUi(ui);
-    renderer_->EndFrame();
-    const Image image = renderer_->ReadPixels(0);
+    const Image image = DrawInterface(ui, {0, 0, 0, 1});
     ExpectColor(Pixel(image, 5, 5), {0x5f / 255.0f, 0xd0 / 255.0f, 0x38 / 255.0f}, 2, "inside the clip");
     ExpectColor(Pixel(image, 30, 5), {0, 0, 0}, 2, "clipped away");
     ExpectColor(Pixel(image, 20, 45), {1, 1, 1}, 2, "glyph's solid top");
@@ -210,37 +218,19 @@ TEST_F(GlRendererTest, InterfaceMaterialsShadeThePixelsTheyDraw) {
     const Rgba8 orange = PackRgba(240, 120, 0);
     const UiMaterial materials[] = {UiMaterial::Plain, UiMaterial::Greyscale, UiMaterial::Additive};
     for (int i = 0; i < 3; ++i) {
-        const auto base = static_cast<uint32_t>(ui.vertices.size());
-        const Vec2 at{static_cast<float>(i * 20), 0.0f}, size{20.0f, 40.0f};
-        const Rgba8 color = i == 2 ? PackRgba(240, 120, 0, 128) : orange;
-        ui.vertices.push_back({at, {0, 0}, color});
-        ui.vertices.push_back({at + Vec2{size.x, 0}, {1, 0}, color});
-        ui.vertices.push_back({at + size, {1, 1}, color});
-        ui.vertices.push_back({at + Vec2{0, size.y}, {0, 1}, color});
-        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        AddQuad(ui, {static_cast<float>(i * 20), 0.0f}, {20.0f, 40.0f},
+                i == 2 ? PackRgba(240, 120, 0, 128) : orange);
         UiCommand command;
-        command.firstIndex = base / 4 * 6;
+        command.firstIndex = static_cast<uint32_t>(i * 6);
         command.indexCount = 6;
         command.material = materials[i];
         ui.commands.push_back(command);
     }
     // The plain material again after the others: nothing of theirs is left switched on.
-    {
-        const auto base = static_cast<uint32_t>(ui.vertices.size());
-        for (Vec2 p : {Vec2{0, 60}, Vec2{60, 60}, Vec2{60, 80}, Vec2{0, 80}})
-            ui.vertices.push_back({p, {0, 0}, orange});
-        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        ui.commands.push_back({0, {0, 0, 1e9f, 1e9f}, 18, 6, false});
-    }
+    AddQuad(ui, {0, 60}, {60, 20}, orange);
+    ui.commands.push_back({0, {0, 0, 1e9f, 1e9f}, 18, 6, false});
 
-    SceneView view = View();
-    view.environment.drawSky = false;
-    view.camera.background = {0.4f, 0.4f, 0.4f, 1};
-    renderer_->BeginFrame(kWidth, kHeight);
-    renderer_->DrawScene(view);
-    renderer_->DrawUi(ui);
-    renderer_->EndFrame();
-    const Image image = renderer_->ReadPixels(0);
+    const Image image = DrawInterface(ui, {0.4f, 0.4f, 0.4f, 1});
     const Vec3 o{240 / 255.0f, 120 / 255.0f, 0.0f};
     const float grey = 0.299f * o.r + 0.587f * o.g + 0.114f * o.b;
     const float a = 128 / 255.0f;
