@@ -23,12 +23,14 @@ def warm_up():
 
 
 def slalom():
-    # Two-lane walls that leave one side open, side to side.
+    # Two-lane gates that swing in from the kerb as the runner comes, one side and then the
+    # other: the track looks open until they move, and the way through is the side they leave.
     t = []
-    for i, (wall, go) in enumerate((("CR", "L"), ("LC", "R"), ("CR", "L"), ("LC", "R"))):
+    for i, (wall, start, go) in enumerate((("CR", 3.0, "L"), ("LC", -3.0, "R"), ("CR", 3.0, "L"),
+                                           ("LC", -3.0, "R"))):
         k = "BLOCK_GENERIC_RIGHT" if wall == "CR" else "BLOCK_GENERIC_LEFT"
         x = tile("Slalom %d" % (i + 1))
-        x.row(-8 if i % 2 == 0 else -6, go, **{wall: k})
+        x.row(-8 if i % 2 == 0 else -6, go, **{wall: (k, {"pull_from": start, "speed": 4, "activation": 50})})
         t.append(x)
     lane = "C"
     for x in t:
@@ -52,18 +54,24 @@ def hurdles():
 
 
 def limbo():
-    # Slide bars in two lanes and a wall in the third, the open bar moving lane to lane.
-    t = []
-    for i, (bars, wall, go) in enumerate(((("L", "C"), "R", "C"), (("C", "R"), "L", "R"), (("L", "R"), "C", "L"))):
-        x = tile("Limbo %d" % (i + 1))
-        lanes = {b: "SLIDE_GENERIC" for b in bars}
-        lanes[wall] = "BLOCK_GENERIC"
-        x.row(-8 if i == 2 else -4, go, **lanes)
-        t.append(x)
-    lane = "C"
-    for x in t:
-        lane = x.route(lane)
-    seg("ALL-LIMBO", ALL3, t, band="mid")
+    # A fenced alley: walls turn the runner into the middle, rails close it in on both sides,
+    # and bars come at a beat, one slide after another, until the alley opens again.
+    a = tile("Limbo 1")
+    a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.ob("RAILING_SIDE_5", -0.75, -3)
+    a.ob("RAILING_SIDE_5", 0.75, -3)
+    a.row(12, "C", C="SLIDE_GENERIC")
+    b = tile("Limbo 2")
+    b.ob("RAILING_SIDE_9", -0.75, -19.98)
+    b.ob("RAILING_SIDE_9", 0.75, -19.98)
+    b.row(-6, "C", C="SLIDE_GENERIC")
+    b.row(12, "C", C="SLIDE_GENERIC")
+    # the alley's far end: the last bar between two walls
+    c = tile("Limbo 3")
+    c.row(-8, "C", L="BLOCK_GENERIC", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
+    for x in (a, b, c):
+        x.route("C")
+    seg("ALL-LIMBO", ALL3, [a, b, c], band="mid")
 
 
 def island_corridors():

@@ -169,6 +169,8 @@ void csHobbin::Update() {
                 eng::Log::Info("Can spawn portal gate");
                 CreatePortalGateCell();
             }
+        } else if (portalGateHeld) {
+            PlaceHeldPortalGate();
         }
         // By index, the count read again each time: a cell's content may rebuild the track.
         for (size_t i = 0; i < track_.cells.size(); ++i) {
@@ -223,6 +225,7 @@ void csHobbin::StartNewGame() {
     hooks.ResetOneRunTasks();
     game.ShieldTimeRemaining = 0;
     waitingToReachLootCrate = false;
+    portalGateHeld = false;
     hooks.SetSliderLock(false);
     hooks.TryGetRateFlow();
 }

@@ -58,6 +58,9 @@ public:
     float timeSincePortalGate = 0;
     float timeSinceLootCrate = 0;
     bool waitingToReachLootCrate = false;
+    // A portal gate that came due while the track was being built for a flight: it is placed
+    // once the flight is over, where nothing clears the cells ahead of it.
+    bool portalGateHeld = false;
     static inline int emptyCoinIndex = 0;
     enCellTheme startTheme = enCellTheme::Suburb;
     MenuCameraTransforms MenuCamTransforms;
@@ -172,6 +175,11 @@ private:
     // kind has no model.
     bool PlacePowerUp(stCell& cell, const AssetReference& model, PowerUpType kind, eng::Vec3 position,
                       eng::Quat rotation);
+    // True from the moment a mega ramp is on its way (queued or built) until the flight behind it,
+    // a super boost or a rocket ride has ended: the cells built then give way to flight tiles.
+    bool FlightTilesUnderWay() const;
+    // The held gate, once its flight is over: placed where the run may have one, else let go.
+    void PlaceHeldPortalGate();
     // Shared steps of the loot-crate and rocket cells: a straight cell, then the pick-up on it.
     bool CreatePickUpCell(PowerUpType kind, const char* abortMessage);
 

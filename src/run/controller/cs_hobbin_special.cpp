@@ -61,9 +61,55 @@ void csHobbin::CreateLlamaRocketCell() {
         eng::Log::Info("LlamaRocket Cell Created!");
 }
 
+bool csHobbin::FlightTilesUnderWay() const {
+    const GameData& game = *world_.game;
+    if (game.SpawnFlightTiles || game.SpawnBoostTiles || game.PinataRocketActive)
+        return true;
+    if (world_.player != nullptr && world_.player->currentPlayerState == PlayerState::Flying)
+        return true;
+    const auto isRamp = [](enCellType type) {
+        return type == enCellType::Mega_Ramp_Start || type == enCellType::Mega_Ramp_Hill ||
+               type == enCellType::Mega_Ramp;
+    };
+    // A ramp's last cell starts the flight when it gets its model, and drops what lies beyond.
+    for (const auto& cell : track_.cells)
+        if (cell->CellType == enCellType::Mega_Ramp && !cell->HasInitialized)
+            return true;
+    for (const auto& tile : world_.stream->TileSpawnList)
+        if (tile && isRamp(tile->Type))
+            return true;
+    return false;
+}
+
+void csHobbin::PlaceHeldPortalGate() {
+    if (FlightTilesUnderWay())
+        return;
+    portalGateHeld = false;
+    const GameData& game = *world_.game;
+    if (game.isInPortal || game.InBossFight || game.LevelToSpawnBoss ||
+        world_.stream->CurrentTheme == enCellTheme::ArmyBase) {
+        eng::Log::Info("csHobbin:: The held portal gate is let go: no gate may come here");
+        return;
+    }
+    CreatePortalGateCell();
+}
+
 void csHobbin::CreatePortalGateCell() {
     eng::Log::Info("Creating Portal Gate Cell!");
-    world_.stream->TileSpawnList.clear();
+    LevelStreamState& stream = *world_.stream;
+    if (FlightTilesUnderWay()) {
+        // Every straight built now, the gate's own among them, would turn the track to flight
+        // tiles and drop the cells after it: the gate would stand without its portal.
+        portalGateHeld = true;
+        eng::Log::Info("csHobbin:: Portal gate held until the flight is over");
+        return;
+    }
+    portalGateHeld = false;
+    // The flight is over though its sub-theme lingers: the gate's straights would switch it
+    // back and drop the portal behind them, so it is switched back first.
+    if (stream.CurrentSubTheme == enCellSubTheme::GliderOrBoost)
+        stream.CurrentSubTheme = enCellSubTheme::MainTheme;
+    stream.TileSpawnList.clear();
     if (world_.segments != nullptr)
         world_.segments->AddSpecificSegment(enCellSubTheme::PortalEntrance);
     CreateNewCellsIfNeeded(true);

@@ -35,7 +35,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <optional>
 
 namespace fq::gauntlet {
 
@@ -322,16 +321,20 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
     const stCell* lastCell = nullptr;
     std::string lastTile;
     float lastStumble = 0, lastCrash = 0;
-    bool gateOpened = false;           // the portal gate has been asked for
-    bool overGround = false;           // in the section, the ground ray found ground under the runner
-    bool exitCrossed = false;          // the section's exit portal took the runner out
-    std::optional<float> leadInHeight; // where the runner first ran on the ground
+    bool gateOpened = false;  // the portal gate has been asked for
+    bool overGround = false;  // in the section, the ground ray found ground under the runner
+    bool exitCrossed = false; // the section's exit portal took the runner out
     for (; out.seconds < kGiveUpSeconds && !out.finished; out.seconds += kFrame) {
         TileSpawnList& queue = one->run->Stream().TileSpawnList;
         if (!queued && queue.empty() && game.DistanceThisRun > 19) {
             queued = true;
             if (approach == Approach::Portal) {
-                world.controller->timeSincePortalGate = 1e6f; // the gate comes with the next frame
+                // The gate comes with the next frame; the run's timer opens none in the robot
+                // base, so there it is asked for at once, as the timer asks elsewhere.
+                if (theme == enCellTheme::ArmyBase)
+                    world.controller->CreatePortalGateCell();
+                else
+                    world.controller->timeSincePortalGate = 1e6f;
                 gateOpened = true;
             } else if (approach == Approach::Boost) {
                 SaveData::SetSuperBoost(1); // the player presses the super-boost button
@@ -359,16 +362,10 @@ Outcome Gauntlet::PlayOnce(const std::vector<std::shared_ptr<WFSegment>>& segmen
                     break;
             }
         }
-        // After the ramp, the gate once the runner runs on the theme's own track again, lower
-        // than it started.
-        const bool running = player.currentPlayerState == PlayerState::Running && player.isOnGround &&
-                             player.playerMovement &&
-                             player.playerMovement->groundRayCast.collider != nullptr;
-        if (running && !leadInHeight)
-            leadInHeight = player.Position.y;
-        if (approach == Approach::PortalAfterDrop && queued && !gateOpened && running &&
-            player.Position.y < *leadInHeight - 1 && !game.SpawnFlightTiles &&
-            one->run->Stream().CurrentSubTheme == enCellSubTheme::MainTheme) {
+        // After the ramp, the gate while the runner flies: the track is being built for the
+        // flight, so the gate comes after it, lower than the run started.
+        if (approach == Approach::PortalAfterDrop && queued && !gateOpened &&
+            player.currentPlayerState == PlayerState::Flying) {
             world.controller->timeSincePortalGate = 1e6f;
             gateOpened = true;
         }

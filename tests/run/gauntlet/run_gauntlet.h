@@ -33,10 +33,10 @@ struct Outcome {
 
 // How the segment is reached after the lead-in: queued at once; through a portal gate, for a
 // portal section (the run's own draw of race or gallery must match), either straight after the
-// lead-in or once a mega ramp's flight has come down below the start; or over a mega ramp, for
-// the flight behind it; or by the super boost, for a flight where there is no mega ramp.
-// A portal section is run through when the runner has been over its ground and has left by its
-// exit portal.
+// lead-in or asked for during a mega ramp's flight (it comes after the flight, below the start); or over a
+// mega ramp, for the flight behind it; or by the super boost, for a flight where there is no mega ramp. In
+// the robot base, where the run's timer opens no gate, the gate is asked for directly. A portal section is
+// run through when the runner has been over its ground and has left by its exit portal.
 enum class Approach { Direct, Portal, PortalAfterDrop, Glide, Boost };
 
 // One engine with its asset store for many runs, each in a scene of its own.

@@ -11,8 +11,8 @@
 // A portal section is reached through the run's own portal gate, and a flight over the theme's
 // mega ramp (in the army base, which has none, behind the super boost); the run's catalogue then
 // holds that one section or flight in its list. A portal section fails too when the runner was
-// never over its ground or did not leave by its exit portal. The run opens no portal gate in the
-// army base: its portal sections are not played.
+// never over its ground or did not leave by its exit portal. The run's timer opens no portal gate
+// in the army base; its sections are reached through a gate asked for directly.
 //
 // The joins: every main segment of a theme is played with the one after it that leaves the join
 // the least room, at the fastest speed the run can have at the join.
@@ -74,11 +74,6 @@ gauntlet::Approach ApproachOf(enCellTheme theme, enCellSubTheme sub) {
     return gauntlet::Approach::Direct;
 }
 
-// The run opens no portal gate in the army base, so its portal sections never come.
-bool Played(enCellTheme theme, enCellSubTheme sub) {
-    return theme != enCellTheme::ArmyBase || !IsPortalSection(sub);
-}
-
 // The bands in which the chooser can draw the segment: those that list it, and those whose own
 // list of its sub-theme is empty when band 0 lists it (the chooser falls back on band 0).
 std::set<int> BandsOf(const std::shared_ptr<WFSegment>& segment, enCellTheme theme) {
@@ -136,16 +131,12 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
 
     // The theme's segments, each once, in the order of the sorted view.
     std::vector<std::shared_ptr<WFSegment>> segments;
-    std::vector<std::string> unplayed;
     for (const auto& sub : eng::NamesOf<enCellSubTheme>().Entries())
         for (int band = 0; band < kSpawnSpeedCount; ++band)
             for (const auto& segment : Level().List(group.theme, sub.value, band)) {
-                if (std::find(segments.begin(), segments.end(), segment) != segments.end() ||
-                    std::find(unplayed.begin(), unplayed.end(), segment->Name) != unplayed.end())
+                if (std::find(segments.begin(), segments.end(), segment) != segments.end())
                     continue;
-                if (!Played(group.theme, segment->subTheme))
-                    unplayed.push_back(segment->Name);
-                else if (only == nullptr || segment->Name.find(only) != std::string::npos)
+                if (only == nullptr || segment->Name.find(only) != std::string::npos)
                     segments.push_back(segment);
             }
     ASSERT_FALSE(segments.empty());
@@ -179,10 +170,8 @@ TEST_P(SegmentGauntlet, TheBotGetsThroughEverySegmentUnharmed) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s; "
-                "not played (the army base's portal sections, which no gate opens): %zu\n",
-                themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall,
-                unplayed.size());
+    std::printf("%s at the %s speed: %d of %zu segments through unharmed, %zu known failures, in %.1f s\n",
+                themeName.c_str(), paceName.c_str(), passed, segments.size(), knownSeen.size(), wall);
     for (const std::string& k : knownSeen)
         std::printf("  known failure: %s\n", k.c_str());
     for (const std::string& f : failures)
@@ -271,7 +260,8 @@ TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
 // and takes the boosts that lie in the lanes the rows leave it in, poor play rides round the
 // boosts and over the slow pads. In a gallery, good play goes after every robot (the gun aims
 // down the runner's own lane), fair play after every other one, poor play after none and fells
-// only those in its way. Good play is to win gold, fair play silver and poor play bronze.
+// only those in its way. Good play is to win gold, fair play silver and poor play bronze. The
+// robot base's sections are measured too, though no gate opens there in a run.
 TEST(PortalMedals, GoodFairAndPoorPlayWinGoldSilverAndBronze) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
     const char* only = std::getenv("FQ_GAUNTLET_ONLY");
@@ -284,7 +274,7 @@ TEST(PortalMedals, GoodFairAndPoorPlayWinGoldSilverAndBronze) {
                         {"fair", {0, 0, 0.5f, 300}, 2},
                         {"poor", {-600, 300, 0.5f, 0}, 1}};
     gauntlet::Gauntlet gauntlet(kAssets, Level());
-    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest}) {
+    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase}) {
         std::vector<std::shared_ptr<WFSegment>> sections;
         for (const enCellSubTheme sub : {enCellSubTheme::RacingPortal, enCellSubTheme::ShootingPortal})
             for (int band = 0; band < kSpawnSpeedCount; ++band)
@@ -323,9 +313,10 @@ TEST(PortalMedals, GoodFairAndPoorPlayWinGoldSilverAndBronze) {
     }
 }
 
-// A mega ramp's flight comes down lower than the track began, while a portal section is built
-// from the origin: the runner entering it from down there must still come onto its ground, meet
-// what stands on it and leave by its exit portal.
+// A portal gate that comes due during a mega ramp's flight comes after the flight, whole, and the
+// flight comes down lower than the track began, while a portal section is built from the origin:
+// the runner entering it from down there must still come onto its ground, meet what stands on it
+// and leave by its exit portal.
 TEST(PortalAfterDrop, TheRunnerComesOntoTheSectionAndLeavesByItsExit) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
     gauntlet::Gauntlet gauntlet(kAssets, Level());

@@ -4,6 +4,7 @@
 #include "run/track/track_geometry.h"
 #include "track_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,96 @@ TEST_F(TrackBuilderTest, OneSeedGivesOneTrack) {
     EXPECT_EQ(first.size(), 40u);
     EXPECT_EQ(walk(11), first);
     EXPECT_NE(walk(12), first); // and the chance is the seed's
+}
+
+// A gate that comes due while the track is being built for a flight (the ramp on its way, or
+// the flight on) waits for the flight to end, then comes whole: its road, then its portal.
+TEST_F(TrackBuilderTest, AGateDueDuringAFlightComesWholeOnceTheFlightIsOver) {
+    LevelBuilder builder;
+    builder.Add(enCellTheme::Suburb, enCellSubTheme::MainTheme, "street");
+    builder.Add(enCellTheme::Suburb, enCellSubTheme::GliderOrBoost, "flight")->Definitions[0]->Type =
+        enCellType::During_Glide;
+    std::shared_ptr<WFSegment> gate =
+        builder.Add(enCellTheme::Suburb, enCellSubTheme::PortalEntrance, "road");
+    auto portalTile = Tile("portal", enCellType::Run);
+    ZRObstacleDefinition portal;
+    portal.SetType(ZRObstacleType::PORTAL_ALL_LANES);
+    portalTile->Obstacles = {portal};
+    gate->Definitions.push_back(portalTile);
+    UnpackedLevelData level;
+    builder.Into(level);
+    WFSegmentManager segments(game, stream, level, random);
+    world.segments = &segments;
+    assets.obstacles = {{ZRObstacleType::PORTAL_ALL_LANES, assets.obstacle}};
+    game.LevelLoaded = true;
+    game.GameState = GameState::Playing;
+
+    // The runner goes on cell by cell; the names of the tiles it meets are written down.
+    std::vector<std::string> met;
+    size_t portalsWithoutPortal = 0;
+    auto walk = [&](int cells) {
+        for (int step = 0; step < cells; ++step) {
+            stCell* next = game.PlayerCurrentCell->GetNextCell();
+            ASSERT_NE(next, nullptr);
+            game.PlayerCurrentCell = next;
+            met.push_back(next->TileDefinition ? next->TileDefinition->Name : "");
+            if (met.back() == "portal" && next->m_ObstacleList.empty())
+                ++portalsWithoutPortal;
+            runner.PlayerTimer = 0.6f;
+            controller->CreateNewCellsIfNeeded(false);
+        }
+    };
+    // Frames of the run's loop, without the runner's own step.
+    auto frames = [&](int count) {
+        world.player = nullptr;
+        Frame(count);
+        world.player = &runner;
+    };
+
+    struct Case {
+        const char* name;
+        bool rampAhead; // else the flight is on already
+    };
+    for (const Case c : {Case{"the flight on", false}, Case{"a mega ramp ahead", true}}) {
+        SCOPED_TRACE(c.name);
+        met.clear();
+        portalsWithoutPortal = 0;
+        game.SpawnFlightTiles = false;
+        stream.CurrentSubTheme = enCellSubTheme::MainTheme;
+        Root({});
+        game.PlayerCurrentCell = &Cell(0);
+        if (c.rampAhead) {
+            for (auto type : {enCellType::Mega_Ramp_Start, enCellType::Mega_Ramp_Hill, enCellType::Mega_Ramp})
+                stream.TileSpawnList.push_back(Tile("ramp", type));
+            controller->CreateNewCellsIfNeeded(true);
+        } else {
+            game.SpawnFlightTiles = true; // as a ramp's last cell sets it, the track ahead rebuilt
+            controller->ClearUninitilized(true);
+        }
+        controller->CreatePortalGateCell();
+        walk(12);
+        EXPECT_TRUE(game.SpawnFlightTiles);
+        // The flight ends, as the glider ends it.
+        game.SpawnFlightTiles = false;
+        controller->ClearUninitilized(true);
+        frames(1);
+        walk(12);
+
+        std::string names;
+        for (const std::string& name : met)
+            names += name + ", ";
+        SCOPED_TRACE(names);
+        const auto road = std::find(met.begin(), met.end(), "road tile");
+        ASSERT_NE(road, met.end());
+        ASSERT_NE(road + 1, met.end());
+        EXPECT_EQ(*(road + 1), "portal");
+        EXPECT_EQ(std::count(met.begin(), met.end(), "portal"), 1);
+        EXPECT_EQ(std::count(met.begin(), met.end(), "road tile"), 1);
+        EXPECT_EQ(portalsWithoutPortal, 0u);
+        // The flight's tiles all come before the gate.
+        EXPECT_EQ(std::find(road, met.end(), "flight tile"), met.end());
+    }
+    world.segments = nullptr;
 }
 
 } // namespace
