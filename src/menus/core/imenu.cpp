@@ -222,7 +222,7 @@ bool IMenu::IsPanelShowing() const {
 
 void IMenu::SetTutorialDarken(bool on) {
     if (MenuTopBar* bar = Bar())
-        bar->SetTutorialDarken(on, tutorialHints.Get());
+        bar->SetTutorialDarken(on);
 }
 
 void IMenu::AnimateHideTopBar() {

@@ -40,10 +40,6 @@ public:
     eng::Ref<eng::ui::RectTransform> adHolder; // optional: kept clear of the banner and cut-out
     eng::Ref<eng::ui::Canvas> thisMenuCanvas;  // found on Panel when first needed
     std::vector<eng::Ref<eng::Object>> forCanvasPanelObjectsToShowHide;
-    // Optional: the holder of this screen's onboarding hints. The tutorial darkening is drawn
-    // right under it, so that it shades the screen but not the hint; without one it covers the
-    // whole screen.
-    eng::Ref<eng::Object> tutorialHints;
 
     void Awake() override;
 

@@ -125,20 +125,8 @@ void MenuTopBar::ShowHideMainCamera(bool show) {
         camera->SetEnabled(show);
 }
 
-void MenuTopBar::SetTutorialDarken(bool setActive, eng::Object* under) {
-    eng::Object* o = tutorialDarken.Get();
-    if (!o)
-        return;
-    eng::Object* parent = setActive && under ? under->Parent() : &GetObject();
-    if (parent && o->Parent() != parent) {
-        o->SetParent(parent, false);
-        o->SetSiblingIndex(0);
-    }
-    if (parent && parent != &GetObject()) {
-        o->SetAsLastSibling(); // so that the hint's index below is where it stays
-        o->SetSiblingIndex(under->SiblingIndex());
-    }
-    o->SetActive(setActive);
+void MenuTopBar::SetTutorialDarken(bool setActive) {
+    eng::SetActive(tutorialDarken, setActive);
 }
 
 void MenuTopBar::StandAboveTutorialDarken(eng::Object& lesson) const {

@@ -60,12 +60,12 @@ public:
     void UpdateCurrency();
     void UpdateXPStuff();
     void ShowHideMainCamera(bool show);
-    // Switched on with `under`, the darkening is drawn right under that object (a screen's hints);
-    // otherwise, and whenever it is switched off, it is back in the bar, over the whole screen.
-    void SetTutorialDarken(bool setActive, eng::Object* under = nullptr);
+    // The darkening covers every screen; what a lesson shows and points at stands above it.
+    void SetTutorialDarken(bool setActive);
     bool IsTutorialDarkenActive() const;
-    // Makes `lesson` (a hint, or what a hint points at) draw and take touches above the
-    // darkening, wherever it sits among the screens.
+    // Makes `lesson` (a hint, what a hint points at, or a panel that opens over a hint) draw and
+    // take touches above the darkening while it is on, wherever it sits among the screens.
+    // Popups are drawn over the bar and stand above it already.
     void StandAboveTutorialDarken(eng::Object& lesson) const;
 
 private:

@@ -124,9 +124,9 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     eng::Object& root = Panel(layer, "MenuTopBar");
     MenuTopBar& bar = root.AddComponent<MenuTopBar>(world);
 
-    // The onboarding's darkening covers the whole screen, under the bar itself; a screen with
-    // hints has it drawn under them instead (SetTutorialDarken). It only shades: the hint and the
-    // buttons it points at still take their touches.
+    // The onboarding's darkening covers the whole screen and the bar (it is put last below); a
+    // lesson and what it points at stand above it (StandAboveTutorialDarken). It only shades: what
+    // it covers still takes its touches.
     eng::Object& darken = Panel(root, "tutorialDarken");
     eng::ui::Image& shade = darken.AddComponent<eng::ui::Image>();
     shade.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA8);
@@ -201,6 +201,7 @@ MenuTopBar& BuildMenuTopBar(eng::Object& layer, MenuWorld& world) {
     if (world.run && world.run->controller)
         if (eng::Object* camera = world.run->controller->mainCamObject.Get())
             bar.mainCam = camera->GetComponent<eng::Camera>();
+    darken.SetAsLastSibling();
     world.topBar = &bar;
     return bar;
 }

@@ -314,15 +314,6 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
                                            &menu.testingTileName, &menu.testingRunSpeed};
     menu.testingBox = TestingBox(panel, testing);
 
-    // The crate lesson over everything else, in the column's place: the tutorial darkening that
-    // comes with it is drawn right under it and shades the rest of the screen.
-    eng::Object& hintBody = Node(panel, "Hints");
-    Stretch(hintBody, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
-    eng::Object& hintColumn = Node(hintBody, "Column");
-    Place(hintColumn, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 720.0f));
-    lesson.SetParent(&hintColumn, false);
-    menu.tutorialHints = hintBody;
-
     panel.SetActive(false);
     return menu;
 }

@@ -445,11 +445,10 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
     BuildWhatsNew(side, kTopRow + 290.0f + 12.0f);
     side.SetActive(false);
 
-    // The onboarding's crate hint and the first-time events hint, over the usual buttons (with
-    // the tutorial darkening right under them) and under the side panel.
+    // The onboarding's crate hint and the first-time events hint, over the usual buttons and
+    // under the side panel.
     eng::Object& hints = Panel(panel, "Hints");
     hints.SetSiblingIndex(side.SiblingIndex());
-    hub.tutorialHints = hints;
     eng::ui::Button* crateHint = nullptr;
     hub.supplyDropTutorial =
         Hint(hints, "SupplyDropTutorial", "supplyDropTutorialButton", "A free crate is waiting for you!",
@@ -461,7 +460,8 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
              "Let's go", eventsHint, -(kMargin + kNavHeight + kNavGap + kPlayHeight + 40.0f + kCrateRowRoom));
     hub.eventOnboardingButton = *eventsHint;
     // The events hint hangs below the Events button, its hand under the button pointing up at it;
-    // both stand above the darkening that covers the rest of the hub.
+    // both stand above the darkening that covers the rest of the hub, and the side panel, opened
+    // over the hint, above them.
     {
         eng::Object& lesson = *hub.eventOnboardingTutorial.Get();
         const float buttonBottom = kTopRow + 3.0f * (kSideButton + kSideGap) + kSideButton;
@@ -473,6 +473,7 @@ MenuMain2New& BuildMenuMain2New(eng::Object& layer, eng::Object& overlays, MenuW
         if (world.topBar) {
             world.topBar->StandAboveTutorialDarken(lesson);
             world.topBar->StandAboveTutorialDarken(hub.eventsHubButton.Get()->GetObject());
+            world.topBar->StandAboveTutorialDarken(side);
         }
     }
 

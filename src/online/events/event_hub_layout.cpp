@@ -400,7 +400,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     Place(shop.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(320.0f, 88.0f));
     hub.eventShopButton = shop;
 
-    // The first visit's hint, above the top bar's darkening.
+    // The first visit's hint; it and the event it is about stand above the top bar's darkening.
     eng::Object& tutorial = Panel(popups, "EventHubTutorial");
     hub.eventHubTutorialHolder = tutorial;
     eng::Object& hint = Card(tutorial);
@@ -414,6 +414,10 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     Place(hintPlay.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(240.0f, 72.0f));
     hub.eventHubTutorialPlayButton = hintPlay;
     tutorial.SetActive(false);
+    if (world.topBar) {
+        world.topBar->StandAboveTutorialDarken(tutorial);
+        world.topBar->StandAboveTutorialDarken(centre);
+    }
 
     panel.SetActive(false);
     return hub;

@@ -217,7 +217,7 @@ void BuildQueueWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
     eng::ui::Button& start = BigButton(one, "tutorialStartUnlockButton", kGo, "Unlock", "", 40.0f);
     Place(start.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(300.0f, 100.0f));
     hub.tutorialStartUnlockButton = start;
-    Picture(one, "hub_hand.svg", Vec2(0.5f, 1.0f), Vec2(150.0f, -10.0f), 64.0f);
+    Picture(one, "hub_hand.svg", Vec2(0.5f, 1.0f), Vec2(150.0f, -10.0f), 64.0f).GetObject().SetName("Hand");
     hub.tutorialStepOne = one;
     eng::Object& two = step("tutorialStepTwo", "Unlocking...");
     eng::ui::Text& seconds =
@@ -229,7 +229,7 @@ void BuildQueueWindow(eng::Object& panel, MenuSupplyDropNew& hub) {
     eng::ui::Button& openNow = BigButton(three, "tutorialOpenButton", kGo, "OPEN", "", 44.0f);
     Place(openNow.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(300.0f, 100.0f));
     hub.tutorialOpenButton = openNow;
-    Picture(three, "hub_hand.svg", Vec2(0.5f, 1.0f), Vec2(150.0f, -10.0f), 64.0f);
+    Picture(three, "hub_hand.svg", Vec2(0.5f, 1.0f), Vec2(150.0f, -10.0f), 64.0f).GetObject().SetName("Hand");
     hub.tutorialStepThree = three;
     lesson.SetActive(false);
 }

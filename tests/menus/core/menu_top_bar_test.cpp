@@ -11,18 +11,25 @@ namespace {
 
 struct MenusTopBarTest : MenusCoreTest {
     std::string Label(const eng::Ref<eng::ui::Text>& text) { return text->Value(); }
-    // Where an object comes in the canvas's drawing, which follows the hierarchy depth first.
-    int DrawIndex(const eng::Object& target) {
-        int index = 0, found = -1;
-        const auto walk = [&](const auto& self, const eng::Object& o) -> void {
-            if (&o == &target)
-                found = index;
-            ++index;
-            for (size_t i = 0; i < o.ChildCount(); ++i)
-                self(self, *o.Child(i));
-        };
-        walk(walk, *layer->Parent());
-        return found;
+    // A panel with a solid face that takes touches, at `at` (reference pixels, from the top left).
+    eng::Object& Solid(eng::Object& parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
+        eng::Object& o = eng::ui::theme::Panel(parent, name);
+        eng::ui::RectTransform& rt = *o.GetComponent<eng::ui::RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = eng::Vec2(0.0f);
+        rt.anchoredPosition = at;
+        rt.sizeDelta = size;
+        o.AddComponent<eng::ui::Image>();
+        return o;
+    }
+    // What the topmost of the canvas's drawing is at `p`, with the darkening taking touches.
+    const eng::Object* DrawnOnTop(eng::Vec2 p) {
+        eng::ui::Canvas& canvas = *layer->GetComponentInParent<eng::ui::Canvas>();
+        eng::ui::Image& shade = *bar->tutorialDarken->GetComponent<eng::ui::Image>();
+        shade.raycastTarget = true;
+        canvas.Layout(eng::Vec2(540.0f, 960.0f));
+        const eng::Object* hit = canvas.HitTest(p);
+        shade.raycastTarget = false;
+        return hit;
     }
 };
 
@@ -40,34 +47,41 @@ TEST_F(MenusTopBarTest, ShowsWithItsScreenAndRefreshesTheLevelOnlyWhenItWasHidde
     EXPECT_FALSE(bar->panel->ActiveSelf());
 }
 
-TEST_F(MenusTopBarTest, TheDarkeningShadesAHintedScreenUnderItsHintsAndCoversOthersWhole) {
+TEST_F(MenusTopBarTest, TheDarkeningCoversEveryScreenButWhatStandsAboveIt) {
     Begin();
     CountingScreen& hinted = Screen("hinted", true);
-    eng::Object& content = eng::ui::theme::Panel(*hinted.Panel, "content");
-    eng::Object& hints = eng::ui::theme::Panel(*hinted.Panel, "hints");
-    eng::Object& above = eng::ui::theme::Panel(*hinted.Panel, "sidePanel");
-    hinted.tutorialHints = hints;
-    CountingScreen& plain = Screen("plain", true);
+    Solid(*hinted.Panel, "content", eng::Vec2(0.0f), eng::Vec2(540.0f, 960.0f));
+    eng::Object& target = Solid(*hinted.Panel, "target", eng::Vec2(40.0f, 300.0f), eng::Vec2(100.0f));
+    eng::Object& hint = Solid(*hinted.Panel, "hint", eng::Vec2(40.0f, 420.0f), eng::Vec2(300.0f, 100.0f));
+    eng::Object& later = Solid(*hinted.Panel, "later", eng::Vec2(300.0f, 300.0f), eng::Vec2(100.0f));
+    eng::Object& side = Solid(*hinted.Panel, "side", eng::Vec2(0.0f, 460.0f), eng::Vec2(540.0f, 200.0f));
+    side.SetActive(false);
+    for (eng::Object* o : {&target, &hint, &side})
+        bar->StandAboveTutorialDarken(*o);
     eng::Object& darken = *bar->tutorialDarken;
 
     manager->PushMenu(&hinted);
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(350.0f, 350.0f)), &later) << "off, nothing is shaded";
     hinted.SetTutorialDarken(true);
-    hinted.SetTutorialDarken(true); // again: it stays where it is
-    Frame();
-    EXPECT_TRUE(darken.ActiveInHierarchy());
-    EXPECT_LT(DrawIndex(content), DrawIndex(darken));
-    EXPECT_LT(DrawIndex(darken), DrawIndex(hints));
-    EXPECT_LT(DrawIndex(hints), DrawIndex(above));
-    EXPECT_EQ(darken.Parent()->ChildCount(), 4u);
+    EXPECT_TRUE(bar->IsTutorialDarkenActive());
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(90.0f, 350.0f)), &target);
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(190.0f, 470.0f)), &hint);
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(350.0f, 350.0f)), &darken) << "the rest of the screen is shaded";
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(20.0f, 900.0f)), &darken);
+    const eng::Vec2 coins =
+        bar->coinsButton->GetObject().GetComponent<eng::ui::RectTransform>()->ScreenCenter();
+    EXPECT_EQ(DrawnOnTop(coins), &darken) << "the bar is shaded too";
+    side.SetActive(true); // a panel opened over the hint covers it
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(190.0f, 480.0f)), &side);
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(190.0f, 440.0f)), &hint);
+    side.SetActive(false);
 
-    manager->PushMenu(&plain); // every show switches it off, back in the bar
-    EXPECT_FALSE(darken.ActiveSelf());
-    EXPECT_EQ(darken.Parent(), &bar->GetObject());
-    EXPECT_EQ(hinted.Panel->ChildCount(), 3u);
+    CountingScreen& plain = Screen("plain", true);
+    Solid(*plain.Panel, "content", eng::Vec2(0.0f), eng::Vec2(540.0f, 960.0f));
+    manager->PushMenu(&plain); // every show switches it off
+    EXPECT_FALSE(bar->IsTutorialDarkenActive());
     plain.SetTutorialDarken(true);
-    EXPECT_TRUE(darken.ActiveInHierarchy());
-    EXPECT_EQ(darken.Parent(), &bar->GetObject());
-    EXPECT_GT(DrawIndex(darken), DrawIndex(*plain.Panel));
+    EXPECT_EQ(DrawnOnTop(eng::Vec2(450.0f, 150.0f)), &darken) << "a screen without lessons is shaded whole";
 }
 
 TEST_F(MenusTopBarTest, PlusButtonsFollowTheScreenAndTheButtonsReachTheServedScreen) {

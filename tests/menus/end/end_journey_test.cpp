@@ -19,6 +19,7 @@
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/darkening_probe.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
 #include "menus/hub/menu_main2_new.h"
@@ -32,6 +33,7 @@
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/gdpr_consent.h"
 #include "shop/store/menu_not_enough_currency.h"
+#include "shop/supply/menu_supply_drop_new.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
@@ -397,14 +399,7 @@ TEST_F(EndJourney, TheCrateLessonLeavesOnlyItsOwnWayOn) {
         if (Top() == "MenuDeathNew") {
             EXPECT_TRUE(EndScreen().supplyDropTutorial->ActiveInHierarchy());
             EXPECT_TRUE(Shown(EndScreen().supplyDropTutorialButton));
-            // The darkening shades the whole screen but the lesson: it is drawn last but one.
-            const eng::Object& darken = *EndScreen().topBar->tutorialDarken;
-            const eng::Object& hints = *EndScreen().tutorialHints;
-            EXPECT_TRUE(darken.ActiveInHierarchy());
-            EXPECT_TRUE(EndScreen().supplyDropTutorial->IsChildOf(hints));
-            ASSERT_EQ(darken.Parent(), &*EndScreen().Panel);
-            EXPECT_EQ(darken.SiblingIndex() + 1, hints.SiblingIndex());
-            EXPECT_EQ(static_cast<size_t>(hints.SiblingIndex()) + 1, darken.Parent()->ChildCount());
+            EXPECT_TRUE(EndScreen().topBar->IsTutorialDarkenActive());
         } else {
             ASSERT_EQ(Top(), "MenuDeath");
             MenuDeath& screen = *Menus().deathMenu.Get();
@@ -555,28 +550,7 @@ TEST_F(EndJourney, TheQuestionnaireStandsInForTheReviveVideo) {
 namespace fq {
 namespace {
 
-// Whether `target` draws above the top bar's darkening where it stands: for the look-up both the
-// darkening and the target's own pictures take touches, so what the canvas finds at the target's
-// middle is what is drawn over there.
-bool AboveTheDarkening(const MenuTopBar& bar, eng::Object& target) {
-    eng::ui::Canvas* canvas = nullptr;
-    for (eng::Object* o = &target; o && !canvas; o = o->Parent())
-        canvas = o->GetComponent<eng::ui::Canvas>();
-    eng::ui::Image* shade = bar.tutorialDarken->GetComponent<eng::ui::Image>();
-    eng::ui::Graphic* own = target.GetComponent<eng::ui::Graphic>();
-    if (!canvas || !shade || !bar.tutorialDarken->ActiveInHierarchy() || !target.ActiveInHierarchy())
-        return false;
-    const bool ownWas = own && own->raycastTarget;
-    shade->raycastTarget = true;
-    if (own)
-        own->raycastTarget = true;
-    canvas->Layout(eng::Vec2(540.0f, 960.0f));
-    const eng::Object* hit = canvas->HitTest(target.GetComponent<eng::ui::RectTransform>()->ScreenCenter());
-    shade->raycastTarget = false;
-    if (own)
-        own->raycastTarget = ownWas;
-    return hit && (hit == &target || hit->IsChildOf(target));
-}
+using test::AboveTheDarkening;
 
 eng::ui::Rect RectOf(const eng::Object& o) {
     return o.GetComponent<eng::ui::RectTransform>()->ScreenRect();
@@ -603,6 +577,18 @@ TEST_F(EndJourney, LessonsStandAboveTheDarkeningWithTheirHandAndText) {
     EXPECT_TRUE(AboveTheDarkening(bar, *crates.Child(0)));
     EXPECT_FALSE(AboveTheDarkening(bar, EndScreen().PlayButton->GetObject())) << "the rest is darkened";
 
+    // The crate hub it leads to goes on with the lesson, over the darkened end-of-run screen.
+    Press(EndScreen().supplyDropTutorialButton);
+    ASSERT_TRUE(StepUntil("MenuSupplyDropNew", 2.0f)) << Top();
+    Step(0.5f);
+    MenuSupplyDropNew& crateHub = *Menus().menuSupplyDropNew.Get();
+    ASSERT_TRUE(bar.IsTutorialDarkenActive());
+    eng::Object& step = *crateHub.tutorialStepOne.Get();
+    ASSERT_TRUE(step.FindDeep("Hand"));
+    EXPECT_TRUE(AboveTheDarkening(bar, crateHub.tutorialStartUnlockButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(bar, *step.FindDeep("Hand")));
+    EXPECT_TRUE(AboveTheDarkening(bar, step.GetComponentInChildren<eng::ui::Text>()->GetObject()));
+
     // The hub's first-time events hint points at the Events button.
     Menus().ClearToMainMenu(true, false);
     Step(1.0f);
@@ -622,6 +608,30 @@ TEST_F(EndJourney, LessonsStandAboveTheDarkeningWithTheirHandAndText) {
     EXPECT_FALSE(RectOf(hub.eventsHubButton->GetObject()).Overlaps(RectOf(*hint.Child(0))))
         << "the hint's card covers the button it points at";
     EXPECT_FALSE(AboveTheDarkening(*hub.topBar.Get(), hub.playButton->GetObject()));
+    EXPECT_FALSE(AboveTheDarkening(*hub.topBar.Get(), hub.topBar->coinsButton->GetObject())) << "the bar too";
+    // The side panel, opened over the hint, covers it.
+    hub.hamburglerPanel->SetActive(true);
+    EXPECT_FALSE(AboveTheDarkening(*hub.topBar.Get(), hub.eventOnboardingButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(*hub.topBar.Get(), hub.settingsButton->GetObject()));
+    hub.hamburglerPanel->SetActive(false);
+    hub.eventOnboardingTutorial->SetActive(false);
+
+    // The item screen's upgrade lesson: its copy of the upgrade button and its text.
+    SaveData::SetOnboardingStageEnum(OnboardingTutorialStage::DirectToHoverboardSelect);
+    Menus().DisplayHoverboardSelect();
+    Step(1.0f);
+    MenuItemSelect& items = *Menus().menuItemSelect.Get();
+    ASSERT_EQ(Top(), items.ScreenName());
+    ASSERT_TRUE(items.topBar->IsTutorialDarkenActive());
+    eng::Object& upgrade = *items.onboardingUpgradeTutorialHolder.Get();
+    EXPECT_TRUE(AboveTheDarkening(*items.topBar.Get(), items.onboardingUpgradeButton->GetObject()));
+    EXPECT_TRUE(AboveTheDarkening(
+        *items.topBar.Get(), upgrade.FindDeep("Hint")->GetComponentInChildren<eng::ui::Text>()->GetObject()));
+    EXPECT_FALSE(AboveTheDarkening(*items.topBar.Get(), items.closeButton->GetObject()));
+    // Out of the lesson, the abilities' help comes with the darkening too.
+    upgrade.SetActive(false);
+    items.OpenHelpPanelOnClick();
+    EXPECT_TRUE(AboveTheDarkening(*items.topBar.Get(), items.abilitiesCloseGreenButton->GetObject()));
 }
 
 } // namespace

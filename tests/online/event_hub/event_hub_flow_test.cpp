@@ -9,8 +9,10 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/darkening_probe.h"
 #include "menus/hub/menu_main2_new.h"
 #include "online/backend/velmont_manager.h"
 #include "online/events/event_hub_rules.h"
@@ -202,6 +204,15 @@ TEST_F(EventHubApp, TheFirstVisitsHintHoldsTheCarouselAndItsPlayStartsTheTutoria
     OpenHub();
     MenuEventHub& hub = Hub();
     ASSERT_TRUE(hub.TutorialShowing());
+    // The hint and the event it is about stand above the darkening over the rest of the hub.
+    const MenuTopBar& bar = *hub.topBar.Get();
+    ASSERT_TRUE(bar.IsTutorialDarkenActive());
+    eng::Object& centre = hub.centreCardTransform->GetObject();
+    for (eng::Object* lit :
+         {&hub.eventHubTutorialPlayButton->GetObject(), &centre, &hub.centreEventTitleText->GetObject()})
+        EXPECT_TRUE(test::AboveTheDarkening(bar, *lit)) << lit->Name();
+    EXPECT_FALSE(test::AboveTheDarkening(bar, hub.eventShopButton->GetObject()));
+    EXPECT_FALSE(test::AboveTheDarkening(bar, hub.closeButton->GetObject()));
     InputManager::Instance()->OnTouchSwipe(Swipe::SwipeDirection::Left);
     Step(1.2f);
     EXPECT_EQ(hub.scrollIndex, 1) << "no swiping while the hint shows";
