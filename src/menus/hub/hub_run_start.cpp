@@ -144,6 +144,9 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
             // The invitation's wait grew through the race: the next one comes a full wait later.
             hub->lobbyInviteWaitTime = 0.0f;
             NMenuManager* manager = NMenuManager::Manager();
+            // The character walked off its tile: the hub is put away as a push over it would
+            // leave it, so that its copy is rebuilt on the tile when the hub shows again.
+            hub->Hide();
             if (diveFailed) {
                 if (manager)
                     manager->ClearToMainMenu(true, false);

@@ -123,6 +123,8 @@ TEST_F(HubDiveTest, ARaceWonPaysTheGoldParachuteOverTheResult) {
 
 TEST_F(HubDiveTest, ARaceAbandonedOfflineGoesBackToTheHubWithNoEvent) {
     const int runs = SaveData::RunsStarted();
+    ASSERT_TRUE(Manager().menuMain2New->playerObject);
+    const eng::Vec3 spot = Manager().menuMain2New->playerObject->LocalPosition();
     EnterRace();
     Step(1.0f);
     app->Http().SetNetworkEnabled(false);
@@ -135,6 +137,9 @@ TEST_F(HubDiveTest, ARaceAbandonedOfflineGoesBackToTheHubWithNoEvent) {
     EXPECT_TRUE(OnStack("MenuMain2New"));
     EXPECT_EQ(SaveData::RunsStarted(), runs);
     EXPECT_EQ(app->Engine().Scenes().Get("SkyDiving"), nullptr) << "the dive's scene is unloaded";
+    ASSERT_TRUE(Manager().menuMain2New->playerObject);
+    EXPECT_LT(glm::length(Manager().menuMain2New->playerObject->LocalPosition() - spot), 0.01f)
+        << "the character stands on its tile again";
 }
 
 // A crashed intro dive starts its run all the same; the run is sent to its end half a second
