@@ -251,6 +251,17 @@ private:
     int currentGunAmmoInClip_ = 0;
 };
 
+inline constexpr eng::EnumNames<GameData::EventTypeEnum>::Entry kEventTypeNames[] = {
+    {GameData::EventTypeEnum::None, "None"},
+    {GameData::EventTypeEnum::SkyDiving, "SkyDiving"},
+    {GameData::EventTypeEnum::Shootout, "Shootout"},
+    {GameData::EventTypeEnum::Hoverboarding, "Hoverboarding"},
+    {GameData::EventTypeEnum::TimeAttack, "TimeAttack"},
+};
+constexpr eng::EnumNames<GameData::EventTypeEnum> EnumNamesOf(GameData::EventTypeEnum) {
+    return eng::EnumNames<GameData::EventTypeEnum>(kEventTypeNames);
+}
+
 inline constexpr eng::EnumNames<GameState>::Entry kGameStateNames[] = {
     {GameState::MainMenu, "MainMenu"},
     {GameState::MenuStatistics, "MenuStatistics"},

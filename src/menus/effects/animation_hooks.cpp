@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "menus/core/nmenu_manager.h"
+#include "shop/crates/menu_supply_drop_opening.h"
 #include "state/remote_config/remote_config_data.h"
 
 namespace fq {
@@ -34,7 +35,9 @@ void AnimationEventHolder::LevelUpAnimFinished() {
 }
 
 void AnimationEventHolder::CrateFallStartParticles() {
-    // the crate-landing particles arrive with the crate-opening screen
+    if (NMenuManager* manager = NMenuManager::Manager())
+        if (MenuSupplyDropOpening* opening = manager->menuSupplyDropOpening.Get())
+            opening->PlayCrateFallParticles();
 }
 
 void AnimationEventHolder::OnClipEvent(const std::string& name) {

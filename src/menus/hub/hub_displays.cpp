@@ -131,9 +131,9 @@ void MenuMain2New::UpdateInboxStuff() {
 bool MenuMain2New::CheckShowEventHubTutorial() {
     const bool online = world && world->isOnline && world->isOnline();
     const int level = world && world->xp ? world->xp->XPLevelUser() : 1;
+    const VelmontManager* backend = VelmontManager::Instance(); // none while not connected
     if (SaveData::OnboardingStageInt() < kOnboardingEndStage || SaveData::CompletedEventOnboarding() ||
-        !online || level < 2 || !VelmontManager::Instance()->HasLoadedEvents() ||
-        SaveData::NumberOfRuns() < 3)
+        !online || level < 2 || !backend || !backend->HasLoadedEvents() || SaveData::NumberOfRuns() < 3)
         return false;
     if (world->adverts)
         world->adverts->Banner().Hide();

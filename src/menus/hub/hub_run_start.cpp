@@ -141,26 +141,32 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
         ShowFade(*hub, !eventRace || !game->DidFailSkyDiving);
         diveFailed = game->DidFailSkyDiving;
         if (eventRace) {
+            // The invitation's wait grew through the race: the next one comes a full wait later.
+            hub->lobbyInviteWaitTime = 0.0f;
             NMenuManager* manager = NMenuManager::Manager();
+            // The character walked off its tile: the hub is put away as a push over it would
+            // leave it, so that its copy is rebuilt on the tile when the hub shows again.
+            hub->Hide();
+            if (diveFailed) {
+                if (manager)
+                    manager->ClearToMainMenu(true, false);
+                game->EventType = GameData::EventTypeEnum::None;
+            } else if (manager) {
+                // The result goes on the stack unseen. A first win pays the gold parachute: its
+                // unlock screen shows at once over the result, which shows when it closes.
+                if (MenuEventComplete* result = manager->eventCompleteMenu.Get())
+                    manager->StackMenu(result, false);
+                ParachuteRecord* gold =
+                    world->parachutes ? world->parachutes->GetDataForID(kRaceWinnerParachute) : nullptr;
+                if (MenuEventComplete::playerFinishPosition != 1 || !gold || gold->IsUnlocked())
+                    manager->ShowMenuTopOfStack();
+                else
+                    gold->Unlock(true, true, true);
+            }
             if (manager) {
                 if (MenuEventLobby* lobby = manager->eventsLobbyMenu.Get())
                     lobby->ClearLobby();
                 manager->wasInEventLobby = false;
-            }
-            if (diveFailed) {
-                game->EventType = GameData::EventTypeEnum::None;
-                if (manager)
-                    manager->ClearToMainMenu(true, false);
-            } else if (manager) {
-                // A first win pays the gold parachute: its unlock screen goes on top of the
-                // result, so it shows first and the result follows when it closes.
-                ParachuteRecord* gold =
-                    world->parachutes ? world->parachutes->GetDataForID(kRaceWinnerParachute) : nullptr;
-                const bool payGold =
-                    MenuEventComplete::playerFinishPosition == 1 && gold && !gold->IsUnlocked();
-                manager->DisplayEventsCompleteMenu();
-                if (payGold)
-                    gold->Unlock(true, true, true);
             }
             for (float lifted = 0.0f; lifted < 1.0f;) {
                 co_await eng::NextFrame{};
@@ -178,13 +184,11 @@ eng::Routine HubStartRun(MenuMain2New* hub) {
         manager->PlayGame(false);
 
     co_await eng::WaitUntil{[game] { return !game || game->LevelLoaded; }};
-    // A failed intro dive: the run it led to goes straight to its end-of-run screen.
-    if (diveFailed && world->run && world->run->player) {
-        GamePlayer* player = world->run->player;
-        player->KillPlayer(true, nullptr, true);
-        player->SendToDeathMenu();
-    }
     co_await eng::WaitSeconds{0.5f};
+    // A failed intro dive: the run it led to goes straight to its end-of-run screen, still
+    // under the white.
+    if (diveFailed && world->run && world->run->player)
+        world->run->player->SendToDeathMenu();
 
     for (float lifted = 0.0f; lifted < 1.0f;) {
         co_await eng::NextFrame{};

@@ -266,7 +266,9 @@ void MenuMain2New::OnUpdate() {
         remote->LobbyInviteEventType() != GameData::EventTypeEnum::None && !tutorialShowing && online) {
         lobbyInviteWaitTime = 0.0f;
         lobbyInviteEventType = remote->LobbyInviteEventType();
-        SetText(eventLobbyInviteSubtitleText, "SkyDiving event starting soon");
+        SetText(eventLobbyInviteSubtitleText,
+                fmt::format("{} event starting soon",
+                            EnumNamesOf(lobbyInviteEventType).NameOrNumber(lobbyInviteEventType)));
         lobbyInviteMaxTime = lobbyInviteCountdown = remote->LobbyInviteResponseTime();
         eng::SetActive(normalMenuItemsHolder, false);
         eng::SetActive(eventLobbyInviteHolder, true);

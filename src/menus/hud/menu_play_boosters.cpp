@@ -104,11 +104,9 @@ void MenuPlay::ShowPowerupButtons() {
 void MenuPlay::ShowPause() {
     const GameData* game = world ? world->game : nullptr;
     const BossFightManager* boss = world && world->run ? world->run->boss : nullptr;
-    // A boss run asks for its boss at a set run time, which may come in a super boost's flight:
-    // the boss only drops in once the runner is back on the ground, and until then the player
-    // can still pause.
-    const bool bossComing = boss && boss->hasStartedBossFight && !(game && game->IsSuperBoosting);
-    if ((game && game->InBossFight) || bossComing) {
+    // From the moment the boss is asked for (even while a super boost's flight holds it back)
+    // until the fight is over, the run cannot be paused.
+    if ((game && game->InBossFight) || (boss && boss->hasStartedBossFight)) {
         HidePauseButton();
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "state/game_data.h"
 #include "state/save_data.h"
 
 namespace fq {
@@ -61,6 +62,9 @@ void RateMePanel::Show(bool /*animate*/) {
     // Asked once, whatever the platform then does.
     SaveData::SetHasRated(true);
     SaveData::SaveAll();
+    // The end-of-run screen below shows no interstitial after the review sheet.
+    if (world && world->game)
+        world->game->rateMeShownThisRun = true;
     NMenuManager* manager = world ? world->manager : nullptr;
     if (!playReviewInfo) {
         if (manager)

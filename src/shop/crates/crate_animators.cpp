@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "menus/effects/animation_hooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +106,9 @@ void LootCrateAnimator::Update() {
     } else {
         if (!landedSent_) {
             landedSent_ = true;
-            landed.Raise();
+            // The landing is the drop's event: the object's event holder raises the dust.
+            if (AnimationEventHolder* events = GetObject().GetComponent<AnimationEventHolder>())
+                events->OnClipEvent("CrateFallStartParticles");
         }
         const float s = t_ - kDropSeconds;
         if (s < kSquashSeconds) {

@@ -1,11 +1,10 @@
 #pragma once
 // The motion of the crate being smashed and of the reward card, driven by named triggers as the
-// screens call them. The crate drops in and lands with a squash (raising `landed`, where the dust
-// rises), rocks and glows a little more at each hit, and on "Explode" swells, then throws its
+// screens call them. The crate drops in and lands with a squash (where its object's event holder
+// raises the dust), rocks and glows a little more at each hit, and on "Explode" swells, then throws its
 // walls and lid apart. The card drops in ("Enter"), turns over to show its face ("Flip") and flies
 // off ("Exit"). Both run on real time, so a paused game does not hold them.
 
-#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
@@ -28,7 +27,6 @@ class LootCrateAnimator final : public eng::Behaviour {
 public:
     // The crate model's copy: its pieces are found by name.
     eng::Ref<eng::Object> crate;
-    eng::Event<> landed;
 
     // Takes the pieces of a new copy and starts the drop.
     void Bind(eng::Object& copy);

@@ -105,7 +105,6 @@ void MenuSupplyDropOpening::Awake() {
 
 void MenuSupplyDropOpening::OnDestroy() {
     subscriptions_.clear();
-    landed_.Reset();
     if (myRenderTex != 0 &&
         !(lootCrateRenderCamera && lootCrateRenderCamera->Settings().target == myRenderTex))
         if (eng::Renderer* renderer = GetEngine().GetRenderer())
@@ -122,8 +121,6 @@ void MenuSupplyDropOpening::Start() {
         subscriptions_.push_back(b->onClick.Subscribe([this] { SmashOnClick(); }));
     if (eng::ui::Button* b = smashStageSkipButton.Get())
         subscriptions_.push_back(b->onClick.Subscribe([this] { SmashSkipOnClick(); }));
-    if (LootCrateAnimator* animator = lootCrateAnimator.Get())
-        landed_ = animator->landed.Subscribe([this] { PlayCrateFallParticles(); });
     RestoreClosedRequests();
 }
 

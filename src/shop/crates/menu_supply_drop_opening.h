@@ -134,7 +134,6 @@ private:
     // card of rewardsList. Empty for every other crate.
     std::vector<int> riggedTickets_;
     std::vector<eng::Subscription> subscriptions_;
-    eng::Subscription landed_;
 };
 
 } // namespace fq

@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/animation_hooks.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/widgets/star_row.h"
 #include "progression/rewards/celebration_parts.h"
@@ -151,6 +152,7 @@ void BuildStage(eng::Scene& scene, MenuSupplyDropOpening& screen) {
     eng::Object& holder = scene.CreateObject("CrateHolder", &stage);
     screen.crateHolder = &holder;
     screen.lootCrateAnimator = &holder.AddComponent<LootCrateAnimator>();
+    holder.AddComponent<AnimationEventHolder>();
     holder.SetActive(false);
 
     eng::Object& shadow = scene.CreateObject("CrateShadow", &stage);

@@ -5,6 +5,7 @@
 #include "app/services/game_services.h"
 #include "engine/animation/animator.h"
 #include "engine/core/culture.h"
+#include "engine/core/date_time.h"
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -25,11 +26,15 @@
 #include "menus/hub/menu_main2_new.h"
 #include "menus/items/menu_item_select.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "menus/panels/rate_me_panel.h"
 #include "menus/pause/menu_pause.h"
 #include "menus/questionnaire/menu_questionnaire.h"
 #include "menus/revive/menu_resurrection.h"
+#include "platform/local_adverts.h"
+#include "platform/local_review.h"
 #include "platform/temp_folder.h"
 #include "player/runner/game_player.h"
+#include "progression/rewards/menu_highscore_panel.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/gdpr_consent.h"
 #include "shop/store/menu_not_enough_currency.h"
@@ -310,6 +315,70 @@ TEST_F(EndJourney, WithTheDefaultTutorialVersionTheLessonDeclinesByItself) {
     ASSERT_TRUE(StepUntil("MenuDeathNew", 3.0f)) << Top();
     // The run's end moves the stage on to the crate lesson.
     EXPECT_EQ(SaveData::OnboardingStageEnum(), OnboardingTutorialStage::Death2CrateTutorial);
+}
+
+// The end-of-run screen's interstitial: none before the run that the remote value "FirstAdDeath"
+// names, then one on the screen's first show after a run, and none when the screen shows again
+// in that run on the way back from the shop.
+TEST_F(EndJourney, TheEndScreensInterstitialComesOncePerRunFromTheRunRemoteConfigurationNames) {
+    remote = R"({"FirstAdDeath": "2"})";
+    Start();
+    app->Probe().service("interstitial", "show");
+    const auto shown = [&] { return Game().lastInterstitialTime != eng::DateTime::Min(); };
+    Die();
+    Press(Prompt().tapToSkipButton);
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
+    Step(4.0f);
+    EXPECT_FALSE(shown()) << "the first run after start is below FirstAdDeath";
+
+    Menus().ClearToMainMenu(true, true); // the hub goes straight into the next run
+    ASSERT_TRUE(StepUntilPlaying(8.0f)) << Top();
+    Step(1.0f);
+    Die();
+    Press(Prompt().tapToSkipButton);
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
+    Step(0.5f);
+    EXPECT_TRUE(shown()) << "the second run's end";
+    Step(8.0f); // the advert closes and the tally runs
+
+    Game().lastInterstitialTime = eng::DateTime::Min(); // no distance from the last one holds it back
+    Press(EndScreen().shopButton);
+    ASSERT_TRUE(StepUntil("MenuShop", 2.0f)) << Top();
+    Menus().Top()->OnBackButtonPressed();
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
+    Step(4.0f);
+    EXPECT_FALSE(shown()) << "one advert a run, however often the screen shows";
+}
+
+// A new best score at level 4 asks for a rating after the high-score panel; once the review
+// sheet is closed the end-of-run screen comes up without an interstitial.
+TEST_F(EndJourney, AfterTheRatingRequestTheEndScreenShowsNoInterstitial) {
+    Start();
+    app->Probe().service("interstitial", "show");
+    XPData& xp = app->Services().XP();
+    xp.SetXP(xp.LevelCumulativeMaxXPList()[3]);
+    ASSERT_EQ(xp.XPLevelUser(), 4);
+    SaveData::SetBestScore(0.0f);
+    RateMePanel& panel = *Menus().rateMePanel;
+    if (!panel.IsRateFlowReady()) {
+        panel.TryGetRateFlow();
+        Step(0.1f);
+    }
+    ASSERT_TRUE(panel.IsRateFlowReady());
+    Die();
+    Press(Prompt().tapToSkipButton);
+    ASSERT_TRUE(StepUntil("MenuHighscorePanel", 1.0f)) << Top();
+    MenuHighscorePanel& best = *Menus().menuHighscorePanel;
+    for (float t = 0.0f; t < 8.0f && !Shown(best.continueButton); t += kFrame)
+        app->Frame(kFrame);
+    Press(best.continueButton);
+    Step(0.2f);
+    ASSERT_TRUE(panel.reviewManager->SheetOpen()) << Top();
+    panel.reviewManager->CloseSheet();
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
+    Step(4.0f);
+    EXPECT_EQ(Game().lastInterstitialTime, eng::DateTime::Min());
+    EXPECT_FALSE(app->Services().AdvertNetwork().Current().has_value());
 }
 
 TEST_F(EndJourney, TheEndScreenIsChosenByRemoteConfiguration) {

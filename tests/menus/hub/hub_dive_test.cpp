@@ -1,6 +1,7 @@
 // The hub's hand-off into the sky dive and back, in the whole game, headless: an event race
 // won, which pays the gold parachute over the result, and an event race abandoned offline, which
-// goes back to the hub with no event; neither starts a run.
+// goes back to the hub with no event; neither starts a run. An intro dive that crashes still
+// starts its run, which ends under the white once it has loaded.
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/audio/audio_source.h"
@@ -8,11 +9,16 @@
 #include "engine/io/http_client.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
+#include "menus/hub/menu_main2_new.h"
 #include "online/events/menu_event_complete.h"
 #include "online/skydive/skydive_manager.h"
+#include "platform/local_analytics.h"
 #include "platform/temp_folder.h"
+#include "progression/rewards/menu_item_unlocked.h"
 #include "run/controller/cs_hobbin.h"
 #include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
@@ -66,6 +72,15 @@ struct HubDiveTest : ::testing::Test {
         ASSERT_NE(SkydiveManager::Instance(), nullptr);
         EXPECT_TRUE(SkydiveManager::Instance()->IsEventRace());
     }
+    // Page views of `page` since the last clear.
+    int PageViews(const std::string& page) {
+        int count = 0;
+        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
+            for (const AnalyticsParam& param : record.params)
+                if (const auto* text = std::get_if<std::string>(&param.value))
+                    count += record.name == "screen_view" && *text == page;
+        return count;
+    }
     bool OnStack(const char* screen) {
         const std::vector<std::string> names = Manager().ScreenNames();
         return std::find(names.begin(), names.end(), screen) != names.end();
@@ -77,6 +92,7 @@ TEST_F(HubDiveTest, ARaceWonPaysTheGoldParachuteOverTheResult) {
     ASSERT_NE(gold, nullptr);
     ASSERT_FALSE(gold->IsUnlocked());
     const int runs = SaveData::RunsStarted();
+    app->Services().Analytics().ClearRecent();
     EnterRace();
     Step(4.5f);                                        // past "GO!"
     SkydiveManager::Instance()->DeployGliderOnClick(); // the player first over the line
@@ -91,10 +107,24 @@ TEST_F(HubDiveTest, ARaceWonPaysTheGoldParachuteOverTheResult) {
     EXPECT_EQ(Manager().ScreenNames().back(), "MenuParachuteUnlocked") << "the prize shows first";
     EXPECT_EQ(app->Engine().Scenes().Active()->Name(), "main");
     EXPECT_EQ(SaveData::RunsStarted(), runs) << "a race is not followed by a run";
+    EXPECT_LT(Manager().menuMain2New->lobbyInviteWaitTime, 2.0f)
+        << "the invitation's wait starts again when the race ends";
+    EXPECT_EQ(PageViews("EventHubSkyDivingEndOfLevel"), 0) << "the result waits under the prize";
+
+    Manager().itemsUnlockedQueue.clear(); // the first items' popups, seen long ago
+    MenuParachuteUnlocked& prize = *Manager().menuParachuteUnlocked;
+    for (int i = 0; i < 600 && !prize.closeButton->GetObject().ActiveInHierarchy(); ++i)
+        app->Frame(kFrame);
+    prize.closeButton->Click();
+    Step(0.5f);
+    EXPECT_EQ(Manager().ScreenNames().back(), "MenuEventComplete");
+    EXPECT_EQ(PageViews("EventHubSkyDivingEndOfLevel"), 1) << "the result is shown once";
 }
 
 TEST_F(HubDiveTest, ARaceAbandonedOfflineGoesBackToTheHubWithNoEvent) {
     const int runs = SaveData::RunsStarted();
+    ASSERT_TRUE(Manager().menuMain2New->playerObject);
+    const eng::Vec3 spot = Manager().menuMain2New->playerObject->LocalPosition();
     EnterRace();
     Step(1.0f);
     app->Http().SetNetworkEnabled(false);
@@ -107,6 +137,39 @@ TEST_F(HubDiveTest, ARaceAbandonedOfflineGoesBackToTheHubWithNoEvent) {
     EXPECT_TRUE(OnStack("MenuMain2New"));
     EXPECT_EQ(SaveData::RunsStarted(), runs);
     EXPECT_EQ(app->Engine().Scenes().Get("SkyDiving"), nullptr) << "the dive's scene is unloaded";
+    ASSERT_TRUE(Manager().menuMain2New->playerObject);
+    EXPECT_LT(glm::length(Manager().menuMain2New->playerObject->LocalPosition() - spot), 0.01f)
+        << "the character stands on its tile again";
+}
+
+// A crashed intro dive starts its run all the same; the run is sent to its end half a second
+// after its first cell has loaded, still under the white, and only once.
+TEST_F(HubDiveTest, ACrashedIntroDivesRunEndsHalfASecondAfterItHasLoaded) {
+    SaveData::SetNumberOfRuns(3);
+    Game().SavedNumberOfRuns = 3;
+    Manager().menuMain2New->playButton->Click();
+    for (int i = 0; i < 600 && !Game().IsInSkyDiving; ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(Game().IsInSkyDiving);
+    for (int i = 0; i < 60 * 60 && Game().IsInSkyDiving; ++i) // left alone, the diver crashes
+        app->Frame(kFrame);
+    ASSERT_FALSE(Game().IsInSkyDiving);
+    ASSERT_TRUE(Game().DidFailSkyDiving);
+    app->Services().Analytics().ClearRecent();
+    for (int i = 0; i < 600 && !Game().LevelLoaded; ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(Game().LevelLoaded);
+    Step(0.4f);
+    EXPECT_EQ(Game().GameState, GameState::Playing) << "the run waits half a second under the white";
+    Step(0.2f);
+    EXPECT_EQ(Game().GameState, GameState::Death);
+    EXPECT_EQ(SaveData::NumberOfRuns(), 4);
+    int deaths = 0;
+    for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
+        deaths += record.name == "Death";
+    EXPECT_EQ(deaths, 1);
+    Step(1.0f);
+    EXPECT_FALSE(Manager().menuMain2New->fadePanel->GetObject().ActiveSelf());
 }
 
 // While the dive films with its own cameras and takes its own touches, the main scene's camera,

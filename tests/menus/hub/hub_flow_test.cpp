@@ -16,6 +16,7 @@
 #include "menus/hub/start_tile_sequence.h"
 #include "menus/revive/menu_resurrection.h"
 #include "menus/widgets/image_looper.h"
+#include "online/backend/velmont_manager.h"
 #include "platform/temp_folder.h"
 #include "player/runner/game_player.h"
 #include "progression/inbox/inbox_data.h"
@@ -26,6 +27,7 @@
 #include "state/items/hoverboard_data.h"
 #include "state/items/weapon_data.h"
 #include "state/save_data.h"
+#include "state/xp/xp_data.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -260,6 +262,25 @@ TEST_F(HubAppTest, TheHubShownWithTheGoStraightFlagStartsARunWithoutShowingItsel
     EXPECT_FALSE(Hub().IsPanelShowing());
     Step(3.5f);
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+// A player ready for the events hint sees the hub as usual while the backend is not connected:
+// with no backend there are no events to point at.
+TEST_F(HubAppTest, WithoutABackendTheEventsHintStaysAwayAndTheHubShows) {
+    Start(true);
+    Step(3.5f);
+    XPData& xp = app->Services().XP();
+    xp.SetXP(xp.LevelCumulativeMaxXPList()[1]);
+    ASSERT_EQ(xp.XPLevelUser(), 2);
+    SaveData::SetNumberOfRuns(3);
+    SaveData::SetCompletedEventOnboarding(false);
+    VelmontManager::Connect(nullptr);
+    ASSERT_EQ(VelmontManager::Instance(), nullptr);
+    EXPECT_FALSE(Hub().CheckShowEventHubTutorial());
+    Manager().ClearToMainMenu(true, false);
+    Step(0.5f);
+    EXPECT_TRUE(Hub().IsPanelShowing());
+    EXPECT_FALSE(Hub().eventOnboardingTutorial->ActiveSelf());
 }
 
 TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNeedsAVideo) {

@@ -25,6 +25,8 @@
 #include "player/combat/boss_fight_manager.h"
 #include "player/runner/player_state.h"
 #include "progression/rewards/in_game_notification_manager.h"
+#include "progression/tasks/daily_task.h"
+#include "progression/tasks/daily_tasks_manager.h"
 #include "run/levels/wf_tile.h"
 #include "run/run_hooks.h"
 #include "run/run_world.h"
@@ -33,6 +35,7 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -528,17 +531,60 @@ TEST_F(MenusHudTest, ThePauseButtonReplacesTheBoostersOutsideABossFight) {
     EXPECT_FALSE(Shown(hud->SuperBoostPowerup.PowerupButtonObject));
     EXPECT_FALSE(Shown(hud->scoreMultiplierPowerup.PowerupButtonObject));
 
-    // A boss asked for during a super boost waits for the landing; the pause stays until it comes.
+    // A boss asked for takes the pause button away at once, even while a super boost's flight
+    // holds the boss back, and the end of the fight gives it back.
     BossFightManager* boss = hud->world && hud->world->run ? hud->world->run->boss : nullptr;
     ASSERT_TRUE(boss);
     boss->hasStartedBossFight = true;
-    game->IsSuperBoosting = true;
+    for (const bool boosting : {true, false}) {
+        game->IsSuperBoosting = boosting;
+        hud->ShowPause();
+        EXPECT_FALSE(hud->PauseButton->GetObject().ActiveSelf()) << (boosting ? "in the flight" : "on foot");
+    }
+    boss->hasStartedBossFight = false;
     hud->ShowPause();
     EXPECT_TRUE(hud->PauseButton->GetObject().ActiveSelf());
-    game->IsSuperBoosting = false;
+}
+
+// The closest-task popup names the active task nearest its goal, not the first one, with its
+// count and bar; it grows in with the boosters and shrinks away with them; with no task under way
+// it stays hidden.
+TEST_F(MenusHudTest, TheClosestTaskPopupShowsTheTaskNearestItsGoalUntilThePauseTakesOver) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DailyTasksManager* tasks = DailyTasksManager::Manager();
+    ASSERT_TRUE(tasks);
+    ASSERT_GE(tasks->ActiveTasks.size(), 2u);
+    DailyTask* nearest = nullptr;
+    for (DailyTask* task : tasks->ActiveTasks) {
+        task->SetCompleted(false);
+        task->SetProgress(0);
+        if (task != tasks->ActiveTasks.front() && task->Goal() >= 2)
+            nearest = task;
+    }
+    ASSERT_TRUE(nearest);
+    nearest->SetProgress(nearest->Goal() - 1);
+    eng::Object& popup = *hud->closestMissionPopup;
+    popup.SetActive(false);
+    hud->HidePauseButton();
+    hud->ShowPowerups();
+    ASSERT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(TextOf(hud->closestMissionName), nearest->taskDescription);
+    EXPECT_EQ(TextOf(hud->closestMissionCompletion),
+              fmt::format("{}/{}", nearest->Goal() - 1, nearest->Goal()));
+    EXPECT_FLOAT_EQ(hud->closestMissionSlider->Value(),
+                    static_cast<float>(nearest->Goal() - 1) / static_cast<float>(nearest->Goal()));
+    Step(0.6f);
+    EXPECT_NEAR(popup.LocalScale().x, 1.0f, 1e-3f) << "grown in";
+
     hud->ShowPause();
-    EXPECT_FALSE(hud->PauseButton->GetObject().ActiveSelf());
-    boss->hasStartedBossFight = false;
+    Step(0.6f);
+    EXPECT_FALSE(popup.ActiveSelf()) << "gone with the boosters";
+
+    for (DailyTask* task : tasks->ActiveTasks)
+        task->SetCompleted(true);
+    hud->HidePauseButton();
+    hud->ShowPowerups();
+    EXPECT_FALSE(popup.ActiveSelf()) << "no task under way";
 }
 
 // --- the resume countdown

@@ -49,7 +49,9 @@ public:
         if (cratesWait) // no opening screen: the crate goes back on the list
             SaveData::AddUnopenedCrates(rarity, reason);
     }
+    bool IsRateFlowReady() override { return rateTicket; }
     bool cratesWait = false;
+    bool rateTicket = false; // a review ticket is held
 
     int prompts = 0, shown = 0, vibrations = 0, gliderMeters = 0;
     std::vector<RunScreen> stacked;

@@ -4,9 +4,14 @@
 #include "player/runner/run_state_report.h"
 #include "run/coins/coin.h"
 #include "runner_fixture.h"
+#include "state/items/character_data.h"
+#include "state/items/hoverboard_data.h"
+#include "state/items/weapon_data.h"
 #include "state/remote_config/remote_config_data.h"
 #include "state/remote_config/remote_config_source.h"
+#include "state/xp/xp_data.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace fq::test {
@@ -308,6 +313,48 @@ TEST_F(RunnerFixture, AHighScoreIsCelebratedOnlyWhenItsWholeNumberBeatsTheBest) 
             EXPECT_EQ(game.BestScore, static_cast<int>(c.bestAfter));
         }
     }
+}
+
+// After a new best score the rating request waits directly under the high-score panel, from
+// level 3 on (at 3 only when the run brought no level-up), while a review ticket is held and the
+// player has not been asked before.
+TEST_F(RunnerFixture, TheRatingRequestWaitsUnderANewBestScoreFromLevelThree) {
+    ItemHooks itemHooks;
+    CharacterData characters{itemHooks};
+    HoverboardData hoverboards{itemHooks};
+    WeaponData weapons{itemHooks};
+    XPData xp{characters, hoverboards, weapons, nullptr, XPHooks{}};
+    world.xp = &xp;
+    struct Case {
+        int level;
+        bool levelledUp, ticket, rated, asked;
+    };
+    for (const Case& c : {
+             Case{3, false, true, false, true},
+             Case{3, true, true, false, false},
+             Case{4, true, true, false, true},
+             Case{2, false, true, false, false},
+             Case{4, false, false, false, false},
+             Case{4, false, true, true, false},
+         }) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << (c.levelledUp ? ", levelled up" : "")
+                                          << (c.ticket ? ", ticket" : "") << (c.rated ? ", rated" : ""));
+        xp.SetXP(xp.LevelCumulativeMaxXPList()[static_cast<size_t>(c.level - 1)]);
+        ASSERT_EQ(xp.XPLevelUser(), c.level);
+        SaveData::SetBestScore(0.0f);
+        SaveData::SetHasRated(c.rated);
+        hooks.rateTicket = c.ticket;
+        StartRun();
+        hooks.stacked.clear();
+        game.ScoreThisRun = 5000;
+        game.hasLeveledUpThisRun = c.levelledUp;
+        player->SendToDeathMenu();
+        ASSERT_GE(hooks.stacked.size(), 2u);
+        EXPECT_EQ(hooks.stacked.back(), RunScreen::HighscorePanel);
+        EXPECT_EQ(hooks.stacked[hooks.stacked.size() - 2] == RunScreen::RateMe, c.asked);
+        EXPECT_EQ(std::count(hooks.stacked.begin(), hooks.stacked.end(), RunScreen::RateMe), c.asked ? 1 : 0);
+    }
+    world.xp = nullptr;
 }
 
 TEST_F(RunnerFixture, ATrialEndsOnItsOwnScreenWithTheSelectionsReset) {

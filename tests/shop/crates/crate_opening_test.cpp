@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
@@ -130,6 +131,20 @@ TEST_F(CrateOpeningAppTest, StackedCratesOpenLastFirstEachWithItsOwnRollAndPayOn
               coins + Paid(legendary, SupplyDropRewardType::Coins) + Paid(rare, SupplyDropRewardType::Coins));
     EXPECT_EQ(SaveData::QueuedRareCrates(), 0);
     EXPECT_NE(Manager().Top(), &Opening());
+}
+
+// The dust rises where the crate lands, not while it is still falling.
+TEST_F(CrateOpeningAppTest, TheDustRisesWhenTheCrateLands) {
+    Start();
+    Manager().DisplaySupplyDropOpeningMenu(SupplyDropCrateRarity::Rare, "Rare_TaskReward");
+    ASSERT_EQ(Manager().Top(), &Opening());
+    eng::ParticleSystem& dust = *Opening().crateFallParticles;
+    Step(0.1f);
+    EXPECT_FALSE(dust.IsEmitting()) << "in the air";
+    EXPECT_EQ(dust.ParticleCount(), 0u);
+    for (int i = 0; i < 60 && dust.ParticleCount() == 0; ++i)
+        app->Frame(kFrame);
+    EXPECT_GT(dust.ParticleCount(), 0u) << "landed";
 }
 
 TEST_F(CrateOpeningAppTest, ACrateCutShortByClosingTheGameIsOwedAndPaysExactlyOnce) {
