@@ -30,8 +30,11 @@ constexpr float kHeight = 44.0f;
 constexpr float kLevelWidth = 116.0f;
 // Before the first layout the three balances share what the level leaves, coins the most.
 constexpr float kShares[3] = {0.39f, 0.32f, 0.29f};
-// A balance pill's icon, plus and padding, and the room each character of its number wants.
-constexpr float kPillOverhead = 80.0f;
+// A balance pill's icon and padding, and the room each character of its number wants. The plus
+// sits on the pill's top right corner, over the end of the number's room, so that a nine-digit
+// balance still reads at 540 wide.
+constexpr float kIconSize = 36.0f, kTextLeft = 40.0f, kTextRight = 12.0f, kPlusSize = 22.0f;
+constexpr float kPillOverhead = kTextLeft + kTextRight;
 constexpr size_t kMinChars = 2;
 
 // A slot of the row: from `left` (a share of the row) and `offset` reference pixels, `width`
@@ -107,13 +110,13 @@ Balance BalancePill(eng::Object& row, const char* fieldName, const std::string& 
     b.button = &o.AddComponent<eng::ui::Button>();
     b.button->fieldName = fieldName;
     eng::ui::Image& i = Icon(o, icon);
-    Place(i.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(1.0f, 0.0f), Vec2(42.0f));
+    Place(i.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(2.0f, 0.0f), Vec2(kIconSize));
     b.text = &Label(o, "0", 24.0f, Surface::World, eng::ui::HAlign::Right);
     b.text->outlineWidth = 0.0f;
     b.text->settings.minSize = 9.0f;
-    Stretch(b.text->GetObject(), Vec4(44.0f, 2.0f, 34.0f, 0.0f));
+    Stretch(b.text->GetObject(), Vec4(kTextLeft, 2.0f, kTextRight, 0.0f));
     eng::ui::Image& plus = Icon(o, "plus.svg");
-    Place(plus.GetObject(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-4.0f, 0.0f), Vec2(28.0f));
+    Place(plus.GetObject(), Vec2(1.0f, 0.0f), Vec2(0.5f), Vec2(-8.0f, 4.0f), Vec2(kPlusSize));
     b.plus = &plus.GetObject();
     return b;
 }

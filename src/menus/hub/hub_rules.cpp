@@ -2,6 +2,8 @@
 
 #include "state/save_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace fq {
@@ -53,6 +55,19 @@ bool CanGetXpReward(eng::DateTime now, int maxPerDay) {
         SaveData::SetXpVideosWatchedToday(0);
     }
     return SaveData::XpVideosWatchedToday() < maxPerDay;
+}
+
+float PitchToShowAbove(eng::Vec3 eye, float pitch, float fov, eng::Vec3 feet, float lineFromTop,
+                       float viewHeight) {
+    if (viewHeight <= 0.0f || fov <= 0.0f)
+        return pitch;
+    constexpr float kDegrees = 57.29578f;
+    const float ahead = std::hypot(feet.x - eye.x, feet.z - eye.z);
+    // How far below the horizon the feet lie, and how far above the view's middle the line is.
+    const float below = std::atan2(eye.y - feet.y, std::max(ahead, 1e-3f)) * kDegrees;
+    const float line = 1.0f - 2.0f * std::clamp(lineFromTop / viewHeight, 0.0f, 1.0f);
+    const float above = std::atan(line * std::tan(fov * 0.5f / kDegrees)) * kDegrees;
+    return std::max(pitch, below + above);
 }
 
 } // namespace fq

@@ -4,6 +4,7 @@
 // which animation a draw picks, and how many XP videos are left today.
 
 #include "engine/core/date_time.h"
+#include "engine/core/math.h"
 #include "state/game_data.h"
 
 #include <string>
@@ -43,5 +44,11 @@ const char* IdleTrigger(int index);
 // Whether today's XP videos are not used up; a new calendar day starts the count again (and
 // the saved day and count are reset here).
 bool CanGetXpReward(eng::DateTime now, int maxPerDay);
+
+// The downward tilt (degrees) for a camera at `eye`, with a vertical field of view of `fov`
+// degrees over a view `viewHeight` pixels high, that shows the point `feet` `lineFromTop` pixels
+// below the view's top edge or higher; never less than `pitch`.
+float PitchToShowAbove(eng::Vec3 eye, float pitch, float fov, eng::Vec3 feet, float lineFromTop,
+                       float viewHeight);
 
 } // namespace fq

@@ -3,8 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -91,9 +94,31 @@ void MenuMain2New::SetRunnerCamera(bool enabled) {
             follow->SetEnabled(enabled);
 }
 
+namespace {
+constexpr float kFeetClearance = 10.0f; // reference pixels between the feet and the crate row
+} // namespace
+
+CutsceneCameraTransform MenuMain2New::FramedCamera() const {
+    CutsceneCameraTransform preset = CutsceneCameraTransform::MainMenu;
+    const eng::Object* feet = playerObject.Get();
+    const eng::Object* row = supplyDropRowHolder.Get();
+    const eng::Object* cameraObject =
+        world && world->run && world->run->controller ? world->run->controller->mainCamObject.Get() : nullptr;
+    const eng::Camera* camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
+    const eng::ui::RectTransform* rect = row ? row->GetComponent<eng::ui::RectTransform>() : nullptr;
+    const eng::ui::Canvas* canvas = row ? row->GetComponentInParent<eng::ui::Canvas>() : nullptr;
+    if (!feet || !camera || !rect || !rect->LaidOut() || !canvas)
+        return preset;
+    const float line = canvas->Area().min.y + (rect->LayoutRect().min.y - kFeetClearance) * canvas->Scale();
+    preset.CamRotation.x =
+        PitchToShowAbove(preset.CamPosition, preset.CamRotation.x, camera->Settings().fieldOfView,
+                         feet->Position(), line, static_cast<float>(camera->TargetSize().y));
+    return preset;
+}
+
 void MenuMain2New::StartCameraTransition() {
     if (world && world->run && world->run->controller)
-        world->run->controller->ApplyInstantCameraTransform(CutsceneCameraTransform::MainMenu, true);
+        world->run->controller->ApplyInstantCameraTransform(FramedCamera(), true);
 }
 
 void MenuMain2New::TryShowBanner() {
@@ -243,6 +268,15 @@ void MenuMain2New::Hide() {
 
 void MenuMain2New::OnUpdate() {
     IMenu::OnUpdate();
+    // A banner that comes or goes moves the crate row: the camera follows while it holds the hub's
+    // placement (not while another move is under way).
+    if (IsPanelShowing() && world && world->run && world->run->controller)
+        if (eng::Object* camera = world->run->controller->mainCamObject.Get()) {
+            const CutsceneCameraTransform framed = FramedCamera();
+            const eng::Vec3 offset = camera->Position() - framed.CamPosition;
+            if (glm::dot(offset, offset) < 1e-6f)
+                camera->SetRotation(eng::EulerDegrees(framed.CamRotation));
+        }
     if (!IsPanelShowing() || SaveData::OnboardingStageInt() < kOnboardingEndStage ||
         !SaveData::CompletedEventOnboarding())
         return;

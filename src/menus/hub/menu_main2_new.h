@@ -11,6 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/routine.h"
 #include "menus/core/imenu.h"
+#include "run/scenery/cutscene_camera_transform.h"
 #include "state/game_data.h"
 
 #include <optional>
@@ -84,6 +85,9 @@ public:
     void Hide() override;
     void OnUpdate() override;
     void OnBackButtonPressed() override;
+    // The main-menu camera tilted down just enough that the character's feet stand clear above
+    // the crate row, which a short window or a banner lifts over them.
+    CutsceneCameraTransform FramedCamera() const;
     void StartCameraTransition() override;
     void TryShowBanner() override;
 

@@ -24,7 +24,12 @@ using eng::Vec2;
 using eng::Vec4;
 
 namespace {
-constexpr float kCardHeight = 132.0f; // the buttons' card at the foot
+// The title, the list and the buttons' card at the foot share the height so that the day's five
+// tasks show whole on the shortest canvas (960).
+constexpr float kTitleTop = 20.0f, kTitleHeight = 76.0f;
+constexpr float kListTop = kTitleTop + kTitleHeight + 8.0f;
+constexpr float kCardHeight = 132.0f, kCardMargin = 12.0f, kCardGap = 8.0f;
+constexpr float kTaskSpacing = 8.0f;
 } // namespace
 
 MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
@@ -41,23 +46,26 @@ MenuPause& BuildMenuPause(eng::Object& layer, MenuWorld& world) {
     dim.color = eng::PackRgba(0x10, 0x16, 0x38, 0xA8);
 
     // The title at the top, the day's tasks below it, the way out at the foot.
-    eng::ui::Text& title = Label(panel, "Paused", 72.0f);
+    eng::ui::Text& title = Label(panel, "Paused", 64.0f);
     title.settings.wrap = false;
     title.settings.autoShrink = true;
-    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 76.0f), Vec2(460.0f, 90.0f));
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, kTitleTop),
+          Vec2(460.0f, kTitleHeight));
 
     eng::ui::ScrollView& list = List(panel);
     list.GetObject().AddComponent<ResetScrollView>(); // back at the top each time it closes
-    Stretch(list.GetObject(), Vec4(0.0f, 176.0f, 0.0f, kCardHeight + 28.0f));
+    Stretch(list.GetObject(), Vec4(0.0f, kListTop, 0.0f, kCardHeight + kCardMargin + kCardGap));
     eng::Object& content = list.content.Get()->GetObject();
     if (auto* column = content.GetComponent<eng::ui::ColumnLayout>()) {
         column->stretchWidth = false;
-        column->padding = Vec4(0.0f, 4.0f, 0.0f, 12.0f);
+        column->padding = Vec4(0.0f, 4.0f, 0.0f, 4.0f);
     }
     menu.dailyTaskPanel = &BuildDailyTaskPanel(content, 480.0f);
+    if (auto* tasks = menu.dailyTaskPanel->GetObject().GetComponent<eng::ui::ColumnLayout>())
+        tasks->spacing = kTaskSpacing;
 
     eng::Object& card = Card(panel);
-    Place(card, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -16.0f), Vec2(480.0f, kCardHeight));
+    Place(card, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -kCardMargin), Vec2(480.0f, kCardHeight));
     menu.card = card;
 
     eng::ui::Button& resume = BigButton(card, "resumeButton", kGo, "RESUME", "", 40.0f);

@@ -58,8 +58,9 @@ QuestionnaireOption& OptionRow(eng::Object& list, int index) {
     box.AddComponent<eng::ui::Image>().SetBox(ButtonBox(kWhite, 10.0f));
     eng::ui::Image& tick = Icon(box, "check.svg");
     Stretch(tick.GetObject(), Vec4(2.0f));
+    // A long country name takes a second line before it shrinks.
     eng::ui::Text& label = Label(row, "", 26.0f, Surface::Paper, eng::ui::HAlign::Left);
-    label.settings.wrap = false;
+    label.settings.wrap = true;
     label.settings.autoShrink = true;
     label.settings.minSize = 14.0f;
     label.settings.vAlign = eng::ui::VAlign::Middle;
@@ -150,14 +151,17 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     if (canvas)
         sky.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(135, 315, 0.3f)));
 
+    // The links hang under the card, so that the card has no gap where a link without an address
+    // is left out.
+    constexpr float kGateHeight = 448.0f;
     eng::Object& card = Card(panel);
-    Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth, 560.0f));
+    Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth, kGateHeight));
     eng::ui::Text& title = Label(card, "How old are you?", 44.0f, Surface::Paper);
     title.settings.autoShrink = true;
     title.settings.wrap = false;
     Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f),
           Vec2(kCardWidth - 40.0f, 56.0f));
-    eng::ui::Text& age = Label(card, "--", 96.0f);
+    eng::ui::Text& age = Label(card, "--", 96.0f, Surface::Paper);
     Place(age.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 100.0f), Vec2(300.0f, 130.0f));
     eng::ui::Slider& slider = ThemedSlider(card, "ageSlider", kNavigate);
     Place(slider.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 250.0f),
@@ -174,8 +178,9 @@ MenuAgeVerification& BuildMenuAgeVerification(eng::Object& layer, MenuWorld& wor
     eng::ui::Button& ok = BigButton(card, "okButton", kGo, "OK", "", 40.0f);
     Place(ok.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 340.0f), Vec2(280.0f, 84.0f));
 
-    eng::Object& links = Node(card, "Links");
-    Place(links, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -24.0f), Vec2(kCardWidth - 40.0f, 64.0f));
+    eng::Object& links = Node(panel, "Links");
+    Place(links, Vec2(0.5f), Vec2(0.5f, 0.0f), Vec2(0.0f, kGateHeight * 0.5f + 20.0f),
+          Vec2(kCardWidth - 40.0f, 64.0f));
     auto& row = links.AddComponent<eng::ui::RowLayout>();
     row.align = eng::ui::LayoutAlign::Center;
     row.spacing = 12.0f;

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -136,6 +137,20 @@ TEST_F(MenusTopBarTest, TheBalancesShareTheRowByTheirLengthAndStayInsideIt) {
         EXPECT_NEAR(rect(bar->coinsButton).size.x, rect(bar->gemsButton).size.x, 0.5f);
         EXPECT_LE(rect(bar->eventTokensButton).min.x + rect(bar->eventTokensButton).size.x,
                   row.min.x + row.size.x + 0.5f);
+        // Three nine-digit balances still read, whole, at the narrowest width; one alone at full size.
+        eng::ui::Canvas& canvas = *bar->GetObject().GetComponentInParent<eng::ui::Canvas>();
+        const eng::Vec2 window(static_cast<float>(width), static_cast<float>(height));
+        eng::UiBatch batch;
+        canvas.Build(window, batch); // drawn, so the labels lay out their text
+        for (const auto* text : {&bar->coinsText, &bar->gemsText, &bar->eventTokensText}) {
+            EXPECT_TRUE((*text)->LastLayout().fits);
+            EXPECT_GE((*text)->LastLayout().size, 13.0f);
+        }
+        SaveData::SetGems(48);
+        SaveData::SetEventTokens(250);
+        Frame(3);
+        canvas.Build(window, batch);
+        EXPECT_GE(bar->coinsText->LastLayout().size, 20.0f);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
@@ -35,6 +36,7 @@
 #include "platform/temp_folder.h"
 #include "player/runner/game_player.h"
 #include "progression/rewards/menu_highscore_panel.h"
+#include "progression/tasks/daily_task_panel.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/gdpr_consent.h"
 #include "shop/store/menu_not_enough_currency.h"
@@ -537,6 +539,37 @@ TEST_F(EndJourney, PauseFreezesTheRunAndResumeLeavesAfterItsHide) {
     EXPECT_NE(Top(), "MenuPause");
     EXPECT_EQ(static_cast<float>(Game().DistanceThisRun), distance) << "frozen while paused";
     EXPECT_EQ(Game().GameState, GameState::Pause) << "the HUD's countdown is what restarts the run";
+}
+
+TEST_F(EndJourney, ThePauseMenuShowsTheDaysFiveTasksWholeInEveryShape) {
+    Start();
+    Menus().DisplayPauseMenu();
+    ASSERT_EQ(Top(), "MenuPause");
+    DailyTaskPanel& tasks = *Pause().dailyTaskPanel;
+    const auto rect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    const eng::ui::ScrollView* list = tasks.GetObject().GetComponentInParent<eng::ui::ScrollView>();
+    ASSERT_NE(list, nullptr);
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app->Engine().SetFrameSize(width, height);
+        Step(0.1f);
+        const eng::ui::Rect view = rect(list->GetObject());
+        int shown = 0;
+        for (const DailyTaskPanel::TaskTab& tab : tasks.taskTabs) {
+            if (!tab.row || !tab.row->ActiveInHierarchy())
+                continue;
+            ++shown;
+            const eng::ui::Rect row = rect(*tab.row);
+            EXPECT_GE(row.min.y, view.min.y - 0.5f);
+            EXPECT_LE(row.min.y + row.size.y, view.min.y + view.size.y + 0.5f) << "task " << shown;
+        }
+        EXPECT_EQ(shown, 5);
+        const eng::ui::Rect buttons = rect(*Pause().card);
+        EXPECT_LE(view.min.y + view.size.y, buttons.min.y);
+        EXPECT_LE(buttons.min.y + buttons.size.y, static_cast<float>(height));
+    }
 }
 
 TEST_F(EndJourney, BeforeTheCrateLessonThePauseMenuHasNoWayHome) {

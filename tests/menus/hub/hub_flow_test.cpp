@@ -6,10 +6,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
 #include "menus/hub/menu_main2_new.h"
@@ -20,6 +24,8 @@
 #include "platform/temp_folder.h"
 #include "player/runner/game_player.h"
 #include "progression/inbox/inbox_data.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/run_world.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/platform/wf_admob.h"
 #include "state/game_data.h"
@@ -112,6 +118,40 @@ TEST_F(HubAppTest, AnOnboardedPlayerGetsTheHubAndOnePressOfPlayStartsOneRun) {
     Step(2.0f);
     EXPECT_FALSE(Hub().fadePanel->GetObject().ActiveSelf()) << "the fade lifts once the run has loaded";
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+// A short window, or a banner under the buttons, lifts the crate row up the screen: the camera
+// tilts so that the character's feet still stand above it, and keeps its placement otherwise.
+TEST_F(HubAppTest, TheCharactersFeetStandAboveTheCrateRowInEveryShapeWithOrWithoutABanner) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().IsPanelShowing());
+    const eng::Object& camera = *Hub().world->run->controller->mainCamObject.Get();
+    const eng::Camera& lens = *camera.GetComponent<eng::Camera>();
+    const eng::Object& row = *Hub().supplyDropRowHolder.Get();
+    const eng::ui::Canvas& canvas = *row.GetComponentInParent<eng::ui::Canvas>();
+    WFAdMobInterface::WFBanner& banner = Hub().world->adverts->Banner();
+    for (const bool withBanner : {true, false}) {
+        if (withBanner)
+            banner.Show();
+        else
+            banner.Hide();
+        for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (withBanner ? " banner" : ""));
+            app->Engine().SetFrameSize(width, height);
+            Step(0.2f);
+            ASSERT_EQ(banner.IsBannerShowing(), withBanner);
+            const float rowTop =
+                canvas.Area().min.y +
+                row.GetComponent<eng::ui::RectTransform>()->LayoutRect().min.y * canvas.Scale();
+            const eng::Vec3 feet = lens.WorldToScreenPoint(Hub().playerObject->Position());
+            const float feetFromTop = static_cast<float>(lens.TargetSize().y) - feet.y;
+            EXPECT_LT(feetFromTop, rowTop);
+            EXPECT_GT(feetFromTop, rowTop - 0.25f * static_cast<float>(height)) << "not lifted far off";
+            EXPECT_GE(camera.EulerAngles().x, CutsceneCameraTransform::MainMenu.CamRotation.x - 0.01f);
+        }
+    }
 }
 
 // Play lifts the start tile's barrier as the character walks off; back at the hub after the run
