@@ -110,6 +110,8 @@ RunScene& AddRun(Scene& scene, Application& app, const ScenePools& pools, Object
     hooks = std::move(nextHooks); // the world before went with its scene
     services.AttachRun(&holder->World());
     holder->World().controller->mainCamObject = Ref<Object>(camera);
+    // The end-of-run screens and a restart put the camera back where the hub films from.
+    holder->World().controller->MenuCamTransforms.MainMenu = CutsceneCameraTransform::MainMenu;
     holder->World().player->mainCam = Ref<Object>(camera);
     AddRunnerSequenceSet(scene, camera, *holder->World().player);
 

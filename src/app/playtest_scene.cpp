@@ -92,6 +92,7 @@ RunScene& AddRun(eng::Scene& scene, Application& app, const ScenePools& pools, e
 
     RunWorld& world = kept.run->World();
     world.controller->mainCamObject = eng::Ref<eng::Object>(camera);
+    world.controller->MenuCamTransforms.MainMenu = CutsceneCameraTransform::MainMenu;
     world.controller->leaveTestingMode = [] { LeaveTestingMode(); };
     GamePlayer& runner = *world.player;
     runner.mainCam = eng::Ref<eng::Object>(camera);

@@ -25,6 +25,8 @@ struct Feature {
     const char* text;
 };
 
+constexpr eng::Rgba8 kFeatureBand = eng::PackRgba(0xf6, 0xe7, 0xcc);
+
 // What the game's own advertisement tells of it.
 constexpr Feature kFeatures[] = {
     {"coin.svg", "Dash three lanes for coins"},
@@ -71,11 +73,19 @@ void AdvertCards::BuildFullscreen(eng::Object& root) {
 
     float y = 226.0f;
     for (const Feature& f : kFeatures) {
-        eng::Object& row = eng::ui::theme::Slot(card);
+        // A band of the card's own paper, a shade warmer, with ink writing: read as a list.
+        eng::Object& row = Node(card, "Feature");
+        eng::ui::Image& band = row.AddComponent<eng::ui::Image>();
+        eng::ui::BoxStyle box = CardBox(14.0f);
+        box.face = box.band = kFeatureBand;
+        box.outline = 2.0f;
+        box.lip = 3.0f;
+        band.SetBox(box);
+        band.raycastTarget = false;
         Place(row, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(420.0f, 66.0f));
-        Place(Icon(row, f.icon).GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(12.0f, 0.0f),
+        Place(Icon(row, f.icon).GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(12.0f, -1.0f),
               Vec2(44.0f));
-        eng::ui::Text& line = Label(row, f.text, 24.0f, Surface::World, eng::ui::HAlign::Left);
+        eng::ui::Text& line = Label(row, f.text, 24.0f, Surface::Paper, eng::ui::HAlign::Left);
         Stretch(line.GetObject(), Vec4(68.0f, 0.0f, 10.0f, 0.0f));
         y += 78.0f;
     }

@@ -7,10 +7,13 @@
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/local_adverts.h"
 #include "platform/local_game_services.h"
 #include "platform/temp_folder.h"
+#include "run/controller/cs_hobbin.h"
 #include "services/platform/file_secret_store.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_game_services.h"
@@ -91,6 +94,24 @@ TEST_F(AppTest, BothDeviceTiersReachTheMainSceneAndOnlyTheLowOneGoesWithoutBanne
         ASSERT_TRUE(RunUntil("main"));
         EXPECT_EQ(app->Services().Adverts().Settings().useBannerAdverts, memory >= kBannerMemoryMb);
     }
+}
+
+// The end-of-run screen puts the camera at the run controller's main-menu preset: the scene sets
+// it to where the hub films from, not the origin at the ground (a gate on bare grass).
+TEST_F(AppTest, TheRunControllersMenuPresetIsTheHubsCameraPlace) {
+    ASSERT_TRUE(RunUntil("main"));
+    eng::Scene* scene = app->Engine().Scenes().Active();
+    csHobbin* controller = scene->FindComponent<csHobbin>(true);
+    ASSERT_NE(controller, nullptr);
+    eng::Object* camera = controller->mainCamObject.Get();
+    ASSERT_NE(camera, nullptr);
+    camera->SetPosition(eng::Vec3(5.0f, 5.0f, 5.0f));
+    controller->ApplyInstantCameraTransform(controller->MenuCamTransforms.MainMenu, false);
+    const eng::Vec3 at = camera->Position();
+    const eng::Vec3 hub = CutsceneCameraTransform::MainMenu.CamPosition;
+    EXPECT_NEAR(at.x, hub.x, 1e-4f);
+    EXPECT_NEAR(at.y, hub.y, 1e-4f);
+    EXPECT_NEAR(at.z, hub.z, 1e-4f);
 }
 
 // The advert network moves on once a frame: a rewarded video in the running game lasts its

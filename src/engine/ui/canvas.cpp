@@ -405,6 +405,25 @@ bool Canvas::HandlePointer(const PointerEvent& e) {
     return false;
 }
 
+bool Canvas::HandleWheel(Vec2 position, Vec2 notches) {
+    Object* hit = HitTest(position);
+    if (!hit || notches == Vec2(0.0f))
+        return hit != nullptr;
+    for (Object* o = hit; o; o = o->Parent()) {
+        for (size_t i = 0; i < o->BehaviourCount(); ++i) {
+            Behaviour* b = o->BehaviourAt(i);
+            PointerTarget* t = AsTarget(b);
+            if (t && b->IsActiveAndEnabled() && t->AcceptsPointer() && t->OnWheel(notches)) {
+                Layout(window_); // touches go where the content now shows
+                return true;
+            }
+        }
+        if (o == &GetObject())
+            break;
+    }
+    return true;
+}
+
 void Canvas::CancelPointers() {
     const auto fingers = fingers_;
     for (const auto& [id, f] : fingers)

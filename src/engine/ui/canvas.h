@@ -2,7 +2,7 @@
 // The root of one interface tree. Each frame the program calls Build: the canvas lays out its
 // tree (anchors, layout rules, content fitting), then fills one UiBatch in hierarchy order with
 // as few commands as the textures and clips allow. Touches go in through HandlePointer and are
-// routed to the topmost widget under them, as laid out by the last pass.
+// routed to the topmost widget under them, as laid out by the last pass, and so is the wheel.
 //
 // Layout works in reference pixels of a portrait canvas (540 x 960 by default) scaled to fit the
 // window: a taller window (up to 9:21) makes the canvas taller, a wider one (up to 3:4) wider;
@@ -67,6 +67,10 @@ public:
     // True when the event was taken by this canvas (it hit something that blocks touches, or
     // continues a touch that began here).
     bool HandlePointer(const PointerEvent& event);
+    // The mouse wheel turned `notches` with the pointer at `position`: the nearest target above
+    // what is under it that moves with the wheel takes it (a scroll view, or the one around it
+    // when it is at its end). True when it fell on this canvas.
+    bool HandleWheel(Vec2 position, Vec2 notches);
     void HandleText(const std::string& utf8);
     void HandleKey(UiKey key);
     // Ends every touch in progress (focus lost, panel change).

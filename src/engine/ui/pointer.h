@@ -28,7 +28,8 @@ enum class UiKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
 
 // What widgets implement to take touches. The canvas finds the nearest target above the touched
 // graphic; a drag past a few pixels goes to the nearest target above it that handles drags
-// (a scroll view), which cancels the press.
+// (a scroll view), which cancels the press. The wheel goes to the nearest target above the
+// graphic under the pointer that moves with it.
 class PointerTarget {
 public:
     virtual ~PointerTarget() = default;
@@ -45,6 +46,9 @@ public:
     virtual void OnBeginDrag(const PointerData&) {}
     virtual void OnDrag(const PointerData&) {}
     virtual void OnEndDrag(const PointerData&) {}
+    // The mouse wheel turned over it by `notches` (x right, y away from the player). True when
+    // it moved; the canvas then stops, otherwise it offers the turn to the targets above.
+    virtual bool OnWheel(Vec2 /*notches*/) { return false; }
     // Keyboard, for the focused target (text fields).
     virtual void OnText(const std::string&) {}
     virtual void OnKey(UiKey) {}

@@ -129,6 +129,10 @@ void UiSystem::Route(const Input& input) {
                 ended.push_back(touch.id);
         }
     }
+    if (const Vec2 wheel = input.Wheel(); wheel != Vec2(0.0f))
+        for (Canvas* canvas : canvases)
+            if (Guarded("the wheel", [&] { return canvas->HandleWheel(input.MousePosition(), wheel); }))
+                break;
     if (!input.Text().empty())
         for (Canvas* canvas : canvases)
             Guarded("typing", [&] {

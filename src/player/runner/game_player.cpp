@@ -316,18 +316,21 @@ void GamePlayer::OnLateUpdate() {
 }
 
 void GamePlayer::KeepRunnerInSight(bool keep) {
-    eng::Object* camera = mainCam.Get();
-    eng::Camera* lens = camera ? camera->GetComponent<eng::Camera>() : nullptr;
-    if (!lens)
-        return;
-    eng::SightLine& sight = lens->Settings().sight;
-    sight.active = keep && playerObject;
-    if (!sight.active)
-        return;
-    // From just above the feet to the top of the head: obstacles in the way of any of it fade.
-    const eng::Vec3 feet = playerObject->Position();
-    sight.foot = feet + eng::Vec3(0.0f, 0.3f, 0.0f);
-    sight.head = feet + eng::Vec3(0.0f, 1.6f, 0.0f);
+    // The blast door's camera films the runner in the main camera's place: what stands in the
+    // way, or round the lens, as it passes a door's post fades for it too.
+    for (eng::Object* camera : {mainCam.Get(), sequenceObjects.blastDoorCamera.Get()}) {
+        eng::Camera* lens = camera ? camera->GetComponent<eng::Camera>() : nullptr;
+        if (!lens)
+            continue;
+        eng::SightLine& sight = lens->Settings().sight;
+        sight.active = keep && playerObject;
+        if (!sight.active)
+            continue;
+        // From just above the feet to the top of the head: obstacles in the way of any of it fade.
+        const eng::Vec3 feet = playerObject->Position();
+        sight.foot = feet + eng::Vec3(0.0f, 0.3f, 0.0f);
+        sight.head = feet + eng::Vec3(0.0f, 1.6f, 0.0f);
+    }
 }
 
 void GamePlayer::ForceUpdatePlayerPosition() {

@@ -212,7 +212,8 @@ public:
     // --- State machine and frame.
     void OnUpdate();
     void OnLateUpdate();
-    // Has the main camera fade obstacles that stand between it and the runner (or off).
+    // Has the main camera, and the blast door's that stands in for it, fade obstacles that stand
+    // between it and the runner or round its lens (or off).
     void KeepRunnerInSight(bool keep);
     void ForceUpdatePlayerPosition();
     void ForceSmoothCameraToPlayerPos();

@@ -2,6 +2,8 @@
 // end, and what a run that ends inside one leaves for the next.
 
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_rules.h"
 #include "player/animation/player_animation.h"
 #include "player/movement/player_movement.h"
 #include "player/specials_fixture.h"
@@ -146,6 +148,38 @@ TEST_F(CutsceneTest, TheBlastDoorEndsAtFullSpeedACellOnWithTheDoorBehind) {
     EXPECT_TRUE(game.wasInBlastCutscene);
     Wait(0.6f);
     EXPECT_FALSE(game.wasInBlastCutscene);
+}
+
+TEST_F(CutsceneTest, TheBlastDoorsCameraFadesThePostsItPassesAsTheMainCameraWould) {
+    eng::Object& runnerModel = scene->CreateObject("Model");
+    runnerModel.SetPosition({0.0f, 0.0f, 20.0f});
+    player->playerObject = &runnerModel;
+    eng::Object& main = scene->CreateObject("Main camera");
+    main.AddComponent<eng::Camera>();
+    player->mainCam = &main;
+    eng::Object& blast = scene->CreateObject("Blast camera", &main);
+    blast.AddComponent<eng::Camera>(); // made before the runner kept anything in sight
+    blast.SetLocalPosition({1.0f, -1.6f, 0.7f});
+    player->sequenceObjects.blastDoorCamera = &blast;
+    main.SetPosition({0.0f, 2.5f, 16.0f});
+
+    player->KeepRunnerInSight(true);
+    for (eng::Object* camera : {&main, &blast}) {
+        const eng::SightLine& sight = camera->GetComponent<eng::Camera>()->Settings().sight;
+        EXPECT_TRUE(sight.active) << camera->Name();
+        EXPECT_EQ(sight.foot, eng::Vec3(0.0f, 0.3f, 20.0f)) << camera->Name();
+    }
+    // A door's post right at the blast camera's lens is drawn faded, not across the whole view.
+    eng::CameraView view;
+    view.position = blast.Position();
+    view.sight = blast.GetComponent<eng::Camera>()->Settings().sight;
+    const eng::Vec3 post = blast.Position() + eng::Vec3(0.05f, 0.0f, 0.0f);
+    EXPECT_TRUE(
+        eng::BlocksSight(view, {post - eng::Vec3(0.07f, 1.2f, 0.15f), post + eng::Vec3(0.07f, 1.2f, 0.15f)}));
+
+    player->KeepRunnerInSight(false);
+    EXPECT_FALSE(blast.GetComponent<eng::Camera>()->Settings().sight.active);
+    EXPECT_FALSE(main.GetComponent<eng::Camera>()->Settings().sight.active);
 }
 
 // Smashable doors stand for themselves; the runner's model z is noted as each one goes.

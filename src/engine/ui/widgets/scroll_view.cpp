@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::ui {
@@ -79,6 +80,23 @@ void ScrollView::OnDrag(const PointerData& data) {
 
 void ScrollView::OnEndDrag(const PointerData&) {
     dragging_ = false;
+}
+
+bool ScrollView::OnWheel(Vec2 notches) {
+    if (dragging_)
+        return true; // the finger holds the content
+    const Vec2 maxOffset = MaxOffset();
+    // Turning the wheel away from the player shows what is above; to the right, what is right.
+    const Vec2 step{notches.x * wheelStep, -notches.y * wheelStep};
+    Vec2 next = offset_;
+    for (int axis = 0; axis < 2; ++axis)
+        if (step[axis] != 0.0f && ((axis == 0 && horizontal) || (axis == 1 && vertical)))
+            next[axis] = std::clamp(std::clamp(offset_[axis], 0.0f, maxOffset[axis]) + step[axis], 0.0f,
+                                    maxOffset[axis]);
+    if (glm::all(glm::lessThan(glm::abs(next - offset_), Vec2(0.01f))))
+        return false;
+    SetOffset(next);
+    return true;
 }
 
 void ScrollView::Tick(float dt) {

@@ -2,7 +2,8 @@
 // A scrolling viewport: its object clips its children, and its content child moves with drags,
 // keeps gliding after a flick (slowing down), and springs back when pulled past an end, where
 // drags also meet more resistance. The canvas hands it drags that start anywhere inside it,
-// also on a button in the content (the press on the button is then cancelled).
+// also on a button in the content (the press on the button is then cancelled). The mouse wheel
+// over it steps the content along the axes it scrolls, within its ends.
 
 #include "engine/core/handle.h"
 #include "engine/ui/widgets/selectable.h"
@@ -19,6 +20,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // share of the speed kept after one second
     float elasticity = 0.1f;         // seconds to spring back from past an end
+    float wheelStep = 80.0f;         // reference pixels one notch of the wheel scrolls
 
     // How far the content is scrolled, reference pixels (0: at the start).
     Vec2 Offset() const { return offset_; }
@@ -38,6 +40,9 @@ public:
     void OnBeginDrag(const PointerData& data) override;
     void OnDrag(const PointerData& data) override;
     void OnEndDrag(const PointerData& data) override;
+    // False when the view cannot move that way (at its end, or not scrolling on that axis), so
+    // that a view around it may.
+    bool OnWheel(Vec2 notches) override;
 
     void Tick(float dt);
     void Update() override;

@@ -1,5 +1,9 @@
 #include "../ui_fixture.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/theme/widgets.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
@@ -208,6 +212,109 @@ TEST_F(PointerRouting, ScrollInertiaSettlesAndEndsSpringBack) {
     EXPECT_EQ(scroll.Offset().y, 0.0f);
     EXPECT_EQ(scroll.Velocity(), Vec2(0.0f));
     EXPECT_EQ(Rt(content).anchoredPosition.y, 0.0f);
+}
+
+TEST_F(PointerRouting, TheWheelScrollsTheInnermostViewUnderThePointerThatCanMove) {
+    // A list of 1000 in a 300 high view, holding a sideways row and a button further down.
+    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0, 100), Vec2(540, 300), Vec2(0, 0));
+    Solid(view, 0x00000000u);
+    auto& list = view.AddComponent<ScrollView>();
+    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 1000), Vec2(0, 0));
+    list.content = Ref<RectTransform>(Rt(content));
+    Object& rowView = Node("row", &content, Vec2(0, 0), Vec2(0, 20), Vec2(540, 100), Vec2(0, 0));
+    Solid(rowView, 0x00000000u);
+    auto& row = rowView.AddComponent<ScrollView>();
+    row.horizontal = true;
+    row.vertical = false;
+    Object& rowContent = Node("rowContent", &rowView, Vec2(0, 0), Vec2(0), Vec2(1200, 100), Vec2(0, 0));
+    row.content = Ref<RectTransform>(Rt(rowContent));
+    MakeButton("deep", &content, Vec2(20, 500));
+    MakeButton("outside", nullptr, Vec2(200, 700));
+    Build();
+    const float step = list.wheelStep;
+
+    struct Step {
+        Vec2 at, notches;
+        bool onCanvas;
+        float listY, rowX;
+    };
+    const Step steps[] = {
+        {{300, 350}, {0, -1}, true, step, 0},      // towards the player: further down the list
+        {{300, 350}, {0, -3}, true, 4 * step, 0},  // notches add up
+        {{300, 350}, {0, -50}, true, 700, 0},      // and stop at the end
+        {{300, 350}, {0, -1}, true, 700, 0},       // which holds
+        {{300, 350}, {0, 1}, true, 700 - step, 0}, // away from the player: back up
+        {{300, 350}, {0, 50}, true, 0, 0},         // to the start
+        {{300, 150}, {0, -1}, true, step, 0},      // the row moves only sideways: the list takes it
+        {{300, 110}, {1, 0}, true, step, step},    // sideways over the row: the row moves
+        {{300, 350}, {1, 0}, true, step, step},    // sideways over the list: nothing moves
+        {{250, 720}, {0, -1}, true, step, step},   // over a button outside the list: nothing moves
+        {{500, 930}, {0, -1}, false, step, step},  // over nothing: not this canvas's
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(canvas.HandleWheel(s.at, s.notches), s.onCanvas) << s.at.x << "," << s.at.y;
+        EXPECT_NEAR(list.Offset().y, s.listY, 0.01f) << s.at.x << "," << s.at.y;
+        EXPECT_NEAR(row.Offset().x, s.rowX, 0.01f) << s.at.x << "," << s.at.y;
+    }
+
+    // Touches land where the content now shows, without waiting for the next frame's layout.
+    canvas.HandleWheel(Vec2(300, 350), Vec2(0, -3)); // 320 down: the button stands at 280-340
+    Tap(Vec2(30, 300));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"deep"}));
+
+    // A finger that holds the list keeps it still.
+    Touch(P::Down, Vec2(300, 350));
+    Touch(P::Move, Vec2(300, 330));
+    const float held = list.Offset().y;
+    canvas.HandleWheel(Vec2(300, 350), Vec2(0, -1));
+    EXPECT_EQ(list.Offset().y, held);
+    Touch(P::Up, Vec2(300, 330));
+}
+
+TEST(WheelRouting, TheEngineTurnsTheWheelIntoAScrollOfTheTopmostCanvasUnderThePointer) {
+    Engine engine;
+    engine.SetFrameSize(540, 960);
+    engine.GetInput().OnResize(540, 960);
+    engine.Scenes().Register("main", [](Scene&) {});
+    Scene* scene = engine.Scenes().LoadNow("main");
+    engine.Scenes().SetActive(*scene);
+    auto makeCanvas = [&](const char* name, int sortOrder) -> Object& {
+        Object& root = scene->CreateObject(name);
+        root.AddComponent<Canvas>(engine.Ui().Resources()).sortOrder = sortOrder;
+        root.AddComponent<RectTransform>();
+        return root;
+    };
+    Object& menu = makeCanvas("menu", 0);
+    Object& frame = scene->CreateObject("frame", &menu);
+    theme::Place(frame, Vec2(0.0f), Vec2(0.0f), Vec2(0.0f, 200.0f), Vec2(540.0f, 400.0f));
+    ScrollView& list = theme::List(frame);
+    theme::Place(list.GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(540.0f, 400.0f));
+    for (int i = 0; i < 12; ++i)
+        theme::Place(scene->CreateObject("row", &list.content->GetObject()), Vec2(0.0f), Vec2(0.0f),
+                     Vec2(0.0f), Vec2(540.0f, 100.0f));
+    engine.Frame(1.0f / 60.0f);
+    Input& input = engine.GetInput();
+    auto turn = [&](Vec2 at, float notches) {
+        input.OnMouseMove(at.x, at.y);
+        input.OnWheel(0.0f, notches);
+        engine.Frame(1.0f / 60.0f);
+    };
+
+    turn(Vec2(270.0f, 400.0f), -2.0f);
+    EXPECT_NEAR(list.Offset().y, 2.0f * list.wheelStep, 0.01f);
+    turn(Vec2(270.0f, 800.0f), -2.0f); // below the list
+    EXPECT_NEAR(list.Offset().y, 2.0f * list.wheelStep, 0.01f);
+
+    // A dialog over the menu takes the wheel where it covers the list.
+    Object& dialog = makeCanvas("dialog", 10);
+    Object& card = scene->CreateObject("card", &dialog);
+    theme::Place(card, Vec2(0.0f), Vec2(0.0f), Vec2(0.0f, 300.0f), Vec2(540.0f, 200.0f));
+    card.AddComponent<ui::Image>();
+    engine.Frame(1.0f / 60.0f);
+    turn(Vec2(270.0f, 400.0f), 1.0f);
+    EXPECT_NEAR(list.Offset().y, 2.0f * list.wheelStep, 0.01f);
+    turn(Vec2(270.0f, 550.0f), 1.0f); // the list shows below the card
+    EXPECT_NEAR(list.Offset().y, list.wheelStep, 0.01f);
 }
 
 TEST_F(PointerRouting, TogglesSlidersAndTextFields) {
