@@ -222,6 +222,11 @@ int main(int argc, char** argv) {
         const std::string index = obstacles::ObstacleIndexJson();
         Emit(root / "models/obstacles/index.json", std::vector<uint8_t>(index.begin(), index.end()), totals);
     }
+    if (wanted(items::kBoardControllerFile)) {
+        const std::string controller = eng::WriteAnimatorController(items::BoardController());
+        Emit(root / items::kBoardControllerFile, std::vector<uint8_t>(controller.begin(), controller.end()),
+             totals);
+    }
     for (const items::ItemRecipe& recipe : items::ItemRecipes()) {
         const std::string relative = "models/items/" + recipe.file;
         if (wanted(relative))

@@ -391,13 +391,124 @@ eng::Model SplatterBoard() {
     return Build(b, d);
 }
 
+// ---- tricks ----
+
+constexpr const char* kDeck = "Deck";
+constexpr float kTrickSeconds = 0.85f;
+
+// Puts what the board's root carries (its mesh and its effect points) on a "Deck" node under
+// it, at rest where the root is, for the tricks to move.
+void AddDeck(eng::Model& model) {
+    if (model.roots.empty())
+        return;
+    const int root = model.roots[0];
+    const int deck = model.AddNode(kDeck, root);
+    std::vector<int> moved;
+    for (int child : model.nodes[static_cast<size_t>(root)].children)
+        if (child != deck)
+            moved.push_back(child);
+    model.nodes[static_cast<size_t>(root)].children = {deck};
+    for (int child : moved) {
+        model.nodes[static_cast<size_t>(child)].parent = deck;
+        model.nodes[static_cast<size_t>(deck)].children.push_back(child);
+    }
+    model.nodes[static_cast<size_t>(deck)].mesh = model.nodes[static_cast<size_t>(root)].mesh;
+    model.nodes[static_cast<size_t>(root)].mesh = -1;
+}
+
+struct TrickKey {
+    float t;      // share of the trick
+    float height; // metres above the rest
+    Vec3 turn;    // Euler degrees: pitch (nose up is negative), yaw, roll
+};
+
+eng::AnimationClip Trick(const char* name, std::initializer_list<TrickKey> keys) {
+    eng::AnimationClip clip;
+    clip.name = name;
+    eng::ClipChannel lift, turn;
+    lift.target = turn.target = kDeck;
+    turn.path = eng::ChannelPath::Rotation;
+    for (const TrickKey& k : keys) {
+        const float at = k.t * kTrickSeconds;
+        lift.times.push_back(at);
+        lift.values.push_back(eng::Vec4{0.0f, k.height, 0.0f, 0.0f});
+        turn.times.push_back(at);
+        turn.values.push_back(eng::Vec4FromQuat(eng::EulerDegrees(k.turn.x, k.turn.y, k.turn.z)));
+    }
+    clip.channels.push_back(std::move(lift));
+    clip.channels.push_back(std::move(turn));
+    clip.ComputeLength();
+    return clip;
+}
+
+// The four tricks, timed as the rider's on the board: a dip to load up, the throw, and the
+// landing back at rest. Whole turns go in thirds, so that every step between keys is short.
+void AddTricks(eng::Model& model) {
+    AddDeck(model);
+    const Vec3 flat{0.0f};
+    // A nose grab: up, the nose lifted.
+    model.clips.push_back(Trick("Hoverboard_Jump0", {{0.0f, 0.0f, flat},
+                                                     {0.12f, -0.04f, flat},
+                                                     {0.3f, 0.3f, {-25.0f, 0.0f, 0.0f}},
+                                                     {0.6f, 0.3f, {-30.0f, 0.0f, 0.0f}},
+                                                     {0.85f, 0.05f, {-5.0f, 0.0f, 0.0f}},
+                                                     {1.0f, 0.0f, flat}}));
+    // A flat spin: one whole turn about the vertical.
+    model.clips.push_back(Trick("Hoverboard_Jump1", {{0.0f, 0.0f, flat},
+                                                     {0.12f, -0.04f, flat},
+                                                     {0.35f, 0.3f, {0.0f, 120.0f, 0.0f}},
+                                                     {0.59f, 0.34f, {0.0f, 240.0f, 0.0f}},
+                                                     {0.82f, 0.08f, {0.0f, 360.0f, 0.0f}},
+                                                     {1.0f, 0.0f, flat}}));
+    // A tail stall: the nose reared high, the tail kept low.
+    model.clips.push_back(Trick("Hoverboard_Jump2", {{0.0f, 0.0f, flat},
+                                                     {0.12f, -0.03f, flat},
+                                                     {0.3f, 0.12f, {-40.0f, 0.0f, 0.0f}},
+                                                     {0.7f, 0.14f, {-45.0f, 0.0f, 0.0f}},
+                                                     {0.88f, 0.02f, {-8.0f, 0.0f, 0.0f}},
+                                                     {1.0f, 0.0f, flat}}));
+    // A kickflip: one whole roll about the board's length.
+    model.clips.push_back(Trick("Hoverboard_Jump3", {{0.0f, 0.0f, flat},
+                                                     {0.12f, -0.04f, flat},
+                                                     {0.35f, 0.32f, {0.0f, 0.0f, 120.0f}},
+                                                     {0.59f, 0.36f, {0.0f, 0.0f, 240.0f}},
+                                                     {0.82f, 0.08f, {0.0f, 0.0f, 360.0f}},
+                                                     {1.0f, 0.0f, flat}}));
+}
+
 } // namespace
+
+eng::AnimatorController BoardController() {
+    eng::AnimatorController c;
+    c.name = "Hoverboard";
+    c.defaultState = "Idle";
+    c.states.push_back({"Idle", "", 1.0f, true});
+    c.parameters.push_back({"Hoverboard_JumpIndex", eng::ParameterType::Int, 0.0f});
+    c.parameters.push_back({"Hoverboard_Jump", eng::ParameterType::Trigger, 0.0f});
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Hoverboard_Jump" + std::to_string(i);
+        c.states.push_back({name, name, 1.0f, false});
+        c.transitions.push_back(
+            {eng::kAnyState,
+             name,
+             {{"Hoverboard_Jump", eng::ConditionMode::If, 0.0f},
+              {"Hoverboard_JumpIndex", eng::ConditionMode::Equals, static_cast<float>(i)}},
+             std::nullopt,
+             0.05f});
+        c.transitions.push_back({name, "Idle", {}, 1.0f, 0.05f});
+    }
+    return c;
+}
 
 std::vector<ItemRecipe> BoardRecipes() {
     std::vector<ItemRecipe> out;
     auto add = [&](int id, std::function<eng::Model()> f) {
         out.push_back(
-            {"hoverboards", std::to_string(id), "hoverboards/" + IdStem(id) + ".glb", std::move(f)});
+            {"hoverboards", std::to_string(id), "hoverboards/" + IdStem(id) + ".glb", [f = std::move(f)] {
+                 eng::Model model = f();
+                 AddTricks(model);
+                 return model;
+             }});
     };
     for (int tier = 0; tier < 3; ++tier) {
         add(0 + tier, [tier] { return Hazard(tier); });

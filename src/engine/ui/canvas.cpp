@@ -424,6 +424,29 @@ bool Canvas::HandleWheel(Vec2 position, Vec2 notches) {
     return true;
 }
 
+bool Canvas::TakesDrag(int finger) const {
+    const auto it = fingers_.find(finger);
+    return it != fingers_.end() && it->second.drag;
+}
+
+void Canvas::LetGo(int finger) {
+    const auto it = fingers_.find(finger);
+    if (it == fingers_.end())
+        return;
+    const Finger f = it->second;
+    fingers_.erase(it);
+    PointerData data;
+    data.finger = finger;
+    data.position = f.last;
+    data.pressPosition = f.pressPosition;
+    if (f.dragging) {
+        if (PointerTarget* drag = AsTarget(f.drag.Get()))
+            drag->OnEndDrag(data);
+    }
+    if (PointerTarget* press = AsTarget(f.press.Get()))
+        press->OnPointerCancel();
+}
+
 void Canvas::CancelPointers() {
     const auto fingers = fingers_;
     for (const auto& [id, f] : fingers)

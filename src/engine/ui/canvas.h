@@ -75,6 +75,12 @@ public:
     void HandleKey(UiKey key);
     // Ends every touch in progress (focus lost, panel change).
     void CancelPointers();
+    // Whether a touch in progress here went down on something that takes drags (a scroll view,
+    // a slider, a joystick): its travel is the interface's.
+    bool TakesDrag(int finger) const;
+    // Gives up a touch in progress: what it pressed is cancelled (no click on release) and the
+    // rest of the touch is ignored here.
+    void LetGo(int finger);
 
     // Buttons that are showing, interactable and not covered, with their centres, in drawing order.
     std::vector<ButtonInfo> FindButtons() const;

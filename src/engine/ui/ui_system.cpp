@@ -190,6 +190,25 @@ void UiSystem::LayOutOverlay(int width, int height) {
         });
 }
 
+bool UiSystem::TakesDrag(int64_t finger) const {
+    if (!Claimed(finger))
+        return false;
+    for (const Canvas* canvas : Canvases())
+        if (canvas->TakesDrag(UiFinger(finger)))
+            return true;
+    return false;
+}
+
+void UiSystem::LetGo(int64_t finger) {
+    if (!Claimed(finger))
+        return;
+    for (Canvas* canvas : Canvases())
+        Guarded("letting go of a touch", [&] {
+            canvas->LetGo(UiFinger(finger));
+            return true;
+        });
+}
+
 std::vector<ButtonInfo> UiSystem::Buttons() const {
     std::vector<Canvas*> canvases = Canvases();
     std::vector<ButtonInfo> buttons;

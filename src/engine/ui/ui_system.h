@@ -1,7 +1,7 @@
 #pragma once
 // The interface as a whole: the shared resources, every canvas of the loaded scenes drawn over
 // the scenes in sort order, and touches, text and keys routed to the canvases before the game
-// sees them. A touch that a canvas took is "claimed": the game's own input ignores it.
+// sees them. A touch that a canvas took is "claimed": the game takes no tap from it.
 
 #include "engine/core/event.h"
 #include "engine/render/render_system.h"
@@ -33,6 +33,11 @@ public:
     void Route(const Input& input);
     // Whether a canvas has this finger (the input's id) at the moment.
     bool Claimed(int64_t finger) const { return claimed_.count(finger) > 0; }
+    // Whether a canvas has this finger on something that takes drags (a scroll view, a slider).
+    bool TakesDrag(int64_t finger) const;
+    // The canvases give this finger up: its press is cancelled, so lifting it clicks nothing. It
+    // stays claimed until it lifts.
+    void LetGo(int64_t finger);
 
     const UiBatch* BuildOverlay(int width, int height) override;
     void LayOutOverlay(int width, int height) override;

@@ -1,6 +1,8 @@
 // The item screen's side of the carousel: which family member the centre shows, the model
 // templates the carousel copies, and the centred model's idle moves.
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_json.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
@@ -18,7 +20,9 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace fq {
 
@@ -43,6 +47,28 @@ const char* kErrorNames[] = {"ErrorCharacterProto", "ErrorHoverboardProto", "Err
 ItemDataBase* MenuItemSelect::*const kBaseData[] = {
     &MenuItemSelect::baseCharData, &MenuItemSelect::baseBoardData, &MenuItemSelect::baseWeaponData,
     &MenuItemSelect::baseParachuteData};
+
+// The controller a board plays on its own: still, and a trick on "Hoverboard_Jump". Read once.
+std::shared_ptr<const eng::AnimatorController> BoardController(const std::string& assetRoot) {
+    static std::string loadedFrom;
+    static std::shared_ptr<const eng::AnimatorController> loaded;
+    const std::string path = assetRoot + "/models/items/hoverboards/controller.json";
+    if (loaded && loadedFrom == path)
+        return loaded;
+    std::string text, error;
+    if (const eng::FileStatus status = eng::ReadFile(path, text); !status.Ok()) {
+        eng::Log::Error("MenuItemSelect:: {}", status.message);
+        return nullptr;
+    }
+    std::optional<eng::AnimatorController> controller = eng::ReadAnimatorController(text, &error);
+    if (!controller) {
+        eng::Log::Error("MenuItemSelect:: {}: {}", path, error);
+        return nullptr;
+    }
+    loaded = std::make_shared<const eng::AnimatorController>(std::move(*controller));
+    loadedFrom = path;
+    return loaded;
+}
 
 } // namespace
 
@@ -179,6 +205,14 @@ eng::Object* MenuItemSelect::ModelTemplate(ItemSelectType type, int id) {
     copy.SetActive(false);
     if (type == ItemSelectType::Characters)
         PlayerAnimation::CharacterAnimator(copy, assets.Settings().root);
+    if (type == ItemSelectType::Hoverboards) {
+        // A board on show is the board part the screens set solid, and does its tricks.
+        if (!copy.GetComponent<Hoverboard>())
+            copy.AddComponent<Hoverboard>();
+        if (!copy.GetComponentInChildren<eng::Animator>(true))
+            if (auto controller = BoardController(assets.Settings().root))
+                copy.AddComponent<eng::Animator>(controller);
+    }
     cache[static_cast<size_t>(id)] = &copy;
     return &copy;
 }

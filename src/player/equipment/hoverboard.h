@@ -21,6 +21,8 @@ public:
     eng::Object* GetNitroParticles() const { return nitroParticles.Get(); }
     eng::Object* GetBoostTrail() const { return boostTrail.Get(); }
 
+    void RemapReferences(const eng::CopyMap& remap) override;
+
     void SetDissolveMaterialSolid();
     void SetDissolveMaterialTransparent();
 

@@ -35,7 +35,9 @@ eng::Vec3 ScreenPoint(const eng::Engine& engine, const eng::Touch& touch) {
     return {touch.position.x, ScreenHeight(engine) - touch.position.y, 0.0f};
 }
 
-// The first touch the interface has not claimed, in the order the fingers went down.
+// The touch to read: the first one the interface has not claimed, in the order the fingers went
+// down; with none, the first one that went down on a control that takes no drags (a button, a
+// panel), which may still make a swipe. A touch on a scroll view or a slider is the interface's.
 const eng::Touch* FirstTouch(eng::Engine& engine) {
     const auto& touches = engine.GetInput().Touches();
     if (touches.empty())
@@ -43,6 +45,9 @@ const eng::Touch* FirstTouch(eng::Engine& engine) {
     eng::ui::UiSystem& ui = engine.Ui();
     for (const eng::Touch& touch : touches)
         if (!ui.Claimed(touch.id))
+            return &touch;
+    for (const eng::Touch& touch : touches)
+        if (!ui.TakesDrag(touch.id))
             return &touch;
     return nullptr;
 }
@@ -82,6 +87,7 @@ Direction SwipeController::HandleControls(InputManager& manager) {
         swipe.swipeStartTime = now;
         currentSwipe_ = swipe;
         swipeFinger_ = touch_.id;
+        swipeOnly_ = engine.Ui().Claimed(touch_.id);
         return Direction::None;
     }
     // A finger that did not begin the tracked swipe (the first one lifted while a second went on)
@@ -95,11 +101,15 @@ Direction SwipeController::HandleControls(InputManager& manager) {
     const eng::Vec3 end = currentSwipe_->swipeEnd;
     if (Travel(manager, start, end) >= Swipe::minSwipeDistance) {
         const Direction direction = DirectionOf(end.x - start.x, end.y - start.y);
-        if (direction != Direction::None)
+        if (direction != Direction::None) {
             currentSwipe_.reset();
+            // A flick that began on a button is a swipe, not a press of the button.
+            if (swipeOnly_)
+                engine.Ui().LetGo(touch_.id);
+        }
         return direction;
     }
-    if (touch_.phase == eng::TouchPhase::Ended)
+    if (touch_.phase == eng::TouchPhase::Ended && !swipeOnly_)
         Tap(manager, touch_, now);
     return Direction::None;
 }

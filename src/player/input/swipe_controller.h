@@ -4,7 +4,9 @@
 // Swipe::minSwipeDistance world units on a plane 2 units in front of the camera, so the threshold
 // is a fixed share of the visible height whatever the screen's pixels; a touch that ends short of
 // that is a tap, and a second tap within doubleTapTime also a double tap. One touch gives at most
-// one swipe. The keys' gestures give the same swipes and taps.
+// one swipe. A touch that went down on a button or a panel may still make a swipe (the press is
+// then cancelled) but never a tap; one on a scroll view or a slider is left to the interface.
+// The keys' gestures give the same swipes and taps.
 
 #include "engine/core/handle.h"
 #include "engine/input/input.h"
@@ -49,6 +51,7 @@ private:
     eng::Ref<eng::Camera> mainCam_;
     std::optional<Swipe> currentSwipe_;
     int64_t swipeFinger_ = 0; // the finger that began currentSwipe_
+    bool swipeOnly_ = false;  // it began on the interface: it may swipe, its lift is no tap
     // Game time of the last tap; far in the past at first, so the first tap is never a double.
     float tapTime_ = -1e9f;
     eng::Touch touch_; // the last touch read

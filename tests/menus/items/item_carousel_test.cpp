@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/raw_image.h"
 #include "menus/items/items_fixture.h"
 #include "menus/items/render_tex_cam_manager.h"
+#include "player/equipment/hoverboard.h"
 
 #include <algorithm>
 #include <vector>
@@ -123,6 +124,41 @@ TEST_F(ItemScreenTest, TheCentreModelAnimatesAndTheSideOnesStandStillFromTheSeco
     EXPECT_FALSE(left->Enabled());
     EXPECT_FALSE(carousel->offRightData.GetAnimator()->Enabled());
     EXPECT_TRUE(carousel->updateQueue.empty());
+}
+
+// The centred board, solid, throws one trick of its own shortly after it is built and lands back
+// at rest; the side boards stand still.
+TEST_F(ItemScreenTest, TheCentreBoardIsSolidAndDoesAJumpThenComesToRest) {
+    eng::Object* equipped = screen->ModelTemplate(ItemSelectType::Hoverboards, 0);
+    ASSERT_NE(equipped, nullptr);
+    Hoverboard::SetDissolve(*equipped, 1.0f); // as a board the run has let dissolve
+    Open(ItemSelectType::Hoverboards);
+    eng::Animator* centre = carousel->centreData.GetAnimator();
+    ASSERT_NE(centre, nullptr) << "a board on show has no animator";
+    eng::Object* board = carousel->centreData.itemObject.Get();
+    ASSERT_NE(board, nullptr);
+    eng::Object* deck = board->FindDeep("Deck");
+    ASSERT_NE(deck, nullptr);
+    std::vector<eng::MeshRenderer*> renderers;
+    board->GetComponentsInChildren(renderers, true);
+    ASSERT_FALSE(renderers.empty());
+    for (const eng::MeshRenderer* renderer : renderers)
+        EXPECT_FLOAT_EQ(renderer->Material().dissolve, 0.0f);
+    const eng::Vec3 rest = deck->LocalPosition();
+
+    float highest = rest.y;
+    bool jumped = false;
+    for (int frame = 0; frame < 60; ++frame) { // a second: the wait and the whole trick
+        Frame();
+        highest = std::max(highest, deck->LocalPosition().y);
+        jumped = jumped || centre->CurrentStateName().rfind("Hoverboard_Jump", 0) == 0;
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_GT(highest, rest.y + 0.1f) << "the board never left the pedestal";
+    EXPECT_FALSE(carousel->leftData.GetAnimator()->Enabled());
+    Frame(30);
+    EXPECT_EQ(centre->CurrentStateName(), "Idle");
+    EXPECT_NEAR(glm::length(deck->LocalPosition() - rest), 0.0f, 1e-3f);
 }
 
 TEST_F(ItemScreenTest, SwipesMoveTheCarouselOnlyWhileSwipingIsAllowed) {

@@ -11,6 +11,7 @@
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "player/input/input_manager.h"
 
 #include <cmath>
@@ -290,37 +291,62 @@ INSTANTIATE_TEST_SUITE_P(Touches, InputManagerCases, ::testing::ValuesIn(kCases)
                              return std::string(param.param.name);
                          });
 
-TEST(InputManager, TouchesTheInterfaceClaimsAreIgnored) {
+TEST(InputManager, TouchesOnTheInterfaceMakeNoTapAndAFlickFromAButtonDoesNotPressIt) {
     InputFixture f;
     eng::Object& root = f.scene->CreateObject("Canvas");
     root.AddComponent<eng::ui::Canvas>(f.engine.Ui().Resources());
     root.AddComponent<eng::ui::RectTransform>();
     eng::ui::Button& button = eng::ui::theme::BigButton(root, "pauseButton", eng::ui::theme::kGo, "PAUSE");
     eng::ui::theme::Place(button.GetObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {540.0f, 200.0f});
+    int clicks = 0;
+    const eng::Subscription clicked = button.onClick.Subscribe([&] { ++clicks; });
+    // A list at the top of the screen: its travel scrolls it and is no swipe.
+    eng::ui::ScrollView& list = eng::ui::theme::List(root);
+    eng::ui::theme::Place(list.GetObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {540.0f, 200.0f});
     f.Frame(); // lays the canvas out
     ASSERT_EQ(f.engine.Ui().Buttons().size(), 1u);
     const eng::Vec2 onButton = f.engine.Ui().Buttons()[0].center;
+    const eng::Vec2 onList{270.0f, 100.0f};
     ASSERT_GT(glm::length(onButton - kCentre), 200.0f) << "the track's touch lands beside the button";
 
+    // A press on the button is the button's: a click, no tap.
     f.Down(1, onButton);
     f.Frame();
     ASSERT_TRUE(f.engine.Ui().Claimed(1));
-    f.Move(1, onButton - eng::Vec2{0.0f, 3.0f * kSwipe});
-    f.Frame();
-    f.Up(1, onButton - eng::Vec2{0.0f, 3.0f * kSwipe});
-    f.Frame();
+    f.Up(1, onButton);
+    f.Frame(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.taps, 0);
+    EXPECT_TRUE(f.swipes.empty());
+
+    // A flick sideways that starts and ends on the wide button: one swipe, and the button is
+    // not pressed; the lift is no tap.
     f.Down(2, onButton);
     f.Frame();
-    f.Up(2, onButton);
+    f.Move(2, onButton + eng::Vec2{kSwipe, 0.0f});
+    f.Frame();
+    f.Up(2, onButton + eng::Vec2{kSwipe, 0.0f});
     f.Frame(2);
-    EXPECT_TRUE(f.swipes.empty());
+    EXPECT_EQ(f.swipes, std::vector<Dir>{Dir::Right});
+    EXPECT_EQ(clicks, 1) << "the flick pressed the button";
     EXPECT_EQ(f.taps, 0);
 
-    // A finger on the button does not hide a second one on the track.
-    f.Down(3, onButton);
-    f.Down(4, kCentre);
+    // A drag along the list is the list's.
+    f.swipes.clear();
+    f.Down(3, onList);
     f.Frame();
-    f.Move(4, kCentre + eng::Vec2{-kSwipe, 0.0f});
+    ASSERT_TRUE(f.engine.Ui().Claimed(3));
+    f.Move(3, onList + eng::Vec2{-kSwipe, 0.0f});
+    f.Frame();
+    f.Up(3, onList + eng::Vec2{-kSwipe, 0.0f});
+    f.Frame(2);
+    EXPECT_TRUE(f.swipes.empty());
+
+    // A finger held on the button does not hide a second one on the track.
+    f.Down(4, onButton);
+    f.Down(5, kCentre);
+    f.Frame();
+    f.Move(5, kCentre + eng::Vec2{-kSwipe, 0.0f});
     f.Frame();
     EXPECT_EQ(f.swipes, std::vector<Dir>{Dir::Left});
 }
