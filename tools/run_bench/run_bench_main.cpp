@@ -33,6 +33,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
