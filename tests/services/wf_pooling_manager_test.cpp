@@ -142,6 +142,49 @@ TEST_F(WFPoolingManagerTest, SoftCapKeepsHandlesStillWaitingForTheirCopy) {
     EXPECT_EQ(handles[10]->ActiveInScene(), Stage::Active);
 }
 
+TEST_F(WFPoolingManagerTest, PoolsNobodyAsksForGiveUpTheirFreeCopiesAndThenTheirAsset) {
+    pools->idleSeconds = 1.0f;
+    AssetReference twin = MakeAssetReference(*crate), busy = MakeAssetReference(*crate);
+    std::vector<WFPoolingManager::Handle> idle, lent;
+    for (int i = 0; i < 3; ++i)
+        idle.push_back(pools->CreateObject(crate));
+    for (int i = 0; i < 2; ++i)
+        lent.push_back(pools->CreateObject(twin));
+    auto kept = pools->CreateObject(busy);
+    Frame();
+    for (const auto& h : idle)
+        pools->RecycleObject(h);
+    pools->RecycleObject(lent[1]);
+    pools->RecycleObject(kept);
+    EXPECT_EQ(store->RefCount(*crate), 3);
+
+    // Two and a half seconds; `busy` is asked for twice a second.
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame % 30 == 0)
+            pools->RecycleObject(pools->CreateObject(busy));
+        Frame();
+    }
+    EXPECT_EQ(pools->FindPool(crate), nullptr); // nothing lent: the pool and its asset went
+    for (const auto& h : idle) {
+        EXPECT_EQ(h->Object(), nullptr);
+        EXPECT_FALSE(h->InPool());
+    }
+    ASSERT_NE(pools->FindPool(twin), nullptr); // the lent copy stays, and so does its pool
+    EXPECT_EQ(pools->FindPool(twin)->ObjectList(), std::vector<WFPoolingManager::Handle>{lent[0]});
+    ASSERT_NE(lent[0]->Object(), nullptr);
+    EXPECT_TRUE(lent[0]->Object()->ActiveSelf());
+    EXPECT_EQ(lent[1]->Object(), nullptr);
+    EXPECT_EQ(pools->FindPool(busy)->ObjectList(), std::vector<WFPoolingManager::Handle>{kept});
+    EXPECT_NE(kept->Object(), nullptr);
+    EXPECT_EQ(store->RefCount(*crate), 2);
+
+    // Asked for again, the kind loads anew.
+    auto again = pools->CreateObject(crate);
+    Frame();
+    EXPECT_NE(again->Object(), nullptr);
+    EXPECT_EQ(store->RefCount(*crate), 3);
+}
+
 TEST_F(WFPoolingManagerTest, CleanUpReleasesTheAssetAndALaterRequestLoadsAgain) {
     auto handles = Fill(3, 1);
     EXPECT_EQ(store->RefCount(*crate), 1);

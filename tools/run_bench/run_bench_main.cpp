@@ -8,8 +8,10 @@
 // started, the farthest it got, how long each ended run lasted and the median length; and every
 // error the game logged. It ends non-zero when the game logged an error or the bot never ran, so
 // the long soak can stand in CI or by hand. With --lapse the bot looks away now and then, so
-// that a long soak also goes through deaths, revives and new runs. tools/scripts/benchmark.sh
-// runs the whole set.
+// that a long soak also goes through deaths, revives and new runs. With --counts it writes what
+// lives now and then (objects by name and holder, behaviours by type, the asset pools, the heap),
+// to find what grows; with --drawn-by, what the frame with the most triangles showed.
+// tools/scripts/benchmark.sh runs the whole set.
 
 #include "app/application.h"
 #include "app/frame_stats.h"
@@ -17,19 +19,31 @@
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_rules.h"
+#include "engine/render/frustum.h"
+#include "engine/render/instanced_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "services/pools/wf_pooling_manager.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <system_error>
+#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
@@ -100,6 +114,164 @@ size_t SceneObjects(fq::Application& app) {
     return objects;
 }
 
+// A behaviour's type as written in the code.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+// An object's name without the numbers some names carry, so that like objects count together.
+std::string Kind(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
+}
+
+// Counts `object` and everything under it; returns how many objects that was.
+int CountUnder(const eng::Object& object, const std::string& scene, std::map<std::string, int>& objects,
+               std::map<std::string, int>& behaviours) {
+    ++objects[scene + ": " + Kind(object.Name())];
+    for (size_t i = 0; i < object.BehaviourCount(); ++i)
+        if (const eng::Behaviour* b = object.BehaviourAt(i))
+            ++behaviours[TypeName(typeid(*b))];
+    int n = 1;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        n += CountUnder(*object.Child(i), scene, objects, behaviours);
+    return n;
+}
+
+// What lives now: the scenes' objects by scene and name, their behaviours by type, and the
+// tracked things that are neither (models, things held outside any scene).
+json Census(fq::Application& app, double gameSecond) {
+    std::map<std::string, int> objects, behaviours, holders;
+    size_t objectTotal = 0, behaviourTotal = 0;
+    for (eng::Scene* scene : app.Engine().Scenes().All())
+        for (size_t i = 0; i < scene->RootCount(); ++i) {
+            // The objects under each child of a root, by the child's name: where they are kept.
+            const eng::Object& root = *scene->Root(i);
+            ++objects[scene->Name() + ": " + Kind(root.Name())];
+            for (size_t b = 0; b < root.BehaviourCount(); ++b)
+                if (const eng::Behaviour* behaviour = root.BehaviourAt(b))
+                    ++behaviours[TypeName(typeid(*behaviour))];
+            for (size_t c = 0; c < root.ChildCount(); ++c) {
+                const eng::Object& child = *root.Child(c);
+                holders[scene->Name() + ": " + Kind(root.Name()) + "/" + Kind(child.Name())] +=
+                    CountUnder(child, scene->Name(), objects, behaviours);
+            }
+        }
+    for (const auto& [name, n] : objects)
+        objectTotal += static_cast<size_t>(n);
+    for (const auto& [name, n] : behaviours)
+        behaviourTotal += static_cast<size_t>(n);
+    // The asset pools: copies kept and copies lent out, by pool.
+    json pools = json::object();
+    if (const fq::WFPoolingManager* manager = fq::WFPoolingManager::Manager())
+        for (size_t i = 0; i < manager->PoolCount(); ++i)
+            if (const fq::WFPoolingManager::Pool* pool = manager->PoolAt(i)) {
+                int lent = 0;
+                for (const auto& handle : pool->ObjectList())
+                    if (handle->ActiveInScene() !=
+                        fq::WFPoolingManager::PooledObject::ActivationStage::InActive)
+                        ++lent;
+                pools[pool->Name()] = json::array({pool->ObjectList().size(), lent});
+            }
+    const size_t tracked = eng::slots::LiveCount();
+    return json{{"second", gameSecond},
+                {"rssMb", fq::ResidentMegabytes()},
+                // The heap in use and the heap taken from the system, which resident memory follows.
+                {"heapUsedMb", static_cast<double>(mallinfo2().uordblks) / 1048576.0},
+                {"heapMb", static_cast<double>(mallinfo2().arena + mallinfo2().hblkhd) / 1048576.0},
+                {"tracked", tracked},
+                {"objects", objectTotal},
+                {"behaviours", behaviourTotal},
+                {"otherTracked",
+                 static_cast<long long>(tracked) - static_cast<long long>(objectTotal + behaviourTotal)},
+                {"objectsByName", objects},
+                {"objectsByHolder", holders},
+                {"pools", pools},
+                {"behavioursByType", behaviours}};
+}
+
+// The name of the thing a renderer belongs to: the child of a root it is under (a pooled copy,
+// a holder), with the root's name.
+// A pooled copy is named by its pool's asset.
+std::string HolderOf(const eng::Object& object) {
+    const eng::Object* at = &object;
+    while (at->Parent() && at->Parent()->Parent())
+        at = at->Parent();
+    if (const fq::WFPoolingManager* manager = fq::WFPoolingManager::Manager())
+        for (size_t i = 0; i < manager->PoolCount(); ++i)
+            for (const auto& handle : manager->PoolAt(i)->ObjectList())
+                if (handle->Object() == at)
+                    return manager->PoolAt(i)->Name();
+    return at->Parent() ? at->Parent()->Name() + "/" + at->Name() : at->Name();
+}
+
+// What the cameras that draw to the screen see now, as the renderer would count it: triangles by
+// camera and by what each mesh belongs to, with the farthest such mesh from the camera.
+json DrawnBy(fq::Application& app) {
+    std::vector<eng::Camera*> cameras;
+    std::vector<eng::MeshRenderer*> meshes;
+    std::vector<eng::InstancedRenderer*> instanced;
+    for (eng::Scene* scene : app.Engine().Scenes().All()) {
+        scene->FindComponents(cameras);
+        scene->FindComponents(meshes);
+        scene->FindComponents(instanced);
+    }
+    json out = json::object();
+    for (const eng::Camera* camera : cameras) {
+        if (!camera->IsActiveAndEnabled() || camera->Settings().target != 0)
+            continue;
+        const eng::CameraView view = camera->MakeView();
+        const eng::Frustum frustum = eng::Frustum::FromMatrix(view.projection * view.view);
+        struct Share {
+            int triangles = 0, draws = 0;
+            float farthest = 0.0f;
+        };
+        std::map<std::string, Share> by;
+        int total = 0;
+        for (const eng::MeshRenderer* m : meshes) {
+            if (!m->IsActiveAndEnabled() || !m->Mesh() ||
+                !eng::LayerVisible(camera->Settings().layerMask, m->GetObject().Layer()))
+                continue;
+            const eng::Bounds box = m->WorldBounds();
+            if (!frustum.Intersects(box))
+                continue;
+            Share& share =
+                by[HolderOf(m->GetObject()) + " | " + m->GetObject().Name() + " | " + m->Mesh()->Name()];
+            share.triangles += m->Mesh()->TriangleCount();
+            share.draws += 1;
+            share.farthest = std::max(share.farthest, glm::length(m->GetObject().Position() - view.position));
+            total += m->Mesh()->TriangleCount();
+        }
+        for (eng::InstancedRenderer* r : instanced) {
+            if (!r->IsActiveAndEnabled() || !r->Mesh() ||
+                !eng::LayerVisible(camera->Settings().layerMask, r->GetObject().Layer()))
+                continue;
+            eng::SceneView scratch;
+            r->Collect(frustum, scratch);
+            for (const eng::InstancedDraw& draw : scratch.instanced) {
+                Share& share = by[HolderOf(r->GetObject()) + " | " + r->Mesh()->Name() + " (instanced)"];
+                const int n = r->Mesh()->TriangleCount() * static_cast<int>(draw.worlds.size());
+                share.triangles += n;
+                share.draws += 1;
+                total += n;
+            }
+        }
+        json rows = json::array();
+        for (const auto& [name, share] : by)
+            rows.push_back(json::array({share.triangles, share.draws, share.farthest, name}));
+        std::sort(rows.begin(), rows.end(), [](const json& a, const json& b) { return a[0] > b[0]; });
+        out[camera->GetObject().Name()] = json{{"triangles", total}, {"by", rows}};
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +299,17 @@ int main(int argc, char** argv) {
     cli.add_option("--lapse", lapse,
                    "Every this many game seconds the bot looks away for a few seconds, so that runs end in "
                    "deaths, revives and new runs (0: never)")
+        ->check(CLI::Range(0.0, 86400.0));
+    std::string countsFile;
+    double countsEvery = 0.0;
+    std::string drawnFile;
+    cli.add_option("--drawn-by", drawnFile,
+                   "When drawn, write to this file what the frame with the most triangles showed (by camera "
+                   "and by what each mesh belongs to), with the game second and the segment");
+    cli.add_option("--counts", countsFile,
+                   "Write what lives (objects by name, behaviours by type) to this file as JSON lines, "
+                   "after the warm-up and at the end");
+    cli.add_option("--counts-every", countsEvery, "With --counts, also every this many game seconds")
         ->check(CLI::Range(0.0, 86400.0));
     try {
         cli.parse(argc, argv);
@@ -186,6 +369,15 @@ int main(int argc, char** argv) {
     json segmentsMet = json::array();
     std::string lastSegment;
     int diveFrames = 0;
+    std::ofstream counts;
+    if (!countsFile.empty()) {
+        counts.open(countsFile);
+        if (!counts) {
+            std::fprintf(stderr, "fernquill-run-bench: can't write %s\n", countsFile.c_str());
+            return 2;
+        }
+    }
+    const int countsPeriod = countsEvery > 0.0 ? std::max(1, static_cast<int>(countsEvery * options.fps)) : 0;
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
         if (!app->Frame(step))
@@ -198,11 +390,23 @@ int main(int argc, char** argv) {
             atWarmup = json{{"rssMb", fq::ResidentMegabytes()},
                             {"objects", SceneObjects(*app)},
                             {"tracked", eng::slots::LiveCount()}};
+        if (counts.is_open() &&
+            (frame == warmupFrames || (countsPeriod > 0 && (frame + 1) % countsPeriod == 0)))
+            counts << Census(*app, static_cast<double>(frame + 1) * step).dump() << '\n';
         const double lastFrameMs = stats.LastFrameMs();
         if (frame >= warmupFrames) {
             simMs.Add(stats.LastSimMs());
             frameMs.Add(lastFrameMs);
             mostDrawCalls = std::max(mostDrawCalls, stats.LastDrawCalls());
+            if (stats.LastTriangles() > mostTriangles && !drawnFile.empty()) {
+                json what{{"second", static_cast<double>(frame + 1) * step},
+                          {"triangles", stats.LastTriangles()},
+                          {"drawCalls", stats.LastDrawCalls()},
+                          {"cameras", DrawnBy(*app)}};
+                if (probe.run)
+                    what["run"] = probe.run();
+                std::ofstream(drawnFile) << what.dump(1) << '\n';
+            }
             mostTriangles = std::max(mostTriangles, stats.LastTriangles());
         }
         stats.Reset(); // the histograms above keep what is needed, in fixed memory
@@ -261,6 +465,8 @@ int main(int argc, char** argv) {
     const json atEnd{{"rssMb", fq::ResidentMegabytes()},
                      {"objects", SceneObjects(*app)},
                      {"tracked", eng::slots::LiveCount()}};
+    if (counts.is_open())
+        counts << Census(*app, seconds).dump() << '\n';
     app->Quit();
     // The median counts the run still going at the end as at least as long as it got.
     std::vector<double> lengths = runSeconds;

@@ -109,14 +109,15 @@ void AddPipe(Tile& tile, const Theme& t) {
                  Vec3{s * (kInner + kWall * 0.5f), kUnder * 0.5f, mid});
     pipe.Add(kit::RoundedBox({outer * 2.0f, kRoof, length}, 0.12f, body),
              Vec3{0, kUnder + kRoof * 0.5f, mid});
-    // Ribs round the outside of the tube, and hazard stripes over both mouths.
+    // Ribs round the outside of the tube, and hazard stripes over both mouths. The ribs are plain
+    // boxes: on ribs a few centimetres thick rounding does not show, and eighteen rounded ones
+    // cost over five thousand triangles.
     const Color rib = body.Scaled(0.78f);
     for (float z = kZ0 + 1.5f; z < kZ1 - 1.0f; z += 3.0f) {
         for (float s : {-1.0f, 1.0f})
-            pipe.Add(kit::RoundedBox({0.08f, kUnder + kRoof + 0.04f, 0.3f}, 0.03f, rib),
+            pipe.Add(kit::Box({0.08f, kUnder + kRoof + 0.04f, 0.3f}, rib),
                      Vec3{s * (outer + 0.04f), (kUnder + kRoof + 0.04f) * 0.5f, z});
-        pipe.Add(kit::RoundedBox({outer * 2.0f + 0.16f, 0.08f, 0.3f}, 0.03f, rib),
-                 Vec3{0, kUnder + kRoof + 0.04f, z});
+        pipe.Add(kit::Box({outer * 2.0f + 0.16f, 0.08f, 0.3f}, rib), Vec3{0, kUnder + kRoof + 0.04f, z});
     }
     for (float z : {kZ0 - 0.02f, kZ1 + 0.02f})
         for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 #include "services/pools/wf_pooling_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -128,6 +129,11 @@ void WFPoolingManager::Awake() {
 }
 
 void WFPoolingManager::Update() {
+    // Once a game second is often enough for a span of minutes.
+    if (idleSeconds > 0.0f && Time().time >= nextIdleCheck_) {
+        nextIdleCheck_ = Time().time + 1.0f;
+        IncinerateIdle();
+    }
     if (incinerationList_.empty())
         return;
     objectToIncinerate_ = std::move(incinerationList_.front());
@@ -151,6 +157,7 @@ WFPoolingManager::Handle WFPoolingManager::CreateObject(const AssetReference& re
         pool = it->second;
     else
         pool = MakePool(reference);
+    pool->lastAsked_ = Time().time;
 
     Handle handle;
     if (!TryGetPrefabFromPool(*pool, handle))
@@ -229,17 +236,37 @@ void WFPoolingManager::RecycleObject(const Handle& handle) {
 
 void WFPoolingManager::IncineratePastSoftCap() {
     const size_t cap = static_cast<size_t>(std::max(poolCountSoftCap, 0));
+    for (const auto& pool : order_)
+        Incinerate(*pool, cap);
+}
+
+void WFPoolingManager::IncinerateIdle() {
+    const float now = Time().time;
+    std::vector<std::shared_ptr<Pool>> emptied;
     for (const auto& pool : order_) {
-        std::vector<Handle>& list = pool->objectList_;
-        for (size_t i = list.size(); i > cap; --i) {
-            const Handle handle = list[i - 1];
-            if (handle->stage_ != Stage::InActive)
-                continue; // lent out (or waiting for its copy): its holder still uses it
-            handle->SetInactive();
-            handle->inPool_ = false;
-            incinerationList_.push_back(handle);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        }
+        if (now - pool->lastAsked_ < idleSeconds)
+            continue;
+        Incinerate(*pool, 0);
+        // With nothing lent out, the asset goes too; a later request loads it again.
+        if (pool->objectList_.empty() && pool->hasLoadedAsset_)
+            emptied.push_back(pool);
+    }
+    for (const auto& pool : emptied) {
+        ReleaseAsset(*pool);
+        RemovePool(*pool);
+    }
+}
+
+void WFPoolingManager::Incinerate(Pool& pool, size_t keep) {
+    std::vector<Handle>& list = pool.objectList_;
+    for (size_t i = list.size(); i > keep; --i) {
+        const Handle handle = list[i - 1];
+        if (handle->stage_ != Stage::InActive)
+            continue; // lent out (or waiting for its copy): its holder still uses it
+        handle->SetInactive();
+        handle->inPool_ = false;
+        incinerationList_.push_back(handle);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i - 1));
     }
 }
 

@@ -7,6 +7,11 @@
 // The soft cap trims only free handles (stage InActive): a handle that is lent out keeps its copy.
 // A handle waiting for its copy is never free, so the cap cannot take one; should a handle that
 // has left its pool still be waiting, its copy is not made when the asset arrives.
+//
+// A pool nobody has asked for in `idleSeconds` of game time gives up its free copies the same
+// way, and once none is lent out it releases its asset and leaves (a later request starts a new
+// pool), so that over a long run what is kept follows what the track uses now rather than every
+// kind it has ever met.
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -102,6 +107,7 @@ public:
         eng::Ref<eng::ModelAsset> loadedAssetObject_;
         bool hasLoadedAsset_ = false;
         std::vector<AssetCallback> callBackQueue_;
+        float lastAsked_ = 0.0f; // game time of the latest request
     };
 
     // `assets` must outlive the manager.
@@ -114,7 +120,8 @@ public:
     static int64_t PoolID() { return poolId_++; }
 
     void Awake() override;
-    // Destroys the copy of the oldest handle waiting in the incineration list.
+    // Destroys the copy of the oldest handle waiting in the incineration list; now and then
+    // trims the pools that have gone idle.
     void Update() override;
 
     Handle CreateObject(const AssetReference& reference);
@@ -130,8 +137,12 @@ public:
     int CountOfPrefabType(const AssetReference& reference, bool onlyActive = false) const;
 
     int poolCountSoftCap = 10;
+    // Game seconds without a request after which a pool's free copies go; 0 or less: never.
+    float idleSeconds = 300.0f;
 
     size_t PoolCount() const { return order_.size(); }
+    // The pools in the order they were first asked for; nullptr past the end.
+    const Pool* PoolAt(size_t i) const { return i < order_.size() ? order_[i].get() : nullptr; }
     const Pool* FindPool(const AssetReference& reference) const;
     size_t IncinerationCount() const { return incinerationList_.size(); }
 
@@ -144,6 +155,9 @@ private:
     void ReleaseAsset(Pool& pool);
     void RemovePool(const Pool& pool);
     static void DestroyCopy(PooledObject& handle);
+    // Sends the free handles of `pool` beyond its first `keep` to the incineration list.
+    void Incinerate(Pool& pool, size_t keep);
+    void IncinerateIdle();
 
     static eng::Ref<WFPoolingManager> manager_;
     static int64_t poolId_;
@@ -153,6 +167,7 @@ private:
     std::vector<std::shared_ptr<Pool>> order_; // the table's order: first request first
     std::deque<Handle> incinerationList_;
     Handle objectToIncinerate_;
+    float nextIdleCheck_ = 0.0f;
 };
 
 } // namespace fq
