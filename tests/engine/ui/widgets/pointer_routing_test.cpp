@@ -29,6 +29,17 @@ struct PointerRouting : uitest::UiFixture {
         subs.push_back(b.onClick.Subscribe([this, name] { clicks.push_back(name); }));
         return b;
     }
+
+    // A clipping view of `size` at `position` whose content, of `contentSize`, scrolls in it.
+    ScrollView& MakeScrollView(const char* name, Object* parent, Vec2 position, Vec2 size, Vec2 contentSize) {
+        Object& view = Node(name, parent, Vec2(0, 0), position, size, Vec2(0, 0));
+        Solid(view, 0x00000000u);
+        auto& scroll = view.AddComponent<ScrollView>();
+        const std::string contentName = std::string(name) + "Content";
+        Object& content = Node(contentName.c_str(), &view, Vec2(0, 0), Vec2(0), contentSize, Vec2(0, 0));
+        scroll.content = Ref<RectTransform>(Rt(content));
+        return scroll;
+    }
 };
 
 } // namespace
@@ -123,11 +134,8 @@ TEST_F(PointerRouting, ASlideOffDoesNotClickAndSinksOnlyWhileOver) {
 }
 
 TEST_F(PointerRouting, ScrollViewClipsDragsAndHandsBackPresses) {
-    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0, 100), Vec2(540, 300), Vec2(0, 0));
-    Solid(view, 0x00000000u);
-    auto& scroll = view.AddComponent<ScrollView>();
-    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 1000), Vec2(0, 0));
-    scroll.content = Ref<RectTransform>(Rt(content));
+    auto& scroll = MakeScrollView("view", nullptr, Vec2(0, 100), Vec2(540, 300), Vec2(540, 1000));
+    Object& content = scroll.content->GetObject();
     Button& inside = MakeButton("inside", &content, Vec2(20, 20));
     Button& below = MakeButton("below", &content, Vec2(20, 800));
     Object& outside = MakeButton("outside", nullptr, Vec2(200, 700)).GetObject();
@@ -168,11 +176,8 @@ TEST_F(PointerRouting, ScrollViewClipsDragsAndHandsBackPresses) {
 }
 
 TEST_F(PointerRouting, ScrollInertiaSettlesAndEndsSpringBack) {
-    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0), Vec2(540, 400), Vec2(0, 0));
-    Solid(view, 0x00000000u);
-    auto& scroll = view.AddComponent<ScrollView>();
-    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 2000), Vec2(0, 0));
-    scroll.content = Ref<RectTransform>(Rt(content));
+    auto& scroll = MakeScrollView("view", nullptr, Vec2(0), Vec2(540, 400), Vec2(540, 2000));
+    Object& content = scroll.content->GetObject();
     Build();
 
     // A flick: fast moves over a few frames, then let go.
@@ -216,18 +221,11 @@ TEST_F(PointerRouting, ScrollInertiaSettlesAndEndsSpringBack) {
 
 TEST_F(PointerRouting, TheWheelScrollsTheInnermostViewUnderThePointerThatCanMove) {
     // A list of 1000 in a 300 high view, holding a sideways row and a button further down.
-    Object& view = Node("view", nullptr, Vec2(0, 0), Vec2(0, 100), Vec2(540, 300), Vec2(0, 0));
-    Solid(view, 0x00000000u);
-    auto& list = view.AddComponent<ScrollView>();
-    Object& content = Node("content", &view, Vec2(0, 0), Vec2(0), Vec2(540, 1000), Vec2(0, 0));
-    list.content = Ref<RectTransform>(Rt(content));
-    Object& rowView = Node("row", &content, Vec2(0, 0), Vec2(0, 20), Vec2(540, 100), Vec2(0, 0));
-    Solid(rowView, 0x00000000u);
-    auto& row = rowView.AddComponent<ScrollView>();
+    auto& list = MakeScrollView("view", nullptr, Vec2(0, 100), Vec2(540, 300), Vec2(540, 1000));
+    Object& content = list.content->GetObject();
+    auto& row = MakeScrollView("row", &content, Vec2(0, 20), Vec2(540, 100), Vec2(1200, 100));
     row.horizontal = true;
     row.vertical = false;
-    Object& rowContent = Node("rowContent", &rowView, Vec2(0, 0), Vec2(0), Vec2(1200, 100), Vec2(0, 0));
-    row.content = Ref<RectTransform>(Rt(rowContent));
     MakeButton("deep", &content, Vec2(20, 500));
     MakeButton("outside", nullptr, Vec2(200, 700));
     Build();
