@@ -90,6 +90,26 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 
+Vec3 Slerp(Vec3 a, Vec3 b, float t) {
+    t = Clamp01(t);
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la < 1e-6f || lb < 1e-6f)
+        return Lerp(a, b, t);
+    const Vec3 from = a / la, to = b / lb;
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    Vec3 direction = from;
+    if (angle > kPi - 1e-4f) {
+        // Opposite: any axis square to both will do; the vertical one unless they are vertical.
+        Vec3 axis = glm::cross(from, kUp);
+        if (glm::length(axis) < 1e-4f)
+            axis = glm::cross(from, kRight);
+        direction = glm::angleAxis(angle * t, glm::normalize(axis)) * from;
+    } else if (angle > 1e-5f) {
+        direction = (std::sin((1.0f - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle);
+    }
+    return direction * (la + (lb - la) * t);
+}
+
 float InverseLerp(float a, float b, float value) {
     if (a == b)
         return 0.0f;

@@ -42,6 +42,9 @@ float Lerp(float a, float b, float t); // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value); // clamped to [0, 1]; 0 when a == b
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
+// Turns `a` towards `b` through the angle between them while its length goes linearly from the
+// one to the other (t clamped to [0, 1]); straight Lerp when either is zero.
+Vec3 Slerp(Vec3 a, Vec3 b, float t);
 float Clamp01(float v);
 float Repeat(float t, float length);
 float SmoothStep(float from, float to, float t);

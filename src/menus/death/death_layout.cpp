@@ -163,17 +163,22 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
         handle->GetObject().SetActive(false);
     if (eng::ui::RectTransform* fill = tokens.fill.Get())
         details.tokenSliderFill = fill->GetObject().GetComponent<eng::ui::Image>();
-    Place(tokens.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -16.0f), Vec2(356.0f, 30.0f));
+    Place(tokens.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -16.0f), Vec2(292.0f, 30.0f));
     details.tokenSlider = tokens;
     eng::ui::Text& count = Label(tokens.GetObject(), "0/0", 20.0f);
     Stretch(count.GetObject());
     details.tokenSliderText = count;
 
     eng::ui::Button& upgrade = BigButton(card, "upgradeButton", kPay, "0", "coin.svg", 24.0f);
-    Place(upgrade.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -10.0f), Vec2(356.0f, 46.0f));
+    Place(upgrade.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -10.0f), Vec2(292.0f, 46.0f));
     details.upgradeButton = upgrade;
     details.upgradeCostText = ButtonLabel(upgrade);
     upgrade.GetObject().SetActive(false);
+
+    // Beside the tokens: the crates, where more of them come from.
+    eng::ui::Button& crates = BigButton(card, "supplyDropButton", kNavigate, "", "chest.svg", 24.0f);
+    Place(crates.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-16.0f, -10.0f), Vec2(56.0f, 46.0f));
+    details.supplyDropButton = crates;
     return details;
 }
 
@@ -435,7 +440,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
 
     // The crate that flies to the continue button; starts over the crate picture.
     eng::Object& particle = Node(panel, "lootCrateParticle");
-    Place(particle, Vec2(0.0f), Vec2(0.5f), Vec2(270.0f, 560.0f), Vec2(64.0f));
+    Place(particle, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 560.0f), Vec2(64.0f));
     Stretch(Icon(particle, "chest.svg").GetObject());
     menu.lootCrateParticle = particle;
     particle.SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -133,7 +134,7 @@ void MenuDeath::SetUpCharacter() {
     ShowCharacterPreview(charCamManager.Get(), world,
                          {.characterId = character->ItemId(),
                           .renderTexturePixels = 720,
-                          .yawDegrees = 160.0f,
+                          .yawDegrees = kEndScreenPreviewYaw,
                           .trigger = "HoldingGun",
                           .gunId = SaveData::WeaponSelected(),
                           .gunPitchDegrees = kHoldingGunPitch});
@@ -143,6 +144,18 @@ void MenuDeath::UpdateShopButtonBanner() {
     MenuShop::ShowBanner(world, shopButtonBanner, shopButtonBannerText);
 }
 
+// The particle's anchor in the panel, the point its anchored position counts from.
+eng::Vec2 MenuDeath::ParticleAnchor() const {
+    const eng::Object* panel = Panel.Get();
+    const eng::Object* particle = lootCrateParticle.Get();
+    const auto* root = panel ? panel->GetComponent<eng::ui::RectTransform>() : nullptr;
+    const auto* rect = particle ? particle->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (!root || !rect)
+        return eng::Vec2(0.0f);
+    const eng::ui::Rect area = root->LayoutRect();
+    return area.min + rect->anchorMin * area.size;
+}
+
 eng::Vec2 MenuDeath::CentreOf(const eng::Ref<eng::ui::Button>& button) const {
     const eng::ui::Button* b = button.Get();
     const eng::Object* panel = Panel.Get();
@@ -150,19 +163,27 @@ eng::Vec2 MenuDeath::CentreOf(const eng::Ref<eng::ui::Button>& button) const {
     const auto* root = panel ? panel->GetComponent<eng::ui::RectTransform>() : nullptr;
     if (!target || !root)
         return lootParticleStartPos;
-    return target->LayoutRect().Center() - root->LayoutRect().min;
+    return target->LayoutRect().Center() - ParticleAnchor();
 }
 
-// The crate flies from its start to the target on an arc.
+// The crate flies from its start to the target turning about the screen's lower left corner, as
+// a point of the screen turns between two directions from there: a curve, not a straight line.
 void MenuDeath::ParticleAt(eng::Vec2 target, float t) {
     eng::Object* particle = lootCrateParticle.Get();
+    const eng::Object* panel = Panel.Get();
     auto* rect = particle ? particle->GetComponent<eng::ui::RectTransform>() : nullptr;
-    if (!rect)
+    const auto* root = panel ? panel->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (!rect || !root)
         return;
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const eng::Vec2 line = lootParticleStartPos + (target - lootParticleStartPos) * k;
-    const float lift = std::sin(k * 3.14159265f) * 0.25f * std::abs(target.y - lootParticleStartPos.y);
-    rect->anchoredPosition = eng::Vec2(line.x + lift, line.y);
+    // Panel pixels (y down, from the anchor) to and from vectors out of the lower left corner.
+    const eng::ui::Rect area = root->LayoutRect();
+    const eng::Vec2 anchor = ParticleAnchor();
+    const auto out = [&](eng::Vec2 p) {
+        const eng::Vec2 at = anchor + p;
+        return eng::Vec3(at.x - area.min.x, area.Max().y - at.y, 0.0f);
+    };
+    const eng::Vec3 w = eng::Slerp(out(lootParticleStartPos), out(target), t);
+    rect->anchoredPosition = eng::Vec2(area.min.x + w.x, area.Max().y - w.y) - anchor;
 }
 
 eng::Routine MenuDeath::TallyRow(MenuDeath* self, eng::Ref<eng::Object> row, eng::Ref<eng::ui::Text> label,
@@ -261,13 +282,13 @@ eng::Routine MenuDeath::ShowSequence(MenuDeath* self) {
         float t = 0.0f;
         co_await eng::NextFrame{};
         for (;;) {
-            co_await eng::NextFrame{};
             t += self->Time().deltaTime;
             for (const eng::Ref<eng::ui::Button>& button : buttons)
                 SetScale(button, std::clamp(t, 0.0f, 1.0f));
             self->ParticleAt(target, t);
             if (t >= 1.0f)
                 break;
+            co_await eng::NextFrame{};
         }
         eng::SetActive(self->lootCrateParticle, false);
         co_await eng::WaitSeconds{0.5f};

@@ -78,6 +78,7 @@ private:
                                  double value);
     void ParticleAt(eng::Vec2 target, float t);
     eng::Vec2 CentreOf(const eng::Ref<eng::ui::Button>& button) const;
+    eng::Vec2 ParticleAnchor() const;
 
     std::vector<eng::Subscription> subscriptions_;
 };

@@ -158,7 +158,7 @@ void MenuDeathNew::SetUpCharacter() {
     ShowCharacterPreview(charCamManager.Get(), world,
                          {.characterId = id,
                           .renderTexturePixels = 720,
-                          .yawDegrees = 160.0f,
+                          .yawDegrees = kEndScreenPreviewYaw,
                           .trigger = "HoldingGun",
                           .gunId = SaveData::WeaponSelected(),
                           .gunPitchDegrees = kHoldingGunPitch});

@@ -20,6 +20,10 @@ struct MenuWorld;
 // The turn that points the gun ahead in the "HoldingGun" pose, whose arm is raised forward.
 inline constexpr float kHoldingGunPitch = 90.0f;
 
+// The end-of-run screens' turn of their character: a model faces the player at 180 degrees, and
+// this turns it 27 degrees off that, its face towards the viewer's right.
+inline constexpr float kEndScreenPreviewYaw = 180.0f - 27.0f;
+
 struct CharacterPreview {
     int characterId = 0;
     int renderTexturePixels = 480; // sizes the picture's texture the first time the camera is enabled

@@ -164,6 +164,8 @@ public:
     void PostPurchaseSet();
     void SetEquipText(int id);
     void SetVariantSelectedOutline();
+    // The item, given its pictures from the scene's table the first time it is shown.
+    static ItemDataBase* Pictured(ItemDataBase* item);
 
     // The button handlers.
     void CharactersButtonOnClick() { TabOnClick(ItemSelectType::Characters); }

@@ -271,12 +271,24 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
                                  {&screen.epicVariant, "epicVariantButton", "Epic", kEpic}};
     for (int i = 0; i < 3; ++i) {
         const VariantLook& look = looks[i];
-        eng::ui::Button& button = BigButton(variants, look.field, look.colour, look.label, "", 22.0f);
+        // The variant's picture on its rarity's colour, its stars beside it.
+        eng::ui::Button& button = BigButton(variants, look.field, look.colour, "", "", 22.0f);
         Place(button.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(i * 136.0f, 0.0f),
               Vec2(128.0f, 52.0f));
         look.variant->variantButton = &button;
         if (auto* face = button.GetObject().GetComponent<eng::ui::Image>())
             look.variant->greyscaleItems.emplace_back(face);
+        eng::ui::Image& picture = Icon(button.GetObject(), "item_token.svg");
+        picture.GetObject().SetName(look.label);
+        Place(picture.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(46.0f));
+        picture.raycastTarget = false;
+        look.variant->itemIcon = &picture;
+        look.variant->greyscaleItems.emplace_back(&picture);
+        eng::Object& stars = Node(button.GetObject(), "Stars");
+        Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(53.0f, 0.0f), Vec2(72.0f, 12.0f));
+        StarRow row = StarPlaces(stars, {.size = 11.0f, .gap = 1.2f, .emptySlots = false});
+        look.variant->starsFront = std::move(row.filled);
+        look.variant->starsBack = std::move(row.backs);
         // The chosen variant stands raised with a bright bar under it.
         eng::Object& outline = Node(button.GetObject(), "Outline");
         Place(outline, Vec2(0.5f, 1.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f), Vec2(70.0f, 8.0f));

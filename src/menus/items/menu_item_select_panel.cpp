@@ -10,6 +10,7 @@
 #include "menus/core/nmenu_manager.h"
 #include "menus/items/item_select_scrolling.h"
 #include "menus/items/menu_item_select.h"
+#include "menus/items/sprite_manager.h"
 #include "menus/widgets/star_row.h"
 #include "shop/store/billing_instance.h"
 #include "state/items/character_data.h"
@@ -82,6 +83,13 @@ const char* const kUpgradedBanners[] = {"Character Upgraded!", "Hoverboard Upgra
 
 } // namespace
 
+ItemDataBase* MenuItemSelect::Pictured(ItemDataBase* item) {
+    if (item && item->ItemSprite().empty())
+        if (const SpriteManager* sprites = SpriteManager::Manager())
+            sprites->GiveItemPictures(item->MenuType(), *item);
+    return item;
+}
+
 // --- the variant buttons ---
 
 void MenuItemSelect::Variant::OnStart(MenuItemSelect& owner, int variation) {
@@ -103,6 +111,10 @@ void MenuItemSelect::Variant::Setup(ItemDataBase* item) {
     if (!item)
         return;
     ShowStars(starsFront, starsBack, item->StarRating(), item->MaxStarRating());
+    if (eng::ui::Image* icon = itemIcon.Get()) {
+        const std::string& picture = item->VariationSprite();
+        icon->SetPicture(picture.empty() ? SpriteManager::KindIcon(item->MenuType()) : picture);
+    }
     // A locked variant is drawn in greys (a little dimmed), its rarity's colour included.
     const bool unlocked = item->IsUnlocked();
     for (const auto& ref : greyscaleItems)
@@ -209,7 +221,7 @@ void MenuItemSelect::SetVariantSelectedOutline() {
 }
 
 void MenuItemSelect::SetEquipText(int /*id*/) {
-    ItemDataBase* item = itemData;
+    ItemDataBase* item = Pictured(itemData);
     if (!item)
         return;
     const ItemSelectType tab = currentSelectType_;
@@ -250,9 +262,9 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
     }
     const std::array<int, 3> family = item->Def().variantIDs;
     if (family[0] >= 0 || family[1] >= 0 || family[2] >= 0) {
-        commonVariant.Setup(ItemOfTab(tab, family[0]));
-        rareVariant.Setup(ItemOfTab(tab, family[1]));
-        epicVariant.Setup(ItemOfTab(tab, family[2]));
+        commonVariant.Setup(Pictured(ItemOfTab(tab, family[0])));
+        rareVariant.Setup(Pictured(ItemOfTab(tab, family[1])));
+        epicVariant.Setup(Pictured(ItemOfTab(tab, family[2])));
     }
 
     // The equip area.
@@ -307,8 +319,10 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
     if (SaveData::OnboardingStageEnum() == Stage::HoverboardSelectForceUpgrade)
         ShowStars(tutorialStarFrontArray, tutorialStarBackArray, item->StarRating(), item->MaxStarRating());
 
-    if (eng::ui::Image* icon = itemIcon.Get())
-        icon->SetSvg(tokenSprites[static_cast<size_t>(tab)]);
+    if (eng::ui::Image* icon = itemIcon.Get()) {
+        const std::string& token = item->TokenSprite();
+        icon->SetPicture(token.empty() ? tokenSprites[static_cast<size_t>(tab)] : token);
+    }
 
     // The progress area.
     for (const eng::Ref<eng::Object>* holder : {&tokenCharacterDataHolder, &levelLockedHolder,

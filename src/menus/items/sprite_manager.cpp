@@ -5,6 +5,7 @@
 #include "engine/io/assets/asset_store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/image.h"
+#include "state/items/item_data_base.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -66,6 +67,15 @@ void SpriteManager::FindPictures(const std::string& assetRoot) {
             else
                 itemSpriteLists[static_cast<size_t>(type)].push_back({id, std::move(picture)});
         }
+}
+
+void SpriteManager::GiveItemPictures(ItemMenuType type, ItemDataBase& item) const {
+    item.itemSprite = ItemSprite(type, item.ItemId());
+    item.variationSprite = item.itemSprite;
+    item.tokenSprite = item.itemSprite;
+    if (type == ItemMenuType::Character)
+        if (std::string head = GetCharHeadSprite(item.ItemId()); !head.empty())
+            item.tokenSprite = std::move(head);
 }
 
 std::string SpriteManager::GetCharSprite(int charID) const {

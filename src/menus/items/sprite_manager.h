@@ -20,6 +20,8 @@ class Image;
 
 namespace fq {
 
+class ItemDataBase;
+
 // Shows an item's picture, or an icon, in a slot's image. A picture stands on the slot's own
 // background, so the slot's plate (the image it sits in: its parent's, or a sibling named
 // "Slot") is drawn only under an icon.
@@ -73,6 +75,11 @@ public:
     // Fills the pictures from those under `assetRoot` (absolute names, which the interface
     // takes as they stand). Clears them first; an empty root finds none.
     void FindPictures(const std::string& assetRoot);
+
+    // Gives an item of catalogue `type` its pictures from this table: its own picture, which is
+    // also its variant button's (every variant is an item of its own look), and for its tokens a
+    // character's head and shoulders or another item's picture. Empty where the table has none.
+    void GiveItemPictures(ItemMenuType type, ItemDataBase& item) const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -42,6 +42,7 @@ public:
     const ItemDefinition& Def() const { return def_; }
     int ItemId() const { return def_.itemId; }
     const std::string& Name() const { return def_.name; }
+    ItemMenuType MenuType() const { return traits_.menuType; }
 
     // Saved progress. Setting Tokens unlocks a locked item whose first step they reach.
     bool IsUnlocked() { return unlocked_.Value(); }
@@ -74,6 +75,14 @@ public:
     int GetAbilityTwoMaxStat() const { return Last(def_.abilityTwoStats); }
     int GetAbilityThreeMaxStat() const { return Last(def_.abilityThreeStats); }
     int GetAbilityFourMaxStat() const { return Last(def_.abilityFourStats); }
+
+    // The item's pictures, set with the scene from those the content build draws (empty where
+    // there are none): its own, the one its variant button shows (the item in this variant's
+    // look) and the one its tokens carry.
+    std::string itemSprite, variationSprite, tokenSprite;
+    virtual const std::string& ItemSprite() const { return itemSprite; }
+    virtual const std::string& VariationSprite() const { return variationSprite; }
+    virtual const std::string& TokenSprite() const { return tokenSprite; }
 
     // 1 to 6 stars by the sum of the four current (or last) ability values.
     virtual int StarRating();

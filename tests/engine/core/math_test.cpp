@@ -2,6 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -44,6 +45,19 @@ TEST(Math, ScalarHelpers) {
     EXPECT_FLOAT_EQ(InverseLerp(2.0f, 2.0f, 5.0f), 0.0f);
     EXPECT_FLOAT_EQ(Repeat(-1.0f, 360.0f), 359.0f);
     EXPECT_FLOAT_EQ(DeltaAngle(350.0f, 10.0f), 20.0f);
+}
+
+// The turn keeps to the arc between the two directions while the length goes straight across.
+TEST(Math, SlerpTurnsThroughTheAngleAndBlendsTheLength) {
+    ExpectNear(Slerp(Vec3{2, 0, 0}, Vec3{0, 4, 0}, 0.5f), Vec3{1, 1, 0} * (3.0f / std::sqrt(2.0f)));
+    ExpectNear(Slerp(Vec3{1, 0, 0}, Vec3{0, 0, 1}, 1.0f / 3.0f),
+               Vec3{std::cos(kPi / 6.0f), 0, std::sin(kPi / 6.0f)});
+    ExpectNear(Slerp(Vec3{1, 0, 0}, Vec3{0, 1, 0}, 2.0f), Vec3{0, 1, 0}); // t clamped
+    ExpectNear(Slerp(Vec3{1, 0, 0}, Vec3{3, 0, 0}, 0.5f), Vec3{2, 0, 0});
+    ExpectNear(Slerp(Vec3{0, 0, 0}, Vec3{0, 2, 0}, 0.25f), Vec3{0, 0.5f, 0}); // no direction to turn
+    const Vec3 half = Slerp(Vec3{1, 0, 0}, Vec3{-1, 0, 0}, 0.5f);
+    EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f) << "opposite directions still turn, not pass through zero";
+    EXPECT_NEAR(half.x, 0.0f, 1e-5f);
 }
 
 TEST(Random, SameSeedSameSequenceAndRanges) {

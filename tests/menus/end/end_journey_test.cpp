@@ -22,6 +22,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/darkening_probe.h"
+#include "menus/death/item_details.h"
 #include "menus/death/menu_death.h"
 #include "menus/death/menu_death_new.h"
 #include "menus/hub/menu_main2_new.h"
@@ -61,6 +62,7 @@ struct EndJourney : ::testing::Test {
                             "Gems": 12})";
     std::string remote = "{}";
     std::string assetRoot; // empty: next to the program, where a test finds no models
+    int width_ = 540;
 
     // Starts the game and lets its first run get going.
     void Start() {
@@ -74,6 +76,7 @@ struct EndJourney : ::testing::Test {
         options.silent = true;
         options.seed = 7;
         options.memoryMb = 4096;
+        options.width = width_;
         options.prefsFile = write("prefs.json", prefs);
         options.remoteFile = write("remote.json", remote);
         options.assetRoot = assetRoot;
@@ -453,6 +456,58 @@ TEST_F(EndJourney, TheOtherEndScreenCountsTheCratesRowOnlyForARunThatFoundSome) 
         EXPECT_EQ(screen.continueButton->GetObject().LocalScale().x, 1.0f);
         EXPECT_EQ(TextOf(screen.lootCratesText), crates > 0 ? "+3" : "+0");
         EXPECT_EQ(TextOf(screen.coinsText), "+" + eng::culture::FormatThousands(Game().CoinsCollectedOnRun));
+        app.reset();
+    }
+}
+
+// The character's details offer the crates, which bring more of its tokens.
+TEST_F(EndJourney, TheDetailsCrateButtonOpensTheCrates) {
+    Start();
+    Die();
+    Press(Prompt().tapToSkipButton);
+    ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
+    Step(8.0f);
+    ItemDetails& details = *EndScreen().characterDetails.Get();
+    Press(details.supplyDropButton);
+    Step(0.5f);
+    EXPECT_EQ(Top(), "MenuSupplyDropNew");
+    EXPECT_TRUE(OnStack("MenuDeathNew"));
+}
+
+// The crates found fly from their picture, wherever the screen's width puts it, to the continue
+// button on a curve, starting one frame after they show.
+TEST_F(EndJourney, TheOtherEndScreensCrateFliesFromItsPictureOnACurve) {
+    remote = R"({"UseNewDeathMenu": "true"})";
+    for (const int width : {540, 720}) {
+        SCOPED_TRACE(width);
+        width_ = width;
+        Start();
+        Game().LootCratesCollectedInRun = 2;
+        Die();
+        Press(Prompt().tapToSkipButton);
+        ASSERT_TRUE(StepUntil("MenuDeath", 1.0f)) << Top();
+        MenuDeath& screen = *Menus().deathMenu.Get();
+        eng::Object& particle = *screen.lootCrateParticle.Get();
+        for (float t = 0.0f; t < 8.0f && !particle.ActiveSelf(); t += kFrame)
+            app->Frame(kFrame);
+        ASSERT_TRUE(particle.ActiveSelf()) << "no crate flew";
+        const auto centre = [](const eng::Object& o) {
+            return o.GetComponent<eng::ui::RectTransform>()->LayoutRect().Center();
+        };
+        const eng::Vec2 start = centre(particle);
+        const eng::Vec2 picture = centre(*screen.lootCrateRenderHolder.Get());
+        EXPECT_NEAR(start.x, picture.x, 1.0f);
+        EXPECT_NEAR(start.y, picture.y, 1.0f);
+        app->Frame(kFrame);
+        EXPECT_NE(centre(particle), start) << "the flight waits one frame, not two";
+        Step(0.45f);
+        const eng::Vec2 mid = centre(particle), end = centre(screen.continueButton->GetObject());
+        // Off the straight line from the picture to the button.
+        const eng::Vec2 chord = end - start, off = mid - start;
+        const float away = std::abs(chord.x * off.y - chord.y * off.x) / glm::length(chord);
+        EXPECT_GT(away, 5.0f) << "the crate flies straight";
+        Step(1.0f);
+        EXPECT_FALSE(particle.ActiveSelf());
         app.reset();
     }
 }

@@ -1,7 +1,10 @@
 #include "engine/core/culture.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/widgets/image.h"
 #include "menus/items/items_fixture.h"
+#include "menus/items/sprite_manager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace fq {
@@ -40,6 +43,28 @@ TEST_F(ItemScreenTest, AnEquippedRareVariantOpensAsItselfOnItsFamilysSlot) {
     Press(screen->equipButton);
     EXPECT_EQ(SaveData::CharacterSelected(), 0);
     EXPECT_EQ(TextOf(screen->equipText), "Equipped");
+}
+
+// The variant buttons show each variant's own picture and stars, greyed while it is locked; the
+// progress area shows the item's token picture.
+TEST_F(ItemScreenTest, VariantButtonsShowTheirVariantsPictureAndStars) {
+    Open(ItemSelectType::Characters); // Chad, of the family {0, 6, -1}
+    const SpriteManager& sprites = *SpriteManager::Manager();
+    ASSERT_FALSE(sprites.GetCharSprite(6).empty()) << "the pictures were built";
+    const auto pictureOf = [](const MenuItemSelect::Variant& v) { return v.itemIcon.Get()->PictureName(); };
+    EXPECT_EQ(pictureOf(screen->commonVariant), sprites.GetCharSprite(0));
+    EXPECT_EQ(pictureOf(screen->rareVariant), sprites.GetCharSprite(6));
+    EXPECT_EQ(screen->itemIcon.Get()->PictureName(), sprites.GetCharHeadSprite(0));
+    for (const MenuItemSelect::Variant* v : {&screen->commonVariant, &screen->rareVariant}) {
+        ASSERT_EQ(v->starsFront.size(), 6u);
+        const auto shown = [](const std::vector<eng::Ref<eng::Object>>& stars) {
+            return std::count_if(stars.begin(), stars.end(), [](const auto& s) { return Showing(s); });
+        };
+        EXPECT_EQ(shown(v->starsFront), v->itemData->StarRating());
+        EXPECT_EQ(shown(v->starsBack), v->itemData->MaxStarRating());
+    }
+    EXPECT_EQ(screen->rareVariant.itemIcon.Get()->material, eng::UiMaterial::Greyscale)
+        << "the rare one is locked";
 }
 
 TEST_F(ItemScreenTest, TheEquippedTickAndTheEquipButtonClearAFullRowOfStars) {

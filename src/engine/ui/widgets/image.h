@@ -36,6 +36,8 @@ public:
     // An SVG or a PNG, by the name's extension (icons and item pictures share fields). A PNG
     // keeps its aspect, as an SVG icon does.
     void SetPicture(std::string name);
+    // The SVG or PNG it shows; empty for a sprite, a box or a plain fill.
+    const std::string& PictureName() const { return png_.empty() ? svg_ : png_; }
     void SetPlain();
     const std::optional<BoxStyle>& Box() const { return box_; }
 
