@@ -40,6 +40,7 @@ constexpr float kTopBar = 72.0f;       // the shared top bar's room
 constexpr float kButtonHeight = 84.0f; // the bottom row
 constexpr float kMargin = 16.0f;
 constexpr float kCardHeight = 262.0f;
+constexpr float kProgressTop = 212.0f; // the card's tokens row, under the abilities
 constexpr float kVariantRow = 64.0f;
 constexpr float kTabRow = 52.0f;
 // The header's equip area; the stars before it end 338 units in, and at 540 wide the header is 472.
@@ -385,7 +386,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     }
 
     // The progress area: one of its holders shows.
-    eng::Object& progress = PlaceRow(card, "Progress", 212.0f, 36.0f, 18.0f);
+    eng::Object& progress = PlaceRow(card, "Progress", kProgressTop, 36.0f, 18.0f);
     eng::Object& frame = Node(progress, "TokenFrame");
     Place(frame, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(36.0f));
     eng::ui::Image& frameImage = frame.AddComponent<eng::ui::Image>();
@@ -505,8 +506,10 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
         rowRect.anchoredPosition = Vec2(anchorX == 0.0f ? 4.0f : -4.0f, -kMargin);
         eng::ui::Button& button = BigButton(row, field, colour, anchorX == 0.0f ? "" : "PLAY", "", 46.0f);
         Stretch(button.GetObject());
+        // The hint stands over the card's tokens row, in the room a board's three abilities leave.
         eng::Object& hint = Node(row, "Hint");
-        Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -10.0f), Vec2(250.0f, 44.0f));
+        const float overTokens = 12.0f + kCardHeight - kProgressTop + 4.0f;
+        Place(hint, Vec2(0.5f, 0.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -overTokens), Vec2(250.0f, 40.0f));
         eng::ui::Text& label = Label(hint, text, 30.0f);
         label.color = kPay;
         Stretch(label.GetObject());

@@ -366,11 +366,13 @@ void MenuItemSelect::SetEquipText(int /*id*/) {
         eng::SetActive(getWithTokensHolder, true);
     } else {
         eng::SetActive(tokenFrame, true);
+        // The onboarding's forced upgrade is paid in coins whatever the tokens, so its button
+        // shows the price even when the screen's own upgrade is not offered.
+        const std::string price = eng::culture::FormatThousands(item->GetPriceToUpgrade());
+        SetText(tutorialUpgradeCostText, price);
         if (item->CanUpgrade()) {
             eng::SetActive(upgradeButton, true);
-            const std::string price = eng::culture::FormatThousands(item->GetPriceToUpgrade());
             SetText(upgradeButtonText, price);
-            SetText(tutorialUpgradeCostText, price);
             if (SaveData::Coins() >= item->GetPriceToUpgrade())
                 eng::SetActive(upgradeButtonShine, true);
         } else if (item->Level() >= item->MaxLevel()) {

@@ -313,6 +313,37 @@ TEST_F(ItemScreenTest, TheOnboardingForcesTheBoardUpgradeAndThenPlay) {
     EXPECT_NE(manager->Top(), screen);
 }
 
+// Before its tokens come, the lesson's board already shows what the forced upgrade costs, and
+// the lesson's words stand clear of the card's tokens row and abilities.
+TEST_F(ItemScreenTest, TheUpgradeLessonShowsItsPriceClearOfTheTokensRow) {
+    SaveData::SetOnboardingStageEnum(Stage::DirectToHoverboardSelect);
+    manager->DisplayHoverboardSelect();
+    Frame();
+    HoverboardRecord& board = *hoverboards->GetDataForID(SaveData::HoverboardSelected());
+    ASSERT_FALSE(board.CanUpgrade());
+    EXPECT_EQ(TextOf(screen->tutorialUpgradeCostText),
+              eng::culture::FormatThousands(board.GetPriceToUpgrade()));
+
+    eng::UiBatch batch;
+    scene->Find("Canvas")->GetComponent<eng::ui::Canvas>()->Build(eng::Vec2(540.0f, 960.0f), batch);
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    eng::Object* hint = screen->onboardingUpgradeTutorialHolder->FindDeep("Hint");
+    ASSERT_NE(hint, nullptr);
+    const eng::ui::Rect words = rectOf(hint->GetComponentInChildren<eng::ui::Text>()->GetObject());
+    ASSERT_GT(words.size.y, 0.0f);
+    eng::Object* tokensRow = screen->tokenFrame->GetObject().Parent();
+    ASSERT_NE(tokensRow, nullptr);
+    EXPECT_FALSE(words.Overlaps(rectOf(*tokensRow)));
+    EXPECT_FALSE(words.Overlaps(rectOf(screen->onboardingUpgradeButton->GetObject())));
+    for (const MenuItemSelect::AbilityStuff& ability : screen->abilities) {
+        if (Showing(ability.abilityHolder)) {
+            EXPECT_FALSE(words.Overlaps(rectOf(*ability.abilityHolder.Get())));
+        }
+    }
+}
+
 TEST_F(ItemScreenTest, TheUpgradeOpenerJumpsToTheFirstAffordableUpgrade) {
     manager->DisplayCharacterSelect();
     Frame();
