@@ -51,7 +51,8 @@ void BuildFreeGift(eng::Object& card, VideoRewardDecider& gifts) {
     eng::ui::Text& title = PaperText(main, "Free Gift!", 48.0f);
     Place(title.GetObject(), kTop, kTop, Vec2(0.0f, 22.0f), Vec2(380.0f, 60.0f));
 
-    eng::Object& slot = Slot(main);
+    // The reward's picture stands on the card itself, among its sparkles.
+    eng::Object& slot = Node(main, "Slot");
     Place(slot, kTop, kTop, Vec2(0.0f, 96.0f), Vec2(180.0f));
     eng::ui::Image& icon = Icon(slot, "hub_key.svg");
     icon.preserveAspect = true;

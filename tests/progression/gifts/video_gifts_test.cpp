@@ -7,6 +7,7 @@
 #include "engine/io/prefs_store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/nmenu_manager.h"
 #include "menus/hub/menu_main.h"
@@ -55,6 +56,11 @@ TEST_F(VideoGiftsTest, TheRotationGivesKeysThenCoinsThatAVideoDoubles) {
     EXPECT_EQ(SaveData::DailyTaskKeys(), keys + 2);
     EXPECT_EQ(Gifts()->rewardAmountText->Value(), "2 Keys");
     EXPECT_FALSE(Shown(Gifts()->rewardBonusButton)) << "keys are not doubled";
+    // The reward's picture stands on the card itself, with no plate behind it.
+    const eng::Object* holder = Gifts()->rewardPanelRewardIcon->GetObject().Parent();
+    ASSERT_NE(holder, nullptr);
+    const eng::ui::Image* plate = holder->GetComponent<eng::ui::Image>();
+    EXPECT_TRUE(plate == nullptr || !plate->Enabled());
     Gifts()->rewardContinueButton->Click();
     Step(0.5f);
     EXPECT_EQ(SaveData::VideoRewardCurrentIndex(), 1);
