@@ -157,20 +157,32 @@ ItemDetails& DetailsCard(eng::Object& parent, MenuWorld& world, float y) {
         details.starsFront.emplace_back(front.GetObject());
     }
 
+    // The item's token at the head of the tokens' row, beside the bar or the upgrade.
+    eng::Object& tokenFrame = Node(card, "TokenFrame");
+    Place(tokenFrame, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -13.0f), Vec2(36.0f));
+    eng::ui::Image& frameImage = tokenFrame.AddComponent<eng::ui::Image>();
+    frameImage.SetBox(SlotBox());
+    frameImage.raycastTarget = false;
+    eng::ui::Image& token = Icon(tokenFrame, "item_token.svg");
+    token.preserveAspect = true;
+    token.raycastTarget = false;
+    Stretch(token.GetObject(), Vec4(3.0f));
+    details.iconImage = token;
+
     eng::ui::Slider& tokens = ThemedSlider(card, "tokenSlider", kGo);
     tokens.interactable = false;
     if (eng::ui::RectTransform* handle = tokens.handle.Get())
         handle->GetObject().SetActive(false);
     if (eng::ui::RectTransform* fill = tokens.fill.Get())
         details.tokenSliderFill = fill->GetObject().GetComponent<eng::ui::Image>();
-    Place(tokens.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -16.0f), Vec2(292.0f, 30.0f));
+    Place(tokens.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(164.0f, -16.0f), Vec2(248.0f, 30.0f));
     details.tokenSlider = tokens;
     eng::ui::Text& count = Label(tokens.GetObject(), "0/0", 20.0f);
     Stretch(count.GetObject());
     details.tokenSliderText = count;
 
     eng::ui::Button& upgrade = BigButton(card, "upgradeButton", kPay, "0", "coin.svg", 24.0f);
-    Place(upgrade.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(120.0f, -10.0f), Vec2(292.0f, 46.0f));
+    Place(upgrade.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(164.0f, -10.0f), Vec2(248.0f, 46.0f));
     details.upgradeButton = upgrade;
     details.upgradeCostText = ButtonLabel(upgrade);
     upgrade.GetObject().SetActive(false);

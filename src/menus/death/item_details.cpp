@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "menus/items/sprite_manager.h"
 #include "menus/widgets/star_row.h"
 #include "state/items/item_data_base.h"
 #include "state/save_data.h"
@@ -27,6 +28,12 @@ void ItemDetails::Setup(ItemDataBase* data) {
     thisData = data;
     if (!data)
         return;
+    if (data->ItemSprite().empty())
+        if (const SpriteManager* sprites = SpriteManager::Manager())
+            sprites->GiveItemPictures(data->MenuType(), *data);
+    if (eng::ui::Image* i = iconImage.Get())
+        if (!data->TokenSprite().empty())
+            i->SetPicture(data->TokenSprite());
     if (eng::ui::Text* t = nameText.Get())
         t->SetLiteral(data->Name());
 

@@ -28,7 +28,7 @@ class ItemDetails final : public eng::Behaviour {
 public:
     // --- set with the scene ---
     MenuWorld* world = nullptr;
-    eng::Ref<eng::ui::Image> rarityLabel, iconHolder, tokenSliderFill;
+    eng::Ref<eng::ui::Image> iconImage, rarityLabel, iconHolder, tokenSliderFill;
     std::vector<eng::Ref<eng::Object>> starsBack, starsFront;
     eng::Ref<eng::ui::Slider> tokenSlider;
     eng::Ref<eng::ui::Button> upgradeButton, supplyDropButton;

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
@@ -43,6 +44,7 @@
 #include "shop/store/menu_not_enough_currency.h"
 #include "shop/supply/menu_supply_drop_new.h"
 #include "state/game_data.h"
+#include "state/items/item_data_base.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
@@ -460,14 +462,28 @@ TEST_F(EndJourney, TheOtherEndScreenCountsTheCratesRowOnlyForARunThatFoundSome) 
     }
 }
 
-// The character's details offer the crates, which bring more of its tokens.
-TEST_F(EndJourney, TheDetailsCrateButtonOpensTheCrates) {
+// The character's details show its token at the head of the tokens' row, clear of its preview,
+// and offer the crates, which bring more of its tokens.
+TEST_F(EndJourney, TheDetailsShowTheTokenAndTheirCrateButtonOpensTheCrates) {
+    assetRoot = FQ_ASSETS_DIR; // the pictures
     Start();
     Die();
     Press(Prompt().tapToSkipButton);
     ASSERT_TRUE(StepUntil("MenuDeathNew", 1.0f)) << Top();
     Step(8.0f);
     ItemDetails& details = *EndScreen().characterDetails.Get();
+    ASSERT_NE(details.thisData, nullptr);
+    ASSERT_FALSE(details.thisData->TokenSprite().empty()) << "the character has its token picture";
+    EXPECT_EQ(details.iconImage->PictureName(), details.thisData->TokenSprite());
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    const eng::ui::Rect token = rectOf(*details.iconImage->GetObject().Parent());
+    ASSERT_GT(token.size.x, 0.0f);
+    for (const eng::Object* other : {&details.iconHolder->GetObject(), &details.tokenSlider->GetObject(),
+                                     &details.upgradeButton->GetObject(),
+                                     &details.supplyDropButton->GetObject(), &details.nameText->GetObject()})
+        EXPECT_FALSE(token.Overlaps(rectOf(*other))) << other->Name();
     Press(details.supplyDropButton);
     Step(0.5f);
     EXPECT_EQ(Top(), "MenuSupplyDropNew");
