@@ -57,7 +57,9 @@ void main() {
     worldPosition.xyz += n * uFlags.z;
     gl_Position = viewProjection * worldPosition;
     vec3 albedo = aColor.rgb * uTint.rgb;
-    if (uFlags.x > 0.5) {
+    if (uFlags.z > 0.0) {
+        vColor = uTint; // an outline is one flat colour, whatever the mesh's own colours
+    } else if (uFlags.x > 0.5) {
         vColor = vec4(albedo + uEmission, uTint.a * aColor.a);
     } else {
         float open = aColor.a;

@@ -280,8 +280,8 @@ TEST_F(GlRendererTest, BackFacesAreCulledUnlessDoubleSidedOnScreenAndInRenderTex
 
 TEST_F(GlRendererTest, AnOutlineRimsTheModelWithoutCoveringItOnScreenAndInRenderTextures) {
     // A ball of radius 1 m, 5 m ahead: about 17.5 pixels across its radius, its 0.2 m outline
-    // reaching out to about 21 pixels.
-    const MeshId ball = renderer_->CreateMesh(MakeSphere(1.0f, 0xFFFFFFFFu));
+    // reaching out to about 21 pixels. The ball's grey vertex colours stay out of the outline.
+    const MeshId ball = renderer_->CreateMesh(MakeSphere(1.0f, PackRgba(128, 128, 128)));
     const TextureId picture = renderer_->CreateRenderTexture(kWidth, kHeight);
     const Vec3 green{0.2f, 0.8f, 0.3f};
     const Vec3 violet{0.66f, 0.35f, 0.94f};
@@ -295,7 +295,7 @@ TEST_F(GlRendererTest, AnOutlineRimsTheModelWithoutCoveringItOnScreenAndInRender
             DrawItem model;
             model.mesh = ball;
             model.world = glm::translate(Mat4{1.0f}, {0, 1, 0});
-            model.material.tint = Vec4(green, 1.0f);
+            model.material.tint = Vec4(green * 2.0f, 1.0f); // the grey halves it
             model.material.unlit = true;
             view.items.push_back(model);
             if (outlined) {
