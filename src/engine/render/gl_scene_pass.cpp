@@ -85,10 +85,13 @@ GlRenderer::Pass GlRenderer::ScenePass(const CameraView& camera) {
 }
 
 void GlRenderer::ApplyMaterialState(const MaterialParams& material, bool transparent) {
-    if (material.doubleSided)
+    // An outline's hull shows its inside: its front faces would cover the mesh it surrounds.
+    const bool outline = material.outlineWidth > 0.0f;
+    if (material.doubleSided && !outline)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    glCullFace(outline ? GL_FRONT : GL_BACK);
     glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
     if (transparent) {
         glEnable(GL_BLEND);
@@ -102,7 +105,8 @@ void GlRenderer::ApplyMaterialState(const MaterialParams& material, bool transpa
 void GlRenderer::SetMaterialUniforms(const MeshProgram& program, const MaterialParams& material) {
     glUniform4fv(program.tint, 1, glm::value_ptr(material.tint));
     glUniform3fv(program.emission, 1, glm::value_ptr(material.emission));
-    glUniform2f(program.flags, material.unlit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f);
+    glUniform3f(program.flags, material.unlit ? 1.0f : 0.0f, material.fog ? 1.0f : 0.0f,
+                std::max(material.outlineWidth, 0.0f));
     glUniform1f(program.greyscale, std::clamp(material.greyscale, 0.0f, 1.0f));
     if (program.dissolve >= 0)
         glUniform1f(program.dissolve, material.dissolve);

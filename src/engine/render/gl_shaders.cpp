@@ -35,7 +35,7 @@ uniform mat3 uNormalMatrix;
 #endif
 uniform vec4 uTint;
 uniform vec3 uEmission;
-uniform vec2 uFlags; // x: unlit, y: fogged
+uniform vec3 uFlags; // x: unlit, y: fogged, z: outline width (pushed out along the normal)
 out vec4 vColor;
 out float vDistance;
 #ifdef TEXTURED
@@ -54,9 +54,12 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
 #endif
     vec4 worldPosition = world * vec4(aPosition, 1.0);
+    worldPosition.xyz += n * uFlags.z;
     gl_Position = viewProjection * worldPosition;
     vec3 albedo = aColor.rgb * uTint.rgb;
-    if (uFlags.x > 0.5) {
+    if (uFlags.z > 0.0) {
+        vColor = uTint; // an outline is one flat colour, whatever the mesh's own colours
+    } else if (uFlags.x > 0.5) {
         vColor = vec4(albedo + uEmission, uTint.a * aColor.a);
     } else {
         float open = aColor.a;

@@ -13,7 +13,8 @@ MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
     : mesh_(std::move(mesh)), material_(material) {}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Drawable(other), mesh_(other.mesh_), material_(other.material_), fadesInSight_(other.fadesInSight_) {}
+    : Drawable(other), mesh_(other.mesh_), material_(other.material_), outline_(other.outline_),
+      fadesInSight_(other.fadesInSight_) {}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_)
@@ -38,6 +39,9 @@ int MeshRenderer::Collect(const Frustum& frustum, SceneView& view) {
     const bool faded = fadesInSight_ && BlocksSight(view.camera, box);
     view.items.push_back({mesh_->Id(), object.LocalToWorld(), faded ? FadedForSight(material_) : material_,
                           object.Layer(), 0.0f});
+    // A see-through renderer in the way keeps no outline to block the sight it was faded for.
+    if (outline_ && !faded)
+        view.items.push_back({mesh_->Id(), object.LocalToWorld(), *outline_, object.Layer(), 0.0f});
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_resource.h"
 
+#include <optional>
+
 namespace eng {
 
 class MeshRenderer : public Drawable {
@@ -22,6 +24,10 @@ public:
     void SetFadesInSight(bool fades) { fadesInSight_ = fades; }
     bool FadesInSight() const { return fadesInSight_; }
 
+    // Drawn a second time with this material (an outline, see OutlineMaterial), or not at all.
+    void SetOutline(std::optional<MaterialParams> outline) { outline_ = outline; }
+    const std::optional<MaterialParams>& Outline() const { return outline_; }
+
     // The box around the mesh in world space (zero without a mesh).
     Bounds WorldBounds() const;
 
@@ -34,6 +40,7 @@ protected:
 private:
     MeshHandle mesh_;
     MaterialParams material_;
+    std::optional<MaterialParams> outline_;
     bool fadesInSight_ = false;
     mutable Bounds worldBounds_;
     mutable uint64_t boundsVersion_ = 0; // transform version the cached box belongs to

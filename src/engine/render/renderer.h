@@ -64,7 +64,19 @@ struct MaterialParams {
     bool doubleSided = false;
     bool depthWrite = true;
     bool fog = true;
+    // Above 0: an outline, drawn as the mesh's hull pushed out along its normals by this many
+    // metres, with its front faces culled, so only a rim shows round what the mesh covers.
+    float outlineWidth = 0.0f;
 };
+
+// One flat, unlit colour drawn as an outline `width` metres wide.
+inline MaterialParams OutlineMaterial(Vec4 color, float width) {
+    MaterialParams material;
+    material.tint = color;
+    material.unlit = true;
+    material.outlineWidth = width;
+    return material;
+}
 
 struct DrawItem {
     MeshId mesh = 0;

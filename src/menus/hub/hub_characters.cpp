@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
@@ -140,6 +141,10 @@ void MenuMain2New::ShowTrialCharacter() {
     if (eng::Object* tile = startTile.Get(); tile && world)
         if (eng::Object* copy = PlaceCharacter(*world, tile, kTrialCharacter, kTrialSpot, kTrialYaw)) {
             trialCharacterObject = copy;
+            std::vector<eng::MeshRenderer*> parts;
+            copy->GetComponentsInChildren(parts, true);
+            for (eng::MeshRenderer* part : parts)
+                part->SetOutline(outlineMaterial);
             trialCharAnims = copy->GetComponentInChildren<eng::Animator>(true);
             if (eng::Animator* a = trialCharAnims.Get())
                 a->SetTrigger("Sit");

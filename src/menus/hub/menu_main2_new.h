@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/routine.h"
 #include "menus/core/imenu.h"
 #include "run/scenery/cutscene_camera_transform.h"
@@ -62,6 +63,9 @@ public:
     eng::Ref<VideoRewardDecider> videoRewardManager; // the video gifts' panels
     eng::Ref<ImageLooper> hamburgerNotifLooper;      // the side-panel button's icon while mail waits
     eng::Ref<NewEventPanel> eventPromoPanel;         // a new event's promotion, over the hub
+    // The trial character's rim, in the violet of the video that lends it, so that it stands out
+    // from the player's own character and the road.
+    eng::MaterialParams outlineMaterial = eng::OutlineMaterial({0.663f, 0.345f, 0.941f, 1.0f}, 0.025f);
 
     // --- state ---
     eng::TimeSpan freeCrateTimespan;

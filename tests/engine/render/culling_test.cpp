@@ -247,3 +247,39 @@ TEST_F(RenderSystemTest, ObstaclesInTheWayOfTheFollowedFigureAreDrawnFaded) {
     ASSERT_EQ(view.items.size(), 1u);
     EXPECT_FALSE(IsTransparent(view.items[0].material));
 }
+
+TEST_F(RenderSystemTest, AnOutlinedRendererIsCollectedTwiceUnlessFaded) {
+    SceneView view;
+    view.camera.position = {0.0f, 2.5f, -3.0f};
+    view.camera.sight = {true, {0.0f, 0.3f, 0.0f}, {0.0f, 1.6f, 0.0f}, 0.3f};
+    const Mat4 look = glm::lookAtLH(view.camera.position, Vec3{0.0f, 1.5f, 0.4f}, Vec3{0.0f, 1.0f, 0.0f});
+    const Frustum frustum =
+        Frustum::FromMatrix(glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.1f, 100.0f) * look);
+    Scene& scene = Load([](Scene&) {});
+    Object& figure = scene.CreateObject("figure");
+    figure.SetPosition({0.0f, 0.5f, 6.0f});
+    auto& mesh = figure.AddComponent<MeshRenderer>(box);
+    mesh.SetFadesInSight(true);
+    mesh.SetOutline(OutlineMaterial({1.0f, 0.0f, 1.0f, 1.0f}, 0.02f));
+    Object& copy = scene.Instantiate(figure, nullptr);
+    copy.SetPosition({0.0f, 0.5f, 8.0f});
+    for (Object* o : {&figure, &copy}) {
+        view.items.clear();
+        o->GetComponent<MeshRenderer>()->Collect(frustum, view);
+        ASSERT_EQ(view.items.size(), 2u) << o->Name();
+        EXPECT_EQ(view.items[0].material.outlineWidth, 0.0f) << o->Name();
+        EXPECT_EQ(view.items[1].material.outlineWidth, 0.02f) << o->Name();
+        EXPECT_EQ(view.items[1].world, o->LocalToWorld()) << o->Name();
+    }
+    // Faded in the way of the followed figure: no opaque rim left standing in the way.
+    figure.SetPosition({0.0f, 1.5f, -1.5f});
+    view.items.clear();
+    mesh.Collect(frustum, view);
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_TRUE(IsTransparent(view.items[0].material));
+    mesh.SetOutline(std::nullopt);
+    figure.SetPosition({0.0f, 0.5f, 6.0f});
+    view.items.clear();
+    mesh.Collect(frustum, view);
+    EXPECT_EQ(view.items.size(), 1u);
+}

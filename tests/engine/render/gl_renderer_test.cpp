@@ -4,6 +4,7 @@
 #include "engine/render/primitives.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -273,6 +274,49 @@ TEST_F(GlRendererTest, BackFacesAreCulledUnlessDoubleSidedOnScreenAndInRenderTex
             renderer_->EndFrame();
             const Rgba centre = Pixel(renderer_->ReadPixels(target), kWidth / 2, kHeight / 2);
             EXPECT_EQ(centre.r == 255, c.seen) << "target " << target << " double-sided " << c.doubleSided;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, AnOutlineRimsTheModelWithoutCoveringItOnScreenAndInRenderTextures) {
+    // A ball of radius 1 m, 5 m ahead: about 17.5 pixels across its radius, its 0.2 m outline
+    // reaching out to about 21 pixels. The ball's grey vertex colours stay out of the outline.
+    const MeshId ball = renderer_->CreateMesh(MakeSphere(1.0f, PackRgba(128, 128, 128)));
+    const TextureId picture = renderer_->CreateRenderTexture(kWidth, kHeight);
+    const Vec3 green{0.2f, 0.8f, 0.3f};
+    const Vec3 violet{0.66f, 0.35f, 0.94f};
+    const Vec3 background{0.0f};
+    for (TextureId target : {TextureId{0}, picture}) {
+        for (bool outlined : {false, true}) {
+            SceneView view = View();
+            view.camera.target = target;
+            view.environment.drawSky = false;
+            view.camera.background = Vec4(background, 1.0f);
+            DrawItem model;
+            model.mesh = ball;
+            model.world = glm::translate(Mat4{1.0f}, {0, 1, 0});
+            model.material.tint = Vec4(green * 2.0f, 1.0f); // the grey halves it
+            model.material.unlit = true;
+            view.items.push_back(model);
+            if (outlined) {
+                DrawItem rim = model;
+                rim.material = OutlineMaterial(Vec4(violet, 1.0f), 0.2f);
+                view.items.push_back(rim);
+            }
+            renderer_->BeginFrame(kWidth, kHeight);
+            renderer_->DrawScene(view);
+            renderer_->EndFrame();
+            const Image image = renderer_->ReadPixels(target);
+            const std::string what = fmt::format("target {} outlined {}", target, outlined);
+            // The ball's centre lies on the corner of pixels (29, 49) and (30, 50).
+            ExpectColor(Pixel(image, 30, 50), green, 3, (what + ": centre").c_str());
+            ExpectColor(Pixel(image, 45, 50), green, 3, (what + ": inside the right edge").c_str());
+            const Vec3 rim = outlined ? violet : background;
+            for (const auto& [x, y] :
+                 {std::pair{49, 50}, std::pair{10, 50}, std::pair{30, 30}, std::pair{30, 69}})
+                ExpectColor(Pixel(image, x, y), rim, 3,
+                            fmt::format("{}: just outside at {},{}", what, x, y).c_str());
+            ExpectColor(Pixel(image, 55, 50), background, 3, (what + ": clear of the rim").c_str());
         }
     }
 }

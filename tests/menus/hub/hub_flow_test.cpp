@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -378,6 +379,31 @@ TEST_F(HubAppTest, PlayAtTheTrialsRunCountOffersTheTrialAndDecliningItStartsTheR
     Step(3.5f);
     EXPECT_FALSE(WFMsgBox::IsShowingDialog());
     EXPECT_EQ(SaveData::RunsStarted(), started + 1);
+}
+
+TEST_F(HubAppTest, TheTrialCharacterStandsOutlinedBesideThePlayersOwn) {
+    Start(true);
+    WFAdMobInterface& adverts = app->Services().Adverts();
+    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
+        app->Frame(kFrame);
+    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    Manager().ShowMenuTopOfStack();
+    Step(0.5f);
+    ASSERT_TRUE(Hub().trialCharacterObject) << "the trial's conditions hold";
+    auto parts = [](const eng::Ref<eng::Object>& object) {
+        std::vector<eng::MeshRenderer*> found;
+        object->GetComponentsInChildren(found, true);
+        return found;
+    };
+    const std::vector<eng::MeshRenderer*> trial = parts(Hub().trialCharacterObject);
+    ASSERT_FALSE(trial.empty());
+    for (const eng::MeshRenderer* part : trial) {
+        ASSERT_TRUE(part->Outline()) << part->GetObject().Name();
+        EXPECT_GT(part->Outline()->outlineWidth, 0.0f);
+    }
+    ASSERT_TRUE(Hub().playerObject);
+    for (const eng::MeshRenderer* part : parts(Hub().playerObject))
+        EXPECT_FALSE(part->Outline()) << "the player's own " << part->GetObject().Name();
 }
 
 } // namespace
