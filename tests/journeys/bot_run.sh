@@ -74,7 +74,10 @@ lapses="$({
 } | "$driver" --data-dir "$work/data-lapses" --seed 2 --prefs "$work/lapses.json" 2>"$work/log-lapses" |
     grep -o '"run":{[^}]*}')"
 grep -q '"state":"Death"' <<<"$lapses" || fail "no run ended after the bot looked away twice"
-sed -n '/"state":"Death"/,$p' <<<"$lapses" | grep '"state":"Playing"' | grep -q '"distance":[1-9][0-9][0-9]' ||
+# (Read into a variable first: under pipefail, a `grep -q` that stops reading early can fail the
+# pipeline by the signal its writer then gets.)
+after="$(sed -n '/"state":"Death"/,$p' <<<"$lapses" | grep '"state":"Playing"' || true)"
+grep -q '"distance":[1-9][0-9][0-9]' <<<"$after" ||
     fail "the run after a death did not get going: $(tail -1 <<<"$lapses")"
 
 # A first start, the bot switched on at the opening screen: the screen starts the first run by
