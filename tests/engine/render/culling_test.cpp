@@ -77,6 +77,21 @@ struct RenderSystemTest : ::testing::Test {
     }
 };
 
+// A camera 3 m behind and 2.5 m above a figure standing at the origin, its sight line on the
+// figure.
+SceneView ViewBehindTheFigure() {
+    SceneView view;
+    view.camera.position = {0.0f, 2.5f, -3.0f};
+    view.camera.sight = {true, {0.0f, 0.3f, 0.0f}, {0.0f, 1.6f, 0.0f}, 0.3f};
+    return view;
+}
+
+// What that camera sees, looking ahead past the figure.
+Frustum FrustumLookingAhead(const SceneView& view) {
+    const Mat4 look = glm::lookAtLH(view.camera.position, Vec3{0.0f, 1.5f, 0.4f}, Vec3{0.0f, 1.0f, 0.0f});
+    return Frustum::FromMatrix(glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.1f, 100.0f) * look);
+}
+
 } // namespace
 
 TEST_F(RenderSystemTest, CullsByViewLayerAndActivity) {
@@ -200,13 +215,8 @@ TEST_F(RenderSystemTest, AFrameThatDrawsNothingStillSizesTheCamerasButHandsOverN
 }
 
 TEST_F(RenderSystemTest, ObstaclesInTheWayOfTheFollowedFigureAreDrawnFaded) {
-    // A camera 3 m behind and 2.5 m above a figure standing at the origin, looking ahead.
-    SceneView view;
-    view.camera.position = {0.0f, 2.5f, -3.0f};
-    view.camera.sight = {true, {0.0f, 0.3f, 0.0f}, {0.0f, 1.6f, 0.0f}, 0.3f};
-    const Mat4 look = glm::lookAtLH(view.camera.position, Vec3{0.0f, 1.5f, 0.4f}, Vec3{0.0f, 1.0f, 0.0f});
-    const Frustum frustum =
-        Frustum::FromMatrix(glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.1f, 100.0f) * look);
+    SceneView view = ViewBehindTheFigure();
+    const Frustum frustum = FrustumLookingAhead(view);
     struct Case {
         const char* name;
         Vec3 at;
@@ -249,12 +259,8 @@ TEST_F(RenderSystemTest, ObstaclesInTheWayOfTheFollowedFigureAreDrawnFaded) {
 }
 
 TEST_F(RenderSystemTest, AnOutlinedRendererIsCollectedTwiceUnlessFaded) {
-    SceneView view;
-    view.camera.position = {0.0f, 2.5f, -3.0f};
-    view.camera.sight = {true, {0.0f, 0.3f, 0.0f}, {0.0f, 1.6f, 0.0f}, 0.3f};
-    const Mat4 look = glm::lookAtLH(view.camera.position, Vec3{0.0f, 1.5f, 0.4f}, Vec3{0.0f, 1.0f, 0.0f});
-    const Frustum frustum =
-        Frustum::FromMatrix(glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.1f, 100.0f) * look);
+    SceneView view = ViewBehindTheFigure();
+    const Frustum frustum = FrustumLookingAhead(view);
     Scene& scene = Load([](Scene&) {});
     Object& figure = scene.CreateObject("figure");
     figure.SetPosition({0.0f, 0.5f, 6.0f});

@@ -85,6 +85,15 @@ struct HubAppTest : ::testing::Test {
     static bool Shown(const eng::Ref<eng::ui::Button>& button) {
         return button && button->GetObject().ActiveInHierarchy();
     }
+    // Runs frames until the local advert service has a rewarded video to offer.
+    ::testing::AssertionResult StepUntilAVideoIsReady() {
+        WFAdMobInterface& adverts = app->Services().Adverts();
+        for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
+            app->Frame(kFrame);
+        if (adverts.Rewarded().IsReady())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no rewarded video after 900 frames";
+    }
     ::testing::AssertionResult StepUntilTop(const std::string& screen, float seconds) {
         for (float t = 0.0f; t < seconds && Manager().ScreenNames().back() != screen; t += kFrame)
             app->Frame(kFrame);
@@ -326,10 +335,7 @@ TEST_F(HubAppTest, WithoutABackendTheEventsHintStaysAwayAndTheHubShows) {
 
 TEST_F(HubAppTest, TheXpVideoButtonHonoursTheDailyLimitWhileTheGiftButtonOnlyNeedsAVideo) {
     Start(true);
-    WFAdMobInterface& adverts = app->Services().Adverts();
-    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
-        app->Frame(kFrame);
-    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    ASSERT_TRUE(StepUntilAVideoIsReady());
     Step(3.5f);
 
     SaveData::SetXpVideosLastDay(app->Engine().GetClock().Now());
@@ -362,10 +368,7 @@ TEST_F(HubAppTest, TheUpgradeBadgeShowsExactlyWhenAnOwnedItemsUpgradeIsAffordabl
 
 TEST_F(HubAppTest, PlayAtTheTrialsRunCountOffersTheTrialAndDecliningItStartsTheRun) {
     Start(true);
-    WFAdMobInterface& adverts = app->Services().Adverts();
-    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
-        app->Frame(kFrame);
-    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    ASSERT_TRUE(StepUntilAVideoIsReady());
     SaveData::SetNumberOfRuns(12);
     Step(3.5f);
     ASSERT_TRUE(Hub().CanShowTrailCharacter()) << "every other condition of the offer holds";
@@ -383,10 +386,7 @@ TEST_F(HubAppTest, PlayAtTheTrialsRunCountOffersTheTrialAndDecliningItStartsTheR
 
 TEST_F(HubAppTest, TheTrialCharacterStandsOutlinedBesideThePlayersOwn) {
     Start(true);
-    WFAdMobInterface& adverts = app->Services().Adverts();
-    for (int i = 0; i < 900 && !adverts.Rewarded().IsReady(); ++i)
-        app->Frame(kFrame);
-    ASSERT_TRUE(adverts.Rewarded().IsReady());
+    ASSERT_TRUE(StepUntilAVideoIsReady());
     Manager().ShowMenuTopOfStack();
     Step(0.5f);
     ASSERT_TRUE(Hub().trialCharacterObject) << "the trial's conditions hold";
