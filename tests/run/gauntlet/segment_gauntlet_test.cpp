@@ -195,65 +195,71 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SegmentGauntlet,
 // jump, with a slide and with a lane to change to, each at the fastest speed the run can have at
 // the join.
 // FQ_GAUNTLET_ALL_JOINS=1 plays every segment with every other of its theme instead.
-TEST(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
+// One test a theme, so that the three can run side by side.
+class SegmentJoins : public testing::TestWithParam<enCellTheme> {};
+
+TEST_P(SegmentJoins, TheBotGetsThroughEverySegmentAndItsTightestFollowers) {
     ASSERT_TRUE(std::filesystem::exists(kAssets)) << "build the assets first";
     const char* only = std::getenv("FQ_GAUNTLET_ONLY");
     const bool all = std::getenv("FQ_GAUNTLET_ALL_JOINS") != nullptr;
     gauntlet::Gauntlet gauntlet(kAssets, Level());
-    for (const enCellTheme theme : {enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase}) {
-        const std::string themeName(eng::EnumName(theme));
-        std::vector<std::shared_ptr<WFSegment>> segments;
-        for (int band = 0; band < kSpawnSpeedCount; ++band)
-            for (const auto& segment : Level().List(theme, enCellSubTheme::MainTheme, band))
-                if (std::find(segments.begin(), segments.end(), segment) == segments.end())
-                    segments.push_back(segment);
-        ASSERT_FALSE(segments.empty()) << themeName;
-        const auto drawnAt = [&](const std::shared_ptr<WFSegment>& s) {
-            return DrawnAtMost(BandsOf(s, theme));
-        };
-        int played = 0, through = 0;
-        float tightest = 1e9f;
-        std::string tightestPair;
-        for (const auto& first : segments) {
-            if (only != nullptr && first->Name.find(only) == std::string::npos)
-                continue;
-            std::map<catalogue::Move, std::pair<float, std::shared_ptr<WFSegment>>> tightestOpening;
-            std::vector<std::pair<float, std::shared_ptr<WFSegment>>> followers;
-            for (const auto& next : segments) {
-                const float slack = catalogue::JoinSlack(*first, drawnAt(first), *next, drawnAt(next));
-                const catalogue::Move opens =
-                    catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, drawnAt(first), drawnAt(next)))
-                        .first;
-                auto [it, added] = tightestOpening.try_emplace(opens, slack, next);
-                if (!added && slack < it->second.first)
-                    it->second = {slack, next};
-                if (all)
-                    followers.emplace_back(slack, next);
-            }
-            if (!all)
-                for (const auto& [opens, follower] : tightestOpening)
-                    followers.push_back(follower);
-            for (const auto& [least, second] : followers) {
-                // The speed held; a boost pad of the first one speeds the run up by itself.
-                const float speed = std::min(catalogue::FastestRunSpeed(*first, drawnAt(first)),
-                                             catalogue::FastestStartSpeed(drawnAt(second)));
-                const gauntlet::Outcome out = gauntlet.PlaySegments({first, second}, theme, speed);
-                const bool ok = out.reached && out.finished && !out.harmed;
-                const std::string pair =
-                    fmt::format("{} then {} at {:.2f} cells/s ({:.1f} units beyond half a second)",
-                                first->Name, second->Name, speed, least);
-                std::printf("  %s: %s\n", pair.c_str(), ok ? "through" : out.what.c_str());
-                ++played;
-                through += ok;
-                if (least < tightest)
-                    tightest = least, tightestPair = pair;
-                EXPECT_TRUE(ok) << themeName << ": " << pair << ": " << out.what;
-            }
+    const enCellTheme theme = GetParam();
+    const std::string themeName(eng::EnumName(theme));
+    std::vector<std::shared_ptr<WFSegment>> segments;
+    for (int band = 0; band < kSpawnSpeedCount; ++band)
+        for (const auto& segment : Level().List(theme, enCellSubTheme::MainTheme, band))
+            if (std::find(segments.begin(), segments.end(), segment) == segments.end())
+                segments.push_back(segment);
+    ASSERT_FALSE(segments.empty()) << themeName;
+    const auto drawnAt = [&](const std::shared_ptr<WFSegment>& s) { return DrawnAtMost(BandsOf(s, theme)); };
+    int played = 0, through = 0;
+    float tightest = 1e9f;
+    std::string tightestPair;
+    for (const auto& first : segments) {
+        if (only != nullptr && first->Name.find(only) == std::string::npos)
+            continue;
+        std::map<catalogue::Move, std::pair<float, std::shared_ptr<WFSegment>>> tightestOpening;
+        std::vector<std::pair<float, std::shared_ptr<WFSegment>>> followers;
+        for (const auto& next : segments) {
+            const float slack = catalogue::JoinSlack(*first, drawnAt(first), *next, drawnAt(next));
+            const catalogue::Move opens =
+                catalogue::FreeEndsOf(*next, catalogue::JoinSpeed(*first, drawnAt(first), drawnAt(next)))
+                    .first;
+            auto [it, added] = tightestOpening.try_emplace(opens, slack, next);
+            if (!added && slack < it->second.first)
+                it->second = {slack, next};
+            if (all)
+                followers.emplace_back(slack, next);
         }
-        std::printf("%s: %d of %d joins through unharmed; the tightest: %s\n", themeName.c_str(), through,
-                    played, tightestPair.c_str());
+        if (!all)
+            for (const auto& [opens, follower] : tightestOpening)
+                followers.push_back(follower);
+        for (const auto& [least, second] : followers) {
+            // The speed held; a boost pad of the first one speeds the run up by itself.
+            const float speed = std::min(catalogue::FastestRunSpeed(*first, drawnAt(first)),
+                                         catalogue::FastestStartSpeed(drawnAt(second)));
+            const gauntlet::Outcome out = gauntlet.PlaySegments({first, second}, theme, speed);
+            const bool ok = out.reached && out.finished && !out.harmed;
+            const std::string pair =
+                fmt::format("{} then {} at {:.2f} cells/s ({:.1f} units beyond half a second)", first->Name,
+                            second->Name, speed, least);
+            std::printf("  %s: %s\n", pair.c_str(), ok ? "through" : out.what.c_str());
+            ++played;
+            through += ok;
+            if (least < tightest)
+                tightest = least, tightestPair = pair;
+            EXPECT_TRUE(ok) << themeName << ": " << pair << ": " << out.what;
+        }
     }
+    std::printf("%s: %d of %d joins through unharmed; the tightest: %s\n", themeName.c_str(), through, played,
+                tightestPair.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, SegmentJoins,
+                         ::testing::Values(enCellTheme::Suburb, enCellTheme::Forest, enCellTheme::ArmyBase),
+                         [](const testing::TestParamInfo<enCellTheme>& theme) {
+                             return std::string(eng::EnumName(theme.param));
+                         });
 
 // The medals of every racing and shooting section, against the real runner played three ways.
 // In a race, good play takes every boost pad and keeps off the slow pads, fair play minds no pad
