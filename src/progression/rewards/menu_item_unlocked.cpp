@@ -89,17 +89,8 @@ void ItemUnlockedPopup::Show(bool /*animate*/) {
         for (const eng::Ref<eng::Object>& star : *stars)
             eng::SetActive(star, false);
     StartPreview();
-    if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get()) {
-        // Runners face down the track: the character is looked at from in front, not from behind.
-        // A gun points down the track too, so it is looked at from its side, as on the gun choice.
-        const ItemMenuType kind = Kind();
-        if (kind == ItemMenuType::Character)
-            FramePreview(*preview, eng::Vec3(0.0f, -0.3f, -1.0f), 1.0f);
-        else if (kind == ItemMenuType::Weapon)
-            FramePreview(*preview, eng::Vec3(1.0f, -0.35f, 0.25f), 0.95f);
-        else
-            FramePreview(*preview, eng::Vec3(0.0f, -0.3f, 1.0f), 0.85f);
-    }
+    if (RenderTexCamManager* preview = renderManager.Get(); preview && preview->objectInstance.Get())
+        FramePreview(*preview, PreviewView(), PreviewFill());
     IMenu::Show(true);
     StopAllRoutines();
     StartRoutine(Reveal());
@@ -224,13 +215,19 @@ ItemDataBase* MenuParachuteUnlocked::Item() const {
     return unlockedParachute;
 }
 
+eng::Vec3 MenuCharacterUnlocked::PreviewView() const {
+    // Runners face down the track: the character is looked at from in front, not from behind.
+    return eng::Vec3(0.0f, -0.3f, -1.0f);
+}
+
 eng::Vec3 MenuHoverboardUnlocked::PreviewView() const {
     // From the front and above, a little to the side: the deck shows as well as the nose.
     return eng::Vec3(0.55f, -0.7f, 1.0f);
 }
 
 eng::Vec3 MenuWeaponUnlocked::PreviewView() const {
-    return eng::Vec3(1.0f, -0.35f, 0.25f); // side-on
+    // A gun points down the track too, so it is looked at from its side, as on the gun choice.
+    return eng::Vec3(1.0f, -0.35f, 0.25f);
 }
 
 eng::Quat MenuParachuteUnlocked::PreviewRotation() const {

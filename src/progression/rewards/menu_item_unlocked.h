@@ -65,8 +65,10 @@ protected:
     // Where the copy stands; the default place unless a kind says otherwise.
     virtual eng::Vec3 PreviewPosition() const { return eng::Vec3(0.0f); }
     virtual eng::Quat PreviewRotation() const { return eng::Quat(1, 0, 0, 0); }
-    // The direction the preview camera looks along, at the model.
+    // The direction the preview camera looks along, at the model, and the share of the picture
+    // the model fills.
     virtual eng::Vec3 PreviewView() const { return eng::Vec3(0.0f, -0.3f, 1.0f); }
+    virtual float PreviewFill() const { return 0.85f; }
     // Step 7 of the reveal: the kinds that end the reveal differently return true.
     virtual bool FinishRevealEarly() { return false; }
 
@@ -87,6 +89,8 @@ public:
 
 protected:
     const char* PageView() const override { return "Character_Unlocked_Menu"; }
+    eng::Vec3 PreviewView() const override;
+    float PreviewFill() const override { return 1.0f; }
 };
 
 class MenuHoverboardUnlocked final : public ItemUnlockedPopup {
@@ -133,6 +137,7 @@ protected:
     const char* PageView() const override { return "Weapon_Unlocked_Menu"; }
     void StartPreview() override;
     eng::Vec3 PreviewView() const override;
+    float PreviewFill() const override { return 0.95f; }
     bool FinishRevealEarly() override;
 };
 

@@ -302,6 +302,12 @@ void MenuSeasonalEvents::ClaimPanelDoubleRewardsOnClick() {
 
 void MenuSeasonalEvents::ClaimDoubleOnWatched() {
     SaveData::SetRewardedAdvertsWatched(SaveData::RewardedAdvertsWatched() + 1);
+    // The offer belongs to the claim window it was made in. A video (or questionnaire) that ends
+    // after the window has gone, because the event rolled over meanwhile, pays nothing: it would
+    // pay the level again and mark the new event's level of that number as claimed.
+    const eng::ui::Button* offer = claimPanelDoubleUpButton.Get();
+    if (!offer || !offer->GetObject().ActiveInHierarchy())
+        return;
     if (SeasonalEventManager* manager = SeasonalEventManager::Instance())
         manager->ClaimLevelRewards(claimPanelIndex, true);
     eng::SetActive(claimPanelDoubleUpButton, false);

@@ -85,6 +85,27 @@ TEST_F(SeasonalScreenTest, TheDoubleUpPaysTheLevelAgainOnceAndAFailedVideoSaysSo
     EXPECT_TRUE(Screen().IsPanelShowing());
 }
 
+TEST_F(SeasonalScreenTest, ADoubleUpWhoseVideoEndsAfterTheEventRolledOverPaysNothing) {
+    SaveData::SetSeasonalEventLevel(1);
+    const int coins = SaveData::Coins();
+    Open();
+    Row(0).claimButton->Click();
+    const int paid = SaveData::Coins() - coins;
+    ASSERT_GT(paid, 0);
+
+    app->Probe().service("rewarded", "earn");
+    Screen().claimPanelDoubleUpButton->Click();
+    // The event ends while the video plays: the screen shows the next event, its window closed.
+    SaveData::SetSeasonalEventEndDate(eng::DateTime::Min());
+    Step(5.0f);
+    EXPECT_EQ(SaveData::SeasonalEventIndex(), 2);
+    EXPECT_FALSE(Shown(Screen().claimWindow));
+    EXPECT_EQ(SaveData::Coins(), coins + paid) << "the ended event's level is not paid again";
+    EXPECT_FALSE(SeasonalEventManager::Instance()->levels[0].CollectedReward())
+        << "the new event's first level stays to be claimed";
+    EXPECT_EQ(SaveData::RewardedAdvertsWatched(), 1) << "the video still counts as watched";
+}
+
 TEST_F(SeasonalScreenTest, TheLastEventEndingClosesTheScreen) {
     Open();
     SaveData::SetSeasonalEventIndex(3);
