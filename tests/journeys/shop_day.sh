@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A day in the shop with a moved calendar: opened from the hub, the free daily gift is claimed
-# (day 1's cards, paid as coins while no crate roll can fill them) and a deal card is bought with
-# gems; past midnight the gift, the cards and their prices start again on the next day, and past
+# (day 1's five common cards, paid as tokens once their card is shown) and a deal card is bought
+# with gems; past midnight the gift, the cards and their prices start again on the next day, and past
 # 17:00 the special offers move on to their next day. Then a restart keeps it all.
 set -euo pipefail
 driver="$1"
