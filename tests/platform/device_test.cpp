@@ -182,15 +182,15 @@ TEST_F(CrashLoggerTest, TheEndpointGetsTheFormAndAnErrorStatusIsAFailure) {
     test::CannedServer server;
     server.Reply("POST /api/add", {200, "stored", {}});
     CrashLoggerSettings settings{server.Url(), "Ab3dEf6hIj9k", "1.2", "Type: Desktop Model: Test"};
-    RemoteCrashLogger logger(settings, &http, &reports);
-    http.SetNetworkEnabled(true);
+    eng::HttpClient online; // gone before the server, which then need not wait out its connection
+    RemoteCrashLogger logger(settings, &online, &reports);
     logger.Start(true);
     auto waitFor = [&](const std::string& line) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::find(logged.begin(), logged.end(), line) == logged.end()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
-            http.Poll();
+            online.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
