@@ -34,6 +34,11 @@ void AppGameDataHooks::SetAmmoBarActive(bool active) {
         hud->SetAmmoBarActive(active);
 }
 
+void AppSaveDataHooks::UpdateAmmoText() {
+    if (MenuPlay* hud = Hud(NMenuManager::Manager()))
+        hud->UpdateAmmoText();
+}
+
 // --- the run's calls ---
 
 void GameRunHooks::UpdateCoinDisplay() {

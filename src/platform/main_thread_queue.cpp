@@ -6,6 +6,10 @@
 
 namespace fq {
 
+MainThreadQueue::MainThreadQueue() {
+    eng::Log::Info("WFRuntimeUtility:: Created");
+}
+
 void MainThreadQueue::Add(Action action) {
     if (!action)
         return;

@@ -13,6 +13,8 @@ class MainThreadQueue {
 public:
     using Action = std::function<void()>;
 
+    MainThreadQueue();
+
     void Add(Action action);
     // Runs every action queued before the call; those added meanwhile wait for the next frame.
     // Returns how many ran.

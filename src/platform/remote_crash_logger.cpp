@@ -79,8 +79,11 @@ void RemoteCrashLogger::Send(const std::string& typeName, const std::string& dum
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     request.body = FormBody(typeName, dump);
     http_->Send(request, [](const eng::HttpResponse& response) {
-        if (response.error == eng::HttpError::None)
+        // An endpoint that answers with an error status has not taken the report.
+        if (response.error == eng::HttpError::None && response.status < 400)
             eng::Log::Info("Remote Logger Successful - response: {}", response.body);
+        else if (response.error == eng::HttpError::None)
+            eng::Log::Error("Remote Logger Error: HTTP {}", response.status);
         else
             eng::Log::Error("Remote Logger Error: {}", response.errorText);
     });

@@ -1,15 +1,19 @@
-// The app's services: the banner rule of advert creation, the memory reading, and clearing all
-// data inside one running game, which starts again at the preloader with every value at its
-// default.
+// The app's services: the banner rule of advert creation, the memory reading, the saved values'
+// hooks into the sound bank and the run HUD, and clearing all data inside one running game,
+// which starts again at the preloader with every value at its default.
 #include "app/application.h"
 #include "app/services/advert_creation.h"
 #include "app/services/device_memory.h"
 #include "app/services/game_services.h"
+#include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/text.h"
+#include "menus/core/nmenu_manager.h"
+#include "menus/hud/menu_play.h"
 #include "platform/local_adverts.h"
 #include "platform/local_game_services.h"
 #include "platform/temp_folder.h"
@@ -17,9 +21,11 @@
 #include "services/platform/file_secret_store.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_game_services.h"
+#include "state/game_data.h"
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -52,6 +58,7 @@ struct AppTest : ::testing::Test {
     platformtest::TempFolder folder;
     std::unique_ptr<Application> app;
     int memoryMb = 4096;
+    std::string assetRoot; // the built assets, for tests that need the sounds; empty: none
 
     void SetUp() override { Start(); }
     void Start() {
@@ -62,6 +69,7 @@ struct AppTest : ::testing::Test {
         options.silent = true;
         options.seed = 5;
         options.memoryMb = memoryMb;
+        options.assetRoot = assetRoot;
         std::string error;
         app = Application::Create(options, error);
         ASSERT_TRUE(app) << error;
@@ -129,6 +137,49 @@ TEST_F(AppTest, ARewardedVideoPlaysItsWholeLength) {
     EXPECT_FALSE(rewarded) << "over too soon";
     Step(1.5f);
     EXPECT_TRUE(rewarded);
+}
+
+// The saved balances and the ammunition reserve reach the main scene's sound bank and run HUD.
+TEST_F(AppTest, SpendingPlaysItsSoundAndTheAmmoTextFollowsTheReserve) {
+    assetRoot = FQ_ASSETS_DIR;
+    Start();
+    ASSERT_TRUE(RunUntil("main"));
+    Step(0.5f);
+    eng::AudioDevice& audio = app->Engine().Audio();
+    auto played = [&audio] {
+        std::vector<std::string> names;
+        for (const eng::PlayedSound& p : audio.TakePlayed())
+            names.push_back(p.clip);
+        return names;
+    };
+    SaveData::SetCoins(SaveData::Coins() + 100);
+    SaveData::SetGems(SaveData::Gems() + 10);
+    SaveData::SetEventTokens(SaveData::EventTokens() + 10);
+    played();
+    struct Case {
+        const char* what;
+        void (*spend)();
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"coins", [] { SaveData::SetCoins(SaveData::Coins() - 40); }, "menu_spend_coin"},
+        {"gems", [] { SaveData::SetGems(SaveData::Gems() - 3); }, "menu_spend_gem"},
+        {"event tokens", [] { SaveData::SetEventTokens(SaveData::EventTokens() - 2); }, "menu_spend_gem"},
+    };
+    for (const Case& c : cases) {
+        c.spend();
+        EXPECT_EQ(played(), std::vector<std::string>{c.sound}) << c.what;
+    }
+    // A higher balance is no spending.
+    SaveData::SetCoins(SaveData::Coins() + 5);
+    EXPECT_TRUE(played().empty());
+
+    const MenuPlay* hud = NMenuManager::Manager() ? NMenuManager::Manager()->menuPlay.Get() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    const int clip = app->Services().Game().CurrentGunAmmoInClip();
+    SaveData::SetAmmo(clip + 37);
+    ASSERT_TRUE(hud->ammoClipCapacityText);
+    EXPECT_EQ(hud->ammoClipCapacityText->Value(), fmt::format("{}<size=50%>/{}", clip, 37));
 }
 
 TEST_F(AppTest, DeletingAllDataStartsAgainAtThePreloaderWithEveryValueAtItsDefault) {

@@ -1,7 +1,9 @@
-// The main-thread queue, programs started by argument vector, and the crash logger.
+// The main-thread queue, programs started by argument vector, and the crash logger (against a
+// canned endpoint on a loopback port).
 
 #include "engine/core/log.h"
 #include "engine/io/http_client.h"
+#include "online/backend/canned_server.h"
 #include "platform/local_analytics.h"
 #include "platform/main_thread_queue.h"
 #include "platform/native_utilities.h"
@@ -9,6 +11,8 @@
 #include "platform/remote_crash_logger.h"
 #include "platform/temp_folder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -171,6 +175,42 @@ TEST_F(CrashLoggerTest, PostsOnlyWhenConfiguredAndNeverLogsTheToken) {
     EXPECT_EQ(logger.Sent().size(), 2u) << "the same failure text is never posted twice";
     for (const std::string& line : logged)
         EXPECT_EQ(line.find(settings.token), std::string::npos) << line;
+}
+
+// The post as the endpoint receives it, and a reply with an error status counts as a failure.
+TEST_F(CrashLoggerTest, TheEndpointGetsTheFormAndAnErrorStatusIsAFailure) {
+    test::CannedServer server;
+    server.Reply("POST /api/add", {200, "stored", {}});
+    CrashLoggerSettings settings{server.Url(), "Ab3dEf6hIj9k", "1.2", "Type: Desktop Model: Test"};
+    eng::HttpClient online; // gone before the server, which then need not wait out its connection
+    RemoteCrashLogger logger(settings, &online, &reports);
+    logger.Start(true);
+    auto waitFor = [&](const std::string& line) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::find(logged.begin(), logged.end(), line) == logged.end()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            online.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
+
+    eng::Log::Error("Run:: something broke");
+    ASSERT_TRUE(waitFor("Remote Logger Successful - response: stored"));
+    const std::vector<test::SeenRequest> seen = server.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].form.at("token"), settings.token);
+    EXPECT_EQ(seen[0].form.at("title"), "Fernquill Error");
+    EXPECT_EQ(seen[0].form.at("version"), "1.2");
+    EXPECT_EQ(seen[0].form.at("device"), "Type: Desktop Model: Test");
+    EXPECT_EQ(seen[0].form.at("dump").rfind("Log: Run:: something broke\nStack Trace: ", 0), 0u);
+
+    server.Reply("POST /api/add", {500, "down", {}});
+    eng::Log::Error("Run:: broke again");
+    ASSERT_TRUE(waitFor("Remote Logger Error: HTTP 500"));
+    // The failure is itself reported, once.
+    EXPECT_EQ(logger.Sent().back(), "Remote Logger Error: HTTP 500");
 }
 
 TEST_F(CrashLoggerTest, OfflineAtStartReportsLocallyAndNeverPosts) {

@@ -1,10 +1,12 @@
 #include "app/services/state_hooks.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "player/runner/game_player.h"
 #include "progression/tasks/challenge_manager.h"
 #include "progression/tasks/daily_tasks_manager.h"
 #include "run/run_world.h"
+#include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_firebase.h"
 #include "shop/supply/menu_supply_drop_new.h"
 #include "shop/supply/supply_drop_row_manager.h"
@@ -46,6 +48,14 @@ void FirebaseAnalyticsSink::LogEvent(std::string_view name, std::span<const Anal
     for (const AnalyticsParameter& p : parameters)
         std::visit([&](const auto& v) { converted.emplace_back(p.name, v); }, p.value);
     firebase_.Analytics().LogEvent(std::string(name), converted);
+}
+
+void AppSaveDataHooks::PlayMenuSpendCoins() {
+    GameAudioController::PlayMenuSpendCoins();
+}
+
+void AppSaveDataHooks::PlayMenuSpendGems() {
+    GameAudioController::PlayMenuSpendGems();
 }
 
 void AppSaveDataHooks::LogSpendCurrency(std::string_view currency, int amount) {

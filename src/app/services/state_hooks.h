@@ -1,8 +1,8 @@
 #pragma once
-// The state layer's hooks as the app connects them today: analytics through the service
-// wrapper, the catalogues' sizes, the device's memory and screen, and XP. What only the sound
-// bank, the menus, the runner or the run HUD can answer keeps the hooks' own do-nothing forms
-// until those exist.
+// The state layer's hooks as the app connects them: analytics through the service wrapper, the
+// catalogues' sizes, the device's memory and screen, XP, the sound bank, the daily tasks and
+// challenges, the crate row, the runner and the run HUD. Each reaches the main scene's part only
+// while it exists.
 
 #include "state/analytics_sink.h"
 #include "state/game_data.h"
@@ -66,6 +66,9 @@ public:
                      const Catalogues& catalogues)
         : firebase_(firebase), remote_(remote), catalogues_(catalogues) {}
 
+    // The sound bank's spend sounds for a lower balance.
+    void PlayMenuSpendCoins() override;
+    void PlayMenuSpendGems() override;
     void LogSpendCurrency(std::string_view currency, int amount) override;
     void LogEarnCurrency(std::string_view currency, int amount) override;
     void LogEvent(std::string_view name, std::string_view parameter, int value) override;
@@ -81,6 +84,8 @@ public:
     }
     // Ammunition arriving in an empty stock reloads the runner's gun.
     void ReloadGun() override;
+    // The run HUD's ammunition text follows the reserve (game_run_hooks_hud.cpp).
+    void UpdateAmmoText() override;
     void SetRun(RunWorld* run) { run_ = run; }
 
 private:

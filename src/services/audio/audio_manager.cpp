@@ -252,8 +252,7 @@ void AudioManager::StopAll() {
         }
         audioPausedArray_[static_cast<size_t>(i)] = false;
     }
-    if (GameAudioController* bank = GameAudioController::Instance())
-        bank->ResetSounds();
+    GameAudioController::AllSoundsStopped();
 }
 
 void AudioManager::PauseAll() {

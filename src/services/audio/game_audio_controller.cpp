@@ -436,4 +436,9 @@ void GameAudioController::ResetSounds() {
         bank->currentRideState_ = RideState::NONE;
 }
 
+void GameAudioController::AllSoundsStopped() {
+    ResetSounds();
+    runPlaying_ = false;
+}
+
 } // namespace fq

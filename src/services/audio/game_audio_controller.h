@@ -148,6 +148,9 @@ public:
     static eng::AudioClipRef GetVehicleHornSound(IdleSound idleSound);
     static eng::AudioClipRef GetLorryIdle();
     static void ResetSounds();
+    // The sound player has stopped every pooled sound: the ride state goes back to NONE and the
+    // running loop is off, so the runner's next frame on foot starts it again.
+    static void AllSoundsStopped();
 
     const GameClips& Clips() const { return clips_; }
     RideState CurrentRideState() const { return currentRideState_; }

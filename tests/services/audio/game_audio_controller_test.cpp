@@ -103,6 +103,15 @@ TEST_F(GameAudioControllerTest, RunLoopStartsOnceAndFollowsTheRunnersFooting) {
         EXPECT_FALSE(GameAudioController::RunPlaying());
         GameAudioController::PlayRun(onFoot);
     }
+
+    // Every sound stopped at once (a run left from the pause menu, the next run's start): the
+    // next frame on foot starts the loop again.
+    Played();
+    player->StopAll();
+    EXPECT_EQ(PlayingPooled(), 0);
+    GameAudioController::PlayRun(onFoot);
+    EXPECT_EQ(Played(), Names{"run"});
+    EXPECT_EQ(PlayingPooled(), 1);
 }
 
 TEST_F(GameAudioControllerTest, TimersAndTallyStopTheirLoops) {
