@@ -39,6 +39,7 @@ void REMenuResurrection::Start() {
 
 void REMenuResurrection::Show(bool animate) {
     m_watchedVideo = false;
+    completeSoundPlayed_ = false;
     if (eng::ui::Slider* slider = CountdownSlider.Get())
         slider->SetValue(1.0f, false);
     StopAllRoutines();
@@ -58,6 +59,15 @@ void REMenuResurrection::Show(bool animate) {
 void REMenuResurrection::Hide() {
     REIMenu::Hide();
     canPlayAudio = false;
+    EndCountdownSound();
+}
+
+void REMenuResurrection::EndCountdownSound() {
+    if (completeSoundPlayed_) {
+        GameAudioController::PauseReviveTimer();
+        return;
+    }
+    completeSoundPlayed_ = true;
     GameAudioController::StopReviveTimer();
 }
 
@@ -85,7 +95,9 @@ eng::Routine REMenuResurrection::CountdownMenu() {
         const bool watching = world && world->game && world->game->WatchingVid;
         if (watching || WFMsgBox::IsShowingDialog()) {
             if (WFMsgBox::IsShowingDialog()) {
-                GameAudioController::StopReviveTimer();
+                // Stopped once as the box opens, not again on every frame it stays.
+                if (!soundStopped)
+                    GameAudioController::StopReviveTimer();
                 soundStopped = true;
                 eng::SetActive(ScaleParent, false);
             }
@@ -119,7 +131,7 @@ eng::Routine REMenuResurrection::FreeRevive() {
     if (RENMenuManager* manager = RENMenuManager::Manager())
         manager->PopMenu(true, true);
     canPlayAudio = false;
-    GameAudioController::StopReviveTimer();
+    EndCountdownSound();
 }
 
 void REMenuResurrection::BackButtonOnClick() {
@@ -139,7 +151,7 @@ void REMenuResurrection::BackButtonOnClick() {
 
 eng::Routine REMenuResurrection::AnimatedHide(std::function<void()> finishAction) {
     canPlayAudio = false;
-    GameAudioController::StopReviveTimer();
+    EndCountdownSound();
     m_Animating = true;
     if (finishAction)
         finishAction();

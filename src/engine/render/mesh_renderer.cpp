@@ -14,7 +14,7 @@ MeshRenderer::MeshRenderer(MeshHandle mesh, MaterialParams material)
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Drawable(other), mesh_(other.mesh_), material_(other.material_), outline_(other.outline_),
-      fadesInSight_(other.fadesInSight_) {}
+      fadesInSight_(other.fadesInSight_), hiddenInSight_(other.hiddenInSight_) {}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_)
@@ -36,7 +36,10 @@ int MeshRenderer::Collect(const Frustum& frustum, SceneView& view) {
     if (!frustum.Intersects(box))
         return 1;
     const Object& object = GetObject();
-    const bool faded = fadesInSight_ && BlocksSight(view.camera, box);
+    const bool inWay = (fadesInSight_ || hiddenInSight_) && BlocksSight(view.camera, box);
+    if (inWay && hiddenInSight_)
+        return 1;
+    const bool faded = inWay;
     view.items.push_back({mesh_->Id(), object.LocalToWorld(), faded ? FadedForSight(material_) : material_,
                           object.Layer(), 0.0f});
     // A see-through renderer in the way keeps no outline to block the sight it was faded for.

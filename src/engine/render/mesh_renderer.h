@@ -23,6 +23,10 @@ public:
     // between a follow camera and its figure, or round the lens).
     void SetFadesInSight(bool fades) { fadesInSight_ = fades; }
     bool FadesInSight() const { return fadesInSight_; }
+    // Not drawn at all while it stands in the way so (small pick-ups that the figure has passed
+    // by: faded, one round the lens would still wash over the whole view).
+    void SetHiddenInSight(bool hidden) { hiddenInSight_ = hidden; }
+    bool HiddenInSight() const { return hiddenInSight_; }
 
     // Drawn a second time with this material (an outline, see OutlineMaterial), or not at all.
     void SetOutline(std::optional<MaterialParams> outline) { outline_ = outline; }
@@ -42,6 +46,7 @@ private:
     MaterialParams material_;
     std::optional<MaterialParams> outline_;
     bool fadesInSight_ = false;
+    bool hiddenInSight_ = false;
     mutable Bounds worldBounds_;
     mutable uint64_t boundsVersion_ = 0; // transform version the cached box belongs to
     mutable const MeshResource* boundsMesh_ = nullptr;

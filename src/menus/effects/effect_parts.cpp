@@ -1,5 +1,6 @@
 #include "menus/effects/effect_parts.h"
 
+#include "engine/animation/clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/blend_shape_renderer.h"
 #include "engine/scene/object.h"
@@ -20,6 +21,8 @@
 #include "menus/widgets/pinata_swing.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace fq {
 
@@ -139,6 +142,34 @@ PinataSwing& AddSwing(eng::Object& object) {
     swing.maxSwingAngle = 7.0f;
     swing.swingSpeed = 1.2f;
     return swing;
+}
+
+eng::ClipPlayer& AddLevelUpBurst(eng::Object& object) {
+    constexpr float kEnd = 1.1f;
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "LevelUp";
+    eng::ClipChannel grow{object.Name(), eng::ChannelPath::Scale, eng::Interpolation::Linear, {}, {}};
+    const std::pair<float, float> sizes[] = {
+        {0.0f, 0.0f}, {0.18f, 1.3f}, {0.32f, 1.0f}, {0.8f, 1.0f}, {kEnd, 0.0f}};
+    for (const auto& [time, size] : sizes) {
+        grow.times.push_back(time);
+        grow.values.emplace_back(size, size, 1.0f, 0.0f);
+    }
+    eng::ClipChannel turn{object.Name(), eng::ChannelPath::Rotation, eng::Interpolation::Linear, {}, {}};
+    for (const auto& [time, degrees] : {std::pair{0.0f, -20.0f}, {kEnd, 25.0f}}) {
+        turn.times.push_back(time);
+        turn.values.push_back(eng::Vec4FromQuat(eng::EulerDegrees(0.0f, 0.0f, degrees)));
+    }
+    clip->channels = {std::move(grow), std::move(turn)};
+    clip->events = {{kEnd, "LevelUpAnimFinished"}};
+    clip->ComputeLength();
+
+    eng::ClipPlayer& player = object.AddComponent<eng::ClipPlayer>();
+    player.AddClip(std::move(clip)).loop = false;
+    object.AddComponent<AnimationEventHolder>(); // hears the clip's end and switches the burst off
+    object.SetLocalScale(eng::Vec3(0.0f));
+    object.SetActive(false);
+    return player;
 }
 
 SafeAreaSizer& AddSafeTop(eng::Object& object, GameData* game) {

@@ -10,8 +10,9 @@
 #include <string_view>
 
 namespace eng {
+class ClipPlayer;
 class Object;
-}
+} // namespace eng
 namespace eng::ui {
 class Button;
 class Image;
@@ -62,6 +63,11 @@ PinataSwing& AddSwing(eng::Object& object);
 // its node `weightNode`, which the model's clip `clip` moves. nullptr when the copy lacks the
 // mesh, the node or the clip.
 BlendShapeMorpher* AddClipMorph(eng::Object& model, std::string_view weightNode, std::string_view clip);
+
+// A burst played once on demand (its clip "LevelUp"): `object` pops up from nothing, turns a
+// little and shrinks away in about a second, and the clip's last event switches it off. The
+// caller switches the object on and plays the clip; it starts hidden.
+eng::ClipPlayer& AddLevelUpBurst(eng::Object& object);
 
 // Keeps the top of `object`'s rectangle below the screen's cut-out.
 SafeAreaSizer& AddSafeTop(eng::Object& object, GameData* game);

@@ -107,6 +107,7 @@ void MenuResurrection::CopyDeveloperTexts() {
 void MenuResurrection::Show(bool animate) {
     CopyDeveloperTexts();
     watchedVideo = false;
+    completeSoundPlayed_ = false;
     if (eng::ui::Slider* slider = countdownSlider.Get())
         slider->SetValue(1.0f, false);
     canPlayAudio = true;
@@ -162,6 +163,15 @@ void MenuResurrection::Hide() {
     StopAllRoutines();
     IMenu::Hide();
     canPlayAudio = false;
+    EndCountdownSound();
+}
+
+void MenuResurrection::EndCountdownSound() {
+    if (completeSoundPlayed_) {
+        GameAudioController::PauseReviveTimer();
+        return;
+    }
+    completeSoundPlayed_ = true;
     GameAudioController::StopReviveTimer();
 }
 
@@ -327,7 +337,7 @@ void MenuResurrection::Revive() {
     if (world && world->manager)
         world->manager->PopMenu();
     canPlayAudio = false;
-    GameAudioController::StopReviveTimer();
+    EndCountdownSound();
 }
 
 // --- Decline.
@@ -339,7 +349,7 @@ void MenuResurrection::BackButtonOnClick() {
     showing = false;
     GameAudioController::PlayMenuBack();
     canPlayAudio = false;
-    GameAudioController::StopReviveTimer();
+    EndCountdownSound();
     animating = true;
     if (world && world->manager)
         world->manager->PopMenu();

@@ -1,5 +1,6 @@
 #include "progression/gifts/gifts_layout.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/effects/effect_parts.h"
 #include "progression/gifts/video_reward_decider.h"
+
+#include <cmath>
 
 namespace fq {
 
@@ -88,6 +92,19 @@ void BuildXpGift(eng::Object& card, VideoRewardDecider& gifts) {
     eng::ui::Text& title = PaperText(xp, "XP Gift!", 48.0f);
     Place(title.GetObject(), kTop, kTop, Vec2(0.0f, 22.0f), Vec2(380.0f, 60.0f));
     gifts.xpPanelTitleText = title;
+
+    // A ring of stars behind the level star that bursts out as the level goes up.
+    eng::Object& burst = Node(xp, "xpPanelLevelUpAnimation");
+    Place(burst, kTop, kTop, Vec2(0.0f, 96.0f), Vec2(150.0f));
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.785398f;
+        eng::ui::Image& ray = Icon(burst, "star.svg");
+        ray.preserveAspect = true;
+        ray.raycastTarget = false;
+        Place(ray.GetObject(), kCentre, kCentre, Vec2(std::sin(angle), -std::cos(angle)) * 92.0f,
+              Vec2(i % 2 == 0 ? 36.0f : 26.0f));
+    }
+    gifts.xpPanelLevelUpAnimation = AddLevelUpBurst(burst);
 
     eng::Object& star = Node(xp, "LevelStar");
     Place(star, kTop, kTop, Vec2(0.0f, 96.0f), Vec2(150.0f));

@@ -1,5 +1,6 @@
 #include "progression/gifts/video_reward_decider.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
@@ -387,6 +388,10 @@ eng::Routine VideoRewardDecider::FillXpBar(VideoRewardDecider* self) {
 }
 
 eng::Routine VideoRewardDecider::LevelUpFlourish(VideoRewardDecider* self) {
+    if (eng::ClipPlayer* burst = self->xpPanelLevelUpAnimation.Get()) {
+        burst->GetObject().SetActive(true);
+        burst->Play("LevelUp");
+    }
     if (eng::Object* star = self->xpPanelLevelStar.Get()) {
         star->SetLocalScale(eng::Vec3(1.4f));
         if (self->world && self->world->engine)

@@ -16,6 +16,7 @@
 
 namespace eng {
 class Animator;
+class ClipPlayer;
 class Object;
 namespace ui {
 class Button;
@@ -41,6 +42,8 @@ public:
         xpPanelClaimButton, xpPanelDoubleUpButton, xpPanelContinueGreenButton;
     // The flourishes: sparkles while the bar fills, a burst and a pulse of the level star.
     eng::Ref<eng::Object> xpPanelParticles, xpPanelLevelParticles, xpPanelLevelStar;
+    // The level-up burst round the star: its clip "LevelUp" switches its object off at the end.
+    eng::Ref<eng::ClipPlayer> xpPanelLevelUpAnimation;
 
     int rewardIndex = 0;
     int roundedXpReward = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/runner/game_player.h"
@@ -12,6 +13,7 @@
 #include "state/game_data.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace fq {
 
@@ -55,6 +57,13 @@ eng::Object* GameCoinManager::Prefab() {
     // The template stays switched off under the pool; copies are switched on.
     eng::Object& prefab = assets.Instantiate(*model, GetScene(), &GetObject());
     prefab.SetActive(false);
+    // A coin between the camera and the runner is one the runner has passed without taking it
+    // (carried past in a set piece): it is not drawn, rather than filling the view as the
+    // camera comes through it.
+    std::vector<eng::MeshRenderer*> meshes;
+    prefab.GetComponentsInChildren(meshes, true);
+    for (eng::MeshRenderer* mesh : meshes)
+        mesh->SetHiddenInSight(true);
     CoinPrefab = eng::Ref<eng::Object>(prefab);
     return &prefab;
 }

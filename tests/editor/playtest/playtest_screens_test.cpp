@@ -1,5 +1,6 @@
 // The play-test's real screens and menu stack in a scene without a run: what the stack does on
-// pushes, pops and the back key, the pause button after a resume, and the coins of a test run.
+// pushes, pops and the back key, the pause button after a resume, the revive prompt's sounds, and
+// the coins of a test run.
 
 #include "editor/playtest/playtest_character.h"
 #include "editor/playtest/playtest_layout.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "services/audio/audio_fixture.h"
 #include "services/msgbox/wf_msgbox.h"
 #include "services/msgbox/wf_msgbox_layout.h"
 #include "state/game_data.h"
@@ -196,6 +198,36 @@ TEST_F(PlaytestScreensTest, PauseIsRefusedUnderTheRevivePromptAndUnderADialog) {
     ASSERT_TRUE(WFMsgBox::IsShowingDialog());
     manager->DisplayPauseMenu();
     EXPECT_EQ(Stack().back(), "REMenuPlay");
+}
+
+TEST_F(PlaytestScreensTest, TheRevivePromptEndsItsCountdownSoundOnceUnderADialogAndOnceAsItCloses) {
+    // The sound player and bank as the game has them, each clip a short tone.
+    RecordingAudioHooks hooks;
+    eng::Object& speaker = scene->CreateObject("AudioManager");
+    eng::AudioSource& music = speaker.AddComponent<eng::AudioSource>(engine->Audio());
+    speaker.AddComponent<eng::AudioSource>(engine->Audio());
+    speaker.AddComponent<AudioManager>(game, &hooks).SetMusicSource(&music);
+    speaker.AddComponent<GameAudioController>(ToneClips(), &music, &hooks);
+    Frames(0.1f);
+    const auto completes = [this] {
+        int n = 0;
+        for (const eng::PlayedSound& p : engine->Audio().TakePlayed())
+            n += p.clip == "revive_complete" ? 1 : 0;
+        return n;
+    };
+    SaveData::SetRevived(true);
+    manager->OpenResurrectionMenu();
+    Frames(0.5f);
+    EXPECT_EQ(completes(), 0);
+    WFMsgBox::Show("Title", "Open", WFMsgBoxType::OK);
+    Frames(0.5f);
+    EXPECT_EQ(completes(), 1) << "as the box opens, not on every frame it stays";
+    WFMsgBox::CloseOpenMessageBox();
+    Frames(0.1f);
+    manager->reMenuResurrection->ButtonFreeReviveOnClick();
+    Frames(0.1f);
+    ASSERT_NE(Stack().back(), "REMenuResurrection");
+    EXPECT_EQ(completes(), 1) << "the revive and the pop's hide end the sound together";
 }
 
 TEST_F(PlaytestScreensTest, ResumingAlwaysBringsThePauseButtonBack) {

@@ -258,6 +258,33 @@ TEST_F(RenderSystemTest, ObstaclesInTheWayOfTheFollowedFigureAreDrawnFaded) {
     EXPECT_FALSE(IsTransparent(view.items[0].material));
 }
 
+TEST_F(RenderSystemTest, APickUpHiddenInSightIsLeftOutWhereAnObstacleWouldFade) {
+    SceneView view = ViewBehindTheFigure();
+    const Frustum frustum = FrustumLookingAhead(view);
+    Scene& scene = Load([](Scene&) {});
+    Object& coin = scene.CreateObject("coin");
+    coin.SetLocalScale({0.6f, 0.6f, 0.1f});
+    coin.AddComponent<MeshRenderer>(box).SetHiddenInSight(true);
+    Object& copy = scene.Instantiate(coin, nullptr); // the pool's copies hide as their template
+    const std::pair<Vec3, bool> cases[] = {
+        {{0.0f, 2.45f, -2.8f}, false}, // round the lens
+        {{0.0f, 1.5f, -1.5f}, false},  // between lens and figure
+        {{0.0f, 0.5f, 6.0f}, true},    // ahead of the figure
+        {{0.8f, 0.5f, 0.5f}, true},    // beside the figure
+    };
+    for (Object* o : {&coin, &copy}) {
+        for (const auto& [at, drawn] : cases) {
+            o->SetPosition(at);
+            view.items.clear();
+            o->GetComponent<MeshRenderer>()->Collect(frustum, view);
+            ASSERT_EQ(view.items.size(), drawn ? 1u : 0u) << o->Name() << " at z " << at.z;
+            if (drawn) {
+                EXPECT_FALSE(IsTransparent(view.items[0].material));
+            }
+        }
+    }
+}
+
 TEST_F(RenderSystemTest, AnOutlinedRendererIsCollectedTwiceUnlessFaded) {
     SceneView view = ViewBehindTheFigure();
     const Frustum frustum = FrustumLookingAhead(view);

@@ -4,6 +4,7 @@
 #include "app/game_probe.h"
 #include "app/services/game_services.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/culture.h"
 #include "engine/core/date_time.h"
 #include "engine/engine.h"
@@ -267,6 +268,34 @@ TEST_F(EndJourney, GemRevivesChargeOnceAndDoubleInPrice) {
         app->Frame(kFrame);
     EXPECT_TRUE(OnStack("MenuDeathNew")) << Top();
     EXPECT_EQ(SaveData::Gems(), 2);
+}
+
+// Closing the prompt stops its countdown sound at more than one step; the revive-complete sound
+// follows once.
+TEST_F(EndJourney, ARevivedAndADeclinedPromptEachPlayTheReviveCompleteSoundOnce) {
+    assetRoot = FQ_ASSETS_DIR; // the sounds
+    Start();
+    const auto completes = [this] {
+        int n = 0;
+        for (const eng::PlayedSound& s : app->Engine().Audio().TakePlayed())
+            n += s.clip.find("revive_complete") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    Die();
+    EXPECT_EQ(completes(), 0);
+    Press(Shown(Prompt().gemsReviveButton) ? Prompt().gemsReviveButton : Prompt().gemsReviveLargeButton);
+    Step(0.3f);
+    ASSERT_NE(Top(), "MenuResurrection");
+    EXPECT_EQ(completes(), 1) << "a revive for gems";
+    Step(1.5f);
+
+    Die();
+    completes();
+    Press(Prompt().tapToSkipButton);
+    for (float t = 0.0f; t < 2.0f && !OnStack("MenuDeathNew"); t += kFrame)
+        app->Frame(kFrame);
+    ASSERT_TRUE(OnStack("MenuDeathNew")) << Top();
+    EXPECT_EQ(completes(), 1) << "a decline";
 }
 
 TEST_F(EndJourney, AVideoRevivesEvenPastTheCountdownAndAFailedOneStillRaisesThePrice) {

@@ -1,9 +1,11 @@
 // The hub's video gifts in the whole game, headless: the rotation from two keys to doubled coins,
-// a failed video that pays nothing, and an XP gift paid twice with its double-up.
+// a failed video that pays nothing, an XP gift paid twice with its double-up, and the burst of
+// one that fills the bar.
 #include "app/application.h"
 #include "app/game_probe.h"
 #include "app/onboarded_game.h"
 #include "app/services/game_services.h"
+#include "engine/animation/clip_player.h"
 #include "engine/io/prefs_store.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -118,6 +120,28 @@ TEST_F(VideoGiftsTest, AnXpGiftCountsTowardsTheDailyLimitAndItsDoubleUpPaysTheSa
     EXPECT_FALSE(Shown(Gifts()->xpPanelDoubleUpButton));
     Gifts()->xpPanelContinueGreenButton->Click();
     EXPECT_FALSE(Gifts()->rewardPanel->ActiveSelf());
+}
+
+TEST_F(VideoGiftsTest, AnXpGiftThatFillsTheBarBurstsOnceAndTheBurstPutsItselfAway) {
+    app->Probe().service("rewarded", "earn");
+    MenuMain2New& hub = *NMenuManager::Manager()->menuMain2New.Get();
+    XPData& xp = app->Services().XP();
+    xp.SetXP(xp.XP() + xp.MaxXPForLevel() - xp.CurrentXPForLevel() - 1); // one short of a level
+    const int level = xp.XPLevelUser();
+    Watch(hub.xpRewardButton);
+    ASSERT_NE(Gifts()->xpPanelLevelUpAnimation.Get(), nullptr);
+    eng::Object& burst = Gifts()->xpPanelLevelUpAnimation->GetObject();
+    EXPECT_FALSE(burst.ActiveSelf()) << "hidden until the level goes up";
+    Gifts()->xpPanelClaimButton->Click();
+    bool burstShown = false;
+    for (float t = 0.0f; t < 2.5f; t += kFrame) {
+        app->Frame(kFrame);
+        burstShown = burstShown || (burst.ActiveInHierarchy() && burst.LocalScale().x > 0.5f);
+    }
+    EXPECT_TRUE(burstShown);
+    EXPECT_FALSE(burst.ActiveSelf()) << "the clip's last event switches the burst off";
+    EXPECT_EQ(Gifts()->xpPanelLevelText->Value(), std::to_string(level + 1));
+    EXPECT_EQ(Gifts()->xpPanelXpAmountText->Value(), "Level Up!");
 }
 
 } // namespace
