@@ -1,5 +1,7 @@
 #include "platform/advert_cards.h"
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -119,6 +121,17 @@ void AdvertCards::BuildBanner(eng::Object& root) {
     Stretch(pitch.GetObject(), Vec4(height * 0.55f + 26.0f, height * 0.5f, 120.0f, 8.0f));
     eng::ui::Text& ad = Label(bar, "Ad", 20.0f, Surface::Paper, eng::ui::HAlign::Right);
     Place(ad.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 8.0f), Vec2(60.0f, 26.0f));
+}
+
+void AdvertCards::Update() {
+    // Scene updates all run before any late update, so the menus' back key sees the claim.
+    if (!adverts_.Current())
+        return;
+    eng::Input& input = GetEngine().GetInput();
+    const bool back = input.KeyPressed("escape") || input.KeyPressed("back");
+    input.ClaimKeys();
+    if (back)
+        adverts_.PlayerClose();
 }
 
 void AdvertCards::Refresh() {

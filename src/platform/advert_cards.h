@@ -5,6 +5,11 @@
 // counts down, and has a close button ("advertCloseButton"). The banner is a slim card at the
 // screen's foot. Put this behaviour on an object under the top canvas; it follows the network
 // every frame and never moves it on (the app ticks LocalAdverts).
+//
+// On a phone a full-screen advert is a screen of its own, and the back key goes to it, not to the
+// game beneath. So while a card shows it takes the frame's keys before the menus read them in
+// their late update, and the back key (Escape on a keyboard) closes it as its close button does:
+// a rewarded video closed so goes without its reward.
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -29,6 +34,7 @@ public:
     explicit AdvertCards(LocalAdverts& adverts) : adverts_(adverts) {}
 
     void Awake() override;
+    void Update() override; // takes the keys while a full-screen advert shows
     void LateUpdate() override { Refresh(); }
     // Shows, hides and updates the cards for the network's present state.
     void Refresh();

@@ -1,5 +1,7 @@
 #include "platform/store_sheet.h"
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/theme/widgets.h"
@@ -64,6 +66,17 @@ void StoreSheet::Awake() {
     subscriptions_.push_back(cancel.onClick.Subscribe([this] { store_.SheetCancel(); }));
     subscriptions_.push_back(buy.onClick.Subscribe([this] { store_.SheetBuy(); }));
     Refresh();
+}
+
+void StoreSheet::Update() {
+    // Scene updates all run before any late update, so the menus' back key sees the claim.
+    if (!store_.SheetShowing())
+        return;
+    eng::Input& input = GetEngine().GetInput();
+    const bool back = input.KeyPressed("escape") || input.KeyPressed("back");
+    input.ClaimKeys();
+    if (back)
+        store_.SheetCancel();
 }
 
 void StoreSheet::Refresh() {

@@ -3,6 +3,9 @@
 // and its price, says plainly that no money is charged, and offers "storeSheetBuyButton" and
 // "storeSheetCancelButton". The dimmed backdrop takes every touch while the sheet shows. Put it
 // on an object under the top canvas; it shows while LocalStore has a purchase waiting for it.
+// Like a store's own purchase screen it takes the back key while it shows (and every other key,
+// before the menus read them in their late update): back (Escape) cancels the purchase, as the
+// cancel button does.
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -26,6 +29,7 @@ public:
     explicit StoreSheet(LocalStore& store) : store_(store) {}
 
     void Awake() override;
+    void Update() override; // takes the keys while the sheet shows
     void LateUpdate() override { Refresh(); }
     void Refresh();
     bool Showing() const;

@@ -44,6 +44,9 @@ coins="$(field coins "$ended")"
 [ "$coins" -gt 0 ] || fail "the run collected no coins: $ended"
 [ "$(field Coins "$(line 23)")" = $((1000 + coins)) ] || fail "the run's $coins coins were not paid once: $(line 23)"
 grep -q "\"$(shown $((1000 + coins)))\"" <<<"$ended" || fail "the top bar does not show the balance: $ended"
+# The player had no XP before: what the screen has counted up to is what the run earned.
+xp="$(field XP "$(line 23)")"
+grep -q "\"XP\",\"+$(shown "$xp")\"" <<<"$ended" || fail "the screen does not show the run's $xp XP: $ended"
 [ "$(field Coins "$(line 28)")" = $((1000 + 2 * coins)) ] || fail "the video did not pay the run's coins again: $(line 28)"
 [ "$(field Gems "$(line 28)")" = 45 ] || fail "the end of the run changed the gems: $(line 28)"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The store in the real game: short of coins for an upgrade, the not-enough popup offers a coin
 # pack; the store's sheet says no money is charged; Cancel leaves the balance, Buy adds the pack
-# once and the popup closes. After a restart the receipt is still there and nothing is paid
+# once and the popup closes. The back key goes to the sheet or to the popup's video while either is
+# up: it cancels the purchase, or closes the video without its reward, and the popup stays. After a restart the receipt is still there and nothing is paid
 # twice; on a device without the purchase marker, the shop's restore pays the receipt.
 set -euo pipefail
 driver="$1"
@@ -34,6 +35,24 @@ grep -q '"screens":\["MenuMain2New","MenuItemSelect"\]' <<<"$(line 20)" ||
     fail "the popup did not close once the balance covered the price: $(line 20)"
 grep -q '"errors":\[\]' <<<"$(line 21)" || fail "errors were logged: $(line 21)"
 grep -q '"fennoquaycoin2"' "$data/store.json" || fail "the receipt was not kept: $(cat "$data/store.json")"
+
+# The back key on the popup's video and on the sheet, from the keyboard and from the device.
+# Lines: 1-7 as above, 8 tap video, 9 step, 10 state (video), 11 key, 12 step, 13 state, 14 prefs,
+# 15 tap pack, 16 step, 17 key, 18 step, 19 state, 20 prefs, 21 events.
+replies="$(printf '%s\n' 'until MenuMain2New 10' 'step 4' 'tap charactersButton' 'step 1' 'tap upgradeButton' \
+    'step 0.5' 'state' 'tap watchVideoButton' 'step 1' 'state' 'key escape' 'step 0.5' 'state' 'prefs' \
+    'tap buyButton' 'step 0.5' 'key back' 'step 0.5' 'state' 'prefs' 'events' |
+    "$driver" --data-dir "$work/data-back" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
+grep -q '"Advertisement"' <<<"$(line 10)" || fail "the popup's video did not show: $(line 10)"
+grep -q '"screens":\["MenuMain2New","MenuItemSelect","MenuNotEnoughCoins"\]' <<<"$(line 13)" ||
+    fail "back during the video reached the popup: $(line 13)"
+grep -q '"Advertisement"' <<<"$(line 13)" && fail "back did not close the video: $(line 13)"
+grep -q '"Coins":100,' <<<"$(line 14)" || fail "a video closed early paid: $(line 14)"
+grep -q '"screens":\["MenuMain2New","MenuItemSelect","MenuNotEnoughCoins"\]' <<<"$(line 19)" ||
+    fail "back on the sheet reached the popup: $(line 19)"
+grep -q 'no money is charged' <<<"$(line 19)" && fail "back did not cancel the sheet: $(line 19)"
+grep -q '"Coins":100,' <<<"$(line 20)" || fail "a purchase cancelled by back changed the balance: $(line 20)"
+grep -q '"errors":\[\]' <<<"$(line 21)" || fail "errors were logged: $(line 21)"
 
 # Started again: the store comes up with the receipt, and nothing is paid twice.
 replies="$(printf 'until MenuMain2New 10\nstep 4\nprefs\n' | "$driver" --data-dir "$data" --seed 3 2>>"$work/log")"

@@ -1,9 +1,11 @@
 // The advert and consent cards follow their services and their buttons answer them.
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/io/key_value_store.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fake_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +15,8 @@
 #include "platform/consent_card.h"
 #include "platform/local_adverts.h"
 #include "platform/local_consent.h"
+#include "platform/local_store.h"
+#include "platform/store_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,113 @@ TEST_F(CardsTest, TheConsentCardAnswersTheForm) {
     EXPECT_FALSE(consent.Personalised());
     card.Refresh();
     EXPECT_FALSE(card.Showing());
+}
+
+// Reads the back key where the menus do: in a late update of the game's scene.
+struct BackKeyReader : eng::Behaviour {
+    int presses = 0;
+    void LateUpdate() override {
+        const eng::Input& input = GetEngine().GetInput();
+        if (input.KeyPressed("escape") || input.KeyPressed("back"))
+            ++presses;
+    }
+};
+
+struct FailureRecorder : StoreListener {
+    std::vector<StorePurchaseFailureReason> failures;
+    void OnInitialized(LocalStore&, LocalStore&) override {}
+    void OnInitializeFailed(StoreInitFailureReason, const std::string&) override {}
+    StoreProcessingResult ProcessPurchase(const StorePurchaseEvent&) override {
+        return StoreProcessingResult::Complete;
+    }
+    void OnPurchaseFailed(const StoreProduct&, const StorePurchaseFailureDescription& failure) override {
+        failures.push_back(failure.reason);
+    }
+};
+
+TEST(CardsBackKeyTest, AFullScreenAdvertOrTheStoreSheetTakesTheBackKeyFromTheScreensBeneath) {
+    enum class Up { Nothing, RewardedVideo, Interstitial, StoreSheet };
+    const struct {
+        Up up;
+        const char* key;
+        int menusSee;
+    } cases[] = {
+        {Up::Nothing, "escape", 1},       {Up::Nothing, "back", 1},      {Up::RewardedVideo, "back", 0},
+        {Up::RewardedVideo, "escape", 0}, {Up::Interstitial, "back", 0}, {Up::StoreSheet, "escape", 0},
+        {Up::StoreSheet, "back", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << static_cast<int>(c.up) << ", key " << c.key);
+        eng::Engine engine;
+        uitest::FakeRenderer renderer;
+        eng::ui::UiResources resources{renderer};
+        BackKeyReader* menus = nullptr;
+        engine.Scenes().Register("main", [&](eng::Scene& scene) {
+            menus = &scene.CreateObject("Menus").AddComponent<BackKeyReader>();
+        });
+        engine.Scenes().LoadNow("main");
+        // The cards live where the game keeps them: in the scene that outlasts the others,
+        // which updates last.
+        eng::Scene& persistent = engine.Scenes().Persistent();
+        eng::Object& root = persistent.CreateObject("Cards");
+        root.AddComponent<eng::ui::Canvas>(resources);
+        root.AddComponent<eng::ui::RectTransform>();
+        LocalAdverts adverts;
+        eng::Object& advertHolder = persistent.CreateObject("Adverts", &root);
+        advertHolder.AddComponent<eng::ui::RectTransform>().Stretch();
+        AdvertCards& cards = advertHolder.AddComponent<AdvertCards>(adverts);
+        LocalStore store;
+        FailureRecorder listener;
+        eng::Object& storeHolder = persistent.CreateObject("Store", &root);
+        storeHolder.AddComponent<eng::ui::RectTransform>().Stretch();
+        StoreSheet& sheet = storeHolder.AddComponent<StoreSheet>(store);
+
+        bool earned = false, closed = false;
+        if (c.up == Up::RewardedVideo)
+            adverts.ShowRewarded({nullptr, [&] { closed = true; }, [&] { earned = true; }, nullptr});
+        if (c.up == Up::Interstitial)
+            adverts.ShowInterstitial({nullptr, [&] { closed = true; }, nullptr, nullptr});
+        if (c.up == Up::StoreSheet) {
+            StoreConfiguration configuration;
+            configuration.AddProduct("Coins 1", StoreProductType::Consumable,
+                                     {{kGooglePlayStore, "fennoquaycoin1"}});
+            store.Initialize(listener, std::move(configuration));
+            store.Tick();
+            store.InitiatePurchase("Coins 1");
+        }
+        adverts.Tick(0.0f); // the advert opens
+        engine.Frame(1.0f / 60.0f);
+        ASSERT_NE(menus, nullptr);
+        EXPECT_EQ(cards.FullscreenShowing(), c.up == Up::RewardedVideo || c.up == Up::Interstitial);
+        EXPECT_EQ(sheet.Showing(), c.up == Up::StoreSheet);
+
+        engine.GetInput().OnKey(c.key, true);
+        engine.Frame(1.0f / 60.0f);
+        engine.GetInput().OnKey(c.key, false);
+        adverts.Tick(1.0f / 60.0f);
+        store.Tick();
+        engine.Frame(1.0f / 60.0f);
+
+        EXPECT_EQ(menus->presses, c.menusSee);
+        // Back on the card is its close button: the video ends at once, without its reward; on
+        // the sheet it is the cancel button.
+        EXPECT_FALSE(earned);
+        EXPECT_EQ(closed, c.up == Up::RewardedVideo || c.up == Up::Interstitial);
+        EXPECT_FALSE(cards.FullscreenShowing());
+        EXPECT_FALSE(sheet.Showing());
+        EXPECT_FALSE(store.SheetShowing().has_value());
+        if (c.up == Up::StoreSheet)
+            EXPECT_EQ(listener.failures, std::vector{StorePurchaseFailureReason::UserCancelled});
+        else
+            EXPECT_TRUE(listener.failures.empty());
+
+        // Once the card is gone the back key reaches the menus again.
+        engine.GetInput().OnKey(c.key, true);
+        engine.Frame(1.0f / 60.0f);
+        engine.GetInput().OnKey(c.key, false);
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_EQ(menus->presses, c.menusSee + 1);
+    }
 }
 
 } // namespace
