@@ -182,7 +182,7 @@ ON = {"enable": True, "trigger": 70}
 
 
 def log_jam():
-    # A log jam heaped up on both banks: down the one channel it leaves, over the logs that lie
+    # A log jam between rocky banks: down the one channel the rocks leave, over the logs that lie
     # low in it and under those wedged across at head height, hop and duck in turn, the channel
     # shifting over once.
     heaps = dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")
