@@ -35,7 +35,7 @@ def lightning_gate():
     b.row(10, "C", L="LIGHTNING_STRIKE", R="LIGHTNING_STRIKE")
     lane = a.route("C")
     b.route(lane)
-    seg("BASE-LIGHTNING-GATE", (A,), [a, b], band="fast")
+    seg("BASE-LIGHTNING-GATE", (A,), [a, b], band="brisk")
 
 
 def switch_and_door():
@@ -60,7 +60,7 @@ def door_drill():
     b = tile("Door Drill 2")
     b.row(-13, "R", L="SLIDING_DOOR", C="SLIDING_DOOR", R="SLIDING_DOOR_VERT_BOTTOM")
     b.route("C")
-    seg("BASE-DOOR-DRILL", (A,), [a, b], band="fast")
+    seg("BASE-DOOR-DRILL", (A,), [a, b], band="brisk")
 
 
 def shooting_range():
@@ -139,7 +139,7 @@ def crate_stacks():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("BASE-CRATE-STACKS", (A,), t + [plain("Crate Stacks 4", cur)], band="slow")
+    seg("BASE-CRATE-STACKS", (A,), t + [plain("Crate Stacks 4", cur)], band="first")
 
 
 def checkpoint():
@@ -179,7 +179,7 @@ def blast_doors():
 
 def patrol_gauntlet():
     # Robots walk at the runner two lanes at a time; the free lane moves as they come.
-    course("Patrol Gauntlet", "BASE-PATROL-GAUNTLET", (A,), "top", [
+    course("Patrol Gauntlet", "BASE-PATROL-GAUNTLET", (A,), "brisk", [
         ("Run", [(-10, "C", dict(L=("ENEMY_NORMAL", WALK), R=("ENEMY_WACKY", WALK))),
                  (8, "R", dict(L=("ENEMY_BRUTE", WALK), C=("ENEMY_NORMAL", WALK)))]),
         ("Run", [(-10, "C", dict(L="ENEMY_WACKY", R=("ENEMY_BRUTE", WALK))),
@@ -253,7 +253,7 @@ def assault_course():
 def closing_doors():
     # Side doors slide shut across the lanes as the runner comes: be out of their way by then.
     shut = {"speed": 6, "activation": 55}
-    course("Closing Doors", "BASE-CLOSING-DOORS", (A,), "fast", [
+    course("Closing Doors", "BASE-CLOSING-DOORS", (A,), "onward", [
         ("Run", [(-8, "C", dict(L=("SLIDING_DOOR_HORI_LEFT", dict(shut, pull_from=-3.2)), R=DOOR)),
                  (10, "L", dict(C=("SLIDING_DOOR_HORI_RIGHT", dict(shut, pull_from=3.2)), R=CU))]),
         ("Run", [(-6, "C", dict(L=("SLIDING_DOOR_HORI_LEFT", dict(shut, pull_from=-3.2)), R="BLOCK_GENERIC"))]),

@@ -16,7 +16,7 @@ def log_hops():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("FOR-LOG-HOPS", (F,), t + [plain("Log Hops 4", cur)], band="slow")
+    seg("FOR-LOG-HOPS", (F,), t + [plain("Log Hops 4", cur)], band="first")
 
 
 def fallen_trunks():
@@ -48,7 +48,7 @@ def camper_convoy():
     b.row(-10, "C", L="VEHICLE_LONG_2", R=("VEHICLE_LONG_1", move))
     lane = a.route("C")
     b.route(lane)
-    seg("FOR-CAMPER-CONVOY", (F,), [a, b], band="fast")
+    seg("FOR-CAMPER-CONVOY", (F,), [a, b], band="brisk")
 
 
 def boulder_slalom():
@@ -72,7 +72,7 @@ def falling_pines():
     a.row(-8, "R", L=("COLLAPSE_GENERIC", fall), C="BLOCK_GENERIC")
     a.row(10, "R", L="ISLAND_LEFT", C=("COLLAPSE_GENERIC", fall))
     a.route("C")
-    seg("FOR-FALLING-PINES", (F,), [a, plain("Falling Pines 2", "R")], band="fast")
+    seg("FOR-FALLING-PINES", (F,), [a, plain("Falling Pines 2", "R")], band="climb")
 
 
 def storm():
@@ -85,7 +85,7 @@ def storm():
     b = tile("Storm 2")
     b.row(-6, "R", L="BLOCK_GENERIC", C=("LIGHTNING_STRIKE", on))
     b.route("C")
-    seg("FOR-STORM", (F,), [a, b], band="fast")
+    seg("FOR-STORM", (F,), [a, b], band="brisk")
 
 
 def downhill_pads():
@@ -163,7 +163,7 @@ def bramble_tunnel():
     b = tile("Bramble Tunnel 2", "Straight_Tall")
     b.row(-13, "R", LCR="FULL_WIDTH_GENERIC")
     b.route("R")
-    seg("FOR-BRAMBLE-TUNNEL", (F,), [a, b], band="fast")
+    seg("FOR-BRAMBLE-TUNNEL", (F,), [a, b], band="onward")
 
 
 for design in (log_hops, fallen_trunks, camper_wall_run, camper_convoy, boulder_slalom, falling_pines, storm,
@@ -182,17 +182,21 @@ ON = {"enable": True, "trigger": 70}
 
 
 def log_jam():
-    # Logs piled across the path: two to a stretch, a stump to step round between.
-    course("Log Jam", "FOR-LOG-JAM", (F,), "top", [
-        ("Run", [(-10.5, "C", dict(L="JUMP_SUB_3", C="JUMP_SUB_2", R="BLOCK_SUB")),
-                 (8, "L", dict(C="BLOCK_SUB", R="JUMP_SUB_1"))]),
-        ("Run", [(-12, "C", dict(L="JUMP_SUB_1", C="JUMP_SUB_3", R="BLOCK_SUB")), (6, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
+    # A log jam between rocky banks: down the one channel the rocks leave, over the logs that lie
+    # low in it and under those wedged across at head height, hop and duck in turn, the channel
+    # shifting over once.
+    heaps = dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    shifted = dict(L="ISLAND_LEFT", C="ISLAND_CENTRE")
+    course("Log Jam", "FOR-LOG-JAM", (F,), "peak", [
+        ("Run", [(-11, "C", dict(heaps, C="JUMP_SUB_2")), (8, "C", heaps)]),
+        ("Run", [(-12, "C", dict(heaps, C="SLIDE_GENERIC")), (6, "R", dict(shifted, R="JUMP_SUB_1"))]),
+        ("Run", [(-10, "R", shifted), (6, "R", dict(shifted, R="SLIDE_GENERIC"))]),
     ], run_out="BLOCK_SUB")
 
 
 def rockfall():
     # Pines fall and boulders lie two lanes wide: the open lane swings side to side.
-    course("Rockfall", "FOR-ROCKFALL", (F,), "top", [
+    course("Rockfall", "FOR-ROCKFALL", (F,), "brisk", [
         ("Run", [(-10.5, "R", dict(LC="BLOCK_GENERIC_LEFT")), (8, "C", dict(L=("COLLAPSE_GENERIC", FALL), R=("COLLAPSE_GENERIC", FALL)))]),
         ("Run", [(-10, "L", dict(CR="BLOCK_GENERIC_RIGHT")), (8, "L", dict(C=("COLLAPSE_GENERIC", FALL), R="BLOCK_SUB"))]),
     ])
@@ -228,7 +232,7 @@ def mudslide():
 
 def thicket():
     # Thickets make corridors; low boughs hang in the open one.
-    course("Thicket", "FOR-THICKET", (F,), "top", [
+    course("Thicket", "FOR-THICKET", (F,), "peak", [
         ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R="ISLAND_RIGHT")),
                  (8, "L", dict(C="ISLAND_CENTRE", R="BLOCK_SUB"))]),
         ("Run", [(-10, "C", dict(L="ISLAND_LEFT", C="SLIDE_GENERIC", R="ISLAND_RIGHT"))]),
@@ -284,7 +288,7 @@ def rock_steps():
 
 def hollow_logs():
     # Hollow logs to run through, and whole ones to go round.
-    course("Hollow Logs", "FOR-HOLLOW-LOGS", (F,), "fast", [
+    course("Hollow Logs", "FOR-HOLLOW-LOGS", (F,), "onward", [
         ("Run", [(-10.5, "C", dict(L="CONTAINER_C_2", C="CONTAINER_O_2", R="CONTAINER_C_1")),
                  (8, "R", dict(L="CONTAINER_C_1", C="CONTAINER_C_2", R="CONTAINER_O_1"))]),
         ("Run", [(-10, "R", dict(C="CONTAINER_C_4", R="CONTAINER_O_4"))]),
@@ -307,7 +311,7 @@ def river_crossing():
 
 def bough_tunnel():
     # Under the old bridge, boughs hang low in two lanes at a time.
-    course("Bough Tunnel", "FOR-BOUGH-TUNNEL", (F,), "top", [
+    course("Bough Tunnel", "FOR-BOUGH-TUNNEL", (F,), "peak", [
         ("Bridge_Under", [(-10.5, "R", dict(L="SLIDE_GENERIC", C="BLOCK_SUB", R="SLIDE_GENERIC")),
                           (8, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
         ("Run", [(-8, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),

@@ -389,13 +389,23 @@ THEMES = ("ArmyBase", "Suburb", "Forest", "Tutorial")
 
 # Spawn-speed ranges by the bands they cover (the band speeds are 0.45 to 0.8 in steps of 0.05;
 # a segment is in a band when its minimum is below the band's speed and its maximum at or above).
+# With the default speed steps a run spends about half a minute in each of bands 0 and 1, a quarter
+# of a minute in band 2, two seconds in each of bands 3 to 6 and the rest in band 7: the ranges
+# that start or end at 0.5 or 0.75 are what tell those bands apart.
 BANDS = {
     "all": (0.0, 10.0),
-    "slow": (0.0, 0.55),  # bands 0-2: the first minute and a half of a run
+    "opening": (0.0, 0.45),  # band 0: the first half-minute of a run
+    "first": (0.0, 0.5),  # bands 0-1: the first minute
+    "slow": (0.0, 0.55),  # bands 0-2: the first minute and a half
     "early": (0.0, 0.65),  # bands 0-4
+    "second": (0.45, 0.65),  # bands 1-4: from the second half-minute on
+    "onward": (0.45, 10.0),  # bands 1-7
     "mid": (0.45, 0.75),  # bands 1-6
+    "brisk": (0.5, 10.0),  # bands 2-7: from the run's second minute on
+    "climb": (0.5, 0.75),  # bands 2-6
     "fast": (0.55, 10.0),  # bands 3-7
     "top": (0.65, 10.0),  # bands 5-7
+    "peak": (0.75, 10.0),  # band 7: top speed only
 }
 
 

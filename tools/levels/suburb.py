@@ -1,7 +1,7 @@
 """The suburb: streets of parked and moving traffic, lorry roofs, rooftops with their chimneys,
 eaves and railings, porches, garden fences and a container depot."""
 
-from level_kit import S, gateway, plain, ramp_onto, seg, springboard, tile
+from level_kit import S, gateway, plain, ramp_onto, seg, springboard, switch_gate, tile
 
 
 def oncoming_lorries():
@@ -14,7 +14,7 @@ def oncoming_lorries():
     b = tile("Oncoming Lorries 2")
     b.row(-8, "L", R=("VEHICLE_LONG_3", move), C="VEHICLE_VAN_1")
     b.route(lane)
-    seg("SUB-ONCOMING-LORRIES", (S,), [a, b], band="fast")
+    seg("SUB-ONCOMING-LORRIES", (S,), [a, b], band="brisk")
 
 
 def parked_cars():
@@ -26,7 +26,7 @@ def parked_cars():
     a.route("C")
     b.route("C")
     b.pickup("Random", "R", 16, global_chance=True)
-    seg("SUB-PARKED-CARS", (S,), [a, b], band="slow")
+    seg("SUB-PARKED-CARS", (S,), [a, b], band="first")
 
 
 def lorry_rooftops():
@@ -84,7 +84,7 @@ def front_doors():
     a.row(-6, "C", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), R="VEHICLE_CAR_1")
     a.row(10.5, "R", L=("SUBURB_DOOR", {"animate": True, "trigger": 30}), C="BLOCK_GENERIC")
     a.route("C")
-    seg("SUB-FRONT-DOORS", (S,), [a], band="early")
+    seg("SUB-FRONT-DOORS", (S,), [a], band="second")
 
 
 def garden_railings():
@@ -101,7 +101,7 @@ def garden_railings():
     lane = a.route("C")
     lane = b.route(lane)
     # The landing from the last fence comes late at speed: a plain run-out before the next segment.
-    seg("SUB-GARDEN-RAILINGS", (S,), [a, b, plain("Garden Railings 3", lane)], band="slow")
+    seg("SUB-GARDEN-RAILINGS", (S,), [a, b, plain("Garden Railings 3", lane)], band="opening")
 
 
 def long_fences():
@@ -145,15 +145,20 @@ def wall_run_alley():
 
 
 def traffic_jam():
+    # The jam stands still in the side lanes; the bus lane down the middle is free, with boost pads
+    # in it, until a bus stands at its stop: ride the boosts, then out into the jam's gaps in time.
     a = tile("Traffic Jam 1")
-    a.row(-10, "R", L="VEHICLE_CAR_1", C="VEHICLE_VAN_1")
-    a.row(8, "C", L="VEHICLE_LONG_1", R="VEHICLE_CAR_1")
+    a.ob("SPEED_BOOST", "C", -18)
+    a.row(-9.6, "C", L="VEHICLE_LONG_2", R="VEHICLE_LONG_3")
+    a.row(10.4, "C", L="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
     b = tile("Traffic Jam 2")
-    b.row(-8.5, "L", C="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
-    b.row(7.5, "L", C="VEHICLE_LONG_1", R="VEHICLE_LONG_1")
+    b.ob("SPEED_BOOST", "C", -18)
+    b.row(-9.5, "L", C="VEHICLE_LONG_1", R="VEHICLE_VAN_1")
+    b.row(10.5, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
     lane = a.route("C")
-    b.route(lane)
-    seg("SUB-TRAFFIC-JAM", (S,), [a, b], band="fast")
+    lane = b.route(lane)
+    # At boosted speed the last swerve needs room before the next segment.
+    seg("SUB-TRAFFIC-JAM", (S,), [a, b, plain("Traffic Jam 3", lane)], band="climb")
 
 
 def long_haul():
@@ -166,7 +171,7 @@ def long_haul():
     b.row(10, "C", R="BLOCK_GENERIC")
     a.route("C")
     b.route("C")
-    seg("SUB-LONG-HAUL", (S,), [a, b], band="top")
+    seg("SUB-LONG-HAUL", (S,), [a, b], band="brisk")
 
 
 def delivery_vans():
@@ -175,7 +180,7 @@ def delivery_vans():
     a.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
     a.route("C")
     a.pickup("Random", "L", 16, global_chance=True)
-    seg("SUB-DELIVERY-VANS", (S,), [a], band="fast")
+    seg("SUB-DELIVERY-VANS", (S,), [a], band="onward")
 
 
 def car_pulls_out():
@@ -185,7 +190,7 @@ def car_pulls_out():
     a.row(-7, "C", L=("VEHICLE_CAR_1", {"pull_from": -3.2, "speed": 3, "activation": 60, "idle": "CAR"}))
     a.route("C")
     a.row(9, "C", R="VEHICLE_CAR_1")
-    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="early")
+    seg("SUB-CAR-PULLS-OUT", (S,), [a], band="second")
 
 
 def container_depot():
@@ -224,7 +229,7 @@ def ramp_hops():
     a.shift("C", "R", -4, 2, y=1.0)
     a.line("R", 5, 11, dy=1.8)
     a.hop("R", 15)
-    seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="early")
+    seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="first")
 
 
 for design in (oncoming_lorries, parked_cars, lorry_rooftops, rooftop_run, chimney_stacks, dormer_eaves,
@@ -242,26 +247,34 @@ PULL = {"speed": 3, "activation": 60, "idle": "CAR"}
 
 
 def rush_hour():
-    # Lorries and a car drive at the runner down alternate lanes.
-    course("Rush Hour", "SUB-RUSH-HOUR", (S,), "top", [
-        ("Run", [(-10.5, "C", dict(L=("VEHICLE_LONG_1", DRIVE), R="VEHICLE_CAR_1")),
-                 (8, "R", dict(C=("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR")), L="VEHICLE_VAN_1"))]),
-        ("Run", [(-8, "C", dict(R=("VEHICLE_LONG_1", DRIVE), L="VEHICLE_CAR_1"))]),
+    # Rush hour: cars nose out of both kerbs at once and close in on the runner, who holds the
+    # middle until a car comes at it down the middle and it has to break for the kerb they left.
+    course("Rush Hour", "SUB-RUSH-HOUR", (S,), "peak", [
+        ("Run", [(-10.5, "C", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)),
+                                   R=("VEHICLE_CAR_1", dict(PULL, pull_from=3.2)))),
+                 (8, "R", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)),
+                               C=("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR"))))]),
+        ("Run", [(-8, "C", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)),
+                                R=("VEHICLE_CAR_1", dict(PULL, pull_from=3.2)))),
+                 (10, "L", dict(C=("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR")), R="VEHICLE_VAN_1"))]),
     ], run_out="VEHICLE_CAR_1")
 
 
 def school_run():
-    # Cars pull out from both kerbs in turn as the runner passes the school gates.
-    course("School Run", "SUB-SCHOOL-RUN", (S,), "fast", [
-        ("Run", [(-8, "C", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)))),
-                 (10, "C", dict(R=("VEHICLE_CAR_1", dict(PULL, pull_from=3.2)), L="VEHICLE_VAN_1"))]),
-        ("Run", [(-4, "R", dict(L=("VEHICLE_CAR_1", dict(PULL, pull_from=-3.2)), C="VEHICLE_VAN_1"))]),
-    ])
+    # Outside the school the minibuses wait at both kerbs: down the middle between them, over the
+    # crossing's fences and under its banners, one after the other, with no lane to step into.
+    walls = dict(L="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
+    cars = dict(L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
+    course("School Run", "SUB-SCHOOL-RUN", (S,), "peak", [
+        ("Run", [(-11, "C", dict(walls, C="RAILING_FRONT_1")), (8, "C", cars)]),
+        ("Run", [(-12, "C", dict(walls, C="SLIDE_GENERIC")), (6, "C", dict(cars, C="RAILING_FRONT_1"))]),
+        ("Run", [(-10, "C", walls), (6, "C", dict(cars, C="SLIDE_GENERIC"))]),
+    ], run_out="VEHICLE_CAR_1")
 
 
 def bin_day():
     # Wheelie bins out on the kerb to hop, vans parked beside them.
-    course("Bin Day", "SUB-BIN-DAY", (S,), "top", [
+    course("Bin Day", "SUB-BIN-DAY", (S,), "peak", [
         ("Run", [(-10.5, "C", dict(C="JUMP_SUB_1", L="VEHICLE_VAN_1")),
                  (8, "R", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="JUMP_SUB_3"))]),
         ("Run", [(-12, "R", dict(L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")),
@@ -271,7 +284,7 @@ def bin_day():
 
 def rooftop_chase():
     # Over the roofs at speed: ridges, washing lines and chimneys, two to a roof.
-    course("Rooftop Chase", "SUB-ROOFTOP-CHASE", (S,), "top", [
+    course("Rooftop Chase", "SUB-ROOFTOP-CHASE", (S,), "peak", [
         ("Straight_Raised", [(-10.5, "C", dict(C="ROOF_SLIDE", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")),
                              (8, "L", dict(L="ROOF_JUMP_2", C="ROOF_BLOCK_CENTRE", R="ROOF_BLOCK"))]),
         ("Straight_Raised", [(-6, "C", dict(L="ROOF_BLOCK_LEFT", C="ROOF_JUMP_1", R="ROOF_SLIDE"))]),
@@ -280,7 +293,7 @@ def rooftop_chase():
 
 def roadworks():
     # Roadworks: barriers right across to hop, scaffold bars to duck, cones to step round.
-    course("Roadworks", "SUB-ROADWORKS", (S,), "top", [
+    course("Roadworks", "SUB-ROADWORKS", (S,), "brisk", [
         ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_SUB")), (8, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
         ("Run", [(-8, "C", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB")), (10, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
     ])
@@ -288,7 +301,7 @@ def roadworks():
 
 def hedge_rows():
     # Long hedges make garden paths, with low gates to hop inside them.
-    course("Hedge Rows", "SUB-HEDGE-ROWS", (S,), "fast", [
+    course("Hedge Rows", "SUB-HEDGE-ROWS", (S,), "climb", [
         ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")), (8, "C", dict(C="RAILING_FRONT_1", L="ISLAND_LEFT"))]),
         ("Run", [(-10, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE"))]),
     ], run_out="VEHICLE_CAR_1")
@@ -326,7 +339,7 @@ def lorry_convoy_roof():
 def road_signs():
     # Road signs fade in ahead to close a lane, vans parked in another.
     fade = ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
-    course("Road Signs", "SUB-ROAD-SIGNS", (S,), "top", [
+    course("Road Signs", "SUB-ROAD-SIGNS", (S,), "brisk", [
         ("Run", [(-10.5, "L", dict(C=fade, R="VEHICLE_VAN_1")), (8, "C", dict(L=fade, R=fade))]),
         ("Run", [(-10, "R", dict(L="VEHICLE_VAN_1", C=fade)), (8, "R", dict(L=fade, C="VEHICLE_CAR_1"))]),
     ])
@@ -349,8 +362,12 @@ for design in (rush_hour, school_run, bin_day, rooftop_chase, roadworks, hedge_r
 def gateways():
     # The estate's gateway, passed on the way in: a welcome kerb after it, or a close of parked cars.
     gateway("Estate Gate", "SUB-ESTATE-GATE", (S,), "Estate Gate Kerb", [(-13, "C", dict(LCR="FULL_WIDTH_SUB"))])
-    gateway("Close Gate", "SUB-CLOSE-GATE", (S,), "Close Gate Cars",
-            [(-8, "C", dict(L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")), (8, "L", dict(C="VEHICLE_VAN_1", R="VEHICLE_CAR_1"))])
+    # The close behind its gate: the gate is shut right across but for the one leaf that the
+    # switch in the road opens.
+    a = plain("Close Gate", type_="Entrance", variation=0)
+    b = tile("Close Gate Switch")
+    switch_gate(b, "R", "SLIDING_DOOR_HORI_RIGHT", switch_z=-10, turn=("C", -14))
+    seg("SUB-CLOSE-GATE", (S,), [a, b], band="all")
 
 
 gateways()

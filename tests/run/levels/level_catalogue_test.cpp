@@ -986,21 +986,34 @@ TEST(LevelCatalogue, TheMiddleLaneIsNeverClearForLong) {
     }
 }
 
-// The segments drawn at the top speed ask for more moves a tile than those of the first band.
+// A run with the default speed steps spends its first minute and a half in bands 0, 1 and 2 and
+// the rest in band 7: each of the first three asks for more moves a tile than the one before it,
+// band 7 for more than band 0, and band 7 puts more obstacles a tile in the way than band 6 (the
+// bands in between pass in seconds).
 TEST(LevelCatalogue, DifficultyGrowsWithTheBands) {
     Catalogue& c = Loaded();
     for (enCellTheme t : kMainThemes) {
-        std::vector<float> perTile;
+        std::vector<float> moves, obstacles;
         for (int band = 0; band < kSpawnSpeedCount; ++band) {
-            float moves = 0, tiles = 0;
+            float rows = 0, placed = 0, tiles = 0;
             for (const auto& s : c.In(t, enCellSubTheme::MainTheme, band)) {
-                moves += static_cast<float>(RequiredMoves(*s).size());
+                rows += static_cast<float>(RequiredMoves(*s).size());
+                for (const auto& tile : s->Definitions)
+                    for (ZRObstacleDefinition o : tile->Obstacles) {
+                        const auto g = catalogue::GeometryOf(o.Type());
+                        placed += g && g->move != Move::None && !o.linkedObstacle;
+                    }
                 tiles += static_cast<float>(s->Definitions.size());
             }
-            perTile.push_back(tiles > 0 ? moves / tiles : 0);
+            moves.push_back(tiles > 0 ? rows / tiles : 0);
+            obstacles.push_back(tiles > 0 ? placed / tiles : 0);
         }
-        EXPECT_GT(perTile.back(), perTile.front() * 1.05f)
-            << Name(t) << fmt::format(" {}", fmt::join(perTile, " "));
+        const std::string figures = fmt::format(" moves a tile {:.3f}, obstacles a tile {:.3f}",
+                                                fmt::join(moves, " "), fmt::join(obstacles, " "));
+        EXPECT_GT(moves[1], moves[0] * 1.03f) << Name(t) << figures;
+        EXPECT_GT(moves[2], moves[1] * 1.03f) << Name(t) << figures;
+        EXPECT_GT(moves[7], moves[0] * 1.05f) << Name(t) << figures;
+        EXPECT_GT(obstacles[7], obstacles[6] * 1.03f) << Name(t) << figures;
     }
 }
 
