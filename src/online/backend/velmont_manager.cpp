@@ -366,10 +366,16 @@ void VelmontManager::SubmitEventScore(GameData::EventTypeEnum type, float score)
         return;
     SaveData::SetVelmontLastSkydivingHighscore(score);
     const eng::Ref<VelmontManager> self(*this);
-    StartRoutine(Velmont::Event().SubmitScore(event->id, score, [self](const RequestError* error) {
-        if (VelmontManager* manager = self.Get())
-            manager->SubmitEventScoreComplete(error);
-    }));
+    StartRoutine(
+        Velmont::Event().SubmitScore(event->id, score, [self, week, score, best](const RequestError* error) {
+            // A time the board never got is no best to beat: the week's best goes back to the one
+            // the board holds, so the next race that beats that is posted.
+            if (error != nullptr && SaveData::VelmontLastSkydivingReset() == week &&
+                SaveData::VelmontLastSkydivingHighscore() == score)
+                SaveData::SetVelmontLastSkydivingHighscore(best);
+            if (VelmontManager* manager = self.Get())
+                manager->SubmitEventScoreComplete(error);
+        }));
 }
 
 void VelmontManager::SubmitEventScoreComplete(const RequestError* error) {

@@ -247,6 +247,25 @@ TEST_F(ManagerTest, OnlyATimeThatBeatsTheWeeksBestIsPosted) {
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 70.0f);
 }
 
+TEST_F(ManagerTest, ATimeTheBoardRefusedIsNoBestToBeat) {
+    LoadEvents();
+    SaveData::SetVelmontLastSkydivingReset(eng::DateTime::FromParts(2026, 1, 12));
+    SaveData::SetVelmontLastSkydivingHighscore(62.5f);
+    const auto posts = [&] { return server.Count("POST", "/events/3"); };
+    server.Reply("POST /events/3", {500, R"({"message":"down"})", {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f);
+    ASSERT_TRUE(pump.PumpUntil([&] { return SaveData::VelmontLastSkydivingHighscore() == 62.5f; }));
+    EXPECT_EQ(posts(), 1u);
+
+    // The next race's time beats the board's best, not the lost one: it goes out.
+    server.Reply("POST /events/3", {200, "{}", {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.5f);
+    ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 2; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Seen().back().form.at("score"), "61.5");
+    EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 61.5f);
+}
+
 TEST_F(ManagerTest, ATimeAfterTheWeeksEndGoesToTheNewWeeksBoard) {
     LoadEvents();
     SaveData::SetVelmontLastSkydivingReset(eng::DateTime::FromParts(2026, 1, 12));
