@@ -172,11 +172,33 @@ void VelmontManager::FetchLists() {
             if (VelmontManager* manager = self.Get())
                 manager->VelmontListGiftsComplete(gifts, offers, error);
         }));
+    StartEventsList();
+}
+
+void VelmontManager::StartEventsList() {
+    ++eventListsInFlight_;
+    const eng::Ref<VelmontManager> self(*this);
     StartRoutine(
         Velmont::Event().List([self](const std::vector<EventResource>* events, const RequestError* error) {
-            if (VelmontManager* manager = self.Get())
+            if (VelmontManager* manager = self.Get()) {
+                --manager->eventListsInFlight_;
                 manager->OnLoadEventsListComplete(events, error);
+            }
         }));
+}
+
+void VelmontManager::RetryEvents() {
+    // Still starting (waiting for the network or registering), or a list on its way: that brings
+    // the events.
+    if (eventsLoaded || !hasCreated || registering_ || eventListsInFlight_ > 0)
+        return;
+    if (SaveData::VelmontUserId().empty()) {
+        // The start's registration failed: the events come once it succeeds.
+        hasCreated = false;
+        Create();
+        return;
+    }
+    StartEventsList();
 }
 
 void VelmontManager::VelmontRegistrationComplete(const UserResource* user, const RequestError* error) {
@@ -283,12 +305,7 @@ void VelmontManager::UpdateUserData() {
 
 void VelmontManager::ReloadEvents(std::function<void()> action) {
     onEventsReloadedAction = std::move(action);
-    const eng::Ref<VelmontManager> self(*this);
-    StartRoutine(
-        Velmont::Event().List([self](const std::vector<EventResource>* events, const RequestError* error) {
-            if (VelmontManager* manager = self.Get())
-                manager->OnLoadEventsListComplete(events, error);
-        }));
+    StartEventsList();
 }
 
 const EventResource* VelmontManager::FindEvent(GameData::EventTypeEnum type) const {

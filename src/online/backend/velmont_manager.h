@@ -67,6 +67,10 @@ public:
     void UpdateUserData();
     // Fetches the events list again; `action` runs after a successful reload.
     void ReloadEvents(std::function<void()> action);
+    // No events have come in this run (the start's registration or its list failed): asks for
+    // them again, registering first when the start's registration failed. Nothing while the start
+    // or a list is still on its way.
+    void RetryEvents();
     // The end of the event of that kind; the maximum date-time when there is none.
     eng::DateTime GetEventEndDate(GameData::EventTypeEnum type) const;
     // The event's default entries followed by the server's rows (the defaults alone on a failure;
@@ -97,6 +101,7 @@ private:
     bool Reachable() const;
     const EventResource* FindEvent(GameData::EventTypeEnum type) const;
     void FetchLists();
+    void StartEventsList();
     void AddGiftMessage(const GiftResource& gift);
 
     std::vector<EventResource> eventsList;
@@ -107,6 +112,7 @@ private:
     bool eventsLoaded = false;
     std::deque<std::function<void()>> actionQueue;
     bool registering_ = false; // a registration is in flight
+    int eventListsInFlight_ = 0;
     eng::RoutineHandle internetWait_;
 };
 

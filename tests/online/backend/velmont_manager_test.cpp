@@ -163,6 +163,33 @@ TEST_F(ManagerTest, ARegistrationReplyWithoutIdOrTokenRegistersNothing) {
     EXPECT_EQ(server.Count("GET", "/inbox"), 0u);
 }
 
+TEST_F(ManagerTest, EventsThatDidNotComeAtTheStartAreAskedForAgainWhenWanted) {
+    // The start's registration fails: nothing is fetched, and asking again registers first.
+    server.Reply("POST /users/register", {500, "{}", {}});
+    manager->Create();
+    ASSERT_TRUE(pump.PumpUntil([&] { return manager->HasCreated(); }));
+    server.Reply("POST /users/register", {200, R"({"user_id":"u-1","access_token":"tok-1"})", {}});
+    server.Reply("GET /events", {503, "{}", {}});
+    manager->RetryEvents();
+    manager->RetryEvents(); // one start at a time
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
+    EXPECT_EQ(SaveData::VelmontUserId(), "u-1");
+    EXPECT_FALSE(manager->HasLoadedEvents());
+
+    // The list fails in its turn: asking again fetches the list alone, once while it is on its way.
+    server.Reply("GET /events", {200, kWeeklyEvents, {}});
+    manager->RetryEvents();
+    manager->RetryEvents();
+    ASSERT_TRUE(pump.PumpUntil([&] { return manager->HasLoadedEvents(); }));
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
+    EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
+    manager->RetryEvents(); // loaded: nothing more
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
+}
+
 TEST_F(ManagerTest, GiftsBecomeInboxMessagesByTheirFirstItem) {
     struct Case {
         std::string type, slug;
