@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
+#include <utility>
 
 namespace fq {
 
@@ -290,6 +291,8 @@ void VelmontManager::OnLoadEventsListComplete(const std::vector<EventResource>* 
         const std::function<void()> action = onEventsReloadedAction;
         action();
     }
+    if (const std::optional<float> pending = std::exchange(pendingScore_, std::nullopt))
+        SubmitEventScore(GameData::EventTypeEnum::SkyDiving, *pending);
 }
 
 bool VelmontManager::HasLoadedEvents() const {
@@ -352,7 +355,17 @@ void VelmontManager::LeaderboardLoaded(const std::vector<LeaderboardEntryResourc
 }
 
 void VelmontManager::SubmitEventScore(GameData::EventTypeEnum type, float score) {
-    if (type != GameData::EventTypeEnum::SkyDiving || eventsList.empty())
+    if (type != GameData::EventTypeEnum::SkyDiving)
+        return;
+    if (!eventsLoaded) {
+        // Raced without an events list (an invitation opens the lobby without one): the time
+        // waits for the list, which is asked for now, rather than being dropped.
+        if (std::isfinite(score) && (!pendingScore_ || score < *pendingScore_))
+            pendingScore_ = score;
+        RetryEvents();
+        return;
+    }
+    if (eventsList.empty())
         return;
     const EventResource* event = FindEvent(type);
     if (event == nullptr)

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ public:
     // The event's default entries followed by the server's rows (the defaults alone on a failure;
     // nothing for an event that does not exist). The list is valid during the call only.
     void LoadEventLeaderboard(GameData::EventTypeEnum type, LeaderboardAction action);
-    // Posts a finish time in seconds when it beats this week's best.
+    // Posts a finish time in seconds when it beats this week's best; a time raced before any
+    // events list came waits for the list, which is asked for again.
     void SubmitEventScore(GameData::EventTypeEnum type, float score);
     void UpdateGiftList();
     void UpdateFirebaseToken(const std::string& token);
@@ -113,6 +115,7 @@ private:
     std::deque<std::function<void()>> actionQueue;
     bool registering_ = false; // a registration is in flight
     int eventListsInFlight_ = 0;
+    std::optional<float> pendingScore_; // a finish time raced before any events list came
     eng::RoutineHandle internetWait_;
 };
 

@@ -293,6 +293,24 @@ TEST_F(ManagerTest, ATimeTheBoardRefusedIsNoBestToBeat) {
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 61.5f);
 }
 
+TEST_F(ManagerTest, ATimeRacedBeforeAnyEventsCameWaitsForThem) {
+    server.Reply("POST /users/register", {200, R"({"user_id":"u-1","access_token":"tok-1"})", {}});
+    server.Reply("GET /events", {503, "{}", {}});
+    manager->Create();
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
+    pump.Frames(10, 0.01f);
+    ASSERT_FALSE(manager->HasLoadedEvents());
+
+    server.Reply("GET /events", {200, kWeeklyEvents, {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 64.0f);
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f); // the better one goes
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/events/3") == 1; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("POST", "/events/3"), 1u);
+    EXPECT_EQ(server.Seen().back().form.at("score"), "61");
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
+}
+
 TEST_F(ManagerTest, ATimeAfterTheWeeksEndGoesToTheNewWeeksBoard) {
     LoadEvents();
     SaveData::SetVelmontLastSkydivingReset(eng::DateTime::FromParts(2026, 1, 12));
