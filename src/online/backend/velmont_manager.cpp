@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
+#include <utility>
 
 namespace fq {
 
@@ -172,11 +173,33 @@ void VelmontManager::FetchLists() {
             if (VelmontManager* manager = self.Get())
                 manager->VelmontListGiftsComplete(gifts, offers, error);
         }));
+    StartEventsList();
+}
+
+void VelmontManager::StartEventsList() {
+    ++eventListsInFlight_;
+    const eng::Ref<VelmontManager> self(*this);
     StartRoutine(
         Velmont::Event().List([self](const std::vector<EventResource>* events, const RequestError* error) {
-            if (VelmontManager* manager = self.Get())
+            if (VelmontManager* manager = self.Get()) {
+                --manager->eventListsInFlight_;
                 manager->OnLoadEventsListComplete(events, error);
+            }
         }));
+}
+
+void VelmontManager::RetryEvents() {
+    // Still starting (waiting for the network or registering), or a list on its way: that brings
+    // the events.
+    if (eventsLoaded || !hasCreated || registering_ || eventListsInFlight_ > 0)
+        return;
+    if (SaveData::VelmontUserId().empty()) {
+        // The start's registration failed: the events come once it succeeds.
+        hasCreated = false;
+        Create();
+        return;
+    }
+    StartEventsList();
 }
 
 void VelmontManager::VelmontRegistrationComplete(const UserResource* user, const RequestError* error) {
@@ -268,6 +291,8 @@ void VelmontManager::OnLoadEventsListComplete(const std::vector<EventResource>* 
         const std::function<void()> action = onEventsReloadedAction;
         action();
     }
+    if (const std::optional<float> pending = std::exchange(pendingScore_, std::nullopt))
+        SubmitEventScore(GameData::EventTypeEnum::SkyDiving, *pending);
 }
 
 bool VelmontManager::HasLoadedEvents() const {
@@ -283,12 +308,7 @@ void VelmontManager::UpdateUserData() {
 
 void VelmontManager::ReloadEvents(std::function<void()> action) {
     onEventsReloadedAction = std::move(action);
-    const eng::Ref<VelmontManager> self(*this);
-    StartRoutine(
-        Velmont::Event().List([self](const std::vector<EventResource>* events, const RequestError* error) {
-            if (VelmontManager* manager = self.Get())
-                manager->OnLoadEventsListComplete(events, error);
-        }));
+    StartEventsList();
 }
 
 const EventResource* VelmontManager::FindEvent(GameData::EventTypeEnum type) const {
@@ -335,7 +355,17 @@ void VelmontManager::LeaderboardLoaded(const std::vector<LeaderboardEntryResourc
 }
 
 void VelmontManager::SubmitEventScore(GameData::EventTypeEnum type, float score) {
-    if (type != GameData::EventTypeEnum::SkyDiving || eventsList.empty())
+    if (type != GameData::EventTypeEnum::SkyDiving)
+        return;
+    if (!eventsLoaded) {
+        // Raced without an events list (an invitation opens the lobby without one): the time
+        // waits for the list, which is asked for now, rather than being dropped.
+        if (std::isfinite(score) && (!pendingScore_ || score < *pendingScore_))
+            pendingScore_ = score;
+        RetryEvents();
+        return;
+    }
+    if (eventsList.empty())
         return;
     const EventResource* event = FindEvent(type);
     if (event == nullptr)
@@ -366,10 +396,16 @@ void VelmontManager::SubmitEventScore(GameData::EventTypeEnum type, float score)
         return;
     SaveData::SetVelmontLastSkydivingHighscore(score);
     const eng::Ref<VelmontManager> self(*this);
-    StartRoutine(Velmont::Event().SubmitScore(event->id, score, [self](const RequestError* error) {
-        if (VelmontManager* manager = self.Get())
-            manager->SubmitEventScoreComplete(error);
-    }));
+    StartRoutine(
+        Velmont::Event().SubmitScore(event->id, score, [self, week, score, best](const RequestError* error) {
+            // A time the board never got is no best to beat: the week's best goes back to the one
+            // the board holds, so the next race that beats that is posted.
+            if (error != nullptr && SaveData::VelmontLastSkydivingReset() == week &&
+                SaveData::VelmontLastSkydivingHighscore() == score)
+                SaveData::SetVelmontLastSkydivingHighscore(best);
+            if (VelmontManager* manager = self.Get())
+                manager->SubmitEventScoreComplete(error);
+        }));
 }
 
 void VelmontManager::SubmitEventScoreComplete(const RequestError* error) {

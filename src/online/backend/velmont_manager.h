@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,17 @@ public:
     void UpdateUserData();
     // Fetches the events list again; `action` runs after a successful reload.
     void ReloadEvents(std::function<void()> action);
+    // No events have come in this run (the start's registration or its list failed): asks for
+    // them again, registering first when the start's registration failed. Nothing while the start
+    // or a list is still on its way.
+    void RetryEvents();
     // The end of the event of that kind; the maximum date-time when there is none.
     eng::DateTime GetEventEndDate(GameData::EventTypeEnum type) const;
     // The event's default entries followed by the server's rows (the defaults alone on a failure;
     // nothing for an event that does not exist). The list is valid during the call only.
     void LoadEventLeaderboard(GameData::EventTypeEnum type, LeaderboardAction action);
-    // Posts a finish time in seconds when it beats this week's best.
+    // Posts a finish time in seconds when it beats this week's best; a time raced before any
+    // events list came waits for the list, which is asked for again.
     void SubmitEventScore(GameData::EventTypeEnum type, float score);
     void UpdateGiftList();
     void UpdateFirebaseToken(const std::string& token);
@@ -97,6 +103,7 @@ private:
     bool Reachable() const;
     const EventResource* FindEvent(GameData::EventTypeEnum type) const;
     void FetchLists();
+    void StartEventsList();
     void AddGiftMessage(const GiftResource& gift);
 
     std::vector<EventResource> eventsList;
@@ -107,6 +114,8 @@ private:
     bool eventsLoaded = false;
     std::deque<std::function<void()>> actionQueue;
     bool registering_ = false; // a registration is in flight
+    int eventListsInFlight_ = 0;
+    std::optional<float> pendingScore_; // a finish time raced before any events list came
     eng::RoutineHandle internetWait_;
 };
 

@@ -76,7 +76,10 @@ void NewEventPanel::PlayOnClick() {
             popup->Show();
         return;
     }
-    if (!VelmontManager::Instance()->HasLoadedEvents()) {
+    VelmontManager* backend = VelmontManager::Instance();
+    if (!backend || !backend->HasLoadedEvents()) {
+        if (backend)
+            backend->RetryEvents();
         if (popup)
             popup->Show("Events loading not yet completed. Please try again soon");
         return;

@@ -274,7 +274,11 @@ void MenuEventHub::Show(bool /*animate*/) {
         refuse(nullptr);
         return;
     }
-    if (!VelmontManager::Instance()->HasLoadedEvents()) {
+    VelmontManager* backend = VelmontManager::Instance();
+    if (!backend || !backend->HasLoadedEvents()) {
+        // Asked again now, so that trying again soon finds them.
+        if (backend)
+            backend->RetryEvents();
         refuse("Events loading not yet completed. Please try again soon");
         return;
     }

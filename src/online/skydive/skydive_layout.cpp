@@ -32,6 +32,8 @@ DiveGauge Gauge(Object& parent, const char* name, const std::string& icon, eng::
     if (vertical) {
         theme::Stretch(bar, Vec4(8.0f, 0.0f, 8.0f, size.x - 12.0f));
         fill.fillMethod = eng::ui::FillMethod::Vertical;
+        // The icon stands at the foot: the altitude left rises from it and sinks back to it.
+        fill.fillFromEnd = true;
         eng::ui::Image& i = theme::Icon(holder, icon);
         theme::Place(i.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(size.x));
     } else {

@@ -594,7 +594,9 @@ void SkydiveManager::OnApplicationFocus(bool focused) {
         lostFocus_ = true;
         return;
     }
-    if (lostFocus_ && eventRace_)
+    // A race already finished has posted its time and only waits for the others: it ends as
+    // finished, with its result.
+    if (lostFocus_ && eventRace_ && !inCutscene)
         KickToMenu();
     lostFocus_ = false;
 }

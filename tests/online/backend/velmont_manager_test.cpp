@@ -163,6 +163,33 @@ TEST_F(ManagerTest, ARegistrationReplyWithoutIdOrTokenRegistersNothing) {
     EXPECT_EQ(server.Count("GET", "/inbox"), 0u);
 }
 
+TEST_F(ManagerTest, EventsThatDidNotComeAtTheStartAreAskedForAgainWhenWanted) {
+    // The start's registration fails: nothing is fetched, and asking again registers first.
+    server.Reply("POST /users/register", {500, "{}", {}});
+    manager->Create();
+    ASSERT_TRUE(pump.PumpUntil([&] { return manager->HasCreated(); }));
+    server.Reply("POST /users/register", {200, R"({"user_id":"u-1","access_token":"tok-1"})", {}});
+    server.Reply("GET /events", {503, "{}", {}});
+    manager->RetryEvents();
+    manager->RetryEvents(); // one start at a time
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
+    EXPECT_EQ(SaveData::VelmontUserId(), "u-1");
+    EXPECT_FALSE(manager->HasLoadedEvents());
+
+    // The list fails in its turn: asking again fetches the list alone, once while it is on its way.
+    server.Reply("GET /events", {200, kWeeklyEvents, {}});
+    manager->RetryEvents();
+    manager->RetryEvents();
+    ASSERT_TRUE(pump.PumpUntil([&] { return manager->HasLoadedEvents(); }));
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
+    EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
+    manager->RetryEvents(); // loaded: nothing more
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
+}
+
 TEST_F(ManagerTest, GiftsBecomeInboxMessagesByTheirFirstItem) {
     struct Case {
         std::string type, slug;
@@ -245,6 +272,43 @@ TEST_F(ManagerTest, OnlyATimeThatBeatsTheWeeksBestIsPosted) {
     ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 2; }));
     EXPECT_EQ(SaveData::VelmontLastSkydivingReset(), eng::DateTime::FromParts(2026, 1, 19));
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 70.0f);
+}
+
+TEST_F(ManagerTest, ATimeTheBoardRefusedIsNoBestToBeat) {
+    LoadEvents();
+    SaveData::SetVelmontLastSkydivingReset(eng::DateTime::FromParts(2026, 1, 12));
+    SaveData::SetVelmontLastSkydivingHighscore(62.5f);
+    const auto posts = [&] { return server.Count("POST", "/events/3"); };
+    server.Reply("POST /events/3", {500, R"({"message":"down"})", {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f);
+    ASSERT_TRUE(pump.PumpUntil([&] { return SaveData::VelmontLastSkydivingHighscore() == 62.5f; }));
+    EXPECT_EQ(posts(), 1u);
+
+    // The next race's time beats the board's best, not the lost one: it goes out.
+    server.Reply("POST /events/3", {200, "{}", {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.5f);
+    ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 2; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Seen().back().form.at("score"), "61.5");
+    EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 61.5f);
+}
+
+TEST_F(ManagerTest, ATimeRacedBeforeAnyEventsCameWaitsForThem) {
+    server.Reply("POST /users/register", {200, R"({"user_id":"u-1","access_token":"tok-1"})", {}});
+    server.Reply("GET /events", {503, "{}", {}});
+    manager->Create();
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
+    pump.Frames(10, 0.01f);
+    ASSERT_FALSE(manager->HasLoadedEvents());
+
+    server.Reply("GET /events", {200, kWeeklyEvents, {}});
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 64.0f);
+    manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f); // the better one goes
+    ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/events/3") == 1; }));
+    pump.Frames(10, 0.01f);
+    EXPECT_EQ(server.Count("POST", "/events/3"), 1u);
+    EXPECT_EQ(server.Seen().back().form.at("score"), "61");
+    EXPECT_EQ(server.Count("GET", "/events"), 2u);
 }
 
 TEST_F(ManagerTest, ATimeAfterTheWeeksEndGoesToTheNewWeeksBoard) {

@@ -330,6 +330,38 @@ TEST_F(EventHubApp, WithoutInternetTheHubStepsAsideAndThePopupSaysWhy) {
     EXPECT_EQ(popup->noInternetText->Value(), EventNoInternetPopup::kDefaultText);
 }
 
+TEST_F(EventHubApp, ABackendThatWasDownAtTheStartIsAskedAgainWhenTheHubIsWanted) {
+    // The backend is down while the game starts: the registration fails and no events come.
+    velmont::ServerSettings settings;
+    settings.database = folder.path / "server.db";
+    settings.port = server->Port();
+    server->Stop();
+    server.reset();
+    Start();
+    ASSERT_FALSE(VelmontManager::Instance()->HasLoadedEvents());
+    Click(Manager().menuMain2New->eventsHubButton);
+    Step(0.2f);
+    EXPECT_EQ(Top(), "MenuMain2New");
+    EventNoInternetPopup* popup = EventNoInternetPopup::Instance();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->noInternetText->Value(), "Events loading not yet completed. Please try again soon");
+    Step(2.0f);
+    popup->Hide();
+
+    // It is back: trying again soon, as the popup says, finds the events.
+    server = std::make_unique<velmont::Server>(settings);
+    std::string error;
+    ASSERT_TRUE(server->Start(error)) << error;
+    Click(Manager().menuMain2New->eventsHubButton);
+    Step(0.2f);
+    EXPECT_EQ(Top(), "MenuMain2New");
+    for (int i = 0; i < 600 && !VelmontManager::Instance()->HasLoadedEvents(); ++i)
+        app->Frame(1.0f / 60.0f);
+    Step(2.0f);
+    popup->Hide();
+    OpenHub();
+}
+
 TEST_F(EventHubApp, TheInvitationArrivesOnceADay) {
     Start();
     EXPECT_EQ(Invites(), 1);

@@ -306,6 +306,12 @@ TEST_F(RaceFixture, FinishPostsTheTimeAndRanksThePlayer) {
     ASSERT_EQ(submitted.size(), 1u);
     EXPECT_NEAR(submitted[0], game.SkydivingFinishTime, 1e-4f);
     EXPECT_NEAR(m.distanceToFinish, 10.0f, 10.0f * kFrame + 1e-3f) << "the finish is at 350 of 360";
+    // Leaving the window and coming back while the others finish keeps the result.
+    engine->ReportFocus(false);
+    Frame();
+    engine->ReportFocus(true);
+    Frame();
+    EXPECT_FALSE(Exited());
     Run(12.0f);
     EXPECT_TRUE(Exited());
     EXPECT_FALSE(game.DidFailSkyDiving);
