@@ -111,6 +111,18 @@ std::vector<EffectRecipe> RunnerEffects() {
              Mix(b, Whoosh(0.4f, 600.0f, 200.0f, 1.0f, 183), 0.0f, 0.6f);
              return Finish(b);
          }},
+        {"boost_helicopter_rotor",
+         [] {
+             // Blades chopping the air: brown noise cut into quick beats over a low engine hum.
+             Buffer b = Noise(2.0f, 195, Colour::Brown);
+             LowPass(b, Const(500.0f));
+             Chop(b, 14.0f, 0.35f, 0.85f);
+             Buffer hum = Osc(Wave::Saw, 2.0f, Wobble(Const(56.0f), 0.5f, 0.01f));
+             LowPass(hum, Const(240.0f));
+             Mix(b, hum, 0.0f, 0.35f);
+             return FinishLoop(b, 0.3f, -6.0f);
+         },
+         true},
         {"pinata_rocket_looping",
          [] {
              Buffer b = Noise(2.5f, 191, Colour::Brown);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "player/animation/player_animation.h"
@@ -10,6 +11,7 @@
 #include "run/controller/cs_hobbin.h"
 #include "run/run_world.h"
 #include "services/audio/audio_manager.h"
+#include "services/audio/game_audio_controller.h"
 #include "state/game_data.h"
 #include "state/save_data.h"
 
@@ -109,7 +111,14 @@ void BoostHelicopter::Create(eng::Object& runnerPlacement) {
         eng::Object& copy = runnerPlacement.GetScene().Instantiate(*prefab, &runnerPlacement);
         copy.SetLocalPositionAndRotation(helicopterOffset, eng::Quat(1, 0, 0, 0));
         helicopterObject = &copy;
-        heliSound = copy.GetComponentInChildren<eng::AudioSource>(true);
+        eng::AudioSource* rotor = copy.GetComponentInChildren<eng::AudioSource>(true);
+        // The model brings no sound of its own: the rotor's loop goes on its root.
+        if (!rotor && world_.engine) {
+            rotor = &copy.AddComponent<eng::AudioSource>(world_.engine->Audio());
+            rotor->SetClip(GameAudioController::GetHelicopterRotor());
+            rotor->SetLoop(true);
+        }
+        heliSound = rotor;
         copy.SetActive(false);
     }
     stopHelicopter = false;
@@ -130,9 +139,14 @@ void BoostHelicopter::OnStart() {
 
 void BoostHelicopter::OnUpdate(eng::Vec3 /*playerPos*/, float deltaTime, PlayerState& state,
                                PlayerAnimation* anim) {
-    if (eng::AudioSource* sound = heliSound.Get())
-        sound->SetEnabled(!AudioManager::IsSFXMuted());
     eng::Object* heli = helicopterObject.Get();
+    if (eng::AudioSource* sound = heliSound.Get()) {
+        const bool audible = !AudioManager::IsSFXMuted();
+        sound->SetEnabled(audible);
+        // Disabling or hiding stops the loop; it starts again once the helicopter flies and is heard.
+        if (audible && sound->Clip() && heli && heli->ActiveInHierarchy() && !sound->IsPlaying())
+            sound->Play();
+    }
 
     if (stopHelicopter) {
         if (!stopped) {

@@ -114,6 +114,8 @@ void BossFightManager::StartBossFight(BossIDs id) {
     boss->SetCurrentHealth(boss->maxHealth);
     currentBoss = boss;
     hasStartedBossFight = true;
+    fightUnresolved_ = true;
+    winUntold_ = false;
     StartRoutine(DropIn());
 }
 
@@ -138,9 +140,13 @@ void BossFightManager::ClearBossFight() {
     if (world_.game)
         world_.game->InBossFight = false;
     if (world_.hooks) {
-        world_.hooks->SetBossFightEnded(true, false);
+        if (fightUnresolved_)
+            world_.hooks->SetBossFightEnded(true, false);
+        else if (winUntold_) // beaten, cut short before its end panel
+            world_.hooks->SetBossFightEnded(false, false);
         world_.hooks->HideBossFightUI(false);
     }
+    fightUnresolved_ = winUntold_ = false;
     forceClearObjects = true;
 }
 
@@ -295,6 +301,7 @@ eng::Routine BossFightManager::Position() {
 
 eng::Routine BossFightManager::Escape() {
     LogBoss("Escaped");
+    fightUnresolved_ = false;
     hasStartedBossFight = false;
     if (world_.game)
         world_.game->InBossFight = false;
@@ -316,6 +323,8 @@ eng::Routine BossFightManager::Escape() {
 }
 
 eng::Routine BossFightManager::Defeat() {
+    fightUnresolved_ = false;
+    winUntold_ = true;
     eng::Object& bossObject = currentBoss->GetObject();
     if (BossEndSequence* sequence = endSequence.Get())
         sequence->ShowEndSequence(bossModel_.Get(), bossObject.Position(), bossObject.Rotation());
@@ -335,6 +344,7 @@ eng::Routine BossFightManager::Defeat() {
     PlaceLootCrate();
     DestroyBoss();
     co_await eng::WaitSeconds{2.0f};
+    winUntold_ = false;
     if (world_.hooks)
         world_.hooks->SetBossFightEnded(false, true);
     co_await eng::WaitSeconds{2.0f};

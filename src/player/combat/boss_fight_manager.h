@@ -123,6 +123,10 @@ private:
     std::vector<Fade> fades_;
     std::vector<eng::Ref<eng::ModelAsset>> loaded_; // models the fight keeps loaded
     eng::Ref<eng::ModelAsset> bossModel_;
+    // How far the HUD has been told of this fight's end: a fight that is cut short is an escape
+    // only while its boss is neither gone nor beaten, and a run without a fight tells it nothing.
+    bool fightUnresolved_ = false; // started; neither escaped nor beaten yet
+    bool winUntold_ = false;       // beaten; the HUD not yet told
 };
 
 } // namespace fq

@@ -431,6 +431,11 @@ eng::AudioClipRef GameAudioController::GetLorryIdle() {
     return bank != nullptr ? bank->clips_.obstacleLorryIdle : nullptr;
 }
 
+eng::AudioClipRef GameAudioController::GetHelicopterRotor() {
+    GameAudioController* bank = Instance();
+    return bank != nullptr ? bank->clips_.boostHelicopterRotor : nullptr;
+}
+
 void GameAudioController::ResetSounds() {
     if (GameAudioController* bank = Instance())
         bank->currentRideState_ = RideState::NONE;

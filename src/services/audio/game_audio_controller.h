@@ -147,6 +147,7 @@ public:
     static void StopRun();
     static eng::AudioClipRef GetVehicleHornSound(IdleSound idleSound);
     static eng::AudioClipRef GetLorryIdle();
+    static eng::AudioClipRef GetHelicopterRotor();
     static void ResetSounds();
     // The sound player has stopped every pooled sound: the ride state goes back to NONE and the
     // running loop is off, so the runner's next frame on foot starts it again.

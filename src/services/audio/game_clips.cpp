@@ -22,6 +22,7 @@ std::span<const GameClipFile> GameClipFiles() {
         {"sounds/boss_shield_deactivated_2.wav", &GameClips::bossShieldDeactivated2},
         {"sounds/boss_end_sequence_mini_explosion.wav", &GameClips::bossEndSequenceMiniExplosion},
         {"sounds/boss_end_sequence_large_explosion.wav", &GameClips::bossEndSequenceLargeExplosion},
+        {"sounds/boost_helicopter_rotor.wav", &GameClips::boostHelicopterRotor},
         {"sounds/boss_end_sequence_implosion.wav", &GameClips::bossEndSequenceImplosion},
         {"sounds/change_lane.wav", &GameClips::changeLane},
         {"sounds/death_container.wav", &GameClips::deathContainer},

@@ -90,6 +90,7 @@ struct GameClips {
     eng::AudioClipRef pickupTimerEnd;
     eng::AudioClipRef pickupToken;
     eng::AudioClipRef pinataRocketLooping;
+    eng::AudioClipRef boostHelicopterRotor; // looping, on the super boost's helicopter
     eng::AudioClipRef portalEnterFemale;
     eng::AudioClipRef portalEnterMale;
     eng::AudioClipRef portalEntrance;

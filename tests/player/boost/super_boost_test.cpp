@@ -1,5 +1,6 @@
 // The super boost's ride, stepped frame by frame as the runner would, and its cloud floors.
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "player/boost/boost_helicopter.h"
 #include "player/boost/superboost_clouds.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace fq {
 namespace {
@@ -87,14 +89,27 @@ TEST_F(SuperBoostTest, TheRideFliesInCarriesForTenSecondsOfPlayThenLetsGo) {
     EXPECT_FALSE(game.IsSuperBoosting);
 }
 
-TEST_F(SuperBoostTest, MutingSoundEffectsSilencesTheRotorAtOnce) {
-    heli->heliSound = &heli->helicopterObject->AddComponent<eng::AudioSource>(engine.Audio());
+TEST_F(SuperBoostTest, TheRotorLoopsWhileTheHelicopterFliesAndMutingSilencesItAtOnce) {
+    eng::AudioSource* rotor = heli->heliSound.Get();
+    ASSERT_NE(rotor, nullptr) << "the helicopter is given its rotor";
+    EXPECT_EQ(rotor->GetObject().Parent(), runnerModel);
+    EXPECT_TRUE(rotor->Loop());
+    rotor->SetClip(eng::AudioClip::FromFloat("rotor", 1, 8000, std::vector<float>(8000, 0.1f)));
+
+    RideFrame();
+    EXPECT_FALSE(rotor->IsPlaying()) << "not heard before it flies in";
+    RideUntil([&] { return state == PlayerState::BoostHelicopterStart; });
+    RideFrame();
+    EXPECT_TRUE(rotor->IsPlaying());
+
     AudioManager::SetIsSFXMuted(true);
     RideFrame();
-    EXPECT_FALSE(heli->heliSound->Enabled());
+    EXPECT_FALSE(rotor->Enabled());
+    EXPECT_FALSE(rotor->IsPlaying());
     AudioManager::SetIsSFXMuted(false);
     RideFrame();
-    EXPECT_TRUE(heli->heliSound->Enabled());
+    EXPECT_TRUE(rotor->Enabled());
+    EXPECT_TRUE(rotor->IsPlaying());
 }
 
 TEST_F(SuperBoostTest, ARideCutShortLeavesNothingForTheNextRun) {

@@ -217,6 +217,47 @@ TEST_F(BossFightTest, ClearingTheFightRemovesEverythingEvenWhileTheRunIsOver) {
     EXPECT_FALSE(fight->forceClearObjects);
 }
 
+// Every death and revive clears the fight; only a fight still on ends as an escape (and its XP).
+TEST_F(BossFightTest, ClearingTellsTheHudOnlyOfAFightThatHadNotEnded) {
+    auto ends = [&] {
+        std::vector<std::string> told;
+        for (const std::string& call : hooks.calls)
+            if (call.rfind("ended", 0) == 0)
+                told.push_back(call);
+        hooks.calls.clear();
+        return told;
+    };
+    using Told = std::vector<std::string>;
+
+    fight->ClearBossFight(); // a run without a fight
+    EXPECT_EQ(ends(), Told{});
+
+    StartAndRunIntro();
+    Run(61); // escapes
+    EXPECT_EQ(ends(), Told{"ended failed panel"});
+    fight->ClearBossFight();
+    EXPECT_EQ(ends(), Told{});
+
+    StartAndRunIntro();
+    Run(20.1f);
+    for (int i = 0; i < 50; ++i)
+        TheBoss().DamageBoss(1);
+    Run(3); // the defeat plays; the runner dies before its panel
+    fight->ClearBossFight();
+    EXPECT_EQ(ends(), Told{"ended won"});
+    Run(15);
+    EXPECT_EQ(ends(), Told{});
+
+    StartAndRunIntro();
+    Run(20.1f);
+    for (int i = 0; i < 50; ++i)
+        TheBoss().DamageBoss(1);
+    Run(15); // beaten and announced
+    EXPECT_EQ(ends(), Told{"ended won panel"});
+    fight->ClearBossFight();
+    EXPECT_EQ(ends(), Told{});
+}
+
 TEST_F(BossFightTest, LaneLightsStayOnForTheirDelay) {
     StartAndRunIntro();
     Boss& boss = TheBoss();

@@ -389,7 +389,9 @@ TEST_F(WiredRunnerTest, TheRunnerStartsTheBossFightAndEveryReviveOrEndClearsIt) 
 
     for (const bool revive : {true, false}) {
         SCOPED_TRACE(revive ? "revive" : "end of run");
-        fight.hasStartedBossFight = true;
+        if (!fight.currentBoss) // the revive cleared the first fight: a second one for the end
+            fight.StartBossFight(BossIDs::Tank);
+        ASSERT_TRUE(fight.hasStartedBossFight);
         game.InBossFight = true;
         hooks.calls.clear();
         if (revive)
