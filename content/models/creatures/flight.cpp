@@ -17,7 +17,10 @@ const Color kCloudShade = Color::Hex(0xd9d2f0);
 eng::Model Helicopter() {
     ModelBuilder m;
     const int root = m.Node("Helicopter");
-    const int body = m.Node("Body", root, {0, 3.0f, 0});
+    // The body rides high on a long rope, so that from the run camera behind the runner it sits at
+    // the top of the view and leaves the track ahead in sight.
+    constexpr float kRope = 2.4f; // from the body's centre down to the grab bar
+    const int body = m.Node("Body", root, {0, 2.0f + kRope, 0});
     Mesh b = Ellipsoid({0.75f, 0.62f, 0.95f}, kCabin, 8, 14);
     b.Add(Ellipsoid({0.62f, 0.42f, 0.5f}, kGlass, 6, 12), Vec3{0, 0.14f, 0.5f});
     b.Add(RBox({1.56f, 0.14f, 1.2f}, 0.06f, kCabinDark, 1), Vec3{0, -0.12f, -0.05f});
@@ -39,10 +42,10 @@ eng::Model Helicopter() {
         }
     }
     // A rope down to the grab bar.
-    const Vec3 rope[] = {{0, -0.6f, 0.05f}, {0, -0.95f, 0.05f}};
+    const Vec3 rope[] = {{0, -0.6f, 0.05f}, {0, 0.05f - kRope, 0.05f}};
     b.Add(kit::Tube(rope, 0.025f, kit::palette::kHazard, 5, false));
     m.Attach(body, b);
-    const int bar = m.Node("Bar", body, {0, -1.0f, 0.05f});
+    const int bar = m.Node("Bar", body, {0, -kRope, 0.05f});
     Mesh bm = kit::Cylinder(0.035f, 0.7f, kit::palette::kHazard, 6)
                   .Transform(eng::Compose(Vec3{0.0f}, eng::EulerDegrees(0, 0, 90), Vec3{1.0f}));
     for (int side : {-1, 1})
@@ -75,7 +78,7 @@ eng::Model Helicopter() {
     m.Clip(fly.Take());
     // The carry: the rotor spins while the body sways slowly under it.
     m.Clip(ClipBuilder(m, "Hover")
-               .Turn("Body", {{0, {-6, 0, -3}}, {0.6f, {-4, 0, 3}}, {1.2f, {-6, 0, -3}}})
+               .Turn("Body", {{0, {-2.5f, 0, -1.2f}}, {0.6f, {-1.7f, 0, 1.2f}}, {1.2f, {-2.5f, 0, -1.2f}}})
                .Turn("Rotor", {{0, {0, 0, 0}},
                                {0.1f, {0, 120, 0}},
                                {0.2f, {0, 240, 0}},
