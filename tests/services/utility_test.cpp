@@ -108,13 +108,16 @@ TEST(ExtensionsTest, ObjectsFoundIgnoringCaseAndDuplicated) {
 
     struct Marker : eng::Behaviour {};
     eng::Scene::RegisterCopyable<Marker>();
+    // The copy stands beside its source: a panel's copy stays in the panel's list.
     root.SetPosition({1, 2, 3});
-    root.SetLocalScale({2, 2, 2});
-    Marker& marker = root.AddComponent<Marker>();
+    hidden.SetLocalPosition({0, 1, 0});
+    hidden.SetLocalScale({2, 2, 2});
+    Marker& marker = hidden.AddComponent<Marker>();
     Marker* copy = GenericExtensions::Duplicate(marker);
     ASSERT_NE(copy, nullptr);
-    EXPECT_NE(&copy->GetObject(), &root);
-    EXPECT_EQ(copy->GetObject().Position(), eng::Vec3(1, 2, 3));
+    EXPECT_NE(&copy->GetObject(), &hidden);
+    EXPECT_EQ(copy->GetObject().Parent(), &root);
+    EXPECT_EQ(copy->GetObject().Position(), eng::Vec3(1, 3, 3));
     EXPECT_EQ(copy->GetObject().LocalScale(), eng::Vec3(2, 2, 2));
 }
 

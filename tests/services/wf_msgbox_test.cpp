@@ -203,6 +203,30 @@ TEST_F(MsgBoxTest, CloseDropsTheQueueAndDismissesTheOpenBox) {
     EXPECT_FALSE(WFMsgBox::IsShowingDialog());
 }
 
+// A screen that asks on the back key (as the hub asks whether to quit), reading the key after
+// the box has had its frame.
+struct AsksOnBack : eng::Behaviour {
+    int asked = 0;
+    void LateUpdate() override {
+        if (GetEngine().GetInput().KeyPressed("escape") && !WFMsgBox::IsShowingDialog()) {
+            ++asked;
+            WFMsgBox::Show("Are You Sure?", "", T::YES_NO);
+        }
+    }
+};
+
+TEST_F(MsgBoxTest, BackKeyThatAnswersTheBoxIsNotTakenAgainByTheScreenBeneath) {
+    AsksOnBack& screen = root->AddComponent<AsksOnBack>();
+    Frame();
+    PressBack();
+    ASSERT_EQ(screen.asked, 1);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
+    PressBack(); // answers the box No; the screen must not ask again
+    Frame(3);
+    EXPECT_EQ(screen.asked, 1);
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog());
+}
+
 TEST_F(MsgBoxTest, HandlerThatClosesTheBoxIsNotCalledTwice) {
     Frame();
     WFMsgBox::Show("a", "", T::YES_NO, [this](R r) {

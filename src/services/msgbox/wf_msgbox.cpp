@@ -201,9 +201,14 @@ void WFMsgBox::Update() {
         }
         return;
     }
-    const auto& gestures = GetEngine().GetInput().Gestures();
-    if (std::find(gestures.begin(), gestures.end(), eng::Gesture::Back) != gestures.end())
+    eng::Input& input = GetEngine().GetInput();
+    const auto& gestures = input.Gestures();
+    if (std::find(gestures.begin(), gestures.end(), eng::Gesture::Back) != gestures.end()) {
+        // The key is the box's for the rest of the frame: a screen reading it later would find
+        // no box open any more and act on it too (the hub would ask again whether to quit).
+        input.ClaimKeys();
         Dismiss();
+    }
 }
 
 void WFMsgBox::ButtonYesOnClick() {

@@ -1,6 +1,6 @@
 #pragma once
 // The single instance of a behaviour type T, found or made on first use: the first active T in
-// the loaded scenes, else a new object of the active scene named T::kTypeName + "s_Instance"
+// the loaded scenes, else a new object of the active scene named T::kTypeName + "_Instance"
 // carrying a new T. The made object ends with its scene; the next use then finds or makes
 // another. The lookup runs under one lock per T.
 

@@ -39,12 +39,12 @@ template <class C> decltype(auto) Random(C& collection, eng::Random& random) {
 // Ordinal equality, or ordinal equality of the ASCII letters folded to one case.
 bool EqualsOrdinal(std::string_view a, std::string_view b, bool ignoreCase);
 
-// A copy of the behaviour's object at the scene's root with the source's world position and
-// rotation and its local scale; the copy's behaviour of the same type (nullptr if it could not
-// be copied).
+// A copy of the behaviour's object beside it (under the same parent) with the source's world
+// position and rotation and its local scale; the copy's behaviour of the same type (nullptr if
+// it could not be copied).
 template <class T> T* Duplicate(const T& behaviour) {
     const eng::Object& source = behaviour.GetObject();
-    eng::Object& copy = source.GetScene().Instantiate(source);
+    eng::Object& copy = source.GetScene().Instantiate(source, source.Parent());
     copy.SetPositionAndRotation(source.Position(), source.Rotation());
     copy.SetLocalScale(source.LocalScale());
     return copy.template GetComponent<T>();

@@ -60,8 +60,8 @@ CharacterRecord::CharacterRecord(ItemDefinition definition, bool isMale, const I
     : ItemDataBase(std::move(definition), kCharacterTraits, hooks), isMale_(isMale) {}
 
 void CharacterRecord::Unlock(bool instantShowUnlockScreen, bool hidePlayButton, bool addToUnlockMenuQueue) {
-    eng::Log::Info("{} Unlock({}, {}, {})", Name(), instantShowUnlockScreen, hidePlayButton,
-                   addToUnlockMenuQueue);
+    eng::Log::Info("{} Unlock({}, {}, {})", Name(), Flag(instantShowUnlockScreen), Flag(hidePlayButton),
+                   Flag(addToUnlockMenuQueue));
     if (IsUnlocked()) {
         eng::Log::Info("{} is already unlocked!", Name());
         return;

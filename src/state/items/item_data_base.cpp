@@ -66,8 +66,9 @@ void ItemDataBase::SetTokens(int value) {
 
 bool ItemDataBase::CanPotentiallyUpgrade(int additionalTokens) {
     const int level = Level();
+    // In 64 bits: a damaged count near the integer's limit must not wrap round.
     return level < MaxLevel() &&
-           Tokens() + additionalTokens >= def_.tokensToUpgrade[static_cast<size_t>(level)];
+           int64_t{Tokens()} + additionalTokens >= def_.tokensToUpgrade[static_cast<size_t>(level)];
 }
 
 int ItemDataBase::TokensToUpgradeLevel() {

@@ -41,7 +41,8 @@ void GiveFirstStepTokens(ItemDataBase* item, const char* kind, int amount) {
         return;
     }
     const int firstStep = item->Def().tokensToUpgrade.empty() ? 0 : item->Def().tokensToUpgrade.front();
-    item->SetTokens(item->Tokens() + firstStep);
+    // Held at the integer's limit: a damaged count near it must not wrap round to a negative one.
+    item->SetTokens(static_cast<int>(std::min<int64_t>(int64_t{item->Tokens()} + firstStep, INT_MAX)));
     eng::Log::Info("LevelUp:: RewardItem: {} unlock = {}", kind, item->Name());
 }
 

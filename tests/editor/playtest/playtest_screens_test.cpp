@@ -130,7 +130,13 @@ TEST_F(PlaytestScreensTest, QuittingFromTheStartMenuStepsAsideAndComesBackWithTh
     ASSERT_TRUE(WFMsgBox::IsShowingDialog());
     EXPECT_EQ(WFMsgBox::Instance()->CurrentMessage()->Title,
               "ARE YOU SURE?"); // the box shows titles in capitals
-    PressBack();                // a second press while the question is open is not a second question
+    PressBack();                // back answers the question No and does not ask it again
+    Frames(0.5f);
+    EXPECT_FALSE(WFMsgBox::IsShowingDialog());
+    EXPECT_EQ(sentToBack, 0);
+    PressBack();
+    Frames(0.5f);
+    ASSERT_TRUE(WFMsgBox::IsShowingDialog());
     WFMsgBox::Instance()->ButtonYesOnClick();
     Frames(0.5f);
     EXPECT_EQ(sentToBack, 1);

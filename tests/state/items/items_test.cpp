@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "state/items/item_ids.h"
 #include "state/items/item_purchase.h"
 #include "state/state_fixture.h"
@@ -307,6 +308,19 @@ TEST_F(Items, ResettingAGunRelocksItEvenWhenItsFlagWasRead) {
     paintJob.SetTokens(1);
     EXPECT_TRUE(paintJob.IsUnlocked());
     EXPECT_EQ(recorder.popups.size(), 1u);
+}
+
+TEST_F(Items, CharacterUnlocksAreLoggedWithTheirFlags) {
+    std::vector<std::string> lines;
+    const eng::Subscription hook =
+        eng::Log::Written().Subscribe([&lines](const eng::LogMessage& m) { lines.push_back(m.text); });
+    auto& chick = *characters.GetDataForID(2);
+    chick.Unlock(false, false, true);
+    chick.Unlock(true, true, false);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Chick-Hen Unlock(False, False, True)", "Chick-Hen is not yet unlocked",
+                         "Chick-Hen is now unlocked? True", "Chick-Hen Unlock(True, True, False)",
+                         "Chick-Hen is already unlocked!"}));
 }
 
 TEST_F(Items, UnlockingWithNothingConnectedStillStores) {

@@ -2,6 +2,7 @@
 #include "state/state_fixture.h"
 #include "state/xp/xp_curve.h"
 
+#include <climits>
 #include <set>
 
 namespace fq::test {
@@ -112,6 +113,12 @@ TEST_F(XP, LevelRewardsPayTheirRow) {
     EXPECT_EQ(xp.RewardedItem(LevelRewardType::WeaponUnlock, 0), nullptr);
     EXPECT_EQ(xp.RewardedItem(LevelRewardType::HoverboardUnlock, 3)->Name(), "Hazard III");
     EXPECT_EQ(xp.RewardedItem(LevelRewardType::Coins, 3), nullptr);
+    // A damaged token count at the integer's limit stays there rather than wrapping round.
+    store.SetInt("TankManSkinUnlocked_Tokens", INT_MAX); // "Armstrong", locked, first step 25
+    EXPECT_TRUE(characters.GetDataForID(3)->CanPotentiallyUpgrade(200));
+    xp.RewardItem(LevelRewardType::CharacterUnlock, 4, 7);
+    EXPECT_TRUE(characters.GetDataForID(3)->IsUnlocked());
+    EXPECT_EQ(characters.GetDataForID(3)->Tokens(), INT_MAX - 25);
     const int gems = store.GetInt("Gems");
     xp.RewardItem(LevelRewardType::Gems, 0, 7);
     xp.RewardItem(LevelRewardType::Gems, -5, 7);
