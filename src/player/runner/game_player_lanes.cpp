@@ -208,12 +208,12 @@ void GamePlayer::OnJumpLanded(eng::Object* ground) {
         deathAnim = ZRObstacleDefinition::AnimationType::SWIM;
         if (playerShadow)
             playerShadow->SetActive(false);
-        if (!game.IsInvincible) {
+        if (!game.IsInvincible)
             KillPlayer(false, ground, true);
-            if (eng::ParticleSystem* splash = splashParticles.Get()) {
-                splash->GetObject().SetPosition(Position);
-                splash->Play();
-            }
+        // The splash rises where the runner met the water, also when it is protected.
+        if (eng::ParticleSystem* splash = splashParticles.Get()) {
+            splash->GetObject().SetPosition(playerMovement ? playerMovement->groundRayCast.point : Position);
+            splash->Play();
         }
     } else {
         if (currentPlayerState == PlayerState::Dead)

@@ -82,7 +82,9 @@ void GamePlayer::UpdateRunSpeed(float step) {
             game.PlayerRunSpeed = std::clamp(BaseRunSpeed(step), game.speeds.MinSpeed, game.speeds.MaxSpeed);
             game.PreviousPlayerRunSpeed = game.PlayerRunSpeed;
         }
-        game.PlayerSpawnSpeed = game.PlayerRunSpeed;
+        // A portal's own speed is not the track's: what spawns ahead still follows the run's base.
+        if (multiply)
+            game.PlayerSpawnSpeed = game.PlayerRunSpeed;
 
         if (multiply) {
             const float base = game.PlayerRunSpeed;

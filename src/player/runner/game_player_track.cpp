@@ -245,8 +245,11 @@ void GamePlayer::UpdateDistance() {
         if (next && next->IsReleased())
             next = nullptr;
         game.PlayerCurrentCell = next;
-        if (next && next->TileDefinition && cell->TileDefinition) {
-            if (!SameIgnoringCase(cell->TileDefinition->Segment, next->TileDefinition->Segment))
+        if (next && next->TileDefinition) {
+            // A cell without a tile (the straight one a revive builds) names no segment, but the
+            // door ahead of it still opens.
+            if (cell->TileDefinition &&
+                !SameIgnoringCase(cell->TileDefinition->Segment, next->TileDefinition->Segment))
                 game.PreviousSegmentName = cell->TileDefinition->Segment;
             for (ZRObstacleDefinition& obstacle : next->TileDefinition->Obstacles)
                 if (obstacle.Type() == ZRObstacleType::SMASHABLE_DOOR) {

@@ -61,6 +61,22 @@ TEST_F(SpeedFixture, AStumbleSlowsTheProgressButNotTheScore) {
     }
 }
 
+TEST_F(SpeedFixture, APortalRunsAtItsOwnSpeedWhileTheTrackAheadKeepsTheRunsBase) {
+    StartRun();
+    SpeedAfter(1.0f);
+    const float base = game.PlayerSpawnSpeed;
+    for (const bool racing : {true, false}) {
+        game.inRacingPortal = racing;
+        game.inShootingPortal = !racing;
+        SpeedAfter(1.0f);
+        EXPECT_FLOAT_EQ(game.PlayerRunSpeed, racing ? game.basePortalSpeed : game.baseShootingPortalSpeed);
+        EXPECT_FLOAT_EQ(game.PlayerSpawnSpeed, base) << (racing ? "racing" : "shooting");
+    }
+    game.inRacingPortal = game.inShootingPortal = false;
+    SpeedAfter(1.0f / 60.0f);
+    EXPECT_NEAR(game.PlayerSpawnSpeed, base, 1e-3f) << "out of the portal the base carries on";
+}
+
 // --- The frame.
 
 TEST_F(RunnerFixture, FramesCarryTheRunnerAlongItsCellsAndPauseStopsIt) {
@@ -109,6 +125,21 @@ TEST_F(RunnerFixture, TheRunnerRunsAlongItsCellAndStepsIntoTheNextOne) {
     EXPECT_EQ(game.DistanceThisRun, 25);
     EXPECT_EQ(player->PlayerPreviousCellDirection, enCellDir::East);
     EXPECT_TRUE(next.Visited());
+}
+
+TEST_F(RunnerFixture, AStepIntoADoorsCellStartsTheBlastDoorAlsoFromACellWithoutATile) {
+    stCell& first = AddCell(enCellDir::North);
+    stCell& door = AddCell(enCellDir::North, enCellType::Run, "Door");
+    ZRObstacleDefinition blastDoor;
+    blastDoor.SetType(ZRObstacleType::SMASHABLE_DOOR);
+    door.TileDefinition->Obstacles.push_back(blastDoor);
+    first.TileDefinition = nullptr; // as the straight cell a revive builds
+    StartRun();
+    player->PlayerTimer = 1.0f;
+    player->UpdateDistance();
+    EXPECT_EQ(game.PlayerCurrentCell, &door);
+    EXPECT_TRUE(game.inBlastDoorCutscene);
+    EXPECT_EQ(game.PreviousSegmentName, "") << "a cell without a tile names no segment";
 }
 
 TEST_F(RunnerFixture, AJunctionChoosesItsBranchOnceTheLeanPassesATenth) {
