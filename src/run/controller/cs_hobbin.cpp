@@ -153,12 +153,14 @@ void csHobbin::Update() {
         const int lootCrateTime =
             world_.remote != nullptr ? world_.remote->SupplyDropMaxSecondsToSpawn() : 300;
         if (timeSinceLootCrate >= static_cast<float>(lootCrateTime) && !waitingToReachLootCrate && !bossDue) {
-            eng::Log::Info("Time to spawn loot crate");
+            if (!lootCrateDeferred)
+                eng::Log::Info("Time to spawn loot crate");
             if (SaveData::LootCrates() < 5) {
                 waitingToReachLootCrate = true;
                 CreateLootCrateCell();
             } else {
                 timeSinceLootCrate = 0;
+                lootCrateDeferred = false;
             }
         }
         const int portalTime = world_.remote != nullptr ? world_.remote->PortalTimer() : 300;
@@ -225,6 +227,7 @@ void csHobbin::StartNewGame() {
     hooks.ResetOneRunTasks();
     game.ShieldTimeRemaining = 0;
     waitingToReachLootCrate = false;
+    lootCrateDeferred = false;
     portalGateHeld = false;
     hooks.SetSliderLock(false);
     hooks.TryGetRateFlow();

@@ -58,6 +58,9 @@ public:
     float timeSincePortalGate = 0;
     float timeSinceLootCrate = 0;
     bool waitingToReachLootCrate = false;
+    // The crate is due but the track's end waits on a junction's choice; it is tried again every
+    // frame and the wait is logged once.
+    bool lootCrateDeferred = false;
     // A portal gate that came due while the track was being built for a flight: it is placed
     // once the flight is over, where nothing clears the cells ahead of it.
     bool portalGateHeld = false;
@@ -180,6 +183,8 @@ private:
     bool FlightTilesUnderWay() const;
     // The held gate, once its flight is over: placed where the run may have one, else let go.
     void PlaceHeldPortalGate();
+    // The last live cell is a junction the runner has not entered: nothing may be built after it.
+    bool TrackEndWaitsOnJunction() const;
     // Shared steps of the loot-crate and rocket cells: a straight cell, then the pick-up on it.
     bool CreatePickUpCell(PowerUpType kind, const char* abortMessage);
 

@@ -26,7 +26,7 @@ bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
     const size_t before = track_.cells.size();
     CreateNewCellsIfNeeded(true);
     if (track_.cells.size() <= before) {
-        // The track cannot grow yet (its end waits on a junction's choice): not a fault.
+        // The track cannot grow yet: not a fault.
         eng::Log::Info(abortMessage);
         return false;
     }
@@ -40,15 +40,35 @@ bool csHobbin::CreatePickUpCell(PowerUpType kind, const char* abortMessage) {
     return true;
 }
 
+bool csHobbin::TrackEndWaitsOnJunction() const {
+    if (track_.cells.empty())
+        return false;
+    const stCell& last = *track_.cells.back();
+    return !last.Visited() && last.CellDirectionSecondary != enCellDir::None;
+}
+
 void csHobbin::CreateLootCrateCell() {
-    eng::Log::Info("Creating Loot Crate Cell!");
+    if (!lootCrateDeferred)
+        eng::Log::Info("Creating Loot Crate Cell!");
     const OnboardingTutorialStage stage = SaveData::OnboardingStageEnum();
     if (stage != OnboardingTutorialStage::Run2SpawnCrate && stage != OnboardingTutorialStage::OnboardingEnd) {
         eng::Log::Info("Need to complete onboarding before spawning loot crate cell");
         waitingToReachLootCrate = false;
+        lootCrateDeferred = false;
         timeSinceLootCrate = 0;
         return;
     }
+    // While the track waits on a junction's choice no cell can follow it. The timer has run out,
+    // so every frame tries again; the queue ahead is kept meanwhile (emptying it would draw and
+    // throw away a segment each frame), and the wait is told once.
+    if (TrackEndWaitsOnJunction()) {
+        if (!lootCrateDeferred)
+            eng::Log::Info("Aborting creation of Loot Crate cell");
+        lootCrateDeferred = true;
+        waitingToReachLootCrate = false;
+        return;
+    }
+    lootCrateDeferred = false;
     if (CreatePickUpCell(PowerUpType::LootCrate, "Aborting creation of Loot Crate cell"))
         eng::Log::Info("Loot Crate Cell Created!");
     else

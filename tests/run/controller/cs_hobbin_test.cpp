@@ -1,5 +1,6 @@
 #include "../levels/level_builder.h"
 #include "../track/track_fixture.h"
+#include "engine/core/log.h"
 #include "run/levels/segment_chooser.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/run_hooks.h"
@@ -10,6 +11,7 @@
 #include "state/items/weapon_data.h"
 #include "state/xp/xp_data.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,48 @@ TEST_F(RunControllerTest, LootCrateStandsOnTheFirstNewCellTurnedWithIt) {
     EXPECT_FALSE(controller->waitingToReachLootCrate);
     EXPECT_LT(controller->timeSinceLootCrate, 1);
     EXPECT_EQ(Cells().size(), now);
+}
+
+TEST_F(RunControllerTest, LootCrateDueAtAnUnchosenJunctionWaitsForTheChoiceAndSaysSoOnce) {
+    assets.pickUps = {{PowerUpType::LootCrate, assets.pickUp}};
+    SaveData::SetLootCrates(0);
+    stream.TileSpawnList.push_back(Tile("J", enCellType::Junction));
+    controller->CreateNewCellsIfNeeded(true);
+    stCell& junction = Cell(Cells().size() - 1);
+    ASSERT_EQ(junction.CellDirectionSecondary, enCellDir::East);
+    stream.TileSpawnList.push_back(Tile("next", enCellType::Run));
+
+    std::vector<std::string> lines;
+    eng::Subscription log =
+        eng::Log::Written().Subscribe([&](const eng::LogMessage& m) { lines.push_back(m.text); });
+    controller->timeSinceLootCrate = 400;
+    const size_t held = Cells().size();
+    Frame(30);
+    EXPECT_EQ(Cells().size(), held);
+    EXPECT_FALSE(controller->waitingToReachLootCrate); // still due: tried again every frame
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Aborting creation of Loot Crate cell"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Time to spawn loot crate"), 1);
+    // The tiles queued behind the junction are not thrown away while it waits.
+    ASSERT_FALSE(stream.TileSpawnList.empty());
+    EXPECT_EQ(stream.TileSpawnList.front()->Name, "next");
+
+    // Once the runner has taken a branch the crate comes on the first cell after it.
+    junction.InsertionCellSetType = stCell::CellSetType::JUNCTION_RIGHT;
+    junction.CellDirection = enCellDir::East;
+    junction.SetVisited(true);
+    Frame();
+    EXPECT_TRUE(controller->waitingToReachLootCrate);
+    ASSERT_GT(Cells().size(), held);
+    EXPECT_EQ(Cell(held).PowerUps.size(), 1u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loot Crate Cell Created!"), 1);
+
+    // A later wait is told again.
+    lines.clear();
+    controller->waitingToReachLootCrate = false;
+    stream.TileSpawnList.push_back(Tile("J2", enCellType::Junction));
+    controller->CreateNewCellsIfNeeded(true);
+    Frame(5);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Aborting creation of Loot Crate cell"), 1);
 }
 
 TEST_F(RunControllerTest, CancelledPortalEntryLeavesTheRunnerOnANormalTrack) {
