@@ -160,16 +160,22 @@ void IMenu::Hide() {
         panel->SetActive(false);
 }
 
+float BannerHeightOnCanvas(const eng::ui::RectTransform& rect, const MenuWorld& world, bool withLabel) {
+    if (!world.adverts || !world.adverts->Banner().IsBannerShowing())
+        return 0.0f;
+    const eng::Object* label = withLabel && world.run && world.run->controller
+                                   ? world.run->controller->bannerAdLabel.Get()
+                                   : nullptr;
+    return BannerPaddedHeight(rect, world.adverts->Banner(), label);
+}
+
 void IMenu::OnUpdate() {
-    // Keeps the screen's lower edge clear of a showing banner.
+    // Keeps the screen's lower edge clear of a showing banner and its label.
     eng::ui::RectTransform* holder = adHolder.Get();
     if (!holder || !world || !world->adverts)
         return;
-    const WFAdMobInterface::WFBanner& banner = world->adverts->Banner();
-    const eng::Object* label =
-        world->run && world->run->controller ? world->run->controller->bannerAdLabel.Get() : nullptr;
     eng::Vec4 insets = Insets(*holder);
-    insets.w = banner.IsBannerShowing() ? BannerPaddedHeight(*holder, banner, label) : 0.0f;
+    insets.w = BannerHeightOnCanvas(*holder, *world, true);
     holder->Stretch(insets);
 }
 

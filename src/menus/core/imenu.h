@@ -25,6 +25,10 @@ namespace fq {
 class MenuTopBar;
 struct MenuWorld;
 
+// The height of the showing banner (with its label, when `withLabel` and the label shows) in the
+// canvas units of `rect`'s canvas; 0 while no banner shows.
+float BannerHeightOnCanvas(const eng::ui::RectTransform& rect, const MenuWorld& world, bool withLabel);
+
 class IMenu : public eng::Behaviour {
 public:
     // --- set with the scene ---

@@ -9,9 +9,12 @@
 #include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_core_layout.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/run_world.h"
 
 #include <memory>
 
@@ -53,6 +56,39 @@ private:
             s->SetActive(on);
     }
 };
+
+// The label over the banner advert: a slim strip that sits on the banner's upper edge while the
+// advert layer says a banner shows (the run controller's `bannerAdLabel`).
+class BannerAdLabel final : public eng::Behaviour {
+public:
+    explicit BannerAdLabel(const MenuWorld& world) : world_(world) {}
+    void LateUpdate() override {
+        if (auto* rect = GetObject().GetComponent<eng::ui::RectTransform>())
+            rect->anchoredPosition.y = -BannerHeightOnCanvas(*rect, world_, false);
+    }
+
+private:
+    const MenuWorld& world_;
+};
+
+eng::Object& BuildBannerAdLabel(eng::Object& layer, const MenuWorld& world) {
+    eng::Object& label = Node(layer, "BannerAdLabel");
+    eng::ui::RectTransform& rect = *label.GetComponent<eng::ui::RectTransform>();
+    // At the foot of the screen (y grows downwards), lifted by the banner's height each frame.
+    rect.anchorMin = Vec2(0.0f, 1.0f);
+    rect.anchorMax = Vec2(1.0f, 1.0f);
+    rect.pivot = Vec2(0.5f, 1.0f);
+    rect.sizeDelta = Vec2(0.0f, 24.0f);
+    eng::ui::Image& strip = label.AddComponent<eng::ui::Image>();
+    strip.color = eng::PackRgba(0x10, 0x16, 0x38, 0xB0);
+    strip.raycastTarget = false;
+    eng::ui::Text& text = Label(label, "Advertisement", 17.0f);
+    text.raycastTarget = false;
+    Stretch(text.GetObject());
+    label.AddComponent<BannerAdLabel>(world);
+    label.SetActive(false);
+    return label;
+}
 
 // A full-screen sheet that takes every touch; `dim` darkens what lies beneath.
 eng::Object& Blocker(eng::Object& layer, const char* name, bool dim) {
@@ -114,7 +150,10 @@ void BuildLoadingOverlay(eng::Object& layer, NMenuManager& manager) {
 
 } // namespace
 
-void BuildMenuOverlays(eng::Object& layer, NMenuManager& manager, MenuWorld& /*world*/) {
+void BuildMenuOverlays(eng::Object& layer, NMenuManager& manager, MenuWorld& world) {
+    eng::Object& bannerLabel = BuildBannerAdLabel(layer, world);
+    if (world.run && world.run->controller)
+        world.run->controller->bannerAdLabel = bannerLabel;
     manager.advertBlocker = Blocker(layer, "AdvertBlocker", true);
     manager.iapBlocker = Blocker(layer, "IapBlocker", true);
     manager.gameServicesBlocker = Blocker(layer, "GameServicesBlocker", true);

@@ -11,6 +11,8 @@
 #include "menus/core/menu_world.h"
 #include "platform/native_utilities.h"
 #include "progression/inbox/inbox_data.h"
+#include "run/controller/cs_hobbin.h"
+#include "run/run_world.h"
 #include "services/audio/game_audio_controller.h"
 #include "services/platform/wf_admob.h"
 #include "services/platform/wf_consent_management.h"
@@ -84,7 +86,7 @@ void NMenuManager::Awake() {
     Published() = this;
     // A full-screen advert has the player away: its blocker shows, and a resume meanwhile is not
     // taken for a return after a long absence.
-    if (world_.adverts)
+    if (world_.adverts) {
         advertSubscription_ = world_.adverts->advertBlocker.Subscribe([this](bool showing) {
             // Cleared on the resume that follows; an advert that closes with the game in front
             // (no trip to the background) clears it at once.
@@ -95,6 +97,13 @@ void NMenuManager::Awake() {
             if (eng::Object* blocker = advertBlocker.Get())
                 blocker->SetActive(showing);
         });
+        // The label over the banner shows while the banner does.
+        bannerLabelSubscription_ = world_.adverts->bannerLabel.Subscribe([this](bool showing) {
+            if (world_.run && world_.run->controller)
+                if (eng::Object* label = world_.run->controller->bannerAdLabel.Get())
+                    label->SetActive(showing);
+        });
+    }
 }
 
 void NMenuManager::OnDestroy() {

@@ -330,6 +330,7 @@ private:
 
     MenuWorld& world_;
     eng::Subscription advertSubscription_;
+    eng::Subscription bannerLabelSubscription_;
 };
 
 } // namespace fq

@@ -164,6 +164,45 @@ TEST_F(HubAppTest, TheCharactersFeetStandAboveTheCrateRowInEveryShapeWithOrWitho
     }
 }
 
+// The label over the banner shows with it, sits on its upper edge, and the hub's buttons keep clear
+// of both; it goes with the banner.
+TEST_F(HubAppTest, TheBannersLabelShowsOnItsUpperEdgeWithTheButtonsClearOfIt) {
+    Start(true);
+    Step(3.5f);
+    ASSERT_TRUE(Hub().IsPanelShowing());
+    WFAdMobInterface::WFBanner& banner = Hub().world->adverts->Banner();
+    const eng::Object* label = Hub().world->run->controller->bannerAdLabel.Get();
+    ASSERT_NE(label, nullptr);
+    const auto screenRect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->ScreenRect();
+    };
+    for (const auto& [width, height] : {std::pair{540, 1260}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app->Engine().SetFrameSize(width, height);
+        banner.Show();
+        Step(0.2f);
+        ASSERT_TRUE(banner.IsBannerShowing());
+        ASSERT_TRUE(label->ActiveInHierarchy());
+        const eng::Object* card =
+            app->Engine().Scenes().Persistent().Find("ServiceCards/AdvertCards/AdvertBanner");
+        ASSERT_NE(card, nullptr);
+        const eng::ui::Rect strip = screenRect(*label), ad = screenRect(*card);
+        const float bannerTop =
+            static_cast<float>(height) -
+            banner.GetNonPaddedHeight(static_cast<float>(height), static_cast<float>(height));
+        EXPECT_NEAR(strip.Max().y, bannerTop, 2.0f) << "the label stands on the banner";
+        EXPECT_LE(strip.Max().y, ad.min.y + 1.0f) << "the label covers none of the banner's card";
+        for (const auto* button :
+             {Hub().shopButton.Get(), Hub().charactersButton.Get(), Hub().careerButton.Get()}) {
+            const eng::ui::Rect r = screenRect(button->GetObject());
+            EXPECT_LE(r.Max().y, strip.min.y + 0.5f) << button->GetObject().Name();
+        }
+        banner.Hide();
+        Step(0.2f);
+        EXPECT_FALSE(label->ActiveInHierarchy());
+    }
+}
+
 // Play lifts the start tile's barrier as the character walks off; back at the hub after the run
 // (whose death empties the asset pools) the tile still stands, its barrier down again, and the
 // next Play lifts it again.
