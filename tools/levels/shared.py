@@ -38,19 +38,20 @@ def slalom():
     seg("ALL-SLALOM", ALL3, t, band="all")
 
 
-def hurdles():
-    # Full-width hurdles to a steady beat: one jump a tile, coins arching over each, each a
-    # little earlier in its tile than the last, so that the last landing comes well before the
-    # segment's end.
-    t = []
-    for i in range(3):
-        x = tile("Hurdles %d" % (i + 1))
-        x.row(-11 - 1.5 * i, "C", LCR="FULL_WIDTH_GENERIC")
-        t.append(x)
-    for x in t:
+def over_and_under():
+    # Over, under, over: right across the road, one a tile, a hurdle, then bars in every lane,
+    # then a hurdle again. No lane is better than another; only the timing counts. Each comes a
+    # little earlier in its tile, so that the last landing comes well before the segment's end.
+    a = tile("Over And Under 1")
+    a.row(-11, "C", LCR="FULL_WIDTH_GENERIC")
+    b = tile("Over And Under 2")
+    b.row(-4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
+    c = tile("Over And Under 3")
+    c.row(-14, "C", LCR="FULL_WIDTH_GENERIC")
+    for x in (a, b, c):
         x.route("C")
-    t[1].pickup("Random", "C", 14, global_chance=True)
-    seg("ALL-HURDLES", ALL3, t, band="early")
+    b.pickup("Random", "C", 14, global_chance=True)
+    seg("ALL-OVER-AND-UNDER", ALL3, [a, b, c], band="early")
 
 
 def limbo():
@@ -116,26 +117,33 @@ def rising_hurdles():
 
 
 def three_ways():
-    # Jump, slide or go round: every lane asks something else, the coins take the jump.
+    # Three lanes fenced apart, three ways through: hurdles down the left, bars down the middle, a
+    # bar and then a hurdle down the right. The lane is chosen before the fences begin, and kept
+    # to their end; the coins take the middle.
     a = tile("Three Ways 1")
-    a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
-    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    # Early in the tile, so that the landing from its hurdle is well before the segment's end.
+    for x in (-0.75, 0.75):
+        a.ob("RAILING_SIDE_5", x, -2.2)  # on to the tile's end, where the next fences go on
+    a.row(5, "C", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     b = tile("Three Ways 2")
-    b.row(-13, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")
+    for x in (-0.75, 0.75):
+        b.ob("RAILING_SIDE_9", x, -19.98)
+    b.row(-10, "C", C="SLIDE_GENERIC", R="JUMP_GENERIC_1")
+    b.row(10, "C", L="JUMP_GENERIC_1", C="SLIDE_GENERIC")
+    for x in (a, b):
+        x.route("C")
+    # The last hurdle and bar land and let go past the fences' end: a plain run-out after them.
+    seg("ALL-THREE-WAYS", ALL3, [a, b, plain("Three Ways 3", "C")], band="mid")
 
 
 def stacks():
-    # Low stacks to hop in a lane that changes.
+    # A wall that builds across the road one lane a row: a block in the left lane, then a wide
+    # block over the left and the middle, then low stacks in all three, the only thing to hop.
+    # The coins keep to the right, the lane left free the longest.
     a = tile("Stacks 1")
-    a.row(-8, "C", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
-    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-8, "R", L="BLOCK_GENERIC")
+    a.row(10, "R", LC="BLOCK_GENERIC_LEFT")
     b = tile("Stacks 2")
-    b.row(-13, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
-    b.row(10, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    b.row(-13, "R", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-STACKS", ALL3, [a, b], band="fast")
@@ -182,14 +190,20 @@ def corners():
 
 
 def under_the_bridge():
+    # A low bridge, then a narrow one: under the overpass bars hang in every lane, so everyone
+    # slides; the bridge over the gap is one lane wide, its mouth walled on both sides and rails
+    # along the middle lane, with a hurdle halfway over.
     a = tile("Under The Bridge 1", "Bridge_Under")
-    a.row(-6, "C", L="SLIDE_GENERIC", R="SLIDE_GENERIC")
-    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     b = tile("Under The Bridge 2", "Bridge_Over")
-    b.row(-13, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="early")
+    b.row(-14, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    for x in (-0.75, 0.75):
+        b.ob("RAILING_SIDE_5", x, -11.5)
+    b.row(3, "C", C="JUMP_GENERIC_2")
+    a.route("C")
+    b.route("C")
+    # The landing from the hurdle comes after the bridge: a plain stretch before the next segment.
+    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b, plain("Under The Bridge 3", "C")], band="early")
 
 
 def boost_lane():
@@ -225,15 +239,18 @@ def spring_over():
 
 
 def high_road():
-    # A raised stretch with a hurdle right across, then a tall one walled in on two lanes; the
-    # tall stretch ends on the ground: nothing to land from where the next segment begins.
+    # The high road narrows to one lane: a block shuts the left lane, then an island the left and
+    # a block the right, then islands both sides; where the road is one lane, a hurdle right
+    # across. The coins keep to the middle, where everyone ends up.
     a = tile("High Road 1", "Straight_Raised")
-    a.row(-6, "C", LCR="FULL_WIDTH_GENERIC")
+    a.row(-10, "C", L="BLOCK_GENERIC")
+    a.row(7, "C", L="ISLAND_LEFT", R="BLOCK_GENERIC")
     b = tile("High Road 2", "Straight_Tall")
-    b.row(-6, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-HIGH-ROAD", ALL3, [a, b], band="early")
+    b.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    b.row(8, "C", LCR="FULL_WIDTH_GENERIC")
+    a.route("C")
+    b.route("C")
+    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="early")
 
 
 def rolling_barrels():
@@ -261,7 +278,7 @@ def sub_rhythm():
     seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="early")
 
 
-for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
+for design in (warm_up, slalom, over_and_under, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
                stacks, topple, t_junction, corners, under_the_bridge, boost_lane, pipe_slide, spring_over, high_road,
                rolling_barrels, sub_rhythm):
     design()
