@@ -267,15 +267,20 @@ def rolling_barrels():
 
 
 def sub_rhythm():
-    # The low kerbs and posts of the second set (the robot base borrows the suburb's).
+    # Traffic calming, in the low kerbs and posts of the second set (the robot base borrows the
+    # suburb's): a hump right across, a chicane of posts that pushes the runner to one side and
+    # then over to the other, and kerbs of three heights right across at the end.
     a = tile("Kerb Rhythm 1")
-    a.row(-8, "C", LCR="FULL_WIDTH_SUB")
-    a.row(10, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    a.row(-11, "C", LCR="FULL_WIDTH_SUB")
     b = tile("Kerb Rhythm 2")
-    b.row(-13, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
+    b.row(-12, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    b.row(6, "R", L="BLOCK_SUB", C="BLOCK_SUB")
+    c = tile("Kerb Rhythm 3")
+    c.row(-14, "R", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
     lane = a.route("C")
-    b.route(lane)
-    seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="early")
+    lane = b.route(lane)
+    c.route(lane)
+    seg("ALL-KERB-RHYTHM", (A, S), [a, b, c], band="early")
 
 
 for design in (warm_up, slalom, over_and_under, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
