@@ -76,16 +76,17 @@ def limbo():
 
 
 def island_corridors():
-    # Long islands make corridors; the open corridor moves one lane at a time.
+    # Long islands make corridors, and each corridor has a gate at its mouth: a hurdle in the
+    # first, a bar in the second, a hurdle again in the third; the way moves a lane between them.
     a = tile("Island Corridors 1")
-    a.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    a.row(8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
+    a.row(-11, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
     b = tile("Island Corridors 2")
-    b.row(-12, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    b.row(4.5, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
+    b.row(-8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE", R="SLIDE_GENERIC")
+    b.row(12, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
     lane = a.route("C")
-    b.route(lane)
-    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="early")
+    lane = b.route(lane)
+    # The landing from the last hurdle comes after the tile: a plain run-out before the next one.
+    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b, plain("Island Corridors 3", lane)], band="early")
 
 
 def fading_gates():
