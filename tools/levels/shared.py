@@ -105,16 +105,23 @@ def fading_gates():
 
 
 def rising_hurdles():
-    # Hurdles that rise out of the floor as the runner nears (their animation plays at 60).
-    t = []
-    for i, lane in enumerate(("C", "L", "R")):
-        x = tile("Rising Hurdles %d" % (i + 1))
-        x.row(-6 if i == 2 else 2, lane, **{lane: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})})
-        t.append(x)
+    # Hurdles rise out of a clear road as the runner nears, in a wave from one side to the other
+    # (each lane's a little nearer than the last): first right across, so that everyone hops;
+    # then in two lanes, leaving the third clear for the runner who watches; then one alone, in
+    # the lane the runner has taken.
+    def rising(lanes, order):
+        return {ln: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 70 - 10 * order.index(ln)}) for ln in lanes}
+
+    a = tile("Rising Hurdles 1")
+    a.row(-6, "C", **rising("LCR", "LCR"))
+    b = tile("Rising Hurdles 2")
+    b.row(2, "R", **rising("CL", "CL"))
+    c = tile("Rising Hurdles 3")
+    c.row(-6, "R", **rising("R", "R"))
     cur = "C"
-    for x in t:
+    for x in (a, b, c):
         cur = x.route(cur)
-    seg("ALL-RISING-HURDLES", ALL3, t + [plain("Rising Hurdles 4", cur)], band="early")
+    seg("ALL-RISING-HURDLES", ALL3, [a, b, c, plain("Rising Hurdles 4", cur)], band="early")
 
 
 def three_ways():
