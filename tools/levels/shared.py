@@ -215,14 +215,18 @@ def under_the_bridge():
 
 
 def boost_lane():
-    # A boost pad in the coin lane, then obstacles spaced for the faster run.
+    # Keep the speed up: a boost pad in the middle lane with slow pads beside it, then slow pads
+    # right across the road, which a hop keeps the boosted runner off (the coins arc over), and
+    # beyond them a bar and a block spaced for the faster run.
     a = tile("Boost Lane 1")
-    a.row(-8, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
-    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-14, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
+    for ln in "LCR":
+        a.ob("SPEED_DECREASE", ln, 4)
+    a.line("C", -19, -2)
+    a.hop("C", 5.3)
     b = tile("Boost Lane 2")
-    b.row(-9, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
-    lane = a.route("C")
-    lane = b.route(lane)
+    b.row(12, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
+    lane = b.route("C", start=-4)
     # The slide at boosted speed lasts long: a plain run-out before the next segment.
     seg("ALL-BOOST-LANE", ALL3, [a, b, plain("Boost Lane 3", lane)], band="early")
 
