@@ -158,12 +158,17 @@ def stacks():
 
 
 def topple():
-    # Tall things that fall over as the runner comes: keep out of their lane.
+    # Dominoes: tall things stand one a lane down the road, right, middle, left, and fall over in
+    # turn as the runner comes; the way steps across behind them, out of the lane of the next.
+    fall = ("COLLAPSE_GENERIC", {"animate": True, "trigger": 45})
     a = tile("Topple 1")
-    a.row(-6, "L", C=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}), R="BLOCK_GENERIC")
-    a.row(11, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
-    a.route("C")
-    seg("ALL-TOPPLE", ALL3, [a], band="early")
+    a.row(-10, "C", R=fall)
+    a.row(8, "L", C=fall)
+    b = tile("Topple 2")
+    b.row(-8, "C", L=fall)
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-TOPPLE", ALL3, [a, b], band="early")
 
 
 def t_junction():
