@@ -201,7 +201,7 @@ def container_tops():
     a = tile("Container Tops 1")
     ramp_onto(a, "CONTAINER_C_6", roof_to=14, L="CONTAINER_C_6", R="CONTAINER_C_4")
     b = tile("Container Tops 2")
-    b.row(-6, "L", C="BLOCK_GENERIC", R=CU)
+    b.row(-5, "L", C="BLOCK_GENERIC", R=CU)
     b.route("C")
     seg("BASE-CONTAINER-TOPS", (A,), [a, b], band="mid")
 

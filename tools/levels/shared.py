@@ -38,19 +38,20 @@ def slalom():
     seg("ALL-SLALOM", ALL3, t, band="all")
 
 
-def hurdles():
-    # Full-width hurdles to a steady beat: one jump a tile, coins arching over each, each a
-    # little earlier in its tile than the last, so that the last landing comes well before the
-    # segment's end.
-    t = []
-    for i in range(3):
-        x = tile("Hurdles %d" % (i + 1))
-        x.row(-11 - 1.5 * i, "C", LCR="FULL_WIDTH_GENERIC")
-        t.append(x)
-    for x in t:
+def over_and_under():
+    # Over, under, over: right across the road, one a tile, a hurdle, then bars in every lane,
+    # then a hurdle again. No lane is better than another; only the timing counts. Each comes a
+    # little earlier in its tile, so that the last landing comes well before the segment's end.
+    a = tile("Over And Under 1")
+    a.row(-11, "C", LCR="FULL_WIDTH_GENERIC")
+    b = tile("Over And Under 2")
+    b.row(-4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
+    c = tile("Over And Under 3")
+    c.row(-14, "C", LCR="FULL_WIDTH_GENERIC")
+    for x in (a, b, c):
         x.route("C")
-    t[1].pickup("Random", "C", 14, global_chance=True)
-    seg("ALL-HURDLES", ALL3, t, band="early")
+    b.pickup("Random", "C", 14, global_chance=True)
+    seg("ALL-OVER-AND-UNDER", ALL3, [a, b, c], band="early")
 
 
 def limbo():
@@ -75,16 +76,17 @@ def limbo():
 
 
 def island_corridors():
-    # Long islands make corridors; the open corridor moves one lane at a time.
+    # Long islands make corridors, and each corridor has a gate at its mouth: a hurdle in the
+    # first, a bar in the second, a hurdle again in the third; the way moves a lane between them.
     a = tile("Island Corridors 1")
-    a.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    a.row(8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE")
+    a.row(-11, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
     b = tile("Island Corridors 2")
-    b.row(-12, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    b.row(4.5, "L", C="ISLAND_CENTRE", R="ISLAND_RIGHT")
+    b.row(-8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE", R="SLIDE_GENERIC")
+    b.row(12, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
     lane = a.route("C")
-    b.route(lane)
-    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b], band="early")
+    lane = b.route(lane)
+    # The landing from the last hurdle comes after the tile: a plain run-out before the next one.
+    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b, plain("Island Corridors 3", lane)], band="early")
 
 
 def fading_gates():
@@ -103,51 +105,70 @@ def fading_gates():
 
 
 def rising_hurdles():
-    # Hurdles that rise out of the floor as the runner nears (their animation plays at 60).
-    t = []
-    for i, lane in enumerate(("C", "L", "R")):
-        x = tile("Rising Hurdles %d" % (i + 1))
-        x.row(-6 if i == 2 else 2, lane, **{lane: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})})
-        t.append(x)
+    # Hurdles rise out of a clear road as the runner nears, in a wave from one side to the other
+    # (each lane's a little nearer than the last): first right across, so that everyone hops;
+    # then in two lanes, leaving the third clear for the runner who watches; then one alone, in
+    # the lane the runner has taken.
+    def rising(lanes, order):
+        return {ln: ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 70 - 10 * order.index(ln)}) for ln in lanes}
+
+    a = tile("Rising Hurdles 1")
+    a.row(-6, "C", **rising("LCR", "LCR"))
+    b = tile("Rising Hurdles 2")
+    b.row(2, "R", **rising("CL", "CL"))
+    c = tile("Rising Hurdles 3")
+    c.row(-6, "R", **rising("R", "R"))
     cur = "C"
-    for x in t:
+    for x in (a, b, c):
         cur = x.route(cur)
-    seg("ALL-RISING-HURDLES", ALL3, t + [plain("Rising Hurdles 4", cur)], band="early")
+    seg("ALL-RISING-HURDLES", ALL3, [a, b, c, plain("Rising Hurdles 4", cur)], band="early")
 
 
 def three_ways():
-    # Jump, slide or go round: every lane asks something else, the coins take the jump.
+    # Three lanes fenced apart, three ways through: hurdles down the left, bars down the middle, a
+    # bar and then a hurdle down the right. The lane is chosen before the fences begin, and kept
+    # to their end; the coins take the middle.
     a = tile("Three Ways 1")
-    a.row(-8, "L", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
-    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    # Early in the tile, so that the landing from its hurdle is well before the segment's end.
+    for x in (-0.75, 0.75):
+        a.ob("RAILING_SIDE_5", x, -2.2)  # on to the tile's end, where the next fences go on
+    a.row(5, "C", L="JUMP_GENERIC_1", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     b = tile("Three Ways 2")
-    b.row(-13, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_GENERIC_1")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-THREE-WAYS", ALL3, [a, b], band="mid")
+    for x in (-0.75, 0.75):
+        b.ob("RAILING_SIDE_9", x, -19.98)
+    b.row(-10, "C", C="SLIDE_GENERIC", R="JUMP_GENERIC_1")
+    b.row(10, "C", L="JUMP_GENERIC_1", C="SLIDE_GENERIC")
+    for x in (a, b):
+        x.route("C")
+    # The last hurdle and bar land and let go past the fences' end: a plain run-out after them.
+    seg("ALL-THREE-WAYS", ALL3, [a, b, plain("Three Ways 3", "C")], band="mid")
 
 
 def stacks():
-    # Low stacks to hop in a lane that changes.
+    # A wall that builds across the road one lane a row: a block in the left lane, then a wide
+    # block over the left and the middle, then low stacks in all three, the only thing to hop.
+    # The coins keep to the right, the lane left free the longest.
     a = tile("Stacks 1")
-    a.row(-8, "C", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
-    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-8, "R", L="BLOCK_GENERIC")
+    a.row(10, "R", LC="BLOCK_GENERIC_LEFT")
     b = tile("Stacks 2")
-    b.row(-13, "L", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC")
-    b.row(10, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
+    b.row(-13, "R", L="STACKABLE_GENERIC", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC")
     lane = a.route("C")
     b.route(lane)
     seg("ALL-STACKS", ALL3, [a, b], band="fast")
 
 
 def topple():
-    # Tall things that fall over as the runner comes: keep out of their lane.
+    # Dominoes: tall things stand one a lane down the road, right, middle, left, and fall over in
+    # turn as the runner comes; the way steps across behind them, out of the lane of the next.
+    fall = ("COLLAPSE_GENERIC", {"animate": True, "trigger": 45})
     a = tile("Topple 1")
-    a.row(-6, "L", C=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}), R="BLOCK_GENERIC")
-    a.row(11, "C", L=("COLLAPSE_GENERIC", {"animate": True, "trigger": 45}))
-    a.route("C")
-    seg("ALL-TOPPLE", ALL3, [a], band="early")
+    a.row(-10, "C", R=fall)
+    a.row(8, "L", C=fall)
+    b = tile("Topple 2")
+    b.row(-8, "C", L=fall)
+    lane = a.route("C")
+    b.route(lane)
+    seg("ALL-TOPPLE", ALL3, [a, b], band="early")
 
 
 def t_junction():
@@ -182,25 +203,35 @@ def corners():
 
 
 def under_the_bridge():
+    # A low bridge, then a narrow one: under the overpass bars hang in every lane, so everyone
+    # slides; the bridge over the gap is one lane wide, its mouth walled on both sides and rails
+    # along the middle lane, with a hurdle halfway over.
     a = tile("Under The Bridge 1", "Bridge_Under")
-    a.row(-6, "C", L="SLIDE_GENERIC", R="SLIDE_GENERIC")
-    a.row(10, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     b = tile("Under The Bridge 2", "Bridge_Over")
-    b.row(-13, "L", C="JUMP_GENERIC_2", L="JUMP_GENERIC_2")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b], band="early")
+    b.row(-14, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    for x in (-0.75, 0.75):
+        b.ob("RAILING_SIDE_5", x, -11.5)
+    b.row(3, "C", C="JUMP_GENERIC_2")
+    a.route("C")
+    b.route("C")
+    # The landing from the hurdle comes after the bridge: a plain stretch before the next segment.
+    seg("ALL-UNDER-THE-BRIDGE", ALL3, [a, b, plain("Under The Bridge 3", "C")], band="early")
 
 
 def boost_lane():
-    # A boost pad in the coin lane, then obstacles spaced for the faster run.
+    # Keep the speed up: a boost pad in the middle lane with slow pads beside it, then slow pads
+    # right across the road, which a hop keeps the boosted runner off (the coins arc over), and
+    # beyond them a bar and a block spaced for the faster run.
     a = tile("Boost Lane 1")
-    a.row(-8, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
-    a.row(10, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
+    a.row(-14, "C", C="SPEED_BOOST", L="SPEED_DECREASE", R="SPEED_DECREASE")
+    for ln in "LCR":
+        a.ob("SPEED_DECREASE", ln, 4)
+    a.line("C", -19, -2)
+    a.hop("C", 5.3)
     b = tile("Boost Lane 2")
-    b.row(-9, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
-    lane = a.route("C")
-    lane = b.route(lane)
+    b.row(12, "R", L="SLIDE_GENERIC", C="BLOCK_GENERIC")
+    lane = b.route("C", start=-4)
     # The slide at boosted speed lasts long: a plain run-out before the next segment.
     seg("ALL-BOOST-LANE", ALL3, [a, b, plain("Boost Lane 3", lane)], band="early")
 
@@ -225,15 +256,18 @@ def spring_over():
 
 
 def high_road():
-    # A raised stretch with a hurdle right across, then a tall one walled in on two lanes; the
-    # tall stretch ends on the ground: nothing to land from where the next segment begins.
+    # The high road narrows to one lane: a block shuts the left lane, then an island the left and
+    # a block the right, then islands both sides; where the road is one lane, a hurdle right
+    # across. The coins keep to the middle, where everyone ends up.
     a = tile("High Road 1", "Straight_Raised")
-    a.row(-6, "C", LCR="FULL_WIDTH_GENERIC")
+    a.row(-10, "C", L="BLOCK_GENERIC")
+    a.row(7, "C", L="ISLAND_LEFT", R="BLOCK_GENERIC")
     b = tile("High Road 2", "Straight_Tall")
-    b.row(-6, "R", L="BLOCK_GENERIC", C="BLOCK_GENERIC")
-    lane = a.route("C")
-    b.route(lane)
-    seg("ALL-HIGH-ROAD", ALL3, [a, b], band="early")
+    b.row(-10, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
+    b.row(8, "C", LCR="FULL_WIDTH_GENERIC")
+    a.route("C")
+    b.route("C")
+    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="early")
 
 
 def rolling_barrels():
@@ -250,18 +284,23 @@ def rolling_barrels():
 
 
 def sub_rhythm():
-    # The low kerbs and posts of the second set (the robot base borrows the suburb's).
+    # Traffic calming, in the low kerbs and posts of the second set (the robot base borrows the
+    # suburb's): a hump right across, a chicane of posts that pushes the runner to one side and
+    # then over to the other, and kerbs of three heights right across at the end.
     a = tile("Kerb Rhythm 1")
-    a.row(-8, "C", LCR="FULL_WIDTH_SUB")
-    a.row(10, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    a.row(-11, "C", LCR="FULL_WIDTH_SUB")
     b = tile("Kerb Rhythm 2")
-    b.row(-13, "L", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
+    b.row(-12, "L", C="BLOCK_SUB", R="BLOCK_SUB")
+    b.row(6, "R", L="BLOCK_SUB", C="BLOCK_SUB")
+    c = tile("Kerb Rhythm 3")
+    c.row(-14, "R", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
     lane = a.route("C")
-    b.route(lane)
-    seg("ALL-KERB-RHYTHM", (A, S), [a, b], band="early")
+    lane = b.route(lane)
+    c.route(lane)
+    seg("ALL-KERB-RHYTHM", (A, S), [a, b, c], band="early")
 
 
-for design in (warm_up, slalom, hurdles, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
+for design in (warm_up, slalom, over_and_under, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,
                stacks, topple, t_junction, corners, under_the_bridge, boost_lane, pipe_slide, spring_over, high_road,
                rolling_barrels, sub_rhythm):
     design()

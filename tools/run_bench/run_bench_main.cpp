@@ -4,11 +4,11 @@
 // worst) after a warm-up; the most draw calls and triangles of a frame; how long the first frame
 // took to come; resident memory and object counts after the warm-up and at the end; the themes
 // the runs went through, the segments they met in order (with the game second each came) and the
-// game seconds spent in the sky dive; how many runs the bot
-// started, the farthest it got, how long each ended run lasted and the median length; and every
-// error the game logged. It ends non-zero when the game logged an error or the bot never ran, so
-// the long soak can stand in CI or by hand. With --lapse the bot looks away now and then, so
-// that a long soak also goes through deaths, revives and new runs. With --counts it writes what
+// game seconds spent in the sky dive; how many runs the bot started, the farthest it got, how long
+// each ended run lasted, how long the one still going at the end had lasted, and the median
+// length; and every error the game logged. It ends non-zero when the game logged an error or the
+// bot never ran, so the long soak can stand in CI or by hand. With --lapse the bot looks away now
+// and then, so that a long soak also goes through deaths, revives and new runs. With --counts it writes what
 // lives now and then (objects by name and holder, behaviours by type, the asset pools, the heap),
 // to find what grows; with --drawn-by, what the frame with the most triangles showed.
 // tools/scripts/benchmark.sh runs the whole set.
@@ -498,6 +498,7 @@ int main(int argc, char** argv) {
                       {"runs", runs},
                       {"farthest", farthest},
                       {"runSeconds", runSeconds},
+                      {"openRunSeconds", runStarted >= 0.0 ? seconds - runStarted : 0.0},
                       {"medianRunSeconds", median},
                       {"errors", errors}};
     std::puts(report.dump().c_str());

@@ -581,10 +581,76 @@ TEST(LevelCatalogue, EveryKindIsUsedAndEverySegmentIsItsOwn) {
         EXPECT_TRUE(cells.count(type.value)) << type.name;
 }
 
+std::set<int> LanesOf(ZRObstacleDefinition o);
+
+// Where the runner comes over the top of something a ramp carried it up: the ramp's top, and the
+// far end of the roofs it leads onto, one after the other in its lane; the roofs are gathered
+// into `roofs` (tile and obstacle index), as they are ridden, not met. A low ramp's top stays
+// under the camera's line of sight and hides nothing; bridges and raised straights carry the
+// road level, and hide nothing either.
+struct Crest {
+    float z; // along the segment
+    int lane;
+    std::string where;
+};
+std::vector<Crest> CrestsOf(const WFSegment& segment, std::set<std::pair<size_t, size_t>>& roofs) {
+    constexpr float kCameraLift = 1.5f; // the camera looks from this high over the runner, and more
+    struct Placed {
+        size_t tile, index;
+        float x, front, back;
+        catalogue::KindGeometry g;
+    };
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < segment.Definitions.size(); ++i)
+        for (size_t k = 0; k < segment.Definitions[i]->Obstacles.size(); ++k) {
+            ZRObstacleDefinition o = segment.Definitions[i]->Obstacles[k];
+            const auto g = catalogue::GeometryOf(o.Type());
+            if (!g || o.PositionNodes.empty())
+                continue;
+            const Span span = SpanOf(o, g->halfDepth);
+            const float base = static_cast<float>(i) * kCell;
+            placed.push_back({i, k, o.PositionNodes[0].x, span.front + base, span.back + base, *g});
+        }
+    std::vector<Crest> crests;
+    for (const Placed& ramp : placed) {
+        const bool isRamp =
+            ramp.g.kind == T::RAMP_LOW || ramp.g.kind == T::RAMP_MID || ramp.g.kind == T::RAMP_HIGH;
+        if (!isRamp)
+            continue;
+        const int lane = static_cast<int>(std::lround(ramp.x / 1.5f)) + 1;
+        const std::string name = segment.Definitions[ramp.tile]->Name;
+        if (ramp.g.top >= kCameraLift)
+            crests.push_back(
+                {ramp.back, lane, fmt::format("the top of \"{}\" {}", name, eng::EnumName(ramp.g.kind))});
+        // The roofs it leads onto, end to end.
+        float end = ramp.back;
+        const Placed* last = nullptr;
+        for (bool more = true; more;) {
+            more = false;
+            for (const Placed& deck : placed)
+                if (deck.g.top > 0 && deck.g.kind != T::RAMP_LOW && deck.g.kind != T::RAMP_MID &&
+                    deck.g.kind != T::RAMP_HIGH && std::abs(deck.x - ramp.x) < kLaneHalfWidth &&
+                    std::abs(deck.front - end) <= 1.0f && deck.g.top <= ramp.g.top + 0.01f &&
+                    roofs.insert({deck.tile, deck.index}).second) {
+                    end = deck.back;
+                    last = &deck;
+                    more = true;
+                }
+        }
+        if (last != nullptr)
+            crests.push_back(
+                {end, lane,
+                 fmt::format("the end of the roof of \"{}\" {}", segment.Definitions[last->tile]->Name,
+                             eng::EnumName(last->g.kind))});
+    }
+    return crests;
+}
+
 // The two tiles after a junction are built on both branches: they carry no obstacles, switches
 // or pick-ups, and lie in the junction's own segment. Nothing stands in the first half of the
-// tile after a corner, a junction's branch or a ramp's crest, where the runner cannot see it
-// coming.
+// tile after a corner, a junction's branch or a mega ramp's crest, where the runner cannot see it
+// coming, nor in the half tile past the top of a ramp or the end of the roof it leads onto, in
+// that lane.
 TEST(LevelCatalogue, JunctionsCornersAndCrestsHideNothing) {
     Catalogue& c = Loaded();
     for (const auto& l : c.listed) {
@@ -619,6 +685,23 @@ TEST(LevelCatalogue, JunctionsCornersAndCrestsHideNothing) {
                 }
             }
         }
+        std::set<std::pair<size_t, size_t>> roofs; // ridden, not met
+        const std::vector<Crest> crests = CrestsOf(*l.segment, roofs);
+        for (size_t i = 0; i < tiles.size(); ++i)
+            for (size_t k = 0; k < tiles[i]->Obstacles.size(); ++k) {
+                ZRObstacleDefinition o = tiles[i]->Obstacles[k];
+                const auto g = catalogue::GeometryOf(o.Type());
+                if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty() ||
+                    roofs.count({i, k}))
+                    continue;
+                const float front = SpanOf(o, g->halfDepth).front + static_cast<float>(i) * kCell;
+                const std::set<int> lanes = LanesOf(o);
+                for (const Crest& crest : crests)
+                    EXPECT_FALSE(lanes.count(crest.lane) && front >= crest.z - 1.0f &&
+                                 front < crest.z + kTileHalf)
+                        << tiles[i]->Name << " " << o.TypeString() << " stands " << front - crest.z
+                        << " past " << crest.where;
+            }
     }
 }
 

@@ -450,5 +450,81 @@ TEST_F(TrackBuilderTest, AGateDueDuringAFlightComesWholeOnceTheFlightIsOver) {
     world.segments = nullptr;
 }
 
+// A gate held through a flight is let go when, by the flight's end, no gate may stand there: in
+// the robot base, inside a portal, or with a boss due. It does not come later either, once the
+// track is back where gates may stand.
+TEST_F(TrackBuilderTest, AHeldGateIsLetGoWhereNoGateMayStandOnceTheFlightIsOver) {
+    LevelBuilder builder;
+    for (enCellTheme theme : {enCellTheme::Suburb, enCellTheme::ArmyBase}) {
+        builder.Add(theme, enCellSubTheme::MainTheme, "street");
+        builder.Add(theme, enCellSubTheme::GliderOrBoost, "flight")->Definitions[0]->Type =
+            enCellType::During_Glide;
+        builder.Add(theme, enCellSubTheme::PortalEntrance, "road");
+    }
+    UnpackedLevelData level;
+    builder.Into(level);
+    WFSegmentManager segments(game, stream, level, random);
+    world.segments = &segments;
+    game.LevelLoaded = true;
+    game.GameState = GameState::Playing;
+
+    std::vector<std::string> met;
+    auto walkAndRun = [&](int cells) {
+        for (int step = 0; step < cells; ++step) {
+            stCell* next = game.PlayerCurrentCell->GetNextCell();
+            ASSERT_NE(next, nullptr);
+            game.PlayerCurrentCell = next;
+            met.push_back(next->TileDefinition ? next->TileDefinition->Name : "");
+            runner.PlayerTimer = 0.6f;
+            controller->CreateNewCellsIfNeeded(false);
+            world.player = nullptr; // the run's loop without the runner's own step
+            Frame();
+            world.player = &runner;
+        }
+    };
+    struct Case {
+        const char* name;
+        bool robotBase, inPortal, bossDue;
+    };
+    for (const Case c :
+         {Case{"in the robot base", true, false, false}, Case{"inside a portal", false, true, false},
+          Case{"a boss due", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        met.clear();
+        stream.CurrentTheme = enCellTheme::Suburb;
+        stream.CurrentSubTheme = enCellSubTheme::MainTheme;
+        Root({});
+        game.PlayerCurrentCell = &Cell(0);
+        game.SpawnFlightTiles = true;
+        controller->ClearUninitilized(true);
+        controller->CreatePortalGateCell();
+        ASSERT_TRUE(controller->portalGateHeld);
+
+        // While the flight lasts the run goes where no gate may stand.
+        if (c.robotBase)
+            stream.CurrentTheme = enCellTheme::ArmyBase;
+        game.isInPortal = c.inPortal;
+        game.LevelToSpawnBoss = c.bossDue;
+        game.SpawnFlightTiles = false;
+        stream.CurrentSubTheme = enCellSubTheme::MainTheme;
+        controller->ClearUninitilized(true);
+        walkAndRun(6);
+        EXPECT_FALSE(controller->portalGateHeld);
+        // Back where gates may stand: the gate let go stays gone.
+        stream.CurrentTheme = enCellTheme::Suburb;
+        game.isInPortal = false;
+        game.LevelToSpawnBoss = false;
+        walkAndRun(8);
+
+        for (const auto& tile : stream.TileSpawnList)
+            met.push_back(tile->Name);
+        for (const auto& cell : Cells())
+            met.push_back(cell->TileDefinition ? cell->TileDefinition->Name : "");
+        EXPECT_EQ(std::count(met.begin(), met.end(), "road tile"), 0);
+        EXPECT_GT(std::count(met.begin(), met.end(), "street tile"), 0); // the run went on
+    }
+    world.segments = nullptr;
+}
+
 } // namespace
 } // namespace fq
