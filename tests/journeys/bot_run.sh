@@ -58,7 +58,8 @@ play 11 30 off >"$work/idle"
 grep -q '"playerState":"Dead"\|"state":"Death"' "$work/idle" ||
     fail "a runner with no input survived 30 seconds: $(tail -2 "$work/idle")"
 # Twice the bot looks away and the runner dies: the first time it takes the revive, the second
-# the run ends, and the next run it starts from the screens gets going again.
+# the run ends, and the next run it starts from the screens gets going again. Each look away
+# lasts 30 s, the time a runner left alone may live (a flight over a mega ramp takes some of it).
 echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1}' >"$work/lapses.json"
 lapses="$({
     echo "until MenuMain2New 10"
@@ -66,8 +67,8 @@ lapses="$({
     echo "tap playButton"
     echo "step 3"
     echo "bot on"
-    for ((t = 0; t < 200; t += 2)); do
-        case "$t" in 60 | 120) echo "bot off" ;; 72 | 132) echo "bot on" ;; esac
+    for ((t = 0; t < 230; t += 2)); do
+        case "$t" in 60 | 120) echo "bot off" ;; 90 | 150) echo "bot on" ;; esac
         echo "step 2"
         echo "state"
     done
