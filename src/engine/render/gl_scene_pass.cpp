@@ -1,6 +1,6 @@
 // The OpenGL ES 3 renderer: one camera's view of a scene. Opaque things first (front to back,
-// grouped by program), then the sky behind them at the far plane, then see-through things
-// sorted back to front.
+// grouped by program), then the sky behind them at the far plane, then outlines with the things
+// they surround, then see-through things sorted back to front.
 
 #include "engine/core/log.h"
 #include "engine/render/draw_rules.h"
@@ -92,7 +92,8 @@ void GlRenderer::ApplyMaterialState(const MaterialParams& material, bool transpa
     else
         glEnable(GL_CULL_FACE);
     glCullFace(outline ? GL_FRONT : GL_BACK);
-    glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+    // It writes no depth either: the outlined things, drawn after it, cover its inside.
+    glDepthMask(material.depthWrite && !outline ? GL_TRUE : GL_FALSE);
     if (transparent) {
         glEnable(GL_BLEND);
         // Alpha adds up as coverage, so a render texture keeps a usable alpha channel.
@@ -225,6 +226,11 @@ void GlRenderer::DrawScene(const SceneView& view) {
 
     std::vector<Entry> opaque;
     std::vector<Entry> transparent;
+    // Outlines, and the things they surround, come after the rest of the opaque world and the
+    // sky: each rim is tested against what stands before it but, writing no depth, is covered
+    // wherever the outlined things show, so one part's rim never crosses another part.
+    std::vector<Entry> rims;
+    std::vector<Entry> outlined;
     opaque.reserve(view.items.size() + view.instanced.size());
     for (const DrawItem& item : view.items) {
         if (!LayerVisible(camera.layerMask, item.layer))
@@ -234,7 +240,12 @@ void GlRenderer::DrawScene(const SceneView& view) {
             continue;
         const Vec3 center = Vec3(item.world * Vec4(it->second.center, 1.0f));
         Entry e{SortDistance(camera, center), FeaturesOf(item.material), &item, nullptr, &it->second};
-        (IsTransparent(item.material) ? transparent : opaque).push_back(e);
+        if (IsTransparent(item.material))
+            transparent.push_back(e);
+        else if (item.material.outlineWidth > 0.0f)
+            rims.push_back(e);
+        else
+            (item.outlined ? outlined : opaque).push_back(e);
     }
     for (const InstancedDraw& draw : view.instanced) {
         if (draw.worlds.empty() || !LayerVisible(camera.layerMask, draw.layer))
@@ -247,9 +258,11 @@ void GlRenderer::DrawScene(const SceneView& view) {
         (IsTransparent(draw.material) ? transparent : opaque).push_back(e);
     }
     // Near first: hidden fragments then fail the depth test before they are shaded.
-    std::sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) {
+    const auto nearFirst = [](const Entry& a, const Entry& b) {
         return a.features != b.features ? a.features < b.features : a.distance < b.distance;
-    });
+    };
+    std::sort(opaque.begin(), opaque.end(), nearFirst);
+    std::sort(outlined.begin(), outlined.end(), nearFirst);
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
 
@@ -267,6 +280,10 @@ void GlRenderer::DrawScene(const SceneView& view) {
         draw(e, false);
     if (SkyDrawn(view))
         DrawSky();
+    for (const Entry& e : rims)
+        draw(e, false);
+    for (const Entry& e : outlined)
+        draw(e, false);
     for (const Entry& e : transparent)
         draw(e, true);
 

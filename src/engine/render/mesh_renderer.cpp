@@ -40,10 +40,11 @@ int MeshRenderer::Collect(const Frustum& frustum, SceneView& view) {
     if (inWay && hiddenInSight_)
         return 1;
     const bool faded = inWay;
-    view.items.push_back({mesh_->Id(), object.LocalToWorld(), faded ? FadedForSight(material_) : material_,
-                          object.Layer(), 0.0f});
     // A see-through renderer in the way keeps no outline to block the sight it was faded for.
-    if (outline_ && !faded)
+    const bool outlined = outline_ && !faded;
+    view.items.push_back({mesh_->Id(), object.LocalToWorld(), faded ? FadedForSight(material_) : material_,
+                          object.Layer(), 0.0f, outlined});
+    if (outlined)
         view.items.push_back({mesh_->Id(), object.LocalToWorld(), *outline_, object.Layer(), 0.0f});
     return 0;
 }

@@ -65,7 +65,8 @@ struct MaterialParams {
     bool depthWrite = true;
     bool fog = true;
     // Above 0: an outline, drawn as the mesh's hull pushed out along its normals by this many
-    // metres, with its front faces culled, so only a rim shows round what the mesh covers.
+    // metres, with its front faces culled and no depth written, under the outlined items, so
+    // only a rim shows round what they cover together.
     float outlineWidth = 0.0f;
 };
 
@@ -84,6 +85,9 @@ struct DrawItem {
     MaterialParams material;
     int layer = 0;
     float sortDistance = 0.0f; // filled by the renderer for transparent items
+    // Wears an outline (an item of its own, see OutlineMaterial): drawn after every outline, so
+    // that the rims show only round the outlined things, never across them.
+    bool outlined = false;
 };
 
 // Many copies of one mesh in one call (coins).

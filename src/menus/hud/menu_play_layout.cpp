@@ -29,6 +29,8 @@ using eng::ui::HAlign;
 constexpr Vec2 kTopLeft(0.0f, 1.0f), kTop(0.5f, 1.0f), kTopRight(1.0f, 1.0f), kLeft(0.0f, 0.5f),
     kCentre(0.5f, 0.5f), kRight(1.0f, 0.5f), kBottomLeft(0.0f, 0.0f), kBottom(0.5f, 0.0f),
     kBottomRight(1.0f, 0.0f);
+// Where the call to shoot the boss stands: 36% of the way down the screen.
+constexpr Vec2 kShootCall(0.5f, 0.64f);
 
 // Places with y measured upwards and anchors named as seen (top is y 1); the canvas counts y
 // downwards from the top.
@@ -437,8 +439,13 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     hud.bossIntroPanel = R(introPanel);
     introPanel.SetActive(false);
 
-    eng::Object& boss = Group(safe, "bossFightHolder", kTop, kTop, Vec2(0.0f, -120.0f), Vec2(500.0f, 150.0f));
-    eng::Object& bossBack = Backing(boss, "Bar", kTop, kTop, Vec2(0.0f), Vec2(500.0f, 56.0f));
+    // The fight's bar along the top. The boss stands under it on a 9:16 screen, so the call to shoot
+    // stands lower, over the empty road between the boss and the runner (nothing comes down it
+    // while the shield is down); the call to dodge, when the boss is no target, stays under the bar.
+    eng::Object& boss = Node(safe, "bossFightHolder");
+    Stretch(boss);
+    eng::Object& bossTop = Group(boss, "Top", kTop, kTop, Vec2(0.0f, -120.0f), Vec2(500.0f, 150.0f));
+    eng::Object& bossBack = Backing(bossTop, "Bar", kTop, kTop, Vec2(0.0f), Vec2(500.0f, 56.0f));
     Picture(bossBack, "hud_skull.svg", kLeft, kLeft, Vec2(2.0f, 0.0f), 52.0f);
     eng::ui::Slider& health = DisplayBar(bossBack, "bossFightHealthSlider", kWarn, 30.0f);
     At(health.GetObject(), kLeft, kLeft, Vec2(62.0f, 0.0f), Vec2(340.0f, 30.0f));
@@ -458,9 +465,9 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
     hud.bossGruntsKilledText =
         R(Text(kills, "0", 24.0f, kRight, kRight, Vec2(0.0f), Vec2(44.0f, 36.0f), HAlign::Right));
     hud.bossFightHealthInstructions =
-        R(Text(boss, "SHOOT THE BOSS!", 30.0f, kTop, kTop, Vec2(0.0f, -64.0f), Vec2(500.0f, 40.0f))
+        R(Text(boss, "SHOOT THE BOSS!", 30.0f, kShootCall, Vec2(0.5f), Vec2(0.0f), Vec2(500.0f, 40.0f))
               .GetObject());
-    eng::ui::Text& shieldHint = Text(boss, "DODGE UNTIL THE SHIELD DROPS!", 26.0f, kTop, kTop,
+    eng::ui::Text& shieldHint = Text(bossTop, "DODGE UNTIL THE SHIELD DROPS!", 26.0f, kTop, kTop,
                                      Vec2(0.0f, -64.0f), Vec2(500.0f, 40.0f));
     shieldHint.color = kXp;
     hud.bossFightShieldInstructions = R(shieldHint.GetObject());

@@ -42,6 +42,10 @@ constexpr float kMargin = 16.0f;
 constexpr float kCardHeight = 262.0f;
 constexpr float kProgressTop = 212.0f; // the card's tokens row, under the abilities
 constexpr float kVariantRow = 64.0f;
+// A variant button, its picture (a square that stands out over the button's top edge) and its
+// stars, and the gap between buttons: three fit beside the crates at 540 wide.
+constexpr float kVariantWidth = 136.0f, kVariantHeight = 56.0f, kVariantGap = 8.0f;
+constexpr float kVariantPicture = 62.0f, kVariantStar = 16.0f;
 constexpr float kTabRow = 52.0f;
 // The header's equip area; the stars before it end 338 units in, and at 540 wide the header is 472.
 constexpr float kEquipWidth = 132.0f;
@@ -83,6 +87,34 @@ public:
             image->uvRect = Vec4(0.5f - share * 0.5f, 0.0f, 0.5f + share * 0.5f, 1.0f);
         }
     }
+};
+
+// A holder of stars in two rows: while no more than one row's worth shows, that row moves down
+// to the middle.
+class CentreOneStarRow final : public eng::Behaviour {
+public:
+    std::vector<eng::Ref<eng::Object>> backs;
+    float shift = 0.0f;
+    size_t perRow = 3;
+
+    void LateUpdate() override {
+        auto* rect = GetObject().GetComponent<eng::ui::RectTransform>();
+        if (!rect)
+            return;
+        const eng::Object* fourth = backs.size() > perRow ? backs[perRow].Get() : nullptr;
+        const bool oneRow = !fourth || !fourth->ActiveSelf();
+        if (oneRow == oneRow_ && placed_)
+            return;
+        if (!placed_)
+            y_ = rect->anchoredPosition.y;
+        placed_ = true;
+        oneRow_ = oneRow;
+        rect->anchoredPosition.y = y_ + (oneRow ? shift : 0.0f);
+    }
+
+private:
+    bool placed_ = false, oneRow_ = false;
+    float y_ = 0.0f;
 };
 
 eng::ui::Text& PaperLabel(eng::Object& parent, const std::string& text, float size,
@@ -260,7 +292,7 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
     // The three variant buttons.
     eng::Object& variants = Node(panel, "Variants");
     Place(variants, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(kMargin, -(modelBottom - kVariantRow)),
-          Vec2(3 * 128.0f + 16.0f, kVariantRow));
+          Vec2(3 * kVariantWidth + 2 * kVariantGap, kVariantRow));
     struct VariantLook {
         MenuItemSelect::Variant* variant;
         const char* field;
@@ -272,22 +304,30 @@ MenuItemSelect& BuildMenuItemSelect(eng::Object& layer, MenuWorld& world) {
                                  {&screen.epicVariant, "epicVariantButton", "Epic", kEpic}};
     for (int i = 0; i < 3; ++i) {
         const VariantLook& look = looks[i];
-        // The variant's picture on its rarity's colour, its stars beside it.
+        // The variant's picture on its rarity's colour, standing on the face and out over its top
+        // edge, and its stars beside it in two rows of three.
         eng::ui::Button& button = BigButton(variants, look.field, look.colour, "", "", 22.0f);
-        Place(button.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(i * 136.0f, 0.0f),
-              Vec2(128.0f, 52.0f));
+        Place(button.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f),
+              Vec2(i * (kVariantWidth + kVariantGap), 0.0f), Vec2(kVariantWidth, kVariantHeight));
         look.variant->variantButton = &button;
         if (auto* face = button.GetObject().GetComponent<eng::ui::Image>())
             look.variant->greyscaleItems.emplace_back(face);
         eng::ui::Image& picture = Icon(button.GetObject(), "item_token.svg");
         picture.GetObject().SetName(look.label);
-        Place(picture.GetObject(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(4.0f, 0.0f), Vec2(46.0f));
+        Place(picture.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(2.0f, -kLip),
+              Vec2(kVariantPicture));
         picture.raycastTarget = false;
         look.variant->itemIcon = &picture;
         look.variant->greyscaleItems.emplace_back(&picture);
         eng::Object& stars = Node(button.GetObject(), "Stars");
-        Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(53.0f, 0.0f), Vec2(72.0f, 12.0f));
-        StarRow row = StarPlaces(stars, {.size = 11.0f, .gap = 1.2f, .emptySlots = false});
+        const float starsLeft = kVariantPicture + 4.0f;
+        Place(stars, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(starsLeft, -kLip * 0.5f),
+              Vec2(kVariantWidth - starsLeft - 4.0f, 2.0f * kVariantStar + 2.0f));
+        StarRow row =
+            StarPlaces(stars, {.size = kVariantStar, .gap = 2.0f, .emptySlots = false, .perRow = 3});
+        CentreOneStarRow& centre = stars.AddComponent<CentreOneStarRow>();
+        centre.backs = row.backs;
+        centre.shift = (kVariantStar + 2.0f) * 0.5f;
         look.variant->starsFront = std::move(row.filled);
         look.variant->starsBack = std::move(row.backs);
         // The chosen variant stands raised with a bright bar under it.

@@ -6,6 +6,8 @@
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/image.h"
 
+#include <algorithm>
+
 namespace fq {
 
 using namespace eng::ui::theme;
@@ -32,10 +34,14 @@ StarRow Stars(eng::Object& parent, float top, const StarRowLook& look) {
 
 StarRow StarPlaces(eng::Object& holder, const StarRowLook& look) {
     StarRow row;
+    const int perRow = std::clamp(look.perRow, 1, kStarPlaces);
+    const int rows = (kStarPlaces + perRow - 1) / perRow;
     for (int i = 0; i < kStarPlaces; ++i) {
         eng::Object& place = Node(holder, "Star");
+        const float line = static_cast<float>(i / perRow) - static_cast<float>(rows - 1) * 0.5f;
         Place(place, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
-              Vec2((look.size + look.gap) * static_cast<float>(i), 0.0f), Vec2(look.size));
+              Vec2((look.size + look.gap) * static_cast<float>(i % perRow), (look.size + look.gap) * line),
+              Vec2(look.size));
         if (look.emptySlots) {
             eng::ui::Image& empty = Icon(place, "star.svg");
             Stretch(empty.GetObject(), Vec4(look.size * 0.18f));

@@ -24,6 +24,8 @@ struct StarRowLook {
     uint32_t back = 0xFFD6C8C4u; // the background star, packed as the renderer packs colours (#c4c8d6)
     // Under each place a smaller empty slot, which shows where the grey star is hidden.
     bool emptySlots = true;
+    // Places a row; the rest go on in rows below, the rows centred together on the holder.
+    int perRow = 6;
 };
 inline constexpr int kStarPlaces = 6;
 
@@ -31,7 +33,7 @@ inline constexpr int kStarPlaces = 6;
 // its top edge.
 StarRow Stars(eng::Object& parent, float top, const StarRowLook& look);
 // Six star places in a holder the caller has made and placed, from its left edge and centred
-// on its height.
+// on its height (in rows of `perRow`).
 StarRow StarPlaces(eng::Object& holder, const StarRowLook& look);
 
 // Shows the first `stars` gold stars and the first `maxStars` grey ones.

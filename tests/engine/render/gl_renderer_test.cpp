@@ -321,6 +321,40 @@ TEST_F(GlRendererTest, AnOutlineRimsTheModelWithoutCoveringItOnScreenAndInRender
     }
 }
 
+TEST_F(GlRendererTest, OutlinedPartsShareOneRimThatNeverCrossesThemEvenOverTheSky) {
+    // A figure of two outlined parts: a small ball (radius 0.3 m, 3.5 m away: about 7.4 pixels)
+    // before a large one (radius 1 m, 5 m away: about 17.3 pixels), each with a 0.2 m rim. The
+    // small ball's rim would lie across the large ball 10 pixels from the centre; it must not.
+    // The sky, drawn behind everything, must not wipe the large ball's rim either.
+    const MeshId ball = renderer_->CreateMesh(MakeSphere(1.0f, PackRgba(255, 255, 255)));
+    const Vec3 green{0.2f, 0.8f, 0.3f};
+    const Vec3 red{0.9f, 0.2f, 0.2f};
+    const Vec3 violet{0.66f, 0.35f, 0.94f};
+    SceneView view = View();
+    view.environment.drawSky = true;
+    view.environment.skyTop = view.environment.skyHorizon = Vec3(0.1f, 0.1f, 0.9f);
+    auto part = [&](Vec3 at, float radius, Vec3 colour) {
+        DrawItem model;
+        model.mesh = ball;
+        model.world = glm::scale(glm::translate(Mat4{1.0f}, at), Vec3(radius));
+        model.material.tint = Vec4(colour, 1.0f);
+        model.material.unlit = true;
+        model.outlined = true;
+        DrawItem rim = model;
+        rim.outlined = false;
+        rim.material = OutlineMaterial(Vec4(violet, 1.0f), 0.2f);
+        view.items.push_back(rim); // the order of the items does not matter
+        view.items.push_back(model);
+    };
+    part({0, 1, 0}, 1.0f, green);
+    part({0, 1, -1.5f}, 0.3f, red);
+    const Image image = Draw(view);
+    ExpectColor(Pixel(image, 30, 50), red, 3, "the small ball");
+    ExpectColor(Pixel(image, 40, 50), green, 3, "the large ball, where the small one's rim would cross it");
+    ExpectColor(Pixel(image, 30, 40), green, 3, "the large ball, above the small one");
+    ExpectColor(Pixel(image, 49, 50), violet, 3, "the rim round the whole, over the sky");
+}
+
 TEST_F(GlRendererTest, SunLightsTheFacesTurnedTowardsIt) {
     // Looking straight down on a white box's top with no ambient light: only the sun lights it.
     struct Case {

@@ -67,6 +67,43 @@ TEST_F(ItemScreenTest, VariantButtonsShowTheirVariantsPictureAndStars) {
         << "the rare one is locked";
 }
 
+TEST_F(ItemScreenTest, VariantButtonsShowALargePictureBesideTheirStarsClearOfEachOtherAndTheCrates) {
+    Open(ItemSelectType::Hoverboards); // Hazard's family has all three variants
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    const MenuItemSelect::Variant* variants[] = {&screen->commonVariant, &screen->rareVariant,
+                                                 &screen->epicVariant};
+    for (const eng::Vec2 size : {eng::Vec2(540, 960), eng::Vec2(540, 1260), eng::Vec2(720, 960)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        for (const MenuItemSelect::Variant* v : variants) // as many stars as a variant can have
+            for (const auto& star : v->starsBack)
+                star->SetActive(true);
+        eng::UiBatch batch;
+        scene->Find("Canvas")->GetComponent<eng::ui::Canvas>()->Build(size, batch);
+        const eng::ui::Rect crates = rectOf(screen->supplyDropButton.Get()->GetObject());
+        std::vector<eng::ui::Rect> buttons;
+        for (const MenuItemSelect::Variant* v : variants) {
+            ASSERT_TRUE(Showing(v->variantButton));
+            const eng::ui::Rect button = rectOf(v->variantButton.Get()->GetObject());
+            const eng::ui::Rect picture = rectOf(v->itemIcon.Get()->GetObject());
+            EXPECT_GE(picture.size.y, button.size.y) << "the picture stands out over the button";
+            EXPECT_GE(picture.min.x, button.min.x);
+            EXPECT_FALSE(button.Overlaps(crates));
+            for (const eng::ui::Rect& other : buttons)
+                EXPECT_FALSE(button.Overlaps(other));
+            buttons.push_back(button);
+            ASSERT_EQ(v->starsBack.size(), 6u);
+            for (const auto& star : v->starsBack) {
+                const eng::ui::Rect r = rectOf(*star.Get());
+                EXPECT_GE(r.size.x, 14.0f) << "stars large enough to count";
+                EXPECT_FALSE(r.Overlaps(picture));
+                EXPECT_TRUE(button.Contains(r.min) && button.Contains(r.Max() - eng::Vec2(0.01f)));
+            }
+        }
+    }
+}
+
 TEST_F(ItemScreenTest, TheEquippedTickAndTheEquipButtonClearAFullRowOfStars) {
     Open(ItemSelectType::Characters);
     for (const auto& star : screen->abilityStarBackArray) // as many stars as an item can have
