@@ -348,17 +348,20 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
 
     // The equipped character holding its gun, in the room between the totals and the video
     // button, in a glow of its rarity's colour. Drawn first: a crates row, when the run brought
-    // crates, stands over its head.
-    eng::Object& spot = Node(panel, "spotlightImage");
-    Place(spot, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 389.0f), Vec2(230.0f));
+    // crates, stands over its head. The room grows with the screen and the character keeps to
+    // its middle, so a tall screen leaves no gap under it.
+    eng::Object& room = Node(panel, "characterRoom");
+    Stretch(room, Vec4(0.0f, 389.0f, 0.0f, 341.0f));
+    eng::Object& spot = Node(room, "spotlightImage");
+    Place(spot, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(230.0f));
     eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
     if (eng::ui::Canvas* canvas = layer.GetComponentInParent<eng::ui::Canvas>())
         glow.SetSprite(canvas->Resources().Sprites().Add(GlowSpot(64, 150.0f)));
     glow.material = eng::UiMaterial::Additive; // light: it brightens the panel under it
     glow.raycastTarget = false;
     menu.spotlightImage = glow;
-    eng::Object& picture = Node(panel, "CharacterPicture");
-    Place(picture, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 418.0f), Vec2(172.0f));
+    eng::Object& picture = Node(room, "CharacterPicture");
+    Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(172.0f));
     eng::ui::RawImage& image = picture.AddComponent<eng::ui::RawImage>();
     image.raycastTarget = false;
     menu.charCamManager = BuildPreviewCamera(layer.GetScene(), image,
@@ -396,8 +399,8 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     }
 
     // The crates collected, once counted.
-    eng::Object& crateHolder = Node(panel, "lootCrateRenderHolder");
-    Place(crateHolder, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 500.0f), Vec2(120.0f));
+    eng::Object& crateHolder = Node(room, "lootCrateRenderHolder");
+    Place(crateHolder, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 56.0f), Vec2(120.0f));
     eng::ui::Image& crateImage = Icon(crateHolder, "chest.svg");
     Stretch(crateImage.GetObject());
     menu.lootCrateRenderHolder = crateHolder;
@@ -450,9 +453,10 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.tutorialHolder = lesson;
     lesson.SetActive(false);
 
-    // The crate that flies to the continue button; starts over the crate picture.
+    // The crate that flies to the continue button; starts over the crate picture (the middle of
+    // the character's room lies 24 below the panel's).
     eng::Object& particle = Node(panel, "lootCrateParticle");
-    Place(particle, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 560.0f), Vec2(64.0f));
+    Place(particle, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 80.0f), Vec2(64.0f));
     Stretch(Icon(particle, "chest.svg").GetObject());
     menu.lootCrateParticle = particle;
     particle.SetActive(false);

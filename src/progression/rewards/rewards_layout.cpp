@@ -550,8 +550,10 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
     RaysPanel(panel, resources, 0.36f);
 
+    // The title, the trophy and the score keep together about the middle of the screen, however
+    // tall, with the way on at the foot.
     eng::Object& trophyRoom = Node(panel, "Trophy");
-    Place(trophyRoom, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 380.0f), Vec2(300.0f));
+    Place(trophyRoom, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -100.0f), Vec2(300.0f));
     eng::ui::Image& spot = Picture(trophyRoom, "spotlightObject", resources, GlowSpot(64, 220.0f), kPay);
     Place(spot.GetObject(), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(520.0f));
     AddGlowPulse(spot, eng::Vec4(1.0f, 0.72f, 0.13f, 0.6f), eng::Vec4(1.0f, 0.86f, 0.45f, 1.0f), 1.6f);
@@ -583,7 +585,7 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     screen.trophyIcon = trophy;
 
     eng::Object& title = Node(panel, "highscoreTextObject");
-    Place(title, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 150.0f), Vec2(520.0f, 120.0f));
+    Place(title, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -330.0f), Vec2(520.0f, 120.0f));
     eng::ui::Text& heading = WavyTitle(title, "NEW HIGH SCORE!", 60.0f);
     heading.settings.minSize = 30.0f;
     heading.color = kPay;
@@ -592,7 +594,7 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     eng::ui::Text& amount = Label(panel, "0", 88.0f);
     amount.settings.autoShrink = true;
     amount.settings.minSize = 40.0f;
-    Place(amount.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 580.0f), Vec2(520.0f, 110.0f));
+    Place(amount.GetObject(), Vec2(0.5f), Vec2(0.5f, 0.0f), Vec2(0.0f, 100.0f), Vec2(520.0f, 110.0f));
     screen.highscoreAmountText = amount;
 
     eng::ui::Button& next = BigButton(panel, "continueButton", kGo, "Continue", "", 44.0f);
