@@ -127,10 +127,7 @@ void AdvertCards::Update() {
     // Scene updates all run before any late update, so the menus' back key sees the claim.
     if (!adverts_.Current())
         return;
-    eng::Input& input = GetEngine().GetInput();
-    const bool back = input.KeyPressed("escape") || input.KeyPressed("back");
-    input.ClaimKeys();
-    if (back)
+    if (GetEngine().GetInput().ClaimKeysForBack())
         adverts_.PlayerClose();
 }
 

@@ -72,10 +72,7 @@ void StoreSheet::Update() {
     // Scene updates all run before any late update, so the menus' back key sees the claim.
     if (!store_.SheetShowing())
         return;
-    eng::Input& input = GetEngine().GetInput();
-    const bool back = input.KeyPressed("escape") || input.KeyPressed("back");
-    input.ClaimKeys();
-    if (back)
+    if (GetEngine().GetInput().ClaimKeysForBack())
         store_.SheetCancel();
 }
 

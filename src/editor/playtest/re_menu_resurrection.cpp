@@ -59,16 +59,7 @@ void REMenuResurrection::Show(bool animate) {
 void REMenuResurrection::Hide() {
     REIMenu::Hide();
     canPlayAudio = false;
-    EndCountdownSound();
-}
-
-void REMenuResurrection::EndCountdownSound() {
-    if (completeSoundPlayed_) {
-        GameAudioController::PauseReviveTimer();
-        return;
-    }
-    completeSoundPlayed_ = true;
-    GameAudioController::StopReviveTimer();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
 }
 
 eng::Routine REMenuResurrection::AnimatedShow() {
@@ -131,7 +122,7 @@ eng::Routine REMenuResurrection::FreeRevive() {
     if (RENMenuManager* manager = RENMenuManager::Manager())
         manager->PopMenu(true, true);
     canPlayAudio = false;
-    EndCountdownSound();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
 }
 
 void REMenuResurrection::BackButtonOnClick() {
@@ -151,7 +142,7 @@ void REMenuResurrection::BackButtonOnClick() {
 
 eng::Routine REMenuResurrection::AnimatedHide(std::function<void()> finishAction) {
     canPlayAudio = false;
-    EndCountdownSound();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
     m_Animating = true;
     if (finishAction)
         finishAction();

@@ -43,9 +43,6 @@ private:
     eng::Routine CountdownMenu();
     eng::Routine FreeRevive();
     eng::Routine AnimatedHide(std::function<void()> finishAction);
-    // Stops the countdown sound; of the steps that stop it as the prompt closes (the revive or
-    // the decline, and the pop's hide), only the first plays the revive-complete sound.
-    void EndCountdownSound();
     bool completeSoundPlayed_ = false; // since the last Show
     std::vector<eng::Subscription> subscriptions_;
 };

@@ -87,6 +87,14 @@ public:
     // The interface layer's claims, for the rest of this frame (see the top of this file).
     void ClaimPointer() { pointerClaimed_ = true; }
     void ClaimKeys() { keysClaimed_ = true; }
+    // For a screen that stands over the game and takes its keys (a full-screen advert, a store's
+    // purchase sheet): claims them and says whether back (Escape, or a phone's back key) was
+    // pressed this frame.
+    bool ClaimKeysForBack() {
+        const bool back = KeyPressed("escape") || KeyPressed("back");
+        ClaimKeys();
+        return back;
+    }
     bool PointerClaimed() const { return pointerClaimed_; }
     bool KeysClaimed() const { return keysClaimed_; }
     // This frame's state as fed, whatever was claimed: for the interface layer itself.

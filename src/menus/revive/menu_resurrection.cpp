@@ -163,16 +163,7 @@ void MenuResurrection::Hide() {
     StopAllRoutines();
     IMenu::Hide();
     canPlayAudio = false;
-    EndCountdownSound();
-}
-
-void MenuResurrection::EndCountdownSound() {
-    if (completeSoundPlayed_) {
-        GameAudioController::PauseReviveTimer();
-        return;
-    }
-    completeSoundPlayed_ = true;
-    GameAudioController::StopReviveTimer();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
 }
 
 void MenuResurrection::OnBackButtonPressed() {
@@ -337,7 +328,7 @@ void MenuResurrection::Revive() {
     if (world && world->manager)
         world->manager->PopMenu();
     canPlayAudio = false;
-    EndCountdownSound();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
 }
 
 // --- Decline.
@@ -349,7 +340,7 @@ void MenuResurrection::BackButtonOnClick() {
     showing = false;
     GameAudioController::PlayMenuBack();
     canPlayAudio = false;
-    EndCountdownSound();
+    GameAudioController::EndReviveTimer(completeSoundPlayed_);
     animating = true;
     if (world && world->manager)
         world->manager->PopMenu();

@@ -80,9 +80,6 @@ private:
     static eng::Routine PurchaseRoutine(MenuResurrection* self);
     static eng::Routine ReviveRoutine(MenuResurrection* self);
     void Revive();
-    // Stops the countdown sound. Closing the prompt stops it at more than one step (the revive or
-    // the decline, and the pop's hide); the revive-complete sound follows only the first.
-    void EndCountdownSound();
     void CopyDeveloperTexts();
     bool NotEnoughGemsShowing() const;
     bool RewardedReady() const;

@@ -446,4 +446,13 @@ void GameAudioController::AllSoundsStopped() {
     runPlaying_ = false;
 }
 
+void GameAudioController::EndReviveTimer(bool& completePlayed) {
+    if (completePlayed) {
+        PauseReviveTimer();
+        return;
+    }
+    completePlayed = true;
+    StopReviveTimer();
+}
+
 } // namespace fq

@@ -141,6 +141,9 @@ public:
     static void PlayReviveTimer(); // looping
     static void PauseReviveTimer();
     static void StopReviveTimer(); // then the revive-complete one-shot
+    // A revive prompt closing: stops the countdown, with the revive-complete one-shot only the
+    // first time since `completePlayed` was cleared (a close passes more than one step that stops it).
+    static void EndReviveTimer(bool& completePlayed);
     static void PlayCoin(bool raisePitch);
     static void PlayJump();
     static void PlayRun(const RunnerFooting& footing); // every frame
