@@ -19,6 +19,7 @@
 #include "player/runner/game_player.h"
 #include "player/runner/run_state_report.h"
 #include "run/controller/cs_hobbin.h"
+#include "run/levels/segment_chooser.h"
 #include "run/levels/unpacked_level_data.h"
 #include "run/run_scene.h"
 #include "state/save_data.h"
@@ -91,6 +92,9 @@ RunScene& AddRun(eng::Scene& scene, Application& app, const ScenePools& pools, e
     services.AttachRun(&kept.run->World());
 
     RunWorld& world = kept.run->World();
+    // Every launch draws a new wait before the first glide, as the chooser does after each run.
+    if (world.segments != nullptr)
+        world.segments->GenerateTimeBetweenGlides();
     world.controller->mainCamObject = eng::Ref<eng::Object>(camera);
     world.controller->MenuCamTransforms.MainMenu = CutsceneCameraTransform::MainMenu;
     world.controller->leaveTestingMode = [] { LeaveTestingMode(); };

@@ -263,7 +263,6 @@ void REMain::StartTest() {
     steps.enterTestingMode = [] { IsInTestingMode = true; };
     steps.destroyAllWindows = [] { BaseWindow::DestroyAllWindows(); };
     steps.clearInstance = [] { Instance = nullptr; };
-    // LEAD: the play-test scene draws the wait before its next glide; nothing to do here yet.
     steps.loadScene = [this](std::string_view scene) {
         if (!GetEngine().Scenes().IsRegistered(scene)) {
             eng::Log::Error("REMain:: There is no scene {} to play-test in", scene);

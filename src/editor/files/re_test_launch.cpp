@@ -17,7 +17,6 @@ bool StartTest(const RETestLaunchSteps& steps) {
     run(steps.enterTestingMode);
     run(steps.destroyAllWindows);
     run(steps.clearInstance);
-    run(steps.generateTimeBetweenGlides);
     if (steps.loadScene)
         steps.loadScene(kTestingSceneName);
     return true;

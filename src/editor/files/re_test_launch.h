@@ -1,7 +1,8 @@
 #pragma once
 // The play-test launch: the editor's part of going from the editor to a test run and the order
 // of its steps. The editor supplies each step; the launch stops before leaving the editor when
-// the working files could not be saved, since the test plays what they hold.
+// the working files could not be saved, since the test plays what they hold. The test run's own
+// segment chooser draws its wait before the first glide when the test scene builds it.
 
 #include <functional>
 #include <string_view>
@@ -17,7 +18,6 @@ struct RETestLaunchSteps {
     std::function<void()> enterTestingMode;          // REMain.IsInTestingMode = true
     std::function<void()> destroyAllWindows;         // the editor's windows
     std::function<void()> clearInstance;             // REMain.Instance = none
-    std::function<void()> generateTimeBetweenGlides; // a new wait before the next glide
     std::function<void(std::string_view)> loadScene; // in place of the editor's scene
 };
 

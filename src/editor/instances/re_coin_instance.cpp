@@ -53,7 +53,7 @@ void RECoinInstance::DoAddToScene(eng::Object* /*parent*/, eng::Vec3 position) {
         auto coin = std::static_pointer_cast<RECoinInstance>(self.lock());
         if (!coin)
             return;
-        eng::Log::Info("RECoinInstance.DoAddToScene");
+        eng::Log::Info("RECoinInstance._AddToScene");
         coin->DoRemoveFromScene();
         eng::Object* model = RECoinModel::Create(coin->TileParent->GetCurrentTransform(), coin, true, false);
         coin->CoinMesh = model;

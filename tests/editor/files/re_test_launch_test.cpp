@@ -25,11 +25,10 @@ TEST(RETestLaunch, SavesThenLeavesForTheTestScene) {
         .enterTestingMode = [&] { steps.push_back("testing"); },
         .destroyAllWindows = [&] { steps.push_back("windows"); },
         .clearInstance = [&] { steps.push_back("instance"); },
-        .generateTimeBetweenGlides = [&] { steps.push_back("glide"); },
         .loadScene = [&](std::string_view scene) { steps.push_back(std::string(scene)); },
     };
     EXPECT_TRUE(StartTest(launch));
-    EXPECT_EQ(steps, (std::vector<std::string>{"tuning", "save", "testing", "windows", "instance", "glide",
+    EXPECT_EQ(steps, (std::vector<std::string>{"tuning", "save", "testing", "windows", "instance",
                                                "TestingEnvironment"}));
 
     // When the working files can't be saved, the editor stays and nothing is switched.
