@@ -90,6 +90,7 @@ void REMenuPlay::Update() {
     if (!IsPanelShowing())
         return;
     UpdateRaceMode();
+    UpdateEventCounts();
     if (const GameData* game = Game(world)) {
         eng::ui::SetText(speedText, eng::culture::FormatThousandsFixed(game->PlayerRunSpeed, 2));
         eng::ui::SetText(ScoreText, hud::N0(game->ScoreThisRun));
@@ -97,6 +98,16 @@ void REMenuPlay::Update() {
     eng::ui::SetText(helmetAmount, kUnlimited);
     UpdateTileLabels();
     UpdateTutorial();
+}
+
+void REMenuPlay::UpdateEventCounts() {
+    // The run tells its kills to the game's HUD only; this HUD shows the shooting and boss
+    // panels too, so it reads the counts itself while they are up.
+    const GameData* game = Game(world);
+    if (game && game->inShootingPortal && !game->portalCutsceneActive)
+        UpdateShootingMode();
+    if (const eng::Object* boss = bossFightHolder.Get(); boss && boss->ActiveSelf())
+        UpdateGruntKilledText();
 }
 
 void REMenuPlay::UpdateTileLabels() {

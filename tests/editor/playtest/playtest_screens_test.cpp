@@ -287,6 +287,36 @@ TEST_F(PlaytestScreensTest, TheDeathMenuCountsTheCoinsUpAndBanksThemOnlyWhenTheR
     EXPECT_EQ(death.CoinsValue->Value(), "10");
 }
 
+// The run tells its kills to the game's HUD alone: the play-test HUD's shooting and boss
+// panels follow the counts themselves while they are up.
+TEST_F(PlaytestScreensTest, TheShootingAndBossPanelsFollowTheKills) {
+    Frames(0.1f);
+    REMenuPlay& hud = *manager->reMenuPlay.Get();
+    manager->PushMenu(&hud);
+    hud.StartShootingMode({12.0f, 6.0f, 2.0f});
+    game.inShootingPortal = true;
+    game.SetCurrentShootingModeKills(3);
+    Frames(0.1f);
+    EXPECT_EQ(hud.shootingModeCurrentTime->Value(), "3<size=50%>kills");
+    game.portalCutsceneActive = true; // the way out: the count stays as it was
+    game.SetCurrentShootingModeKills(0);
+    Frames(0.1f);
+    EXPECT_EQ(hud.shootingModeCurrentTime->Value(), "3<size=50%>kills");
+    hud.EndShootingMode();
+
+    game.SetEnemiesKilledThisRun(4);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "0") << "as the HUD showed it; no fight yet";
+    hud.SetBossFightStarted();
+    game.SetEnemiesKilledThisRun(1234);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "1,234");
+    hud.HideBossFightUI(false);
+    game.SetEnemiesKilledThisRun(5);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "1,234") << "read only while the fight's panel is up";
+}
+
 // The start menu's character may be given any of the three idle moves and the exit: the
 // characters' own controller with the triggers it lacks.
 TEST(PlaytestIdleController, HasATriggerForEachIdleMoveAndTheExit) {
