@@ -56,7 +56,21 @@ void REMenuPlay::Start() {
 }
 
 void REMenuPlay::Show(bool animate) {
-    HideBossFightUI(false);
+    GameData* game = Game(world);
+    // The run reports its boss fights and sections to this HUD as well: one that goes on under
+    // a pause keeps its panel in place of the ordinary one when the HUD comes back.
+    const eng::Object* boss = bossFightHolder.Get();
+    if (!(game && game->InBossFight && boss && boss->ActiveSelf()))
+        HideBossFightUI(false);
+    else
+        eng::SetActive(normalRunHolder, false);
+    if (!game || !game->inRacingPortal)
+        eng::SetActive(raceModeHolder, false);
+    if (!game || !game->inShootingPortal)
+        eng::SetActive(shootingModeHolder, false);
+    for (const eng::Ref<eng::Object>* section : {&raceModeHolder, &shootingModeHolder})
+        if (const eng::Object* holder = section->Get(); holder && holder->ActiveSelf())
+            eng::SetActive(normalRunHolder, false);
     UpdateGruntKilledText();
     REIMenu::Show(animate);
     // The banner back at rest, its queue forgotten.
@@ -71,7 +85,6 @@ void REMenuPlay::Show(bool animate) {
     UpdateCoinDisplay();
     UpdateGliderBar(PlayerState::Running, 0.0f);
     HideGliderMeter();
-    const GameData* game = Game(world);
     if (game && game->GameState == GameState::Playing) {
         if (game->DistanceThisRun >= kPauseDistance)
             ShowPause();
