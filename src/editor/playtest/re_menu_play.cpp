@@ -56,7 +56,21 @@ void REMenuPlay::Start() {
 }
 
 void REMenuPlay::Show(bool animate) {
-    HideBossFightUI(false);
+    GameData* game = Game(world);
+    // The run reports its boss fights and sections to this HUD as well: one that goes on under
+    // a pause keeps its panel in place of the ordinary one when the HUD comes back.
+    const eng::Object* boss = bossFightHolder.Get();
+    if (!(game && game->InBossFight && boss && boss->ActiveSelf()))
+        HideBossFightUI(false);
+    else
+        eng::SetActive(normalRunHolder, false);
+    if (!game || !game->inRacingPortal)
+        eng::SetActive(raceModeHolder, false);
+    if (!game || !game->inShootingPortal)
+        eng::SetActive(shootingModeHolder, false);
+    for (const eng::Ref<eng::Object>* section : {&raceModeHolder, &shootingModeHolder})
+        if (const eng::Object* holder = section->Get(); holder && holder->ActiveSelf())
+            eng::SetActive(normalRunHolder, false);
     UpdateGruntKilledText();
     REIMenu::Show(animate);
     // The banner back at rest, its queue forgotten.
@@ -71,7 +85,6 @@ void REMenuPlay::Show(bool animate) {
     UpdateCoinDisplay();
     UpdateGliderBar(PlayerState::Running, 0.0f);
     HideGliderMeter();
-    const GameData* game = Game(world);
     if (game && game->GameState == GameState::Playing) {
         if (game->DistanceThisRun >= kPauseDistance)
             ShowPause();
@@ -90,6 +103,7 @@ void REMenuPlay::Update() {
     if (!IsPanelShowing())
         return;
     UpdateRaceMode();
+    UpdateEventCounts();
     if (const GameData* game = Game(world)) {
         eng::ui::SetText(speedText, eng::culture::FormatThousandsFixed(game->PlayerRunSpeed, 2));
         eng::ui::SetText(ScoreText, hud::N0(game->ScoreThisRun));
@@ -97,6 +111,16 @@ void REMenuPlay::Update() {
     eng::ui::SetText(helmetAmount, kUnlimited);
     UpdateTileLabels();
     UpdateTutorial();
+}
+
+void REMenuPlay::UpdateEventCounts() {
+    // The run tells its kills to the game's HUD only; this HUD shows the shooting and boss
+    // panels too, so it reads the counts itself while they are up.
+    const GameData* game = Game(world);
+    if (game && game->inShootingPortal && !game->portalCutsceneActive)
+        UpdateShootingMode();
+    if (const eng::Object* boss = bossFightHolder.Get(); boss && boss->ActiveSelf())
+        UpdateGruntKilledText();
 }
 
 void REMenuPlay::UpdateTileLabels() {

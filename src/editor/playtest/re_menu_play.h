@@ -183,6 +183,7 @@ private:
     eng::Routine FadeDanceScreen(bool fadeIn);
     void ShowDropDown();
     void UpdateTileLabels();
+    void UpdateEventCounts();
     void UpdateTutorial();
     void ShowGuide(eng::Object* guide);
     void ShowBoostButton(Powerup& boost, eng::Ref<eng::ui::Text>& amount, void (REMenuPlay::*action)());

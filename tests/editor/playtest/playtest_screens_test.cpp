@@ -287,6 +287,82 @@ TEST_F(PlaytestScreensTest, TheDeathMenuCountsTheCoinsUpAndBanksThemOnlyWhenTheR
     EXPECT_EQ(death.CoinsValue->Value(), "10");
 }
 
+// The run tells its kills to the game's HUD alone: the play-test HUD's shooting and boss
+// panels follow the counts themselves while they are up.
+TEST_F(PlaytestScreensTest, TheShootingAndBossPanelsFollowTheKills) {
+    Frames(0.1f);
+    REMenuPlay& hud = *manager->reMenuPlay.Get();
+    manager->PushMenu(&hud);
+    hud.StartShootingMode({12.0f, 6.0f, 2.0f});
+    game.inShootingPortal = true;
+    game.SetCurrentShootingModeKills(3);
+    Frames(0.1f);
+    EXPECT_EQ(hud.shootingModeCurrentTime->Value(), "3<size=50%>kills");
+    game.portalCutsceneActive = true; // the way out: the count stays as it was
+    game.SetCurrentShootingModeKills(0);
+    Frames(0.1f);
+    EXPECT_EQ(hud.shootingModeCurrentTime->Value(), "3<size=50%>kills");
+    hud.EndShootingMode();
+
+    game.SetEnemiesKilledThisRun(4);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "0") << "as the HUD showed it; no fight yet";
+    hud.SetBossFightStarted();
+    game.SetEnemiesKilledThisRun(1234);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "1,234");
+    hud.HideBossFightUI(false);
+    game.SetEnemiesKilledThisRun(5);
+    Frames(0.1f);
+    EXPECT_EQ(hud.bossGruntsKilledText->Value(), "1,234") << "read only while the fight's panel is up";
+}
+
+// A boss fight or a section that goes on under the pause menu keeps its panel, in place of the
+// ordinary one, when the HUD shows again; once over, the ordinary panel is back.
+TEST_F(PlaytestScreensTest, AFightOrSectionGoingOnUnderAPauseKeepsItsPanel) {
+    Frames(0.1f);
+    REMenuPlay& hud = *manager->reMenuPlay.Get();
+    manager->PushMenu(&hud);
+    const auto shown = [](const eng::Ref<eng::Object>& holder) {
+        const eng::Object* o = holder.Get();
+        return o && o->ActiveSelf();
+    };
+    const auto pauseAndComeBack = [&] {
+        manager->PushMenu(manager->reMenuPause.Get());
+        manager->PopMenu(true, true);
+    };
+
+    game.InBossFight = true;
+    hud.SetBossFightStarted();
+    pauseAndComeBack();
+    EXPECT_TRUE(shown(hud.bossFightHolder));
+    EXPECT_FALSE(shown(hud.normalRunHolder));
+    game.InBossFight = false; // the fight ended while the screen was away
+    pauseAndComeBack();
+    EXPECT_FALSE(shown(hud.bossFightHolder));
+    EXPECT_TRUE(shown(hud.normalRunHolder));
+
+    struct Section {
+        bool GameData::*flag;
+        void (REMenuPlay::*start)(const std::vector<float>&);
+        eng::Ref<eng::Object> REMenuPlay::*holder;
+    };
+    for (const Section& section :
+         {Section{&GameData::inRacingPortal, &REMenuPlay::StartRaceMode, &REMenuPlay::raceModeHolder},
+          Section{&GameData::inShootingPortal, &REMenuPlay::StartShootingMode,
+                  &REMenuPlay::shootingModeHolder}}) {
+        game.*section.flag = true;
+        (hud.*section.start)({10.0f, 20.0f, 30.0f});
+        pauseAndComeBack();
+        EXPECT_TRUE(shown(hud.*section.holder));
+        EXPECT_FALSE(shown(hud.normalRunHolder)) << "the two cards would lie on each other";
+        game.*section.flag = false; // left without its end being told (the run ended in it)
+        pauseAndComeBack();
+        EXPECT_FALSE(shown(hud.*section.holder));
+        EXPECT_TRUE(shown(hud.normalRunHolder));
+    }
+}
+
 // The start menu's character may be given any of the three idle moves and the exit: the
 // characters' own controller with the triggers it lacks.
 TEST(PlaytestIdleController, HasATriggerForEachIdleMoveAndTheExit) {
