@@ -38,7 +38,8 @@ StarRow StarPlaces(eng::Object& holder, const StarRowLook& look) {
     const int rows = (kStarPlaces + perRow - 1) / perRow;
     for (int i = 0; i < kStarPlaces; ++i) {
         eng::Object& place = Node(holder, "Star");
-        const float line = static_cast<float>(i / perRow) - static_cast<float>(rows - 1) * 0.5f;
+        const int rowOfStar = i / perRow;
+        const float line = static_cast<float>(rowOfStar) - static_cast<float>(rows - 1) * 0.5f;
         Place(place, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
               Vec2((look.size + look.gap) * static_cast<float>(i % perRow), (look.size + look.gap) * line),
               Vec2(look.size));
