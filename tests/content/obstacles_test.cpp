@@ -364,3 +364,48 @@ TEST(ObstacleModels, SmashablesAreOneDestructibleOverAllTheirSolids) {
         })) << file;
     }
 }
+
+// Running into a model kills in its own way: every solid volume of a vehicle, a hurdle, a slide
+// bar and a wall says which death and which sound, and the sliding door keeps its own sound too.
+TEST(ObstacleModels, KillingVolumesSayHowTheyKill) {
+    struct Case {
+        const char* file;
+        const char* animation;
+        const char* sound; // "" for none named
+    };
+    for (const Case c : {
+             Case{"lorry_3.glb", "HIT_MOVING", "HIT_BUS"},
+             Case{"car.glb", "HIT_MOVING", "HIT_BUS"},
+             Case{"forest_jump_1.glb", "HIT_JUMP", "HIT_WOOD"},
+             Case{"army_slide.glb", "HIT_DUCK", "HIT_METAL"},
+             Case{"container_closed_2_red.glb", "HIT_LARGE", "HIT_CONTAINER"},
+             Case{"roof_slide.glb", "HIT_DUCK", ""},
+             Case{"sliding_door.glb", "HIT_LARGE", "HIT_METAL"},
+         }) {
+        SCOPED_TRACE(c.file);
+        const Built* found = nullptr;
+        for (const Built& b : AllBuilt())
+            if (b.recipe->file == c.file)
+                found = &b;
+        ASSERT_NE(found, nullptr);
+        int marked = 0;
+        for (const eng::ModelNode& node : found->model.nodes) {
+            eng::NodeExtras e;
+            ASSERT_TRUE(eng::ParseNodeExtras(node.extras, e, nullptr));
+            if (!e.collider || e.collider->trigger || e.tag != "Obstacle")
+                continue;
+            const auto it =
+                std::find_if(e.behaviours.begin(), e.behaviours.end(),
+                             [](const eng::BehaviourDesc& d) { return d.name == "ObstacleOverride"; });
+            ASSERT_NE(it, e.behaviours.end()) << node.name;
+            const nlohmann::json entry = nlohmann::json::parse(it->json);
+            EXPECT_EQ(entry.value("animationToPlay", ""), c.animation) << node.name;
+            EXPECT_EQ(entry.value("hitSoundToPlay", ""), c.sound) << node.name;
+            if (std::string(c.file) == "sliding_door.glb" && node.name == "door") {
+                EXPECT_EQ(entry.value("movementSoundToPlay", ""), "DOOR_SLIDE");
+            }
+            ++marked;
+        }
+        EXPECT_GT(marked, 0);
+    }
+}

@@ -37,7 +37,6 @@ eng::Model SuburbDoor() {
     bounds.data.ComputeBounds();
     Volume(m, "leafVolume", {bounds.data.bounds.min, bounds.data.bounds.max}, "Obstacle", kSolidLayer, false,
            leafNode);
-    AddBehaviour(m, hinge, R"({"name":"ObstacleOverride","animationToPlay":"HIT_LARGE"})");
     return Finish(m);
 }
 
