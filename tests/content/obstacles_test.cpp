@@ -409,3 +409,46 @@ TEST(ObstacleModels, KillingVolumesSayHowTheyKill) {
         EXPECT_GT(marked, 0);
     }
 }
+
+// The obstacles the track plays when the runner comes near have their clip, and every clip
+// starts from the model's rest pose: the track poses each copy at the clip's start, so a copy
+// that is never triggered stands as built. The collapses only ever shrink.
+TEST(ObstacleModels, TriggeredObstaclesPlayFromTheirRestPose) {
+    const std::map<std::string, std::string> played = {{"suburb_door.glb", "Open"},
+                                                       {"watch_tower_collapsible.glb", "Collapse"},
+                                                       {"forest_collapsible.glb", "Collapse"},
+                                                       {"army_collapsible.glb", "Collapse"},
+                                                       {"suburb_collapsible.glb", "Collapse"}};
+    int seen = 0;
+    for (const Built& b : AllBuilt()) {
+        const eng::Model& m = b.model;
+        if (const auto it = played.find(b.recipe->file); it != played.end()) {
+            ++seen;
+            ASSERT_EQ(m.clips.size(), 1u) << b.recipe->file;
+            EXPECT_EQ(m.clips[0].name, it->second) << b.recipe->file;
+        }
+        for (const eng::AnimationClip& clip : m.clips)
+            for (const eng::ClipChannel& c : clip.channels) {
+                SCOPED_TRACE(b.recipe->file + " " + clip.name + " " + c.target);
+                const auto node = std::find_if(m.nodes.begin(), m.nodes.end(),
+                                               [&](const eng::ModelNode& n) { return n.name == c.target; });
+                ASSERT_NE(node, m.nodes.end());
+                ASSERT_FALSE(c.values.empty());
+                const eng::Vec4 first = c.values.front();
+                eng::Vec4 rest{node->position, 0.0f};
+                if (c.path == eng::ChannelPath::Rotation)
+                    rest = eng::Vec4{node->rotation.x, node->rotation.y, node->rotation.z, node->rotation.w};
+                else if (c.path == eng::ChannelPath::Scale)
+                    rest = eng::Vec4{node->scale, 0.0f};
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR(first[k], rest[k], 1e-4f);
+                if (clip.name == "Collapse")
+                    for (const eng::Vec4& v : c.values) {
+                        EXPECT_LE(v.y, rest.y + 1e-4f); // lower or squashed, never taller
+                        EXPECT_NEAR(v.x, rest.x, 1e-4f);
+                        EXPECT_NEAR(v.z, rest.z, 1e-4f);
+                    }
+            }
+    }
+    EXPECT_EQ(seen, static_cast<int>(played.size()));
+}
