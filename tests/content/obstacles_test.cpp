@@ -364,3 +364,91 @@ TEST(ObstacleModels, SmashablesAreOneDestructibleOverAllTheirSolids) {
         })) << file;
     }
 }
+
+// Running into a model kills in its own way: every solid volume of a vehicle, a hurdle, a slide
+// bar and a wall says which death and which sound, and the sliding door keeps its own sound too.
+TEST(ObstacleModels, KillingVolumesSayHowTheyKill) {
+    struct Case {
+        const char* file;
+        const char* animation;
+        const char* sound; // "" for none named
+    };
+    for (const Case c : {
+             Case{"lorry_3.glb", "HIT_MOVING", "HIT_BUS"},
+             Case{"car.glb", "HIT_MOVING", "HIT_BUS"},
+             Case{"forest_jump_1.glb", "HIT_JUMP", "HIT_WOOD"},
+             Case{"army_slide.glb", "HIT_DUCK", "HIT_METAL"},
+             Case{"container_closed_2_red.glb", "HIT_LARGE", "HIT_CONTAINER"},
+             Case{"roof_slide.glb", "HIT_DUCK", ""},
+             Case{"sliding_door.glb", "HIT_LARGE", "HIT_METAL"},
+         }) {
+        SCOPED_TRACE(c.file);
+        const Built* found = nullptr;
+        for (const Built& b : AllBuilt())
+            if (b.recipe->file == c.file)
+                found = &b;
+        ASSERT_NE(found, nullptr);
+        int marked = 0;
+        for (const eng::ModelNode& node : found->model.nodes) {
+            eng::NodeExtras e;
+            ASSERT_TRUE(eng::ParseNodeExtras(node.extras, e, nullptr));
+            if (!e.collider || e.collider->trigger || e.tag != "Obstacle")
+                continue;
+            const auto it =
+                std::find_if(e.behaviours.begin(), e.behaviours.end(),
+                             [](const eng::BehaviourDesc& d) { return d.name == "ObstacleOverride"; });
+            ASSERT_NE(it, e.behaviours.end()) << node.name;
+            const nlohmann::json entry = nlohmann::json::parse(it->json);
+            EXPECT_EQ(entry.value("animationToPlay", ""), c.animation) << node.name;
+            EXPECT_EQ(entry.value("hitSoundToPlay", ""), c.sound) << node.name;
+            if (std::string(c.file) == "sliding_door.glb" && node.name == "door") {
+                EXPECT_EQ(entry.value("movementSoundToPlay", ""), "DOOR_SLIDE");
+            }
+            ++marked;
+        }
+        EXPECT_GT(marked, 0);
+    }
+}
+
+// The obstacles the track plays when the runner comes near have their clip, and every clip
+// starts from the model's rest pose: the track poses each copy at the clip's start, so a copy
+// that is never triggered stands as built. The collapses only ever shrink.
+TEST(ObstacleModels, TriggeredObstaclesPlayFromTheirRestPose) {
+    const std::map<std::string, std::string> played = {{"suburb_door.glb", "Open"},
+                                                       {"watch_tower_collapsible.glb", "Collapse"},
+                                                       {"forest_collapsible.glb", "Collapse"},
+                                                       {"army_collapsible.glb", "Collapse"},
+                                                       {"suburb_collapsible.glb", "Collapse"}};
+    int seen = 0;
+    for (const Built& b : AllBuilt()) {
+        const eng::Model& m = b.model;
+        if (const auto it = played.find(b.recipe->file); it != played.end()) {
+            ++seen;
+            ASSERT_EQ(m.clips.size(), 1u) << b.recipe->file;
+            EXPECT_EQ(m.clips[0].name, it->second) << b.recipe->file;
+        }
+        for (const eng::AnimationClip& clip : m.clips)
+            for (const eng::ClipChannel& c : clip.channels) {
+                SCOPED_TRACE(b.recipe->file + " " + clip.name + " " + c.target);
+                const auto node = std::find_if(m.nodes.begin(), m.nodes.end(),
+                                               [&](const eng::ModelNode& n) { return n.name == c.target; });
+                ASSERT_NE(node, m.nodes.end());
+                ASSERT_FALSE(c.values.empty());
+                const eng::Vec4 first = c.values.front();
+                eng::Vec4 rest{node->position, 0.0f};
+                if (c.path == eng::ChannelPath::Rotation)
+                    rest = eng::Vec4{node->rotation.x, node->rotation.y, node->rotation.z, node->rotation.w};
+                else if (c.path == eng::ChannelPath::Scale)
+                    rest = eng::Vec4{node->scale, 0.0f};
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR(first[k], rest[k], 1e-4f);
+                if (clip.name == "Collapse")
+                    for (const eng::Vec4& v : c.values) {
+                        EXPECT_LE(v.y, rest.y + 1e-4f); // lower or squashed, never taller
+                        EXPECT_NEAR(v.x, rest.x, 1e-4f);
+                        EXPECT_NEAR(v.z, rest.z, 1e-4f);
+                    }
+            }
+    }
+    EXPECT_EQ(seen, static_cast<int>(played.size()));
+}

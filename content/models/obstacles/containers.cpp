@@ -1,6 +1,7 @@
 // Shipping containers, the army watch towers and the cooling unit: the tall pieces that say
 // "change lane" (or "run on top" once a high ramp leads up).
 
+#include "../creatures/shapes.h"
 #include "obstacles.h"
 #include "parts.h"
 
@@ -129,6 +130,15 @@ eng::Model WatchTower(bool collapsible) {
             AddBehaviour(m, node, R"({"name":"ZRBreakableObject"})");
         Mesh band = Block({1.5f, 0.12f, 1.5f}, p::kHazard, 0.02f, Vec3{0, 1.6f, 0});
         Decor(m, "hazardBand", band);
+        // Played when the runner comes near: the legs buckle into the base and the hut drops
+        // onto it with a bounce. It only ever shrinks within its own footprint.
+        m.Clip(creatures::ClipBuilder(m, "Collapse")
+                   .Scale("legs", {{0, {1, 1, 1}}, {0.35f, {1, 0.35f, 1}}})
+                   .Move("hut", {{0, {0, 0, 0}},
+                                 {0.35f, {0, -3.05f, 0}},
+                                 {0.45f, {0, -2.85f, 0}},
+                                 {0.55f, {0, -2.95f, 0}}})
+                   .Take());
     }
     return Finish(m);
 }

@@ -37,7 +37,12 @@ eng::Model SuburbDoor() {
     bounds.data.ComputeBounds();
     Volume(m, "leafVolume", {bounds.data.bounds.min, bounds.data.bounds.max}, "Obstacle", kSolidLayer, false,
            leafNode);
-    AddBehaviour(m, hinge, R"({"name":"ObstacleOverride","animationToPlay":"HIT_LARGE"})");
+    // Played when the runner comes near: the leaf swings away from the runner, past square, and
+    // settles; the frame still closes the lane.
+    m.Clip(
+        creatures::ClipBuilder(m, "Open")
+            .Turn("hinge", {{0, {0, 0, 0}}, {0.45f, {0, -104, 0}}, {0.6f, {0, -96, 0}}, {0.7f, {0, -100, 0}}})
+            .Take());
     return Finish(m);
 }
 

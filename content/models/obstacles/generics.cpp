@@ -2,6 +2,7 @@
 // sub-generic sets. Heights say what to do: below 0.9 jump, a bar with a gap beneath slide,
 // 2 m and more change lane.
 
+#include "../creatures/shapes.h"
 #include "obstacles.h"
 #include "parts.h"
 
@@ -433,6 +434,16 @@ eng::Model Collapsible(Set set) {
     const int b = Solid(m, "upper", upper);
     for (int n : {a, b})
         AddBehaviour(m, n, R"({"name":"ZRBreakableObject"})");
+    // Played when the runner comes near: the lower part gives way and the upper one drops onto
+    // it. It only ever shrinks within its own footprint.
+    const float drop = set == Set::Suburb ? 0.8f : set == Set::Forest ? 1.4f : 1.2f;
+    m.Clip(creatures::ClipBuilder(m, "Collapse")
+               .Scale("lower", {{0, {1, 1, 1}}, {0.3f, {1, 0.5f, 1}}})
+               .Move("upper", {{0, {0, 0, 0}},
+                               {0.3f, {0, -drop - 0.1f, 0}},
+                               {0.42f, {0, -drop + 0.08f, 0}},
+                               {0.5f, {0, -drop, 0}}})
+               .Take());
     return Finish(m);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace obstacles {
 
@@ -97,6 +98,29 @@ void AddBehaviour(ModelBuilder& m, int node, const std::string& json) {
     b.json = json;
     e.behaviours.push_back(std::move(b));
     Store(m, node, e);
+}
+
+void MarkHits(eng::Model& model, const HitStyle& style) {
+    for (eng::ModelNode& node : model.nodes) {
+        eng::NodeExtras e;
+        eng::ParseNodeExtras(node.extras, e);
+        if (!e.collider || e.collider->trigger || e.tag != "Obstacle")
+            continue;
+        auto it = std::find_if(e.behaviours.begin(), e.behaviours.end(),
+                               [](const eng::BehaviourDesc& b) { return b.name == "ObstacleOverride"; });
+        if (it == e.behaviours.end()) {
+            it = e.behaviours.insert(e.behaviours.end(), eng::BehaviourDesc{"ObstacleOverride", ""});
+            it->json = R"({"name":"ObstacleOverride"})";
+        }
+        nlohmann::json entry = nlohmann::json::parse(it->json, nullptr, false);
+        if (!entry.is_object())
+            entry = nlohmann::json{{"name", "ObstacleOverride"}};
+        entry.emplace("animationToPlay", style.animation);
+        if (style.sound != nullptr)
+            entry.emplace("hitSoundToPlay", style.sound);
+        it->json = entry.dump();
+        node.extras = eng::FormatNodeExtras(e);
+    }
 }
 
 void SetInactive(ModelBuilder& m, int node) {

@@ -12,6 +12,7 @@
 //   - pads, portals and switches carry the tag the runner reacts to; pads and portals are triggers
 //     that rise 0.5 above the ground so the runner's front point meets them.
 
+#include "engine/io/assets/model.h"
 #include "kit/mesh.h"
 #include "kit/model_builder.h"
 
@@ -48,6 +49,17 @@ const Theme& Army();
 struct Box3 {
     Vec3 min, max;
 };
+
+// How a runner who runs into a model dies: value names of the run's hit animations
+// (HIT_LARGE, HIT_MOVING, HIT_DUCK, HIT_JUMP, ...) and hit sounds (HIT_BUS, HIT_WOOD, ...).
+struct HitStyle {
+    const char* animation;
+    const char* sound; // nullptr: the generic thud
+};
+// Gives every volume of the model tagged "Obstacle" an ObstacleOverride with the style, on the
+// volume's own node (where the runner looks); a node that already has one gains the style and
+// keeps what else it names.
+void MarkHits(eng::Model& model, const HitStyle& style);
 
 // A node with a mesh and a solid box that covers the mesh. Returns the node.
 int Solid(ModelBuilder& m, const std::string& name, const Mesh& mesh, const std::string& tag = "Obstacle",

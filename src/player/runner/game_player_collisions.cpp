@@ -291,7 +291,11 @@ void GamePlayer::CheckFrontRayTran(eng::Object* object) {
     if (eng::Object* met = hitObject.Get()) {
         if (SmashObstacle* smash = met->GetComponent<SmashObstacle>())
             smash->OnHit(true);
-        if (const ObstacleOverride* override = met->GetComponent<ObstacleOverride>()) {
+        // Our models keep their parts on the volume's own node rather than on its parent.
+        const ObstacleOverride* override = met->GetComponent<ObstacleOverride>();
+        if (override == nullptr && object != nullptr)
+            override = object->GetComponent<ObstacleOverride>();
+        if (override != nullptr) {
             deathAnim = override->animationToPlay;
             obsHitSound = override->hitSoundToPlay;
         }

@@ -120,16 +120,22 @@ void ZRObstacle::SetUp() {
         };
     }
 
+    // The model's override speaks for what it names; the tile's record gives the rest, so a
+    // vehicle whose model says how it kills still idles as its tile asks.
+    animationType = definition_.animationToPlay;
+    idleSound = definition_.idleSoundToPlay;
+    hitSound = definition_.hitSoundToPlay;
+    movementSound = definition_.movementSoundToPlay;
     if (const ObstacleOverride* override = copy.GetComponentInChildren<ObstacleOverride>(true)) {
-        animationType = override->DefaultAnimationToPlay;
-        idleSound = override->DefaultIdleSoundToPlay;
-        hitSound = override->DefaultHitSoundToPlay;
-        movementSound = override->movementSoundToPlay;
-    } else {
-        animationType = definition_.animationToPlay;
-        idleSound = definition_.idleSoundToPlay;
-        hitSound = definition_.hitSoundToPlay;
-        movementSound = definition_.movementSoundToPlay;
+        using Def = ZRObstacleDefinition;
+        if (override->DefaultAnimationToPlay != Def::AnimationType::DEFAULT)
+            animationType = override->DefaultAnimationToPlay;
+        if (override->DefaultIdleSoundToPlay != Def::IdleSound::DEFAULT)
+            idleSound = override->DefaultIdleSoundToPlay;
+        if (override->DefaultHitSoundToPlay != Def::HitSound::DEFAULT)
+            hitSound = override->DefaultHitSoundToPlay;
+        if (override->movementSoundToPlay != Def::MovementSound::NONE)
+            movementSound = override->movementSoundToPlay;
     }
 
     objectCollider_ = eng::Ref<eng::BoxCollider>(copy.GetComponentInChildren<eng::BoxCollider>(true));

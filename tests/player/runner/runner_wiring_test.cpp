@@ -211,6 +211,7 @@ TEST_F(WiredRunnerTest, WhatTheRunnerRunsIntoIsHitOrKillsByItsOwnParts) {
              Case{"enemy that dies", false, 0.0f, 0},
              Case{"door that stands", true, 0.0f, 1},
              Case{"obstacle with its own death", true, 0.0f, -1},
+             Case{"obstacle whose volume carries its death", true, 0.0f, -1},
          }) {
         SCOPED_TRACE(c.name);
         StartRun();
@@ -226,7 +227,9 @@ TEST_F(WiredRunnerTest, WhatTheRunnerRunsIntoIsHitOrKillsByItsOwnParts) {
             eng::Object& parent = scene->CreateObject("Obstacle");
             eng::Object& box = SweepInto("Obstacle");
             box.SetParent(&parent, true);
-            override = &parent.AddComponent<ObstacleOverride>();
+            // On the volume's parent, or on the volume's own node as our models have it.
+            override = name == "obstacle with its own death" ? &parent.AddComponent<ObstacleOverride>()
+                                                             : &box.AddComponent<ObstacleOverride>();
             override->animationToPlay = ZRObstacleDefinition::AnimationType::HIT_JUMP;
         } else {
             eng::Object& box = SweepInto("DestructibleObject");

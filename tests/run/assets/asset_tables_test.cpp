@@ -2,9 +2,12 @@
 // the indexes and names a file that is there, and each lookup picks the model of the slot its
 // kind and theme name.
 
+#include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/io/assets/asset_store.h"
+#include "engine/io/assets/model_asset.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 #include "run/assets/asset_index.h"
 #include "run/assets/obstacle_prefabs.h"
@@ -13,6 +16,7 @@
 #include "run/assets/tile_prefabs.h"
 #include "run/levels/catalogue_geometry.h"
 #include "run/levels/log_capture.h"
+#include "run/obstacles/obstacle_model_parts.h"
 #include "run/run_world.h"
 #include "run/scenery/clouds.h"
 #include "services/pools/wf_pooling_manager.h"
@@ -369,6 +373,44 @@ TEST_F(BuiltTables, PreWarmingFillsOnePoolPerModelWithAGivenBackCopy) {
             EXPECT_NE(pool->ObjectList()[0]->Object(), nullptr) << ref->path;
         }
     pools.CleanUpAssetReferences();
+}
+
+// The obstacles the track animates when the runner comes near move when their clip plays, as the
+// track starts it: the door's leaf swings away from the runner, the collapses drop and shrink.
+TEST_F(BuiltTables, TriggeredObstacleModelsMoveWhenTheTrackPlaysTheirClip) {
+    struct Case {
+        const char* file;
+        const char* node;
+        eng::Vec3 point; // a point of the part, in the node's frame
+        bool swings;     // else it drops
+    };
+    for (const Case c :
+         {Case{"models/obstacles/suburb_door.glb", "leaf", {0.64f, 1.0f, 0.0f}, true},
+          Case{"models/obstacles/watch_tower_collapsible.glb", "hut", {0.0f, 4.6f, 0.0f}, false},
+          Case{"models/obstacles/forest_collapsible.glb", "upper", {0.0f, 2.5f, 0.0f}, false}}) {
+        SCOPED_TRACE(c.file);
+        eng::ModelAsset* model = store->Load({c.file, ""});
+        ASSERT_NE(model, nullptr);
+        eng::Object& copy = store->Instantiate(*model, *scene);
+        AttachObstacleParts(copy);
+        auto* clips = copy.GetComponentInChildren<eng::ClipPlayer>(true);
+        ASSERT_NE(clips, nullptr);
+        ASSERT_GT(clips->StateCount(), 0u);
+        eng::Object* part = copy.FindDeep(c.node);
+        ASSERT_NE(part, nullptr);
+        const eng::Vec3 before = part->TransformPoint(c.point);
+        clips->Play(clips->State(0)->name);
+        for (int i = 0; i < 60; ++i)
+            engine.Frame(1.0f / 60.0f);
+        const eng::Vec3 after = part->TransformPoint(c.point);
+        if (c.swings) {
+            EXPECT_GT(after.z - before.z, 0.3f) << "the leaf opens away from the runner, who comes from -z";
+        } else {
+            EXPECT_LT(after.y, before.y - 0.5f);
+            EXPECT_NEAR(after.x, before.x, 1e-3f);
+            EXPECT_NEAR(after.z, before.z, 1e-3f);
+        }
+    }
 }
 
 } // namespace

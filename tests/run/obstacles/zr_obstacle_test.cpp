@@ -152,7 +152,9 @@ TEST_F(ObstacleTest, APathWithoutAWrapModeIsReportedOnceAndTheObstacleStaysStill
 
 TEST_F(ObstacleTest, ASmashedCopyComesBackWholeWhenItIsUsedAgain) {
     stCell& cell = MakeCell({0, 0, 0});
-    auto first = Make(Path(NodeWrapMode::Once, {{0, 0, 0}}), cell);
+    ZRObstacleDefinition idling = Path(NodeWrapMode::Once, {{0, 0, 0}});
+    idling.idleSoundToPlay = ZRObstacleDefinition::IdleSound::CAR;
+    auto first = Make(idling, cell);
     eng::Object* copy = first->Object();
     ASSERT_NE(copy, nullptr);
     auto* smash = copy->GetComponent<SmashObstacle>();
@@ -164,6 +166,8 @@ TEST_F(ObstacleTest, ASmashedCopyComesBackWholeWhenItIsUsedAgain) {
     EXPECT_EQ(VolumesOn(*copy), (std::vector<bool>{false, false, true, false}));
     // The model's own hit animation, from the part that carries it, wins over the record's.
     EXPECT_EQ(first->animationType, ZRObstacleDefinition::AnimationType::HIT_DUCK);
+    // What the part does not name, the record gives: the idle sound stands.
+    EXPECT_EQ(first->idleSound, ZRObstacleDefinition::IdleSound::CAR);
     first->Release();
     EXPECT_EQ(first->Object(), nullptr);
 
