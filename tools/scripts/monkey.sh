@@ -24,7 +24,13 @@ while ((done_frames < frames)); do
         "$driver" --data-dir "$work/data" --seed "$stretch_seed" --now "$day" 2>"$work/log" | head -1)" || status=$?
     if ((status != 0)) || [[ -z "$reply" ]]; then
         echo "FAIL: the game ended with status $status in stretch $stretch (seed $stretch_seed, $day)"
-        tail -20 "$work/log"
+        # A sanitizer's report starts well before the log's end: show its head and stack.
+        pattern='ERROR: (Address|Leak|Undefined)Sanitizer|runtime error:'
+        if grep -qE "$pattern" "$work/log"; then
+            grep -m1 -A60 -E "$pattern" "$work/log"
+        else
+            tail -20 "$work/log"
+        fi
         exit 1
     fi
     if ! grep -q '"ok":true' <<<"$reply"; then
