@@ -113,6 +113,12 @@ struct PumpedEngine {
         }
         return true;
     }
+    // Until every request sent has been answered and called back (a loaded machine can be slow
+    // to answer), then ten frames more for what those answers start.
+    void Settle() {
+        PumpUntil([&] { return http.Pending() == 0; });
+        Frames(10, 0.01f);
+    }
     // `frames` frames of `dt` of game time each, as fast as they go.
     void Frames(int frames, float dt) {
         for (int i = 0; i < frames; ++i) {

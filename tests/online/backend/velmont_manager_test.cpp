@@ -173,7 +173,7 @@ TEST_F(ManagerTest, EventsThatDidNotComeAtTheStartAreAskedForAgainWhenWanted) {
     manager->RetryEvents();
     manager->RetryEvents(); // one start at a time
     ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
     EXPECT_EQ(SaveData::VelmontUserId(), "u-1");
     EXPECT_FALSE(manager->HasLoadedEvents());
@@ -186,7 +186,7 @@ TEST_F(ManagerTest, EventsThatDidNotComeAtTheStartAreAskedForAgainWhenWanted) {
     EXPECT_EQ(server.Count("GET", "/events"), 2u);
     EXPECT_EQ(server.Count("POST", "/users/register"), 2u);
     manager->RetryEvents(); // loaded: nothing more
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     EXPECT_EQ(server.Count("GET", "/events"), 2u);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ManagerTest, OnlyATimeThatBeatsTheWeeksBestIsPosted) {
     manager->SubmitEventScore(GameData::EventTypeEnum::Shootout, 1.0f);
     manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f);
     ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 1; }));
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     EXPECT_EQ(posts(), 1u);
     EXPECT_EQ(server.Seen().back().form.at("score"), "61");
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 61.0f);
@@ -288,7 +288,7 @@ TEST_F(ManagerTest, ATimeTheBoardRefusedIsNoBestToBeat) {
     server.Reply("POST /events/3", {200, "{}", {}});
     manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.5f);
     ASSERT_TRUE(pump.PumpUntil([&] { return posts() == 2; }));
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     EXPECT_EQ(server.Seen().back().form.at("score"), "61.5");
     EXPECT_FLOAT_EQ(SaveData::VelmontLastSkydivingHighscore(), 61.5f);
 }
@@ -298,14 +298,14 @@ TEST_F(ManagerTest, ATimeRacedBeforeAnyEventsCameWaitsForThem) {
     server.Reply("GET /events", {503, "{}", {}});
     manager->Create();
     ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("GET", "/events") == 1; }));
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     ASSERT_FALSE(manager->HasLoadedEvents());
 
     server.Reply("GET /events", {200, kWeeklyEvents, {}});
     manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 64.0f);
     manager->SubmitEventScore(GameData::EventTypeEnum::SkyDiving, 61.0f); // the better one goes
     ASSERT_TRUE(pump.PumpUntil([&] { return server.Count("POST", "/events/3") == 1; }));
-    pump.Frames(10, 0.01f);
+    pump.Settle();
     EXPECT_EQ(server.Count("POST", "/events/3"), 1u);
     EXPECT_EQ(server.Seen().back().form.at("score"), "61");
     EXPECT_EQ(server.Count("GET", "/events"), 2u);
