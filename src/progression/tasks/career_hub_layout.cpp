@@ -41,13 +41,7 @@ MenuCareerHub& BuildMenuCareerHub(eng::Object& layer, MenuWorld& world) {
     Stretch(holder);
     MenuCareerHub& menu = holder.AddComponent<MenuCareerHub>();
     Frame f = BuildFrame(holder, menu, world, "Career", Page::CareerHub);
-    menu.closeButton = f.closeButton;
-    menu.playButton = f.playButton;
-    menu.dailyTaskButton = f.tabs[static_cast<int>(Page::DailyTasks)];
-    menu.challengesButton = f.tabs[static_cast<int>(Page::Challenges)];
-    menu.collectionsButton = f.tabs[static_cast<int>(Page::Collections)];
-    menu.dailyTasksExclamation = f.badges[static_cast<int>(Page::DailyTasks)];
-    menu.challengesExclamation = f.badges[static_cast<int>(Page::Challenges)];
+    TakeFrame(menu, f);
 
     // The level, its bar and the next level's rewards.
     eng::Object& level = ColumnCard(*f.content, "LevelCard");
