@@ -2,6 +2,7 @@
 // HUD is pushed over it as a run start does.
 #include "app/application.h"
 #include "app/game_probe.h"
+#include "app/headless_game.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
@@ -36,7 +37,6 @@
 #include "state/xp/xp_data.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -54,20 +54,7 @@ struct MenusHudTest : ::testing::Test {
 
     // Starts the game with these saved values and runs until the run plays under the HUD.
     void Start(const std::string& prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14})") {
-        const auto prefsFile = folder.path / "prefs.json";
-        std::ofstream(prefsFile) << prefs;
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.prefsFile = prefsFile.string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.memoryMb = 4096;
-        std::string error;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
-            app->Frame(kFrame);
+        menus = apptest::StartGame(app, apptest::HeadlessOptions(folder.path, prefs));
         ASSERT_TRUE(menus);
         game = &app->Services().Game();
         xp = &app->Services().XP();

@@ -2,6 +2,7 @@
 // at the ends of the rewards list, the double coins, the item-unlocked queue, the onboarding's
 // gun steps, the high score and the drop-down notifications.
 #include "app/application.h"
+#include "app/headless_game.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -40,25 +41,14 @@ struct RewardsScreensTest : ::testing::Test {
 
     // Starts an onboarded player (or one at `stage`) and runs until the hub shows.
     void Start(int stage = 14, const std::string& remote = "{}") {
-        const auto prefsFile = folder.path / "prefs.json";
-        std::ofstream(prefsFile)
-            << R"({"CompletedTutorial": 1, "FirstPlay": 1, "NumberOfRuns": 1, "OnboardingStage": )" << stage
-            << "}";
+        AppOptions options = apptest::HeadlessOptions(
+            folder.path,
+            R"({"CompletedTutorial": 1, "FirstPlay": 1, "NumberOfRuns": 1, "OnboardingStage": )" +
+                std::to_string(stage) + "}");
         const auto remoteFile = folder.path / "remote.json";
         std::ofstream(remoteFile) << remote;
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.prefsFile = prefsFile.string();
         options.remoteFile = remoteFile.string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.memoryMb = 4096;
-        std::string error;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
-            app->Frame(kFrame);
+        menus = apptest::StartGame(app, options);
         ASSERT_TRUE(menus);
         xp = &app->Services().XP();
         Step(6.0f); // the loading overlay and the hub
