@@ -10,10 +10,11 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/layout_adjusters.h"
-#include "progression/card_window.h"
 #include "progression/inbox/menu_inbox.h"
+#include "progression/layout_parts.h"
 #include "run/run_hooks.h"
 
 namespace fq {
@@ -21,7 +22,7 @@ namespace fq {
 namespace {
 
 using namespace eng::ui::theme;
-using namespace card_window;
+using namespace progression_layout;
 using eng::Vec2;
 using eng::Vec4;
 
@@ -212,7 +213,7 @@ void BuildOpenMessage(eng::Object& card, MenuInbox& menu) {
 MenuInbox& BuildMenuInbox(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuInbox");
     MenuInbox& menu = holder.AddComponent<MenuInbox>();
-    eng::Object& panel = ScreenPanel(holder, menu, world);
+    eng::Object& panel = TopBarPanel(holder, menu, world);
 
     // The veil closes the screen (or the open message) when touched beside the card.
     eng::ui::Button& veil =

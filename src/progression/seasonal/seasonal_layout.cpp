@@ -9,9 +9,10 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/layout_adjusters.h"
-#include "progression/card_window.h"
+#include "progression/layout_parts.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "progression/seasonal/seasonal_event_manager.h"
 
@@ -20,7 +21,7 @@ namespace fq {
 namespace {
 
 using namespace eng::ui::theme;
-using namespace card_window;
+using namespace progression_layout;
 using eng::Vec2;
 using eng::Vec4;
 
@@ -78,12 +79,7 @@ SeasonalEventLevelItem& MakeRow(eng::Object& list, MenuSeasonalEvents::RowKind k
 
     eng::Object& star = Node(row, "Level");
     Place(star, kLeft, kLeft, Vec2(10.0f, 0.0f), Vec2(78.0f));
-    Stretch(Icon(star, "level.svg").GetObject());
-    eng::ui::Text& number = Label(star, "1", 30.0f);
-    number.settings.wrap = false;
-    number.settings.autoShrink = true;
-    Stretch(number.GetObject(), Vec4(14.0f, 18.0f, 14.0f, 14.0f));
-    item.levelText = number;
+    item.levelText = LevelStar(star, "1", 30.0f, Vec4(14.0f, 18.0f, 14.0f, 14.0f));
 
     eng::Object& rewards = Node(row, "Rewards");
     Place(rewards, kLeft, kLeft, Vec2(96.0f, 0.0f), Vec2(3 * 82.0f, 80.0f));
@@ -176,12 +172,7 @@ void BuildHeader(eng::Object& card, MenuSeasonalEvents& menu) {
     // The level being filled, its tokens and the time left.
     eng::Object& level = Node(header, "Level");
     Place(level, kTopLeft, kTopLeft, Vec2(20.0f, 222.0f), Vec2(70.0f));
-    Stretch(Icon(level, "level.svg").GetObject());
-    eng::ui::Text& levelText = Label(level, "1", 28.0f);
-    levelText.settings.wrap = false;
-    levelText.settings.autoShrink = true;
-    Stretch(levelText.GetObject(), Vec4(12.0f, 16.0f, 12.0f, 12.0f));
-    menu.levelText = levelText;
+    menu.levelText = LevelStar(level, "1", 28.0f, Vec4(12.0f, 16.0f, 12.0f, 12.0f));
 
     eng::Object& bar = Node(header, "Tokens");
     Place(bar, kTopLeft, kTopLeft, Vec2(100.0f, 238.0f), Vec2(220.0f, 40.0f));
@@ -244,7 +235,7 @@ SeasonalEventManager& BuildSeasonalEventManager(eng::Scene& scene, MenuWorld& wo
 MenuSeasonalEvents& BuildMenuSeasonalEvents(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuSeasonalEvents");
     MenuSeasonalEvents& menu = holder.AddComponent<MenuSeasonalEvents>();
-    eng::Object& panel = ScreenPanel(holder, menu, world);
+    eng::Object& panel = TopBarPanel(holder, menu, world);
     panel.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
 
     const Window window = CardWindow(panel, "mainWindow", kCardWidth);

@@ -1,27 +1,16 @@
-#include "progression/card_window.h"
+#include "progression/layout_parts.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/image.h"
-#include "menus/core/imenu.h"
-#include "menus/core/menu_top_bar.h"
-#include "menus/core/menu_world.h"
+#include "engine/ui/widgets/text.h"
 
-namespace fq::card_window {
+namespace fq::progression_layout {
 
 using namespace eng::ui::theme;
 using eng::Vec2;
 using eng::Vec4;
-
-eng::Object& ScreenPanel(eng::Object& holder, IMenu& screen, MenuWorld& world) {
-    eng::Object& panel = Panel(holder, "Panel");
-    screen.world = &world;
-    screen.topBar = eng::Ref<MenuTopBar>(world.topBar);
-    screen.showTopBar = true;
-    screen.Panel = panel;
-    return panel;
-}
 
 Window CardWindow(eng::Object& panel, const char* name, float width) {
     eng::Object& main = Node(panel, name);
@@ -43,4 +32,13 @@ eng::ui::Image& Picture(eng::Object& parent, const std::string& svg, Vec2 anchor
     return icon;
 }
 
-} // namespace fq::card_window
+eng::ui::Text& LevelStar(eng::Object& star, const std::string& number, float size, Vec4 insets) {
+    Stretch(Icon(star, "level.svg").GetObject());
+    eng::ui::Text& text = Label(star, number, size);
+    text.settings.wrap = false;
+    text.settings.autoShrink = true;
+    Stretch(text.GetObject(), insets);
+    return text;
+}
+
+} // namespace fq::progression_layout

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of the screens whose card stands under the top bar, as tall as the screen allows
-// (the inbox and the seasonal events): the screen's panel, that card, and pictures placed by one
-// anchor, with the anchors they use.
+// Pieces that screens of progression share: the card that stands under the top bar, as tall as
+// the screen allows (the inbox and the seasonal events), pictures placed by one anchor with the
+// anchors they use, and the level star with its number.
 
 #include "engine/core/math.h"
 
@@ -11,22 +11,16 @@ namespace eng {
 class Object;
 namespace ui {
 class Image;
+class Text;
 } // namespace ui
 } // namespace eng
 
 namespace fq {
 
-class IMenu;
-struct MenuWorld;
-
-namespace card_window {
+namespace progression_layout {
 
 inline const eng::Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kLeft(0.0f, 0.5f), kRight(1.0f, 0.5f),
     kCentre(0.5f, 0.5f), kTop(0.5f, 0.0f), kBottom(0.5f, 1.0f);
-
-// The screen's panel under its holder (the object that carries the screen), shown with the top
-// bar; the screen is set up for it.
-eng::Object& ScreenPanel(eng::Object& holder, IMenu& screen, MenuWorld& world);
 
 struct Window {
     eng::Object* window = nullptr;
@@ -40,5 +34,9 @@ Window CardWindow(eng::Object& panel, const char* name, float width);
 eng::ui::Image& Picture(eng::Object& parent, const std::string& svg, eng::Vec2 anchor, eng::Vec2 position,
                         float size);
 
-} // namespace card_window
+// The level icon filling `star`, and over it a number on one line, shrinking to fit inside
+// `insets`.
+eng::ui::Text& LevelStar(eng::Object& star, const std::string& number, float size, eng::Vec4 insets);
+
+} // namespace progression_layout
 } // namespace fq
