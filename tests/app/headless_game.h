@@ -1,9 +1,12 @@
 #pragma once
 // The whole game headless, started from saved values a test writes: the options over the test's
-// folder, and the first frames until the menu stack is there.
+// folder, the first frames until the menu stack is there, and the steps and analytics after.
 
 #include "app/application.h"
+#include "app/services/game_services.h"
 #include "menus/core/nmenu_manager.h"
+#include "platform/local_analytics.h"
+#include "platform/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,20 +31,32 @@ inline AppOptions HeadlessOptions(const std::filesystem::path& folder, const std
     return options;
 }
 
-// Makes the game and runs it frame by frame until the menu stack is there: the stack, or null
-// with the test failed.
-inline NMenuManager* StartGame(std::unique_ptr<Application>& app, const AppOptions& options) {
-    std::string error;
-    app = Application::Create(options, error);
-    if (!app) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
+struct HeadlessGame {
+    platformtest::TempFolder folder;
+    std::unique_ptr<Application> app;
     NMenuManager* menus = nullptr;
-    for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
-        app->Frame(1.0f / 60.0f);
-    EXPECT_TRUE(menus) << "no menus after ten seconds";
-    return menus;
-}
+
+    // Makes the game and runs it frame by frame until the menu stack is there; `menus` stays null,
+    // with the test failed, when either fails.
+    void StartGame(const AppOptions& options) {
+        std::string error;
+        app = Application::Create(options, error);
+        ASSERT_TRUE(app) << error;
+        for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
+            app->Frame(1.0f / 60.0f);
+        ASSERT_TRUE(menus) << "no menus after ten seconds";
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f)
+            app->Frame(1.0f / 60.0f);
+    }
+    // The recent analytics events of that name.
+    int Events(const std::string& name) const {
+        int count = 0;
+        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
+            count += record.name == name;
+        return count;
+    }
+};
 
 } // namespace fq::apptest

@@ -44,18 +44,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct MenusHudTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
+struct MenusHudTest : ::testing::Test, apptest::HeadlessGame {
     MenuPlay* hud = nullptr;
     GameData* game = nullptr;
     XPData* xp = nullptr;
 
     // Starts the game with these saved values and runs until the run plays under the HUD.
     void Start(const std::string& prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14})") {
-        menus = apptest::StartGame(app, apptest::HeadlessOptions(folder.path, prefs));
-        ASSERT_TRUE(menus);
+        ASSERT_NO_FATAL_FAILURE(StartGame(apptest::HeadlessOptions(folder.path, prefs)));
         game = &app->Services().Game();
         xp = &app->Services().XP();
         for (int i = 0; i < 600 && game->GameState != GameState::Playing; ++i)
@@ -67,16 +63,6 @@ struct MenusHudTest : ::testing::Test {
         ASSERT_TRUE(hud->IsPanelShowing());
         // The track and the runner stand still (no death, no run-end pay-out); the HUD runs on.
         game->GameState = GameState::Pause;
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
-    }
-    int Events(const std::string& name) const {
-        int count = 0;
-        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
-            count += record.name == name;
-        return count;
     }
     static std::string TextOf(const eng::Ref<eng::ui::Text>& label) {
         return label.Get() ? label->Value() : "?";

@@ -31,12 +31,7 @@
 namespace fq {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct RewardsScreensTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
+struct RewardsScreensTest : ::testing::Test, apptest::HeadlessGame {
     XPData* xp = nullptr;
 
     // Starts an onboarded player (or one at `stage`) and runs until the hub shows.
@@ -48,20 +43,9 @@ struct RewardsScreensTest : ::testing::Test {
         const auto remoteFile = folder.path / "remote.json";
         std::ofstream(remoteFile) << remote;
         options.remoteFile = remoteFile.string();
-        menus = apptest::StartGame(app, options);
-        ASSERT_TRUE(menus);
+        ASSERT_NO_FATAL_FAILURE(StartGame(options));
         xp = &app->Services().XP();
         Step(6.0f); // the loading overlay and the hub
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
-    }
-    int Events(const std::string& name) const {
-        int count = 0;
-        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
-            count += record.name == name;
-        return count;
     }
     std::string Top() const {
         IMenu* top = menus->Top();

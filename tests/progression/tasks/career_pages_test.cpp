@@ -23,22 +23,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct CareerPagesTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
-
+struct CareerPagesTest : ::testing::Test, apptest::HeadlessGame {
     void SetUp() override {
-        menus = apptest::StartGame(app, apptest::HeadlessOptions(folder.path, R"({"CompletedTutorial": 1,
-            "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "DailyTaskKeys": 49})"));
-        ASSERT_TRUE(menus);
+        const std::string prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1,
+                                      "NumberOfRuns": 1, "DailyTaskKeys": 49})";
+        ASSERT_NO_FATAL_FAILURE(StartGame(apptest::HeadlessOptions(folder.path, prefs)));
         for (int i = 0; i < 900 && Top() != AsMenu(menus->menuMain2New); ++i)
             app->Frame(kFrame);
         ASSERT_EQ(Top(), AsMenu(menus->menuMain2New));
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
     }
     IMenu* Top() const {
         return menus && !menus->MenuStack.empty() ? menus->MenuStack.back().Get() : nullptr;
