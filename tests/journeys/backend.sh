@@ -4,19 +4,14 @@
 # added with the server's sub-command arrives as "New Mail!" and an inbox row at the next start;
 # --backend takes the game to a stand-alone server instead.
 set -euo pipefail
-driver="$1"
+source "$(dirname "$0")/journey_common.sh"
 server="$2"
-work="$(mktemp -d)"
-server_pid=""
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3'
 data="$work/data"
 inbox='until MenuMain2New 20\nstep 6\ntap hamburgerButton\nstep 0.8\ntap inboxButton\nstep 1\n'
 
 replies="$(printf "${inbox}state\nprefs\nevents\n" |
     "$driver" --data-dir "$data" --seed 3 --now 2026-01-06T10:00:00 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 user="$(grep -o '"VelmontUserId":"[^"]*"' <<<"$(line 8)" | cut -d'"' -f4 || true)"
 [ -n "$user" ] || fail "no user id after the first start: $(line 8)"
 grep -q "\"User ID:  $user\"" <<<"$(line 7)" || fail "the inbox does not show the user id: $(line 7)"
@@ -37,7 +32,7 @@ grep -q '"Welcome back"' <<<"$(line 9)" || fail "the gift is not in the inbox: $
 
 # A stand-alone server, reached with --backend; the game's own database stays unmade.
 "$server" --db "$work/alone.db" --listen 127.0.0.1:0 >"$work/server.out" 2>&1 &
-server_pid=$!
+server_pids+=" $!"
 for _ in $(seq 50); do grep -q 'http://' "$work/server.out" && break; sleep 0.1; done
 url="$(grep -o 'http://[0-9.:]*' "$work/server.out" | head -1)"
 [ -n "$url" ] || fail "the stand-alone server did not start"

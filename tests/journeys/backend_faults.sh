@@ -4,13 +4,9 @@
 # waiting for ever, a slow server's requests give up as network errors after their time-out, an
 # ordinary run (or its dive) still starts, and the game quits cleanly.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-server_pids=""
-trap 'kill $server_pids 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/journey_common.sh"
 source "$(dirname "$0")/online_lib.sh"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3,
-       "CompletedEventOnboarding": 1}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3, "CompletedEventOnboarding": 1'
 
 # Starts the misbehaving server in MODE; sets fake_url.
 start_fake() {

@@ -4,20 +4,15 @@
 # freezes the run, buys one for 2,000 coins and uses it at once, and the run goes on when the
 # window closes; without the coins nothing is bought.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 play() {
     echo "$1" >"$work/prefs.json"
     "$driver" --data-dir "$work/data-$RANDOM$RANDOM" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log"
 }
-onboarded='"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1'
 
 replies="$(printf 'until MenuMain2New 10\nstep 4\ntap playButton\nstep 5\ntap ScoreMultiplierButton\nstep 0.2\nstate\ntap ScoreMultiplierButton\nprefs\ntap SuperBoostButton\nstep 1\nstate\nstep 1\nstate\ntap buyBoostButton\nstep 1\nstate\nprefs\ntap buyBoostCloseButton\nstep 3\nstate\nevents\n' |
-    play "{$onboarded, \"Coins\": 5000, \"ScoreMultiplier\": 2}")"
-line() { sed -n "${1}p" <<<"$replies"; }
+    play "{$onboarded, \"NumberOfRuns\": 1, \"Coins\": 5000, \"ScoreMultiplier\": 2}")"
 score() { grep -o '"score":[0-9.]*' <<<"$1" | cut -d: -f2; }
 
 grep -q '"x11"' <<<"$(line 7)" || fail "the score multiplier did not raise the multiplier by 10: $(line 7)"
@@ -37,7 +32,7 @@ grep -q '"errors":\[\]' <<<"$(line 22)" || fail "errors were logged: $(line 22)"
 
 # Without the coins: nothing is bought and the run stays frozen under the window.
 replies="$(printf 'until MenuMain2New 10\nstep 4\ntap playButton\nstep 5\ntap SuperBoostButton\nstep 0.5\ntap buyBoostButton\nstep 1\nprefs\n' |
-    play "{$onboarded, \"Coins\": 1999}")"
+    play "{$onboarded, \"NumberOfRuns\": 1, \"Coins\": 1999}")"
 prefs="$(line 9)"
 grep -q '"Coins":1999[,}]' <<<"$prefs" || fail "a super boost was bought without the coins: $prefs"
 if grep -q '"SuperBoost":[1-9]' <<<"$prefs"; then fail "a super boost was granted without the coins: $prefs"; fi

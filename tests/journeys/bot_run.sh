@@ -3,13 +3,10 @@
 # the same seed and the same input give the same run; a runner left alone dies within half a
 # minute.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 # Past the first-run lessons, so the runs are the game's own; each starts from the hub's Play.
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1}' >"$work/prefs.json"
+onboarded_prefs
 
 # Plays `seconds` with the bot on or off and prints the run's state every two seconds, then the
 # errors logged.
@@ -60,7 +57,7 @@ grep -q '"playerState":"Dead"\|"state":"Death"' "$work/idle" ||
 # Twice the bot looks away and the runner dies: the first time it takes the revive, the second
 # the run ends, and the next run it starts from the screens gets going again. Each look away
 # lasts 30 s, the time a runner left alone may live (a flight over a mega ramp takes some of it).
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1}' >"$work/lapses.json"
+echo "{$onboarded, \"NumberOfRuns\": 1}" >"$work/lapses.json"
 lapses="$({
     echo "until MenuMain2New 10"
     echo "step 4"
@@ -90,7 +87,7 @@ grep -q '"errors":\[\]' <<<"$first" || fail "errors in the first run: $(grep -o 
 
 # A boss run (every fifth, past the lessons): once the shield drops the bot shoots the boss down
 # from full health.
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 5}' >"$work/boss.json"
+echo "{$onboarded, \"NumberOfRuns\": 5}" >"$work/boss.json"
 boss="$({
     echo "until MenuMain2New 10"
     echo "step 4"

@@ -4,16 +4,12 @@
 # made on the form's close, and a later start goes straight in. The settings' privacy button
 # shows the form again and a new answer replaces the old one.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "CompletedSupplyDropTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1}' >"$work/prefs.json"
+source "$(dirname "$0")/journey_common.sh"
+onboarded_prefs '"CompletedSupplyDropTutorial": 1'
 data="$work/data"
 
 replies="$(printf 'service consent ask\nstep 6\nstate\ntap consentNecessaryButton\nstep 1\nstate\nuntil MenuMain2New 10\nstep 6\nprefs\nevents\n' |
     "$driver" --data-dir "$data" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 held="$(line 3)"
 grep -q '"scene":"preloader"' <<<"$held" || fail "the game went past an unanswered form: $held"
 grep -q '"buttons":\["consentAllowButton","consentNecessaryButton"\]' <<<"$held" || fail "no consent form: $held"

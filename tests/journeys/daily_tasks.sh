@@ -4,17 +4,14 @@
 # coins counted after it, saved as the game quits; the keys buy the legendary crate; past
 # midnight, and separately on the same day of the next month, the day check draws a fresh set.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 record() { # type, variant, progress, reward one
     printf '{\\"Type\\":\\"%s\\",\\"TaskIndex\\":\\"%s\\",\\"Progress\\":\\"%s\\",\\"RewardOneType\\":\\"%s\\",\\"RewardOneAmount\\":\\"100\\",\\"HasRewarded\\":\\"False\\"}' "$@"
 }
 # Five tasks saved this morning; the first needs only 50 more metres.
 cat >"$work/prefs.json" <<JSON
-{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "DailyTaskKeys": 49,
+{$onboarded, "NumberOfRuns": 1, "DailyTaskKeys": 49,
  "DailyTaskLastOpen": "05/03/2026 10:30:00",
  "DailyTaskOne": "$(record RunDistance 3 4950 XP)", "DailyTaskTwo": "$(record CollectCoins 3 0 XP)",
  "DailyTaskThree": "$(record Slide 1 0 XP)", "DailyTaskFour": "$(record DestroyRobots 4 0 RareLootCrate)",
@@ -26,7 +23,6 @@ play() { "$driver" --data-dir "$data" --seed 3 --now "$1" "${@:2}" 2>>"$work/log
 # The hub's key button opens the tasks; Play there starts a run that completes the first task.
 replies="$(printf 'until MenuMain2New 10\nstep 6\ntap legendaryCrateButton\nstep 1\nstate\ntap playButton\nstep 12\nstate\nprefs\nevents\nquit\n' |
     play 2026-03-05T10:30:00 --prefs "$work/prefs.json")"
-line() { sed -n "${1}p" <<<"$replies"; }
 tasks="$(line 5)"
 grep -q '"screens":\["MenuMain2New","MenuDailyTasks"\]' <<<"$tasks" || fail "the key button opened no task list: $tasks"
 grep -q '"Run 5000 metres","4950/5000"' <<<"$tasks" || fail "the saved task is not shown: $tasks"

@@ -3,15 +3,11 @@
 # four seconds, and the run that follows goes straight to the end-of-run screen with the dive's
 # coins; the next Play starts an ordinary run without a dive.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3'
 replies="$(printf 'until MenuMain2New 10\nstep 4\ntap playButton\nstep 26\nstate\nstep 10\nstate\nevents\nprefs\n' |
     "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" 2>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 falling="$(line 5)"
 grep -q '"dive":{[^}]*"mode":"intro"' <<<"$falling" || fail "no dive: $falling"
 grep -q '"buttons":\[[^]]*"largeDeployButton"' <<<"$falling" || fail "no large deploy button near the ground: $falling"

@@ -3,16 +3,12 @@
 # before the ground, the dive hands back with success and the run follows, carrying the dive's
 # coins; no error is logged.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 # Three runs done after the onboarding: the next one starts with the dive.
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3'
 replies="$(printf 'until MenuMain2New 10\nstep 4\nbot on\ntap playButton\nstep 8\nstate\nstep 26\nstate\nevents\n' |
     "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" 2>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 diving="$(line 6)"
 grep -q '"dive":{[^}]*"mode":"intro"' <<<"$diving" || fail "no intro dive after the hub's Play: $diving"
 grep -q '"scene":"SkyDiving"' <<<"$diving" || fail "the dive's scene is not the active one: $diving"

@@ -2,10 +2,7 @@
 # The driver's contract, end to end: flags, one JSON reply a line, the commands' shapes, the
 # lock on the data folder, and a picture drawn off screen.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 # A bad flag: one line, non-zero.
 if "$driver" --bogus 2>"$work/err"; then fail "a bad flag was accepted"; fi
@@ -15,7 +12,6 @@ echo '{"GameOpens": 3, "Volume": 0.5, "PlayerName": "Quill"}' >"$work/prefs.json
 replies="$(printf 'state\nstep 2\nstate\nprefs\nevents\nstats\nclock -60\nswipe up\nkey space\nnonsense\nstep x\ntap noSuchButton\nservice rewarded earn\nservice rewarded sing\nquit\n' |
     "$driver" --data-dir "$work/data" --seed 7 --now 2025-03-05T10:30:00 --prefs "$work/prefs.json" 2>"$work/log")"
 [ "$(wc -l <<<"$replies")" -eq 15 ] || fail "expected 15 replies, got: $replies"
-line() { sed -n "${1}p" <<<"$replies"; }
 grep -q '"scene":"preloader"' <<<"$(line 1)" || fail "the game does not start at the preloader: $(line 1)"
 grep -q '"scene":"main"' <<<"$(line 3)" || fail "the preloader did not hand over to main: $(line 3)"
 grep -q '"GameOpens":3' <<<"$(line 4)" || fail "--prefs keys are missing: $(line 4)"

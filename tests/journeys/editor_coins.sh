@@ -5,10 +5,7 @@
 # coin locations); choosing Magnet renames the power-up's row, and its remove button takes it
 # off the tile; the tile file keeps what is left.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 shot="${EDITOR_SHOT:-$work/coins.png}"
 
 replies="$(printf '%s\n' 'step 3' 'tap New Tile' 'step 0.2' 'tap Create' 'step 1' \

@@ -6,10 +6,7 @@
 # links it to the first obstacle, which the saved tile then marks as linked, and the switch's
 # row follows the link. EDITOR_ASSETS names another folder of built assets.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 assets=()
 [ -n "${EDITOR_ASSETS:-}" ] && assets=(--assets "$EDITOR_ASSETS")
 
@@ -32,7 +29,6 @@ commands=(
 replies="$(printf '%s\n' "${commands[@]}" |
     "$driver" --data-dir "$work/data" --seed 5 --editor --render "${assets[@]}" 2>>"$work/log")" ||
     fail "the driver failed: $(tail -5 "$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 for row in '"Obstacle: BLOCK_GENERIC"' '"Obstacle: SLIDING_DOOR_HORI_LEFT"' '"DynamicSwitch: 2"'; do
     grep -qF "$row" <<<"$(line 15)" || fail "no row $row under the tile: $(line 15 | head -c 600)"
 done

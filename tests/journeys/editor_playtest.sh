@@ -5,11 +5,8 @@
 # declining the revive, the end-of-run screen, the start menu and its editor button lead back to
 # the editor, which has the segment again. The player's own save is untouched.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "RunsDone": 5, "Coins": 1234}' >"$work/prefs.json"
+source "$(dirname "$0")/journey_common.sh"
+onboarded_prefs '"RunsDone": 5, "Coins": 1234'
 
 coproc EDITOR { "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" --editor 2>>"$work/log"; }
 say() {

@@ -4,15 +4,11 @@
 # "Create" adds it to the workspace; the editor is drawn off screen into a picture. "Import" opens
 # the file chooser in the data folder, and its "Cancel" closes it again.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 shot="${EDITOR_SHOT:-$work/editor.png}"
 
 replies="$(printf 'step 3\nstate\ntap New Seg.\nstep 0.2\nstate\ntap Create\nstep 0.2\nstate\nshot %s\ntap Import\nstep 0.2\nstate\ntap Cancel\nstep 0.2\nstate\n' "$shot" |
     "$driver" --data-dir "$work/data" --seed 5 --editor --render 2>>"$work/log")" || fail "the driver failed: $(tail -5 "$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 grep -q '"scene":"Editor"' <<<"$(line 2)" || fail "the editor's scene is not showing: $(line 2)"
 for button in '"New Seg."' '"New Tile"' '"Save"' '"Load"' '"Export"' '"Segments"' '"Tiles"' '"Test"' '"Logs"' '"NUKE"'; do
     grep -qF "$button" <<<"$(line 2)" || fail "no toolbox button $button: $(line 2)"

@@ -4,10 +4,7 @@
 # obstacle and a coin set that appear under its row, and stays in its segment when the removal
 # is answered "No". The inspectors are drawn off screen into pictures.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 shots="${EDITOR_SHOTS:-$work}"
 
 coproc EDITOR { "$driver" --data-dir "$work/data" --seed 5 --editor --render 2>>"$work/log"; }

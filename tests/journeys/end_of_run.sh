@@ -4,18 +4,15 @@
 # with the run's coins paid and paid again for a video, and back to the hub showing the balances.
 # The other end-of-run screen, which a remote value selects, pays its video coins the same way.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 # An onboarded player whose first items are owned and whose best score stays out of reach, so no
 # unlock or high-score popup comes between the run and its end.
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1,
-       "Coins": 1000, "Gems": 50, "BestScore": 1000000.0,
-       "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "DefaultParachuteSkinUnlocked": 1,
-       "Hazard0HoverboardSkinUnlocked": 1, "Hazard0HoverboardSkinUnlocked_Level": 1,
-       "NerfGun0WeaponUnlocked": 1, "NerfGun0WeaponUnlocked_Level": 1}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 1,
+    "Coins": 1000, "Gems": 50, "BestScore": 1000000.0,
+    "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "DefaultParachuteSkinUnlocked": 1,
+    "Hazard0HoverboardSkinUnlocked": 1, "Hazard0HoverboardSkinUnlocked_Level": 1,
+    "NerfGun0WeaponUnlocked": 1, "NerfGun0WeaponUnlocked_Level": 1'
 play() {
     "$driver" --data-dir "$work/data-$RANDOM$RANDOM" --seed 3 --prefs "$work/prefs.json" "$@" 2>>"$work/log"
 }
@@ -29,7 +26,6 @@ replies="$(printf '%s\n' 'service rewarded earn' 'until MenuMain2New 10' 'step 4
     'until MenuResurrection 60' 'tap tapToSkipButton' 'until MenuDeathNew 10' 'step 8' 'state' 'prefs' \
     'tap doubleCoinsButton' 'step 4' 'tap getButton' 'step 2' 'prefs' 'tap closeButton' 'step 3' 'state' 'events' |
     play)"
-line() { sed -n "${1}p" <<<"$replies"; }
 
 grep -q '"screens":\["MenuMain2New","MenuPlay","MenuPause"\]' <<<"$(line 8)" || fail "the pause button did not pause: $(line 8)"
 grep -q '"state":"Pause"' <<<"$(line 8)" || fail "the run went on under the pause menu: $(line 8)"

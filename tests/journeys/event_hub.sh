@@ -4,19 +4,15 @@
 # notify-me choice is saved; the prize table and the weekly leaderboard open and close with the
 # back key before it leaves the hub; without internet the hub steps aside for the offline popup.
 set -euo pipefail
-driver="$1"
+source "$(dirname "$0")/journey_common.sh"
 server="$2"
-work="$(mktemp -d)"
 port=$((20000 + RANDOM % 20000))
 "$server" --db "$work/server.db" --listen "127.0.0.1:$port" >"$work/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+server_pids=$!
 for _ in $(seq 50); do grep -q . "$work/server.log" 2>/dev/null && break; sleep 0.1; done
 
 play() {
-    echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3,
-           "CompletedEventOnboarding": 1}' >"$work/prefs.json"
+    onboarded_prefs '"NumberOfRuns": 3, "CompletedEventOnboarding": 1'
     "$driver" --data-dir "$work/data-$RANDOM$RANDOM" --seed 3 --prefs "$work/prefs.json" \
         --backend "http://127.0.0.1:$port" 2>>"$work/log"
 }
@@ -26,7 +22,6 @@ replies="$(printf '%s\n' 'until MenuMain2New 10' 'step 6' 'tap eventsHubButton' 
     'step 0.5' 'tap navigateLeftButton' 'step 2' 'tap prizesOpenButton' 'step 1' 'state' 'key Escape' \
     'step 0.5' 'tap leaderboardsOpenButton' 'step 5' 'state' 'key Escape' 'step 0.5' 'state' 'key Escape' \
     'step 0.5' 'state' 'events' | play)"
-line() { sed -n "${1}p" <<<"$replies"; }
 hub="$(line 5)"
 grep -q '"screens":\["MenuMain2New","MenuEventHub"\]' <<<"$hub" || fail "the event button opened no hub: $hub"
 grep -q '"Sky Diving"' <<<"$hub" || fail "the hub did not open on skydiving: $hub"

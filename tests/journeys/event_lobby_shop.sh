@@ -3,12 +3,9 @@
 # which fills to 25 and counts down into the race; a lost connection throws the player out; the
 # top bar's token counter opens the event shop, which sells a crate for event tokens.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cat >"$work/prefs.json" <<'JSON'
-{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "EventTokens": 1234,
+source "$(dirname "$0")/journey_common.sh"
+cat >"$work/prefs.json" <<JSON
+{$onboarded, "NumberOfRuns": 1, "EventTokens": 1234,
  "InboxSaveData": "EventInvite|Skydiving Event|Race now!|29/12/2026 09:00:00|Coins|0|False;"}
 JSON
 invite='until MenuMain2New 20\nstep 4\ntap hamburgerButton\nstep 1\ntap inboxButton\nstep 1\ntap openMailButton\nstep 1\ntap acceptOpenedItemButton\nstep 0.3\n'

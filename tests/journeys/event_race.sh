@@ -3,15 +3,11 @@
 # race played by the bot, the result screen with the player's time; that time is posted and the
 # hub's weekly leaderboard shows it on the player's own row, with the week's countdown.
 set -euo pipefail
-driver="$1"
+source "$(dirname "$0")/journey_common.sh"
 server="$2"
-work="$(mktemp -d)"
-server_pids=""
-trap 'kill $server_pids 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/online_lib.sh"
 start_server "$work/server.db"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3,
-       "CompletedEventOnboarding": 1}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3, "CompletedEventOnboarding": 1'
 
 play --data-dir "$work/data" --seed 3 --prefs "$work/prefs.json" --backend "$server_url"
 do_ "until MenuMain2New 10"

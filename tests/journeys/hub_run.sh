@@ -5,10 +5,7 @@
 # onboarding gets the first-run menu's tap-to-play, or at the crate and hoverboard lessons is
 # forwarded to them; a brand-new player is sent into the first run by itself.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
 # Runs the commands on standard input with the given saved values.
 play() {
@@ -17,8 +14,7 @@ play() {
 }
 
 replies="$(printf 'until MenuMain2New 10\nstep 4\nstate\ntap playButton\nstep 0.3\ntap playButton\nstep 6\nstate\nstep 40\nstate\nevents\n' |
-    play '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "Coins": 123456789}')"
-line() { sed -n "${1}p" <<<"$replies"; }
+    play "{$onboarded, \"Coins\": 123456789}")"
 hub="$(line 3)"
 for button in playButton charactersButton shopButton careerButton hamburgerButton legendaryCrateButton; do
     grep -q "\"$button\"" <<<"$hub" || fail "the hub lacks $button: $hub"
@@ -33,7 +29,7 @@ grep -q '"errors":\[\]' <<<"$(line 11)" || fail "errors were logged: $(line 11)"
 
 # The back key on the hub asks before quitting: NO keeps the hub, YES quits the game.
 replies="$(printf 'until MenuMain2New 10\nstep 4\nkey escape\nstep 0.3\nstate\ntap noButton\nstep 0.3\nstate\nkey escape\nstep 0.3\ntap yesButton\nstate\n' |
-    play '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1}')"
+    play "{$onboarded}")"
 asked="$(line 5)"
 grep -q '"ARE YOU SURE?"' <<<"$asked" || fail "the back key asked nothing: $asked"
 grep -q '"Chad still needs your help!\\nAre you sure you want to quit?"' <<<"$asked" ||
@@ -50,7 +46,7 @@ grep -q '"ok":true' <<<"$(line 11)" || fail "YES could not be pressed: $(line 11
 # after the last one, counts down its 10 seconds and closes by itself; the next one can be
 # declined and the one after it accepted, which opens the event's lobby.
 replies="$(printf 'until MenuMain2New 10\nstep 490\nstate\nstep 12\nstate\nstep 11\nstate\nstep 500\ntap eventLobbyInviteDeclineButton\nstep 0.3\nstate\nstep 500\ntap eventLobbyInviteAcceptButton\nstep 1\nstate\n' |
-    play '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "CompletedEventOnboarding": 1}')"
+    play "{$onboarded, \"CompletedEventOnboarding\": 1}")"
 grep -q 'event starting soon' <<<"$(line 3)" && fail "the invitation came before its time: $(line 3)"
 invite="$(line 5)"
 grep -q '"SkyDiving event starting soon"' <<<"$invite" || fail "no invitation after 500 seconds: $invite"

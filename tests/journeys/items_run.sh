@@ -4,16 +4,12 @@
 # the screen's PLAY start a run. A quick flick over the lower half of the screen, where it starts
 # on a variant button, turns the carousel one place each way and presses nothing.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "Coins": 123456789,
-       "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "ManSkinUnlocked_Tokens": 5000}' >"$work/prefs.json"
+onboarded_prefs '"Coins": 123456789,
+    "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "ManSkinUnlocked_Tokens": 5000'
 replies="$(printf 'until MenuMain2New 10\nstep 4\ntap charactersButton\nstep 1\nstate\ntap upgradeButton\nstep 0.5\nprefs\ntap closeButton\nstep 1\nstate\ntap charactersButton\nstep 1\ntap boardsButton\nstep 1\nstate\ntap playButton\nstep 8\nstate\nevents\n' |
     "$driver" --data-dir "$work/data" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 
 items="$(line 5)"
 grep -q '"screens":\["MenuMain2New","MenuItemSelect"\]' <<<"$items" || fail "Characters did not open the item screen: $items"

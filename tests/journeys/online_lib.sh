@@ -1,8 +1,6 @@
 # Shared by the online journeys: a stand-alone server on a free loopback port, and a game driven
 # one command at a time, so that a journey can wait on what the game shows rather than on a fixed
-# number of frames. Sourced with $driver, $server and $work set.
-
-fail() { echo "FAIL: $*"; exit 1; }
+# number of frames. Sourced after journey_common.sh, with $server set where a journey starts one.
 
 # Starts a stand-alone server on DB; sets server_url.
 start_server() {

@@ -7,22 +7,18 @@
 # A segment marked "ShouldTest" is then the one the run plays, and the editor's Test button leads
 # into a play-test and back.
 set -euo pipefail
-driver="$1"
+source "$(dirname "$0")/journey_common.sh"
 levels="$(dirname "$driver")/../assets/levels"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$work/data"
 cp "$levels/tempeditorfile_tiles.json" "$levels/tempeditorfile_segments.json" "$work/data/"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "RunsDone": 5, "Coins": 1234}' >"$work/prefs.json"
+onboarded_prefs '"RunsDone": 5, "Coins": 1234'
 
 replies="$(printf '%s\n' 'step 0.1' 'state' 'step 6' 'tap TapToPlay' 'step 4.5' 'state' 'key p' 'step 0.5' 'state' \
     'tap ResumeButton' 'step 3' 'state' 'until REMenuResurrection 120' 'tap TapToSkip' 'step 5' 'state' 'prefs' \
     'tap HomeButton' 'step 1' 'state' 'events' 'tap Settings' 'step 0.3' 'tap yesButton' 'step 1' 'state' 'prefs' |
     "$driver" --data-dir "$work/data" --seed 5 --prefs "$work/prefs.json" --playtest 2>>"$work/log")" ||
     fail "the driver stopped: $(tail -3 "$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 
 grep -q '"scene":"TestingEnvironment"' <<<"$(line 2)" || fail "no play-test scene: $(line 2)"
 grep -q '"screens":\["REMenuMain2"\]' <<<"$(line 2)" || fail "the start menu did not show: $(line 2)"

@@ -4,12 +4,8 @@
 # its price; opening another row closes the first; short of coins, the upgrade opens the
 # not-enough popup and spends nothing; a fully upgraded row shows MAX and its button buys nothing.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "Coins": 1200,
-       "PinataRocketUpgradeLevel": 7}' >"$work/prefs.json"
+source "$(dirname "$0")/journey_common.sh"
+onboarded_prefs '"NumberOfRuns": 1, "Coins": 1200, "PinataRocketUpgradeLevel": 7'
 
 # One command a line; the reply to command N is line N.
 commands=(
@@ -25,7 +21,6 @@ commands=(
     'tap upgradeButton' 'step 0.5' 'state' 'prefs' 'events'  # 29, 30, 31
 )
 replies="$(printf '%s\n' "${commands[@]}" | "$driver" --data-dir "$work/data" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 pref() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -1 | cut -d: -f2-; }
 
 grep -q '"ok":false' <<<"$(line 5)" || fail "a closed row's upgrade could be pressed: $(line 5)"

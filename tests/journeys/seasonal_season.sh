@@ -4,19 +4,15 @@
 # fish event starts at once on the open screen. Started again the day after the fish event's end,
 # the game begins the tomato event.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cat >"$work/prefs.json" <<'JSON'
-{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "SeasonalEventIndex": 1,
+source "$(dirname "$0")/journey_common.sh"
+cat >"$work/prefs.json" <<JSON
+{$onboarded, "NumberOfRuns": 1, "SeasonalEventIndex": 1,
  "SeasonalEventEndDate": "20/03/2025 00:00:00", "SeasonalEventLevel": 2, "SeasonalTokensCollected": 3}
 JSON
 data="$work/data"
 
 replies="$(printf 'until MenuMain2New 20\nstep 6\ntap seasonalEventButton\nstep 1\nstate\ntap claimButton\nstep 0.5\ntap claimPanelCloseButton\nstep 0.3\nprefs\nclock 1382400\nstep 2\nstate\nprefs\nevents\n' |
     "$driver" --data-dir "$data" --seed 3 --now 2025-03-05T10:30:00 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 grep -q '"screens":\["MenuMain2New","MenuSeasonalEvents"\]' <<<"$(line 5)" || fail "no event screen over the hub: $(line 5)"
 grep -q '"Season 1","Banana Event"' <<<"$(line 5)" || fail "not the banana event: $(line 5)"
 [ "$(grep -o '"claimButton"' <<<"$(line 5)" | wc -l)" -eq 2 ] || fail "two reached levels should offer a claim: $(line 5)"

@@ -3,17 +3,13 @@
 # restart; developer mode opens the wipe, whose NO keeps the balances and whose YES starts the
 # game again with every saved value at its default.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "Coins": 123456789}' >"$work/prefs.json"
+source "$(dirname "$0")/journey_common.sh"
+onboarded_prefs '"Coins": 123456789'
 data="$work/data"
 open='until MenuMain2New 20\nstep 6\ntap hamburgerButton\nstep 0.8\ntap settingsButton\nstep 0.5\n'
 
 replies="$(printf "${open}tap sfxButton\ntap musicButton\ntap vibrationButton\ntap notificationsButton\nstate\ntap closeButton\nstep 0.5\nstate\n" |
     "$driver" --data-dir "$data" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 grep -q '"screens":\["MenuMain2New","MenuOptions"\]' <<<"$(line 11)" || fail "no settings over the hub: $(line 11)"
 [ "$(grep -o '"OFF"' <<<"$(line 11)" | wc -l)" -eq 4 ] || fail "not every toggle went off: $(line 11)"
 grep -q '"screens":\["MenuMain2New"\]' <<<"$(line 14)" || fail "closing did not go back to the hub: $(line 14)"

@@ -4,11 +4,8 @@
 # with gems; past midnight the gift, the cards and their prices start again on the next day, and past
 # 17:00 the special offers move on to their next day. Then a restart keeps it all.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "Coins": 5000, "Gems": 100}' >"$work/prefs.json"
+source "$(dirname "$0")/journey_common.sh"
+onboarded_prefs '"NumberOfRuns": 1, "Coins": 5000, "Gems": 100'
 echo '{"SpecialOffers_OnOff": "true"}' >"$work/remote.json"
 data="$work/data"
 pref() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -1 | cut -d: -f2- | tr -d '"'; }
@@ -24,7 +21,6 @@ script+='clock 48660\nstep 2\nstate\nprefs\n'
 script+='clock 61200\nstep 2\nstate\nprefs\nevents\n'
 replies="$(printf "$script" | "$driver" --data-dir "$data" --seed 3 --prefs "$work/prefs.json" \
     --remote "$work/remote.json" --now 2026-03-05T10:30:00 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 opened="$(line 5)"
 grep -q '"screens":\["MenuMain2New","MenuShop"\]' <<<"$opened" || fail "the hub's shop button did not open the shop: $opened"
 grep -q '"x5 Common Cards"' <<<"$opened" || fail "day 1's gift is not shown: $opened"

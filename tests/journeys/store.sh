@@ -5,20 +5,16 @@
 # up: it cancels the purchase, or closes the video without its reward, and the popup stays. After a restart the receipt is still there and nothing is paid
 # twice; on a device without the purchase marker, the shop's restore pays the receipt.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/journey_common.sh"
 data="$work/data"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "Coins": 100,
-       "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "ManSkinUnlocked_Tokens": 5000}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 1, "Coins": 100,
+    "ManSkinUnlocked": 1, "ManSkinUnlocked_Level": 1, "ManSkinUnlocked_Tokens": 5000'
 
 # Lines: 1-4 open the items, 5 tap upgrade, 6 step, 7 state (popup), 8 tap pack, 9 step,
 # 10 state (sheet), 11 cancel, 12 step, 13 prefs, 14 state, 15 tap pack, 16 step, 17 buy,
 # 18 step, 19 prefs, 20 state, 21 events.
 replies="$(printf 'until MenuMain2New 10\nstep 4\ntap charactersButton\nstep 1\ntap upgradeButton\nstep 0.5\nstate\ntap buyButton\nstep 0.5\nstate\ntap storeSheetCancelButton\nstep 0.5\nprefs\nstate\ntap buyButton\nstep 0.5\ntap storeSheetBuyButton\nstep 4\nprefs\nstate\nevents\n' |
     "$driver" --data-dir "$data" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log")"
-line() { sed -n "${1}p" <<<"$replies"; }
 popup="$(line 7)"
 grep -q '"screens":\["MenuMain2New","MenuItemSelect","MenuNotEnoughCoins"\]' <<<"$popup" ||
     fail "a short balance did not open the popup: $popup"

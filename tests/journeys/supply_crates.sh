@@ -4,11 +4,8 @@
 # hours have passed and opens for nothing; a second unlock is skipped half-way for half the gems;
 # the free rare crates refill one every four hours, across restarts and a moved clock.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-onboarded='"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 1, "CompletedSupplyDropTutorial": 1, "DefaultParachuteSkinUnlocked": 1, "BestScore": 1000000000.0'
+source "$(dirname "$0")/journey_common.sh"
+onboarded+=', "NumberOfRuns": 1, "CompletedSupplyDropTutorial": 1, "DefaultParachuteSkinUnlocked": 1, "BestScore": 1000000000.0'
 echo "{$onboarded, \"Gems\": 100}" >"$work/prefs.json"
 echo '{"LootInGame": "6,180,20,30,20"}' >"$work/remote.json"
 play() { # data folder, start time, then the commands on standard input
@@ -26,7 +23,6 @@ replies="$(printf '%s\n' 'until MenuMain2New 15' 'step 5' 'tap playButton' 'step
     'prefs' 'tap closeQueueWindow' 'step 0.5' 'clock 10770' 'step 1.5' 'state' 'clock 60' 'step 1.5' 'state' \
     'tap itemButton' 'step 0.5' 'state' 'tap queueOpenCrateButton' 'prefs' |
     play run 2025-03-05T10:00:00)"
-line() { sed -n "${1}p" <<<"$replies"; }
 crates="$(value LootCrates "$(line 16)")"
 [ "${crates:-0}" -ge 1 ] || fail "no crate was picked up on the run: $(line 16)"
 grep -q '"CurrentLootCrateStatuses":"Waiting' <<<"$(line 16)" || fail "the run's crate took no slot: $(line 16)"

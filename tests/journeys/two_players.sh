@@ -3,15 +3,11 @@
 # and each one's leaderboard shows their own time on their own row and the other player's name
 # with the other's time.
 set -euo pipefail
-driver="$1"
+source "$(dirname "$0")/journey_common.sh"
 server="$2"
-work="$(mktemp -d)"
-server_pids=""
-trap 'kill $server_pids 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/online_lib.sh"
 start_server "$work/server.db"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3,
-       "CompletedEventOnboarding": 1}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3, "CompletedEventOnboarding": 1'
 
 # A player's name as the board shows it, shortened past 20 letters.
 shown() { if [ "${#1}" -gt 20 ]; then echo "${1:0:20}..."; else echo "$1"; fi; }

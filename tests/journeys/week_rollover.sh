@@ -3,13 +3,9 @@
 # on this week's board; the calendar moves past Monday 00:00 UTC; a race then goes to the new
 # week's board, which holds that time alone, and the hub's countdown runs to the new week's end.
 set -euo pipefail
-driver="$1"
-work="$(mktemp -d)"
-server_pids=""
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/journey_common.sh"
 source "$(dirname "$0")/online_lib.sh"
-echo '{"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1, "NumberOfRuns": 3,
-       "CompletedEventOnboarding": 1}' >"$work/prefs.json"
+onboarded_prefs '"NumberOfRuns": 3, "CompletedEventOnboarding": 1'
 result_time() { grep -o '"ME","[0-9][0-9]:[0-9][0-9]\.[0-9][0-9][0-9]"' <<<"$reply" | cut -d'"' -f4 || true; }
 rows() { grep -o '"#[0-9]*"' <<<"$reply" | wc -l; }
 leave_board() {

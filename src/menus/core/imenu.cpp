@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme/widgets.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/core/nmenu_manager.h"
@@ -239,6 +240,15 @@ void IMenu::AnimateHideTopBar() {
 void IMenu::ShowHideMainCamera(bool show) {
     if (MenuTopBar* bar = Bar())
         bar->ShowHideMainCamera(show);
+}
+
+eng::Object& TopBarPanel(eng::Object& holder, IMenu& screen, MenuWorld& world) {
+    eng::Object& panel = eng::ui::theme::Panel(holder, "Panel");
+    screen.world = &world;
+    screen.topBar = eng::Ref<MenuTopBar>(world.topBar);
+    screen.showTopBar = true;
+    screen.Panel = panel;
+    return panel;
 }
 
 } // namespace fq

@@ -73,4 +73,8 @@ protected:
     MenuTopBar* Bar();
 };
 
+// The screen's panel under `holder` (the object that carries the screen), shown with the top bar;
+// the screen is set up for it.
+eng::Object& TopBarPanel(eng::Object& holder, IMenu& screen, MenuWorld& world);
+
 } // namespace fq

@@ -1,6 +1,5 @@
 #include "menus/panels/panels_layout.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -12,9 +11,8 @@
 #include "menus/panels/no_internet_popup.h"
 #include "menus/panels/rate_me_panel.h"
 #include "menus/panels/update_available_panel.h"
+#include "menus/widgets/loading_sweep.h"
 #include "platform/review_sheet.h"
-
-#include <cmath>
 
 namespace fq {
 
@@ -23,22 +21,6 @@ namespace {
 using namespace eng::ui::theme;
 using eng::Vec2;
 using eng::Vec4;
-
-// Fills its bar again and again while it shows: the wait for a video.
-class LoadingSweep final : public eng::Behaviour {
-public:
-    eng::Ref<eng::ui::Image> fill;
-    void OnEnable() override { t_ = 0.0f; }
-    void Update() override {
-        constexpr float kSeconds = 1.2f; // one sweep
-        t_ = std::fmod(t_ + Time().unscaledDeltaTime / kSeconds, 1.0f);
-        if (eng::ui::Image* image = fill.Get())
-            image->fillAmount = t_;
-    }
-
-private:
-    float t_ = 0.0f;
-};
 
 // A dimmed screen with a paper card in its middle; returns the card.
 eng::Object& DimmedCard(eng::Object& screen, Vec2 size) {

@@ -1,6 +1,5 @@
 #include "online/events/event_hub_layout.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -16,11 +15,10 @@
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
+#include "menus/widgets/loading_sweep.h"
 #include "online/events/event_hub_content.h"
 #include "online/events/event_widgets.h"
 #include "online/events/menu_event_hub.h"
-
-#include <cmath>
 
 namespace fq {
 
@@ -204,22 +202,6 @@ EventHubNavDots& Dot(eng::Object& row) {
     return nav;
 }
 
-// A small loading sweep for the leaderboard's wait.
-class EventLoadingSweep final : public eng::Behaviour {
-public:
-    eng::Ref<eng::ui::Image> fill;
-    void OnEnable() override { t_ = 0.0f; }
-    void Update() override {
-        constexpr float kSeconds = 1.2f;
-        t_ = std::fmod(t_ + Time().unscaledDeltaTime / kSeconds, 1.0f);
-        if (eng::ui::Image* image = fill.Get())
-            image->fillAmount = t_;
-    }
-
-private:
-    float t_ = 0.0f;
-};
-
 } // namespace
 
 MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWorld& world) {
@@ -334,7 +316,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     Place(sweepHolder, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(200.0f, 28.0f));
     eng::ui::Image& sweep = ProgressBar(sweepHolder, kXp, 0.0f);
     Stretch(*sweep.GetObject().Parent());
-    loading.AddComponent<EventLoadingSweep>().fill = sweep;
+    loading.AddComponent<LoadingSweep>().fill = sweep;
     hub.leaderboardLoadingObject = loading;
     eng::ui::Text& empty = Text(boardHolder, "No times yet this week\nPlay to set the first one!", 26.0f);
     empty.settings.wrap = true;

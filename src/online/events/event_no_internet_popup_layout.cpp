@@ -1,4 +1,3 @@
-#include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
@@ -6,36 +5,15 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "menus/widgets/loading_sweep.h"
 #include "online/events/event_hub_layout.h"
 #include "online/events/event_no_internet_popup.h"
-
-#include <cmath>
 
 namespace fq {
 
 using namespace eng::ui::theme;
 using eng::Vec2;
 using eng::Vec4;
-
-namespace {
-
-// Fills its bar again and again while a retry waits.
-class RetrySweep final : public eng::Behaviour {
-public:
-    eng::Ref<eng::ui::Image> fill;
-    void OnEnable() override { t_ = 0.0f; }
-    void Update() override {
-        constexpr float kSeconds = 1.2f;
-        t_ = std::fmod(t_ + Time().unscaledDeltaTime / kSeconds, 1.0f);
-        if (eng::ui::Image* image = fill.Get())
-            image->fillAmount = t_;
-    }
-
-private:
-    float t_ = 0.0f;
-};
-
-} // namespace
 
 EventNoInternetPopup& BuildEventNoInternetPopup(eng::Object& popups, MenuWorld& world) {
     eng::Object& holder = Node(popups, "EventNoInternetPopup");
@@ -59,7 +37,7 @@ EventNoInternetPopup& BuildEventNoInternetPopup(eng::Object& popups, MenuWorld& 
     Place(retrying, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 250.0f), Vec2(200.0f, 28.0f));
     eng::ui::Image& sweep = ProgressBar(retrying, kXp, 0.0f);
     Stretch(*sweep.GetObject().Parent());
-    retrying.AddComponent<RetrySweep>().fill = sweep;
+    retrying.AddComponent<LoadingSweep>().fill = sweep;
     eng::ui::Button& retry = BigButton(card, "retryButton", kNavigate, "Retry", "reload.svg", 36.0f);
     Place(retry.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -26.0f), Vec2(280.0f, 84.0f));
     eng::ui::Button& close = CloseButton(card);

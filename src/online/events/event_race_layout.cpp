@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/text.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_top_bar.h"
 #include "menus/core/menu_world.h"
 #include "menus/items/render_tex_cam_manager.h"
@@ -236,11 +237,7 @@ ShopSlot ShopTile(eng::Object& parent, const char* buttonName, const std::string
 MenuEventShop& BuildMenuEventShop(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuEventShop");
     MenuEventShop& menu = holder.AddComponent<MenuEventShop>();
-    eng::Object& panel = Panel(holder, "Panel");
-    menu.world = &world;
-    menu.topBar = world.topBar;
-    menu.showTopBar = true;
-    menu.Panel = panel;
+    eng::Object& panel = TopBarPanel(holder, menu, world);
     Backdrop(layer, panel);
 
     eng::Object& body = Node(panel, "Body");
@@ -392,11 +389,7 @@ eng::ui::Text& RewardRow(eng::Object& card, const char* icon, float x) {
 MenuEventComplete& BuildMenuEventComplete(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuEventComplete");
     MenuEventComplete& menu = holder.AddComponent<MenuEventComplete>();
-    eng::Object& panel = Panel(holder, "Panel");
-    menu.world = &world;
-    menu.topBar = world.topBar;
-    menu.showTopBar = true;
-    menu.Panel = panel;
+    eng::Object& panel = TopBarPanel(holder, menu, world);
     Backdrop(layer, panel);
 
     eng::Object& body = Node(panel, "Body");

@@ -11,6 +11,7 @@
 #include "menus/core/menu_world.h"
 #include "menus/effects/effect_parts.h"
 #include "progression/gifts/video_reward_decider.h"
+#include "progression/layout_parts.h"
 
 #include <cmath>
 
@@ -108,12 +109,8 @@ void BuildXpGift(eng::Object& card, VideoRewardDecider& gifts) {
 
     eng::Object& star = Node(xp, "LevelStar");
     Place(star, kTop, kTop, Vec2(0.0f, 96.0f), Vec2(150.0f));
-    Stretch(Icon(star, "level.svg").GetObject());
-    eng::ui::Text& level = Label(star, "1", 50.0f);
-    level.settings.wrap = false;
-    level.settings.autoShrink = true;
-    Stretch(level.GetObject(), Vec4(30.0f, 40.0f, 30.0f, 26.0f));
-    gifts.xpPanelLevelText = level;
+    gifts.xpPanelLevelText =
+        progression_layout::LevelStar(star, "1", 50.0f, Vec4(30.0f, 40.0f, 30.0f, 26.0f));
     gifts.xpPanelLevelStar = star;
     gifts.xpPanelLevelParticles = Sparkles(star, "xpPanelLevelParticles", 190.0f);
 

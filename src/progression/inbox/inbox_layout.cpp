@@ -10,10 +10,11 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
-#include "menus/core/menu_top_bar.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/layout_adjusters.h"
 #include "progression/inbox/menu_inbox.h"
+#include "progression/layout_parts.h"
 #include "run/run_hooks.h"
 
 namespace fq {
@@ -21,6 +22,7 @@ namespace fq {
 namespace {
 
 using namespace eng::ui::theme;
+using namespace progression_layout;
 using eng::Vec2;
 using eng::Vec4;
 
@@ -29,22 +31,12 @@ constexpr float kRowWidth = 470.0f;
 constexpr float kRowHeight = 96.0f;
 constexpr float kTitleHeight = 96.0f;
 
-const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kLeft(0.0f, 0.5f), kRight(1.0f, 0.5f),
-    kCentre(0.5f, 0.5f), kTop(0.5f, 0.0f), kBottom(0.5f, 1.0f);
-
 eng::ui::Text& PaperText(eng::Object& parent, const std::string& text, float size,
                          eng::ui::HAlign align = eng::ui::HAlign::Center) {
     eng::ui::Text& t = Label(parent, text, size, Surface::Paper, align);
     t.settings.autoShrink = true;
     t.settings.minSize = 14.0f;
     return t;
-}
-
-eng::ui::Image& Picture(eng::Object& parent, const std::string& svg, Vec2 anchor, Vec2 position, float size) {
-    eng::ui::Image& icon = Icon(parent, svg);
-    icon.preserveAspect = true;
-    Place(icon.GetObject(), anchor, anchor, position, Vec2(size));
-    return icon;
 }
 
 eng::ui::Button& SquareButton(eng::Object& parent, const char* field, eng::Rgba8 colour, const char* icon,
@@ -221,11 +213,7 @@ void BuildOpenMessage(eng::Object& card, MenuInbox& menu) {
 MenuInbox& BuildMenuInbox(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuInbox");
     MenuInbox& menu = holder.AddComponent<MenuInbox>();
-    eng::Object& panel = Panel(holder, "Panel");
-    menu.world = &world;
-    menu.topBar = eng::Ref<MenuTopBar>(world.topBar);
-    menu.showTopBar = true;
-    menu.Panel = panel;
+    eng::Object& panel = TopBarPanel(holder, menu, world);
 
     // The veil closes the screen (or the open message) when touched beside the card.
     eng::ui::Button& veil =
@@ -238,15 +226,7 @@ MenuInbox& BuildMenuInbox(eng::Object& layer, MenuWorld& world) {
     veil.sinkDistance = 0.0f;
     menu.backgroundCloseButton = veil;
 
-    eng::Object& main = Node(panel, "Window");
-    Place(main, kTop, kTop, Vec2(0.0f), Vec2(kCardWidth, 100.0f));
-    // As tall as the screen allows, as wide as the card on wide screens too.
-    eng::ui::RectTransform& window = Stretch(main, Vec4(0.0f, 84.0f, 0.0f, 18.0f));
-    window.anchorMin.x = window.anchorMax.x = 0.5f;
-    window.sizeDelta.x = kCardWidth;
-    window.anchoredPosition.x = 0.0f;
-    eng::Object& card = Card(main);
-    Stretch(card);
+    eng::Object& card = *CardWindow(panel, "Window", kCardWidth).card;
     BuildList(card, menu);
     BuildOpenMessage(card, menu);
 

@@ -51,6 +51,17 @@ eng::ui::UiResources* ResourcesOf(eng::Object& layer) {
     return canvas ? &canvas->Resources() : nullptr;
 }
 
+// A celebration's panel under the screen's holder: ink that blocks the touches below, under rays
+// turning about a point `raysY` (0 top .. 1 bottom) down; the screen is set up for it.
+eng::Object& InkPanel(eng::Object& holder, IMenu& screen, MenuWorld& world, float raysY) {
+    screen.world = &world;
+    eng::Object& panel = Panel(holder, "Panel");
+    screen.Panel = panel;
+    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
+    RaysPanel(panel, ResourcesOf(holder), raysY);
+    return panel;
+}
+
 // Thin beams turning about the middle: the burst behind a level or a trophy.
 eng::Image BurstTexels(int size, int beams) {
     eng::Image image(size, size);
@@ -138,13 +149,9 @@ void RewardSlot(eng::Object& parent, const char* name, float x, float width, eng
 // stars, play and close.
 void BuildItemPopup(eng::Object& holder, ItemUnlockedPopup& popup, MenuWorld& world, const char* title,
                     const char* stageName, Vec3 stagePosition) {
-    popup.world = &world;
     popup.showTopBar = false;
     eng::ui::UiResources* resources = ResourcesOf(holder);
-    eng::Object& panel = Panel(holder, "Panel");
-    popup.Panel = panel;
-    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk; // blocks touches below
-    RaysPanel(panel, resources, 0.38f);
+    eng::Object& panel = InkPanel(holder, popup, world, 0.38f);
 
     eng::Object& top = Node(panel, "titleObject");
     // Below the close button, which would otherwise cover the end of a long title.
@@ -293,12 +300,8 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Node(layer, "MenuLevelUpPanel");
     Stretch(holder);
     MenuLevelUpPanel& screen = holder.AddComponent<MenuLevelUpPanel>();
-    screen.world = &world;
     screen.showTopBar = true;
-    eng::Object& panel = Panel(holder, "Panel");
-    screen.Panel = panel;
-    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    RaysPanel(panel, resources, 0.3f);
+    eng::Object& panel = InkPanel(holder, screen, world, 0.3f);
 
     // The title's letters bob in a wave.
     eng::Object& titleRoom = Node(panel, "Title");
@@ -388,16 +391,11 @@ MenuLevelUpPanel& BuildMenuLevelUpPanel(eng::Object& layer, MenuWorld& world) {
 }
 
 MenuLevelRewards& BuildMenuLevelRewards(eng::Object& layer, MenuWorld& world) {
-    eng::ui::UiResources* resources = ResourcesOf(layer);
     eng::Object& holder = Node(layer, "MenuLevelRewards");
     Stretch(holder);
     MenuLevelRewards& screen = holder.AddComponent<MenuLevelRewards>();
-    screen.world = &world;
     screen.showTopBar = true;
-    eng::Object& panel = Panel(holder, "Panel");
-    screen.Panel = panel;
-    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    RaysPanel(panel, resources, 0.2f);
+    eng::Object& panel = InkPanel(holder, screen, world, 0.2f);
     Title(panel, "Level Rewards", 54.0f, 96.0f, 70.0f, 320.0f); // clear of the close button
 
     struct Entry {
@@ -471,15 +469,10 @@ MenuWeaponUnlocked& BuildMenuWeaponUnlocked(eng::Object& layer, MenuWorld& world
 // --- the onboarding's gun choice ---
 
 MenuWeaponOnboardingChoice& BuildMenuWeaponOnboardingChoice(eng::Object& layer, MenuWorld& world) {
-    eng::ui::UiResources* resources = ResourcesOf(layer);
     eng::Object& holder = Node(layer, "MenuWeaponOnboardingChoice");
     Stretch(holder);
     MenuWeaponOnboardingChoice& screen = holder.AddComponent<MenuWeaponOnboardingChoice>();
-    screen.world = &world;
-    eng::Object& panel = Panel(holder, "Panel");
-    screen.Panel = panel;
-    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    RaysPanel(panel, resources, 0.5f);
+    eng::Object& panel = InkPanel(holder, screen, world, 0.5f);
     Title(panel, "CHOOSE YOUR GUN", 54.0f, 70.0f, 70.0f).color = kPay;
 
     struct Choice {
@@ -544,11 +537,7 @@ MenuHighscorePanel& BuildMenuHighscorePanel(eng::Object& layer, MenuWorld& world
     eng::Object& holder = Node(layer, "MenuHighscorePanel");
     Stretch(holder);
     MenuHighscorePanel& screen = holder.AddComponent<MenuHighscorePanel>();
-    screen.world = &world;
-    eng::Object& panel = Panel(holder, "Panel");
-    screen.Panel = panel;
-    panel.AddComponent<eng::ui::Image>().color = 0xFF000000u | kInk;
-    RaysPanel(panel, resources, 0.36f);
+    eng::Object& panel = InkPanel(holder, screen, world, 0.36f);
 
     // The title, the trophy and the score keep together about the middle of the screen, however
     // tall, with the way on at the foot.

@@ -9,9 +9,10 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
-#include "menus/core/menu_top_bar.h"
+#include "menus/core/imenu.h"
 #include "menus/core/menu_world.h"
 #include "menus/effects/layout_adjusters.h"
+#include "progression/layout_parts.h"
 #include "progression/seasonal/menu_seasonal_events.h"
 #include "progression/seasonal/seasonal_event_manager.h"
 
@@ -20,6 +21,7 @@ namespace fq {
 namespace {
 
 using namespace eng::ui::theme;
+using namespace progression_layout;
 using eng::Vec2;
 using eng::Vec4;
 
@@ -28,9 +30,6 @@ constexpr float kHeaderHeight = 300.0f; // the event's name, picture, level and 
 constexpr float kRowWidth = 470.0f;
 constexpr float kRowHeight = 112.0f;
 constexpr int kRewardSlots = 3; // per row and in the claim window
-
-const Vec2 kTopLeft(0.0f, 0.0f), kTopRight(1.0f, 0.0f), kLeft(0.0f, 0.5f), kRight(1.0f, 0.5f),
-    kCentre(0.5f, 0.5f), kTop(0.5f, 0.0f), kBottom(0.5f, 1.0f);
 
 // Row backgrounds: warm paper for the level being filled, plain paper for the others.
 constexpr eng::Rgba8 kRowCurrent = eng::PackRgba(0xff, 0xe6, 0x9c);
@@ -44,21 +43,6 @@ eng::ui::Text& PaperText(eng::Object& parent, const std::string& text, float siz
     t.settings.autoShrink = true;
     t.settings.minSize = 12.0f;
     return t;
-}
-
-eng::ui::Image& Picture(eng::Object& parent, const std::string& svg, Vec2 anchor, Vec2 position, float size) {
-    eng::ui::Image& icon = Icon(parent, svg);
-    icon.preserveAspect = true;
-    Place(icon.GetObject(), anchor, anchor, position, Vec2(size));
-    return icon;
-}
-
-eng::ui::Button& CloseButton(eng::Object& parent, const char* field) {
-    eng::ui::Button& button = IconButton(parent, field, kWarn, "close.svg", "");
-    if (eng::Object* content = button.GetObject().Find("Content"))
-        if (auto* icon = content->GetComponentInChildren<eng::ui::Image>(true))
-            Stretch(icon->GetObject(), Vec4(12.0f, 8.0f, 12.0f, 8.0f));
-    return button;
 }
 
 // A reward slot: an icon with its amount under it.
@@ -95,12 +79,7 @@ SeasonalEventLevelItem& MakeRow(eng::Object& list, MenuSeasonalEvents::RowKind k
 
     eng::Object& star = Node(row, "Level");
     Place(star, kLeft, kLeft, Vec2(10.0f, 0.0f), Vec2(78.0f));
-    Stretch(Icon(star, "level.svg").GetObject());
-    eng::ui::Text& number = Label(star, "1", 30.0f);
-    number.settings.wrap = false;
-    number.settings.autoShrink = true;
-    Stretch(number.GetObject(), Vec4(14.0f, 18.0f, 14.0f, 14.0f));
-    item.levelText = number;
+    item.levelText = LevelStar(star, "1", 30.0f, Vec4(14.0f, 18.0f, 14.0f, 14.0f));
 
     eng::Object& rewards = Node(row, "Rewards");
     Place(rewards, kLeft, kLeft, Vec2(96.0f, 0.0f), Vec2(3 * 82.0f, 80.0f));
@@ -193,12 +172,7 @@ void BuildHeader(eng::Object& card, MenuSeasonalEvents& menu) {
     // The level being filled, its tokens and the time left.
     eng::Object& level = Node(header, "Level");
     Place(level, kTopLeft, kTopLeft, Vec2(20.0f, 222.0f), Vec2(70.0f));
-    Stretch(Icon(level, "level.svg").GetObject());
-    eng::ui::Text& levelText = Label(level, "1", 28.0f);
-    levelText.settings.wrap = false;
-    levelText.settings.autoShrink = true;
-    Stretch(levelText.GetObject(), Vec4(12.0f, 16.0f, 12.0f, 12.0f));
-    menu.levelText = levelText;
+    menu.levelText = LevelStar(level, "1", 28.0f, Vec4(12.0f, 16.0f, 12.0f, 12.0f));
 
     eng::Object& bar = Node(header, "Tokens");
     Place(bar, kTopLeft, kTopLeft, Vec2(100.0f, 238.0f), Vec2(220.0f, 40.0f));
@@ -261,24 +235,12 @@ SeasonalEventManager& BuildSeasonalEventManager(eng::Scene& scene, MenuWorld& wo
 MenuSeasonalEvents& BuildMenuSeasonalEvents(eng::Object& layer, MenuWorld& world) {
     eng::Object& holder = Panel(layer, "MenuSeasonalEvents");
     MenuSeasonalEvents& menu = holder.AddComponent<MenuSeasonalEvents>();
-    eng::Object& panel = Panel(holder, "Panel");
-    menu.world = &world;
-    menu.topBar = eng::Ref<MenuTopBar>(world.topBar);
-    menu.showTopBar = true;
-    menu.Panel = panel;
+    eng::Object& panel = TopBarPanel(holder, menu, world);
     panel.AddComponent<eng::ui::Image>().color = eng::PackRgba(0x10, 0x16, 0x38, 0x90);
 
-    // Under the top bar, clear of the screen's bottom edge.
-    eng::Object& main = Node(panel, "mainWindow");
-    Place(main, kTop, kTop, Vec2(0.0f), Vec2(kCardWidth, 100.0f));
-    // As tall as the screen allows, as wide as the card on wide screens too.
-    eng::ui::RectTransform& window = Stretch(main, Vec4(0.0f, 84.0f, 0.0f, 18.0f));
-    window.anchorMin.x = window.anchorMax.x = 0.5f;
-    window.sizeDelta.x = kCardWidth;
-    window.anchoredPosition.x = 0.0f;
-    menu.mainWindow = main;
-    eng::Object& card = Card(main);
-    Stretch(card);
+    const Window window = CardWindow(panel, "mainWindow", kCardWidth);
+    menu.mainWindow = *window.window;
+    eng::Object& card = *window.card;
     BuildHeader(card, menu);
 
     eng::ui::ScrollView& list = List(card);

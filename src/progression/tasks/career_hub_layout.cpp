@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "menus/core/menu_world.h"
+#include "progression/layout_parts.h"
 #include "progression/tasks/menu_career_hub.h"
 #include "progression/tasks/tasks_layout.h"
 #include "progression/tasks/tasks_layout_parts.h"
@@ -41,26 +42,16 @@ MenuCareerHub& BuildMenuCareerHub(eng::Object& layer, MenuWorld& world) {
     Stretch(holder);
     MenuCareerHub& menu = holder.AddComponent<MenuCareerHub>();
     Frame f = BuildFrame(holder, menu, world, "Career", Page::CareerHub);
-    menu.closeButton = f.closeButton;
-    menu.playButton = f.playButton;
-    menu.dailyTaskButton = f.tabs[static_cast<int>(Page::DailyTasks)];
-    menu.challengesButton = f.tabs[static_cast<int>(Page::Challenges)];
-    menu.collectionsButton = f.tabs[static_cast<int>(Page::Collections)];
-    menu.dailyTasksExclamation = f.badges[static_cast<int>(Page::DailyTasks)];
-    menu.challengesExclamation = f.badges[static_cast<int>(Page::Challenges)];
+    TakeFrame(menu, f);
 
     // The level, its bar and the next level's rewards.
     eng::Object& level = ColumnCard(*f.content, "LevelCard");
     eng::Object& top = Row(level, "Level", 72.0f, kInner);
     eng::Object& star = Node(top, "LevelStar");
     Place(star, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(72.0f));
-    Stretch(Icon(star, "level.svg").GetObject());
-    eng::ui::Text& number = Label(star, "", 34.0f);
-    number.settings.wrap = false;
-    number.settings.autoShrink = true;
+    eng::ui::Text& number = progression_layout::LevelStar(star, "", 34.0f, Vec4(12.0f, 14.0f, 12.0f, 10.0f));
     number.settings.minSize = 12.0f;
     number.settings.vAlign = eng::ui::VAlign::Middle;
-    Stretch(number.GetObject(), Vec4(12.0f, 14.0f, 12.0f, 10.0f));
     menu.levelNumberText = &number;
     eng::ui::Text& caption = PaperText(top, "Level progress", 24.0f);
     Place(caption.GetObject(), Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(84.0f, 2.0f),

@@ -88,12 +88,7 @@ MenuChallenges& BuildMenuChallenges(eng::Object& layer, MenuWorld& world) {
     Stretch(holder);
     MenuChallenges& menu = holder.AddComponent<MenuChallenges>();
     Frame f = BuildFrame(holder, menu, world, "Awards", Page::Challenges);
-    menu.closeButton = f.closeButton;
-    menu.playButton = f.playButton;
-    menu.dailyTasksButton = f.tabs[static_cast<int>(Page::DailyTasks)];
-    menu.careerHubButton = f.tabs[static_cast<int>(Page::CareerHub)];
-    menu.collectionsButton = f.tabs[static_cast<int>(Page::Collections)];
-    menu.dailyTasksExclamation = f.badges[static_cast<int>(Page::DailyTasks)];
+    TakeFrame(menu, f);
 
     eng::Object& heading = Node(*f.content, "CharacterChallenges");
     Place(heading, Vec2(0.0f), Vec2(0.5f), Vec2(0.0f), Vec2(kCardWidth, 44.0f));

@@ -117,13 +117,7 @@ MenuCollections& BuildMenuCollections(eng::Object& layer, MenuWorld& world) {
     Stretch(holder);
     MenuCollections& menu = holder.AddComponent<MenuCollections>();
     Frame f = BuildFrame(holder, menu, world, "Collection", Page::Collections);
-    menu.closeButton = f.closeButton;
-    menu.playButton = f.playButton;
-    menu.dailyTasksButton = f.tabs[static_cast<int>(Page::DailyTasks)];
-    menu.challengesButton = f.tabs[static_cast<int>(Page::Challenges)];
-    menu.careerHubButton = f.tabs[static_cast<int>(Page::CareerHub)];
-    menu.dailyTasksExclamation = f.badges[static_cast<int>(Page::DailyTasks)];
-    menu.challengesExclamation = f.badges[static_cast<int>(Page::Challenges)];
+    TakeFrame(menu, f);
     if (auto* fit = f.content->GetComponent<eng::ui::ContentSizeFit>())
         menu.mainContentSizeFitter = fit;
     menu.commonBackgroundSprite = {kCommonBack, "star.svg"};

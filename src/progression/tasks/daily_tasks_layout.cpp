@@ -122,12 +122,7 @@ MenuDailyTasks& BuildMenuDailyTasks(eng::Object& layer, MenuWorld& world) {
     Stretch(holder);
     MenuDailyTasks& menu = holder.AddComponent<MenuDailyTasks>();
     Frame f = BuildFrame(holder, menu, world, "Daily Tasks", Page::DailyTasks);
-    menu.closeButton = f.closeButton;
-    menu.playButton = f.playButton;
-    menu.challengesButton = f.tabs[static_cast<int>(Page::Challenges)];
-    menu.careerHubButton = f.tabs[static_cast<int>(Page::CareerHub)];
-    menu.collectionsButton = f.tabs[static_cast<int>(Page::Collections)];
-    menu.challengesExclamation = f.badges[static_cast<int>(Page::Challenges)];
+    TakeFrame(menu, f);
 
     // The keys towards the legendary crate.
     eng::Object& crate = ColumnCard(*f.content, "LegendaryCrateCard");

@@ -50,6 +50,29 @@ struct Frame {
 // The screen's panel, title, tabs, list and play button under its holder (the object that
 // carries the screen); the screen is set up for them.
 Frame BuildFrame(eng::Object& holder, IMenu& screen, MenuWorld& world, const std::string& title, Page page);
+// Hands the frame's close and play buttons, and the other pages' tabs with their badges, to the
+// screen's fields of those names; a screen has no field for its own page's tab, nor for a badge
+// it does not show.
+template <class Screen> void TakeFrame(Screen& screen, const Frame& f) {
+    const auto tab = [&f](Page page) { return f.tabs[static_cast<int>(page)]; };
+    const auto badge = [&f](Page page) { return f.badges[static_cast<int>(page)]; };
+    screen.closeButton = f.closeButton;
+    screen.playButton = f.playButton;
+    if constexpr (requires { screen.dailyTaskButton; })
+        screen.dailyTaskButton = tab(Page::DailyTasks);
+    if constexpr (requires { screen.dailyTasksButton; })
+        screen.dailyTasksButton = tab(Page::DailyTasks);
+    if constexpr (requires { screen.challengesButton; })
+        screen.challengesButton = tab(Page::Challenges);
+    if constexpr (requires { screen.careerHubButton; })
+        screen.careerHubButton = tab(Page::CareerHub);
+    if constexpr (requires { screen.collectionsButton; })
+        screen.collectionsButton = tab(Page::Collections);
+    if constexpr (requires { screen.dailyTasksExclamation; })
+        screen.dailyTasksExclamation = badge(Page::DailyTasks);
+    if constexpr (requires { screen.challengesExclamation; })
+        screen.challengesExclamation = badge(Page::Challenges);
+}
 // A paper card in a list whose height follows its column of children.
 eng::Object& ColumnCard(eng::Object& list, const char* name, float width = kCardWidth);
 // A fixed-height piece of a card's column.

@@ -2,6 +2,7 @@
 // HUD is pushed over it as a run start does.
 #include "app/application.h"
 #include "app/game_probe.h"
+#include "app/headless_game.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/io/key_value_store.h"
@@ -36,7 +37,6 @@
 #include "state/xp/xp_data.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -44,31 +44,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct MenusHudTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
+struct MenusHudTest : ::testing::Test, apptest::HeadlessGame {
     MenuPlay* hud = nullptr;
     GameData* game = nullptr;
     XPData* xp = nullptr;
 
     // Starts the game with these saved values and runs until the run plays under the HUD.
     void Start(const std::string& prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14})") {
-        const auto prefsFile = folder.path / "prefs.json";
-        std::ofstream(prefsFile) << prefs;
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.prefsFile = prefsFile.string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.memoryMb = 4096;
-        std::string error;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
-            app->Frame(kFrame);
-        ASSERT_TRUE(menus);
+        ASSERT_NO_FATAL_FAILURE(StartGame(apptest::HeadlessOptions(folder.path, prefs)));
         game = &app->Services().Game();
         xp = &app->Services().XP();
         for (int i = 0; i < 600 && game->GameState != GameState::Playing; ++i)
@@ -80,16 +63,6 @@ struct MenusHudTest : ::testing::Test {
         ASSERT_TRUE(hud->IsPanelShowing());
         // The track and the runner stand still (no death, no run-end pay-out); the HUD runs on.
         game->GameState = GameState::Pause;
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
-    }
-    int Events(const std::string& name) const {
-        int count = 0;
-        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
-            count += record.name == name;
-        return count;
     }
     static std::string TextOf(const eng::Ref<eng::ui::Text>& label) {
         return label.Get() ? label->Value() : "?";

@@ -25,13 +25,13 @@ private:
 TEST_F(ItemScreenTest, AScreenBuiltWithItsSceneWorksWhenTheFirstFrameOpensIt) {
     MenuItemSelect* built = nullptr;
     engine.Scenes().Register("items", [&](eng::Scene& s) {
-        eng::Object& root = s.CreateObject("Canvas");
-        root.AddComponent<eng::ui::Canvas>(resources);
-        root.AddComponent<eng::ui::RectTransform>();
+        eng::Object& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<eng::ui::Canvas>(resources);
+        canvas.AddComponent<eng::ui::RectTransform>();
         world.scene = &s;
         NMenuManager& stack = s.CreateObject("NMenuManager").AddComponent<NMenuManager>(world);
         s.CreateObject("Opener").AddComponent<OpenItemsOnStart>(stack);
-        built = &BuildMenuItemSelect(root, world);
+        built = &BuildMenuItemSelect(canvas, world);
         stack.menuItemSelect = built;
     });
     engine.Scenes().SetActive(*engine.Scenes().LoadNow("items"));

@@ -2,6 +2,7 @@
 // at the ends of the rewards list, the double coins, the item-unlocked queue, the onboarding's
 // gun steps, the high score and the drop-down notifications.
 #include "app/application.h"
+#include "app/headless_game.h"
 #include "app/services/game_services.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -30,48 +31,21 @@
 namespace fq {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct RewardsScreensTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
+struct RewardsScreensTest : ::testing::Test, apptest::HeadlessGame {
     XPData* xp = nullptr;
 
     // Starts an onboarded player (or one at `stage`) and runs until the hub shows.
     void Start(int stage = 14, const std::string& remote = "{}") {
-        const auto prefsFile = folder.path / "prefs.json";
-        std::ofstream(prefsFile)
-            << R"({"CompletedTutorial": 1, "FirstPlay": 1, "NumberOfRuns": 1, "OnboardingStage": )" << stage
-            << "}";
+        AppOptions options = apptest::HeadlessOptions(
+            folder.path,
+            R"({"CompletedTutorial": 1, "FirstPlay": 1, "NumberOfRuns": 1, "OnboardingStage": )" +
+                std::to_string(stage) + "}");
         const auto remoteFile = folder.path / "remote.json";
         std::ofstream(remoteFile) << remote;
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.prefsFile = prefsFile.string();
         options.remoteFile = remoteFile.string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.memoryMb = 4096;
-        std::string error;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        for (int i = 0; i < 600 && !(menus = NMenuManager::Manager()); ++i)
-            app->Frame(kFrame);
-        ASSERT_TRUE(menus);
+        ASSERT_NO_FATAL_FAILURE(StartGame(options));
         xp = &app->Services().XP();
         Step(6.0f); // the loading overlay and the hub
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
-    }
-    int Events(const std::string& name) const {
-        int count = 0;
-        for (const AnalyticsRecord& record : app->Services().Analytics().Recent())
-            count += record.name == name;
-        return count;
     }
     std::string Top() const {
         IMenu* top = menus->Top();

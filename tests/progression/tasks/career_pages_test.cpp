@@ -1,6 +1,7 @@
 // The career pages in the whole game, headless: their ways between each other and back, the
 // legendary crate's claim and the collections' counts.
 #include "app/application.h"
+#include "app/headless_game.h"
 #include "app/services/game_services.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets/button.h"
@@ -15,7 +16,6 @@
 #include "state/save_data.h"
 #include "state/xp/xp_data.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fq {
@@ -23,35 +23,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct CareerPagesTest : ::testing::Test {
-    platformtest::TempFolder folder;
-    std::unique_ptr<Application> app;
-    NMenuManager* menus = nullptr;
-
+struct CareerPagesTest : ::testing::Test, apptest::HeadlessGame {
     void SetUp() override {
-        const auto prefsFile = folder.path / "prefs.json";
-        std::ofstream(prefsFile) << R"({"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1,
-                                        "NumberOfRuns": 1, "DailyTaskKeys": 49})";
-        AppOptions options;
-        options.dataDir = (folder.path / "data").string();
-        options.prefsFile = prefsFile.string();
-        options.display = Display::None;
-        options.silent = true;
-        options.seed = 7;
-        options.memoryMb = 4096;
-        std::string error;
-        app = Application::Create(options, error);
-        ASSERT_TRUE(app) << error;
-        for (int i = 0; i < 900 && !(menus && Top() == AsMenu(menus->menuMain2New)); ++i) {
+        const std::string prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "FirstPlay": 1,
+                                      "NumberOfRuns": 1, "DailyTaskKeys": 49})";
+        ASSERT_NO_FATAL_FAILURE(StartGame(apptest::HeadlessOptions(folder.path, prefs)));
+        for (int i = 0; i < 900 && Top() != AsMenu(menus->menuMain2New); ++i)
             app->Frame(kFrame);
-            menus = NMenuManager::Manager();
-        }
-        ASSERT_TRUE(menus);
         ASSERT_EQ(Top(), AsMenu(menus->menuMain2New));
-    }
-    void Step(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame)
-            app->Frame(kFrame);
     }
     IMenu* Top() const {
         return menus && !menus->MenuStack.empty() ? menus->MenuStack.back().Get() : nullptr;
