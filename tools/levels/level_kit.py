@@ -519,7 +519,7 @@ def course(title, name, themes, band, rows_by_tile, lane="C", run_out=False):
             turn = _run_outs[0]
             _run_outs[0] += 1
             form = RUN_OUT_FORMS[turn % len(RUN_OUT_FORMS)]
-            kind = run_out if isinstance(run_out, str) else run_out[(turn // len(RUN_OUT_FORMS)) % len(run_out)]
+            kind = run_out if isinstance(run_out, str) else run_out[turn % len(run_out)]
         if form == "plain":
             made.append(plain(title_n, lane, type_))
         else:

@@ -92,23 +92,24 @@ def island_corridors():
 
 def fading_gates():
     # A gate fades in right across the road far ahead (80 units), and a switch in one lane fades
-    # that lane's bar away again when the runner runs over it, a second before the gate; the
-    # switch is in the middle, then on the left, then on the right. The coins run over each switch.
+    # that lane's bar away again when the runner runs over it, a second before the gate: first in
+    # the middle, then, after a tile to cross over in, on the left. The coins run over each switch.
     fade_in = {"enable": True, "trigger": 80}
-    t = []
-    for i, (lane, came_from) in enumerate((("C", "C"), ("L", "C"), ("R", "L"))):
-        x = tile("Fading Gates %d" % (i + 1))
+
+    def gate(name, lane):
+        x = tile(name)
         shut = {ln: ("BLOCK_GENERIC_DYNAMIC", fade_in) for ln in ORDER if ln != lane}
-        x.row(16, lane, **{lane: ("BLOCK_GENERIC_DYNAMIC", {"linked": True, "disable": True})}, **shut)
-        x.switch(len(x.obstacles) - 3, lane, -18)
-        if came_from == lane:
-            x.line(lane, -19, 18)
-        else:
-            x.shift(came_from, lane, -19, -15 if abs(ORDER.index(came_from) - ORDER.index(lane)) == 1 else -13)
-            x.line(lane, -13, 18)
-        t.append(x)
-    # The last gate stands near its tile's end: a plain run-out before the next segment.
-    seg("ALL-FADING-GATES", ALL3, t + [plain("Fading Gates 4", "R")], band="slow")
+        x.row(18, lane, **{lane: ("BLOCK_GENERIC_DYNAMIC", {"linked": True, "disable": True})}, **shut)
+        x.switch(len(x.obstacles) - 3, lane, -17)
+        x.line(lane, -19, 18)
+        return x
+
+    across = tile("Fading Gates 3")
+    across.shift("C", "L", -12, -2)
+    across.line("L", 0, 18)
+    t = [plain("Fading Gates 1", "C"), gate("Fading Gates 2", "C"), across, gate("Fading Gates 4", "L"),
+         plain("Fading Gates 5", "L")]
+    seg("ALL-FADING-GATES", ALL3, t, band="slow")
 
 
 def rising_hurdles():
