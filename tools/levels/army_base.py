@@ -122,7 +122,7 @@ def catwalk():
     a = tile("Catwalk 1")
     ramp_onto(a, "PLATFORM_6", roof_to=14, L="BLOCK_COOLING_UNIT", R="BLOCK_GENERIC")
     a.ob("JUMP_GENERIC_1", "L", 6)
-    seg("BASE-CATWALK", (A,), [a, plain("Catwalk 2")], band="mid")
+    seg("BASE-CATWALK", (A,), [a, plain("Catwalk 2")], band="climb")
 
 
 def robot_patrol():
@@ -158,7 +158,7 @@ def checkpoint():
     a.row(-8, "R", L="JUMP_GENERIC_DYNAMIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     a.row(10, "R", L="WATCHTOWER", C="BLOCK_GENERIC")
     a.route("C")
-    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="slow")
+    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="first")
 
 
 for design in (cooling_yard, watchtowers, lightning_gate, switch_and_door, door_drill, shooting_range,
@@ -339,7 +339,7 @@ def yard_sprint():
     b = tile("Yard Sprint 2")
     b.row(-4, "L", L="JUMP_GENERIC_1", C=CU)
     lane = b.route("L")
-    seg("BASE-YARD-SPRINT", (A,), [a, b, plain("Yard Sprint 3", lane)], band="mid")
+    seg("BASE-YARD-SPRINT", (A,), [a, b, plain("Yard Sprint 3", lane)], band="climb")
 
 
 def crane_drop():

@@ -275,7 +275,7 @@ def high_road():
     b.row(8, "C", LCR="FULL_WIDTH_GENERIC")
     a.route("C")
     b.route("C")
-    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="slow")
+    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="first")
 
 
 def rolling_barrels():
