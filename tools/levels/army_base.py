@@ -5,15 +5,17 @@ from level_kit import A, boost_then_swerve, plain, ramp_onto, seg, spring_over_w
 
 
 def cooling_yard():
-    # Rows of cooling units with one lane left between them, the gap moving each row.
+    # A line of cooling units down the middle of the yard, a tile apart: the coins weave round
+    # them, left of one and right of the next, and the last stands beside a unit on the right, so
+    # that the weave ends on the left.
     a = tile("Cooling Yard 1")
-    a.row(-10, "C", L="BLOCK_COOLING_UNIT", R="BLOCK_COOLING_UNIT")
-    a.row(8, "R", L="BLOCK_COOLING_UNIT", C="BLOCK_COOLING_UNIT")
+    a.row(-10, "L", C="BLOCK_COOLING_UNIT")
+    a.row(10, "R", C="BLOCK_COOLING_UNIT")
     b = tile("Cooling Yard 2")
-    b.row(-8, "L", C="BLOCK_COOLING_UNIT", R="BLOCK_COOLING_UNIT")
+    b.row(-6, "L", C="BLOCK_COOLING_UNIT", R="BLOCK_COOLING_UNIT")
     lane = a.route("C")
     b.route(lane)
-    seg("BASE-COOLING-YARD", (A,), [a, b], band="all")
+    seg("BASE-COOLING-YARD", (A,), [a, b], band="first")
 
 
 def watchtowers():
@@ -22,7 +24,7 @@ def watchtowers():
     a.row(-8, "C", L="WATCHTOWER", R=("WATCHTOWER_COLLAPSE", {"animate": True, "trigger": 45}))
     a.row(10, "L", C="WATCHTOWER", R="JUMP_GENERIC_3")
     a.route("C")
-    seg("BASE-WATCHTOWERS", (A,), [a, plain("Watchtowers 2", "L")], band="early")
+    seg("BASE-WATCHTOWERS", (A,), [a, plain("Watchtowers 2", "L")], band="first")
 
 
 def lightning_gate():
@@ -48,7 +50,7 @@ def switch_and_door():
     a.line("C", -19, 18)
     b = tile("Switch And Door 2")
     switch_gate(b, "L", "SLIDING_DOOR_HORI_RIGHT", switch_z=-12, turn=("C", -14))
-    seg("BASE-SWITCH-AND-DOOR", (A,), [a, b], band="early")
+    seg("BASE-SWITCH-AND-DOOR", (A,), [a, b], band="slow")
 
 
 def door_drill():
@@ -64,16 +66,20 @@ def door_drill():
 
 
 def shooting_range():
-    # Robots on guard in the lanes the coins avoid, ammunition to pick up on the way.
+    # The range: a gun waits at its door and robots stand down it as targets, a pair at the sides
+    # and then one at a time in the middle; with the gun the runner fells those in its lane, without
+    # it the coins lead round them.
     a = tile("Shooting Range 1")
+    for ln in "LCR":
+        a.pickup("Gun", ln, -18)
     a.row(-8, "C", L="ENEMY_NORMAL", R="ENEMY_WACKY")
-    a.row(10, "L", C="ENEMY_BRUTE", R="ENEMY_NORMAL")
-    a.pickup("AmmoCrate", "C", -16)
+    a.row(10, "L", C="ENEMY_BRUTE")
+    a.pickup("AmmoCrate", "L", 18)
     b = tile("Shooting Range 2")
     b.row(-6, "R", L="ENEMY_WACKY", C="ENEMY_NORMAL")
     lane = a.route("C")
     b.route(lane)
-    seg("BASE-SHOOTING-RANGE", (A,), [a, b], band="all")
+    seg("BASE-SHOOTING-RANGE", (A,), [a, b], band="slow")
 
 
 def smash_through():
@@ -82,7 +88,7 @@ def smash_through():
     a.row(-8, "C", L="SMASHABLE_DOOR", C="SMASHABLE_AMMO", R="SMASHABLE_DOOR")
     a.row(10, "R", L="SMASHABLE_DOOR", C="SMASHABLE_DOOR", R="SMASHABLE_AMMO")
     a.route("C")
-    seg("BASE-SMASH-THROUGH", (A,), [a, plain("Smash Through 2", "R")], band="early")
+    seg("BASE-SMASH-THROUGH", (A,), [a, plain("Smash Through 2", "R")], band="opening")
 
 
 def boost_strip():
@@ -92,19 +98,23 @@ def boost_strip():
     b = tile("Boost Strip 2")
     b.row(-4, "L", C="BLOCK_GENERIC", R="BLOCK_GENERIC")
     b.route("L")
-    seg("BASE-BOOST-STRIP", (A,), [a, b], band="early")
+    seg("BASE-BOOST-STRIP", (A,), [a, b], band="first")
 
 
 def container_rows():
-    # Long closed containers down the sides and an open one to run through in the middle.
+    # The rows are being stacked as the runner comes: closed containers slide in from the stacks
+    # beyond the kerbs into the side lanes, beside an open one to run through, and then into the
+    # left lane beside a closed one in the middle, leaving the open one on the right.
+    push = {"speed": 3, "activation": 60}
     a = tile("Container Rows 1")
-    a.row(-11, "C", L="CONTAINER_C_6", C="CONTAINER_O_6", R="CONTAINER_C_6")
-    a.route("C")
+    a.row(-11, "C", L=("CONTAINER_C_4", dict(push, pull_from=-3.6)), C="CONTAINER_O_4",
+          R=("CONTAINER_C_4", dict(push, pull_from=3.6)))
+    a.row(10, "R", L="CONTAINER_C_1", C="CONTAINER_C_2")
     b = tile("Container Rows 2")
-    b.row(-10, "L", C="CONTAINER_WALLRUN", R="CONTAINER_O_2")
-    b.row(6, "L", C="CONTAINER_C_1", R="CONTAINER_C_2")
-    b.route("C")
-    seg("BASE-CONTAINER-ROWS", (A,), [a, b], band="all")
+    b.row(-10, "R", L=("CONTAINER_C_4", dict(push, pull_from=-3.6)), C="CONTAINER_C_2", R="CONTAINER_O_4")
+    lane = a.route("C")
+    b.route(lane)
+    seg("BASE-CONTAINER-ROWS", (A,), [a, b], band="onward")
 
 
 def catwalk():
@@ -112,7 +122,7 @@ def catwalk():
     a = tile("Catwalk 1")
     ramp_onto(a, "PLATFORM_6", roof_to=14, L="BLOCK_COOLING_UNIT", R="BLOCK_GENERIC")
     a.ob("JUMP_GENERIC_1", "L", 6)
-    seg("BASE-CATWALK", (A,), [a, plain("Catwalk 2")], band="mid")
+    seg("BASE-CATWALK", (A,), [a, plain("Catwalk 2")], band="climb")
 
 
 def robot_patrol():
@@ -139,7 +149,7 @@ def crate_stacks():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("BASE-CRATE-STACKS", (A,), t + [plain("Crate Stacks 4", cur)], band="first")
+    seg("BASE-CRATE-STACKS", (A,), t + [plain("Crate Stacks 4", cur)], band="opening")
 
 
 def checkpoint():
@@ -148,7 +158,7 @@ def checkpoint():
     a.row(-8, "R", L="JUMP_GENERIC_DYNAMIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     a.row(10, "R", L="WATCHTOWER", C="BLOCK_GENERIC")
     a.route("C")
-    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="early")
+    seg("BASE-CHECKPOINT", (A,), [a, plain("Checkpoint 2", "R")], band="first")
 
 
 for design in (cooling_yard, watchtowers, lightning_gate, switch_and_door, door_drill, shooting_range,
@@ -166,11 +176,13 @@ WALK = {"speed": 3, "activation": 50, "toward": 3}
 ROLL = {"toward": 6, "speed": 6, "activation": 40}
 ON = {"enable": True, "trigger": 80}
 FALL = {"animate": True, "trigger": 45}
+# What the base's run-outs put beside the way out, in turn.
+RUN_OUT = (CU, "WATCHTOWER", "BLOCK_GENERIC", "SMASHABLE_DOOR")
 
 
 def blast_doors():
     # A corridor of blast doors, each open at the top, the bottom or not at all: under, over, round.
-    course("Blast Doors", "BASE-BLAST-DOORS", (A,), "top", [
+    course("Blast Doors", "BASE-BLAST-DOORS", (A,), "peak", [
         ("Run", [(-10.5, "C", dict(L=DOOR, C=TOP, R=DOOR)), (6, "L", dict(L=LOW, C=DOOR, R=DOOR))]),
         ("Run", [(-12, "C", dict(L=DOOR, R=TOP)), (6, "C", dict(C=TOP, L=DOOR, R=LOW))]),
         ("Run", [(-14, "C", dict(C=LOW, L=DOOR, R=DOOR)), (4, "C", dict(L="SLIDING_DOOR_HORI_LEFT", R="SLIDING_DOOR_HORI_RIGHT"))]),
@@ -178,22 +190,25 @@ def blast_doors():
 
 
 def patrol_gauntlet():
-    # Robots walk at the runner two lanes at a time; the free lane moves as they come.
+    # Robots walk at the runner two lanes at a time, and in the lane they leave free hangs a boom
+    # to duck under; the free lane moves as they come.
     course("Patrol Gauntlet", "BASE-PATROL-GAUNTLET", (A,), "brisk", [
         ("Run", [(-10, "C", dict(L=("ENEMY_NORMAL", WALK), R=("ENEMY_WACKY", WALK))),
-                 (8, "R", dict(L=("ENEMY_BRUTE", WALK), C=("ENEMY_NORMAL", WALK)))]),
-        ("Run", [(-10, "C", dict(L="ENEMY_WACKY", R=("ENEMY_BRUTE", WALK))),
-                 (6, "L", dict(C=("ENEMY_NORMAL", WALK), R=CU))]),
+                 (8, "R", dict(L=("ENEMY_BRUTE", WALK), C=("ENEMY_NORMAL", WALK), R="SLIDE_GENERIC"))]),
+        ("Run", [(-10, "C", dict(L="ENEMY_WACKY", C="SLIDE_GENERIC", R=("ENEMY_BRUTE", WALK))),
+                 (7, "L", dict(C=("ENEMY_NORMAL", WALK), R=CU))]),
     ])
 
 
 def pylon_hops():
-    # Pylons switch on ahead to close two lanes; a hurdle waits in the lane they leave.
+    # Pylons switch on ahead to close lanes, and what they leave open is crossed by their cables:
+    # over the low one on the left, under the high one in the middle, over again between the last
+    # two.
     course("Pylon Hops", "BASE-PYLON-HOPS", (A,), "top", [
         ("Run", [(-10.5, "L", dict(L="JUMP_GENERIC_1", C=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON))),
-                 (6, "C", dict(L=("LIGHTNING_STRIKE", ON), R=("LIGHTNING_STRIKE", ON)))]),
-        ("Run", [(-12, "R", dict(L=("LIGHTNING_STRIKE", ON), C=("LIGHTNING_STRIKE", ON), R="JUMP_GENERIC_2"))]),
-    ], run_out=CU)
+                 (6, "C", dict(L=("LIGHTNING_STRIKE", ON), C="SLIDE_GENERIC", R=("LIGHTNING_STRIKE", ON)))]),
+        ("Run", [(-6, "C", dict(L=("LIGHTNING_STRIKE", ON), C="JUMP_GENERIC_2", R=("LIGHTNING_STRIKE", ON)))]),
+    ], run_out=True)
 
 
 def container_tops():
@@ -212,12 +227,12 @@ def rolling_drums():
         ("Run", [(-8, "C", dict(C=("BARREL_ROLLING", ROLL), L=CU)),
                  (10, "R", dict(L=("BARREL_ROLLING", ROLL), C="BLOCK_GENERIC"))]),
         ("Run", [(-6, "R", dict(R=("BARREL_ROLLING", ROLL), C="SMASHABLE_AMMO", L=CU))]),
-    ], run_out=CU)
+    ], run_out=RUN_OUT)
 
 
 def tower_alley():
     # Watchtowers down both sides topple in turn; slide bars hang between them.
-    course("Tower Alley", "BASE-TOWER-ALLEY", (A,), "top", [
+    course("Tower Alley", "BASE-TOWER-ALLEY", (A,), "peak", [
         ("Run", [(-10.5, "C", dict(L=("WATCHTOWER_COLLAPSE", FALL), C="SLIDE_GENERIC", R="WATCHTOWER")),
                  (6, "R", dict(L="WATCHTOWER", C=("WATCHTOWER_COLLAPSE", FALL)))]),
         ("Run", [(-12, "R", dict(L="SLIDE_GENERIC", C="WATCHTOWER", R="SLIDE_GENERIC")),
@@ -230,7 +245,7 @@ def coolant_slalom():
     course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
         ("Run", [(-10.5, "R", dict(L=CU, C=CU, R="SLIDE_GENERIC")), (6, "C", dict(L=CU, R=CU))]),
         ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
-    ], run_out=CU)
+    ], run_out=RUN_OUT)
 
 
 def gatehouse():
@@ -247,7 +262,7 @@ def assault_course():
     course("Assault Course", "BASE-ASSAULT-COURSE", (A,), "top", [
         ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_GENERIC")), (6, "L", dict(L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC"))]),
         ("Run", [(-12, "L", dict(C="BLOCK_GENERIC_RIGHT")), (6, "L", dict(L="JUMP_GENERIC_3", C="STACKABLE_GENERIC", R="STACKABLE_GENERIC"))]),
-    ], run_out=CU)
+    ], run_out=RUN_OUT)
 
 
 def closing_doors():
@@ -261,11 +276,13 @@ def closing_doors():
 
 
 def bunker_corridors():
-    # Long bunkers make corridors, with bars to duck inside the open one.
+    # An ambush: as the runner comes, a robot steps out of each bunker's doorway into the lane
+    # beside it, or in from the far kerb, and the way is the side it leaves.
+    out = {"speed": 3, "activation": 45}
     course("Bunker Corridors", "BASE-BUNKER-CORRIDORS", (A,), "top", [
-        ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT", C="SLIDE_GENERIC")),
-                 (6, "L", dict(C="ISLAND_CENTRE", R="ISLAND_RIGHT"))]),
-        ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R=CU)), (6, "C", dict(L=CU, R=CU))]),
+        ("Run", [(-10, "R", dict(L="ISLAND_LEFT", C=("ENEMY_NORMAL", dict(out, pull_from=-1.5)))),
+                 (8, "C", dict(R="ISLAND_RIGHT", L=("ENEMY_WACKY", dict(out, pull_from=-3.2))))]),
+        ("Run", [(-8, "R", dict(L="ISLAND_LEFT", C=("ENEMY_BRUTE", dict(out, pull_from=-1.5))))]),
     ])
 
 
@@ -280,23 +297,27 @@ def spring_wall():
 
 
 def ammo_dump():
-    # Ammunition stacks to hop and plank doors to dodge, with an ammunition crate on the way.
-    course("Ammo Dump", "BASE-AMMO-DUMP", (A,), "top", [
+    # Ammunition stacks to hop and plank doors to dodge, with an ammunition crate on the way and
+    # the loading bay's conveyor to duck under.
+    course("Ammo Dump", "BASE-AMMO-DUMP", (A,), "peak", [
         ("Run", [(-10.5, "C", dict(C="SMASHABLE_AMMO", L="SMASHABLE_DOOR", R="SMASHABLE_DOOR")),
                  (6, "R", dict(L="SMASHABLE_AMMO", C="SMASHABLE_DOOR"))],
          lambda t: t.pickup("AmmoCrate", "R", 16)),
-        ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", R="SMASHABLE_DOOR")),
-                 (6, "C", dict(L="SMASHABLE_DOOR", C="SMASHABLE_AMMO", R="SMASHABLE_AMMO"))]),
-    ], run_out=CU)
+        ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", C="SLIDE_GENERIC", R="SMASHABLE_DOOR")),
+                 (8, "L", dict(L="SMASHABLE_AMMO", C="SMASHABLE_AMMO", R="SMASHABLE_DOOR"))]),
+    ], run_out=RUN_OUT)
 
 
 def fading_barriers():
-    # Barriers fade in ahead while robots hold the lanes beside them.
+    # Barriers fade in ahead, a low one among them to hop, while robots walk at the runner down the
+    # lanes beside them.
     fade = ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
+    low = ("JUMP_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
     course("Fading Barriers", "BASE-FADING-BARRIERS", (A,), "top", [
-        ("Run", [(-10.5, "L", dict(C=fade, R="ENEMY_NORMAL")), (6, "C", dict(L=fade, R=fade))]),
-        ("Run", [(-12, "R", dict(L="ENEMY_BRUTE", C=fade)), (6, "R", dict(L=fade, C="ENEMY_WACKY", R="JUMP_GENERIC_DYNAMIC"))]),
-    ], run_out=CU)
+        ("Run", [(-10.5, "L", dict(L=low, C=fade, R=("ENEMY_NORMAL", WALK))), (6, "C", dict(L=fade, R=fade))]),
+        ("Run", [(-12, "R", dict(L=("ENEMY_BRUTE", WALK), C=fade)),
+                 (6, "R", dict(L=fade, C=("ENEMY_WACKY", WALK), R="JUMP_GENERIC_DYNAMIC"))]),
+    ], run_out=RUN_OUT)
 
 
 def boom_gates():
@@ -305,7 +326,7 @@ def boom_gates():
         ("Run", [(-10, "L", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="WATCHTOWER")),
                  (8, "C", dict(L="WATCHTOWER", C="SLIDE_GENERIC", R="BLOCK_GENERIC"))]),
         ("Run", [(-8, "C", dict(L=CU, C="SLIDE_GENERIC", R="SLIDE_GENERIC"))]),
-    ], run_out=CU)
+    ], run_out=RUN_OUT)
 
 
 def yard_sprint():
@@ -318,13 +339,13 @@ def yard_sprint():
     b = tile("Yard Sprint 2")
     b.row(-4, "L", L="JUMP_GENERIC_1", C=CU)
     lane = b.route("L")
-    seg("BASE-YARD-SPRINT", (A,), [a, b, plain("Yard Sprint 3", lane)], band="mid")
+    seg("BASE-YARD-SPRINT", (A,), [a, b, plain("Yard Sprint 3", lane)], band="climb")
 
 
 def crane_drop():
     # Crates dropped from the gantry: hurdles rise out of the floor as a robot walks up.
     rise = ("JUMP_GENERIC_DYNAMIC", {"animate": True, "trigger": 60})
-    course("Crane Drop", "BASE-CRANE-DROP", (A,), "top", [
+    course("Crane Drop", "BASE-CRANE-DROP", (A,), "peak", [
         ("Run", [(-10.5, "C", dict(C=rise, L=CU)), (6, "R", dict(L=("ENEMY_NORMAL", WALK), C="BLOCK_GENERIC"))]),
         ("Run", [(-14, "R", dict(R=rise, C=CU, L="STACKABLE_GENERIC")), (4, "R", dict(L=CU, C=("ENEMY_WACKY", WALK)))]),
     ])

@@ -487,12 +487,20 @@ def plain(name, lane="C", type_="Run", variation=None, coins=True):
     return t
 
 
+# The forms a run-out takes, in turn: something to step round in both other lanes, in the lane
+# beside the coins' only (nothing to do but hold the lane), or nothing at all.
+RUN_OUT_FORMS = ("both", "beside", "plain")
+_run_outs = [0]
+
+
 def course(title, name, themes, band, rows_by_tile, lane="C", run_out=False):
     """A segment laid row by row: `rows_by_tile` holds one entry per tile, (type, rows[, extra]),
     each row (z, lane the coins take, {lanes: kind or (kind, options)}), `extra` a function that adds the
     tile's other content after its coins are routed. With `run_out` a last tile ends it, in the
-    lane the coins end in: plain, or, when `run_out` names a kind, with that kind in the two other
-    lanes halfway along (something to step round, which ends well before the join)."""
+    lane the coins end in: plain, or, when `run_out` names a kind (or a set of kinds, taken in
+    turn), that kind halfway along in the two other lanes, or in the lane beside the coins only, or
+    nothing, the run-outs taking those forms in turn (something to step round at most, which ends
+    well before the join)."""
     made = []
     for i, entry in enumerate(rows_by_tile):
         type_, rows = entry[0], entry[1]
@@ -505,13 +513,23 @@ def course(title, name, themes, band, rows_by_tile, lane="C", run_out=False):
         made.append(t)
     if run_out:
         type_ = rows_by_tile[-1][0] if rows_by_tile[-1][0] != "Bridge_Under" else "Run"
-        if isinstance(run_out, str):
-            t = tile("%s %d" % (title, len(rows_by_tile) + 1), type_)
-            t.row(0, lane, **{ln: run_out for ln in "LCR" if ln != lane})
+        title_n = "%s %d" % (title, len(rows_by_tile) + 1)
+        form = "plain"
+        if not isinstance(run_out, bool):
+            turn = _run_outs[0]
+            _run_outs[0] += 1
+            form = RUN_OUT_FORMS[turn % len(RUN_OUT_FORMS)]
+            kind = run_out if isinstance(run_out, str) else run_out[turn % len(run_out)]
+        if form == "plain":
+            made.append(plain(title_n, lane, type_))
+        else:
+            t = tile(title_n, type_)
+            if form == "both":
+                t.row(0, lane, **{ln: kind for ln in "LCR" if ln != lane})
+            else:  # the lane beside, towards the middle (from the middle, the left)
+                t.row(0, lane, **{"C" if lane != "C" else "L": kind})
             t.route(lane)
             made.append(t)
-        else:
-            made.append(plain("%s %d" % (title, len(rows_by_tile) + 1), lane, type_))
     return seg(name, themes, made, band=band)
 
 

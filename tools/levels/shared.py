@@ -4,7 +4,7 @@ ramps and flights."""
 
 import math
 
-from level_kit import ALL3, A, F, PIPE_STRAIGHT, S, gateway, plain, seg, spring_over_wall, tile
+from level_kit import ALL3, ORDER, A, F, PIPE_STRAIGHT, S, gateway, plain, seg, spring_over_wall, tile
 
 # ---- main segments shared by the three themes ----------------------------------------------
 
@@ -19,7 +19,7 @@ def warm_up():
     b = tile("Warm Up 2")
     b.row(-4, "L", L="JUMP_GENERIC_2", R="BLOCK_GENERIC")
     lane = b.route("L")
-    seg("ALL-WARM-UP", ALL3, [a, b, plain("Warm Up 3", lane)], band="slow")
+    seg("ALL-WARM-UP", ALL3, [a, b, plain("Warm Up 3", lane)], band="opening")
 
 
 def slalom():
@@ -35,7 +35,7 @@ def slalom():
     lane = "C"
     for x in t:
         lane = x.route(lane)
-    seg("ALL-SLALOM", ALL3, t, band="all")
+    seg("ALL-SLALOM", ALL3, t, band="onward")
 
 
 def over_and_under():
@@ -51,7 +51,7 @@ def over_and_under():
     for x in (a, b, c):
         x.route("C")
     b.pickup("Random", "C", 14, global_chance=True)
-    seg("ALL-OVER-AND-UNDER", ALL3, [a, b, c], band="early")
+    seg("ALL-OVER-AND-UNDER", ALL3, [a, b, c], band="slow")
 
 
 def limbo():
@@ -72,36 +72,44 @@ def limbo():
     c.row(-8, "C", L="BLOCK_GENERIC", C="SLIDE_GENERIC", R="BLOCK_GENERIC")
     for x in (a, b, c):
         x.route("C")
-    seg("ALL-LIMBO", ALL3, [a, b, c], band="mid")
+    seg("ALL-LIMBO", ALL3, [a, b, c], band="onward")
 
 
 def island_corridors():
-    # Long islands make corridors, and each corridor has a gate at its mouth: a hurdle in the
-    # first, a bar in the second, a hurdle again in the third; the way moves a lane between them.
+    # Forks: a long island splits the road, and the two ways round it ask different moves, a hurdle
+    # on one side and a bar on the other; islands on both sides then bring the ways together in the
+    # middle, and the next fork asks them the other way round. The coins take the bar each time.
     a = tile("Island Corridors 1")
-    a.row(-11, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
+    a.row(-10, "R", L="JUMP_GENERIC_1", C="ISLAND_CENTRE", R="SLIDE_GENERIC")
+    a.row(8, "C", L="ISLAND_LEFT", R="ISLAND_RIGHT")
     b = tile("Island Corridors 2")
-    b.row(-8, "R", L="ISLAND_LEFT", C="ISLAND_CENTRE", R="SLIDE_GENERIC")
-    b.row(12, "C", L="ISLAND_LEFT", C="JUMP_GENERIC_1", R="ISLAND_RIGHT")
+    b.row(-8, "L", L="SLIDE_GENERIC", C="ISLAND_CENTRE", R="JUMP_GENERIC_1")
     lane = a.route("C")
     lane = b.route(lane)
-    # The landing from the last hurdle comes after the tile: a plain run-out before the next one.
-    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b, plain("Island Corridors 3", lane)], band="early")
+    # The slide under the last bar lasts past its island: a plain run-out before the next one.
+    seg("ALL-ISLAND-CORRIDORS", ALL3, [a, b, plain("Island Corridors 3", lane)], band="slow")
 
 
 def fading_gates():
-    # Gates that fade in far ahead (80 units) to close a lane; the coins lead round them.
-    t = []
-    for i, (lanes, go) in enumerate(((("C",), "L"), (("L", "C"), "R"), (("R",), "C"))):
-        x = tile("Fading Gates %d" % (i + 1))
-        x.row(-6, go, **{ln: ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80}) for ln in lanes})
-        if i < 2:  # the last gate ends the segment: nothing to land from at the join
-            x.row(11, go, **{go: "JUMP_GENERIC_2"})
-        t.append(x)
-    lane = "C"
-    for x in t:
-        lane = x.route(lane)
-    seg("ALL-FADING-GATES", ALL3, t, band="fast")
+    # A gate fades in right across the road far ahead (80 units), and a switch in one lane fades
+    # that lane's bar away again when the runner runs over it, a second before the gate: first in
+    # the middle, then, after a tile to cross over in, on the left. The coins run over each switch.
+    fade_in = {"enable": True, "trigger": 80}
+
+    def gate(name, lane):
+        x = tile(name)
+        shut = {ln: ("BLOCK_GENERIC_DYNAMIC", fade_in) for ln in ORDER if ln != lane}
+        x.row(18, lane, **{lane: ("BLOCK_GENERIC_DYNAMIC", {"linked": True, "disable": True})}, **shut)
+        x.switch(len(x.obstacles) - 3, lane, -17)
+        x.line(lane, -19, 18)
+        return x
+
+    across = tile("Fading Gates 3")
+    across.shift("C", "L", -12, -2)
+    across.line("L", 0, 18)
+    t = [plain("Fading Gates 1", "C"), gate("Fading Gates 2", "C"), across, gate("Fading Gates 4", "L"),
+         plain("Fading Gates 5", "L")]
+    seg("ALL-FADING-GATES", ALL3, t, band="slow")
 
 
 def rising_hurdles():
@@ -140,7 +148,7 @@ def three_ways():
     for x in (a, b):
         x.route("C")
     # The last hurdle and bar land and let go past the fences' end: a plain run-out after them.
-    seg("ALL-THREE-WAYS", ALL3, [a, b, plain("Three Ways 3", "C")], band="mid")
+    seg("ALL-THREE-WAYS", ALL3, [a, b, plain("Three Ways 3", "C")], band="onward")
 
 
 def stacks():
@@ -244,7 +252,7 @@ def pipe_slide():
     a.line("C", -6, 9, y=0.4)
     a.line("C", 12, 18)
     b = plain("Pipe Slide 2", "C")
-    seg("ALL-PIPE-SLIDE", ALL3, [a, b], band="all")
+    seg("ALL-PIPE-SLIDE", ALL3, [a, b], band="slow")
 
 
 def spring_over():
@@ -252,7 +260,7 @@ def spring_over():
     a = tile("Spring Over 1")
     spring_over_wall(a, "BLOCK_GENERIC")
     b = plain("Spring Over 2", "L")
-    seg("ALL-SPRING-OVER", ALL3, [a, b], band="early")
+    seg("ALL-SPRING-OVER", ALL3, [a, b], band="first")
 
 
 def high_road():
@@ -267,7 +275,7 @@ def high_road():
     b.row(8, "C", LCR="FULL_WIDTH_GENERIC")
     a.route("C")
     b.route("C")
-    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="early")
+    seg("ALL-HIGH-ROAD", ALL3, [a, b, plain("High Road 3", "C", "Straight_Tall")], band="first")
 
 
 def rolling_barrels():
@@ -285,19 +293,22 @@ def rolling_barrels():
 
 def sub_rhythm():
     # Traffic calming, in the low kerbs and posts of the second set (the robot base borrows the
-    # suburb's): a hump right across, a chicane of posts that pushes the runner to one side and
-    # then over to the other, and kerbs of three heights right across at the end.
+    # suburb's), to a beat of one hop a tile: a hump right across, then a chicane of posts that
+    # leaves one lane a tile, with a kerb across that lane, higher each time: step into the gap
+    # and hop its kerb.
     a = tile("Kerb Rhythm 1")
     a.row(-11, "C", LCR="FULL_WIDTH_SUB")
     b = tile("Kerb Rhythm 2")
-    b.row(-12, "L", C="BLOCK_SUB", R="BLOCK_SUB")
-    b.row(6, "R", L="BLOCK_SUB", C="BLOCK_SUB")
+    b.row(-11, "L", L="JUMP_SUB_1", C="BLOCK_SUB", R="BLOCK_SUB")
     c = tile("Kerb Rhythm 3")
-    c.row(-14, "R", L="JUMP_SUB_1", C="JUMP_SUB_2", R="JUMP_SUB_3")
-    lane = a.route("C")
-    lane = b.route(lane)
-    c.route(lane)
-    seg("ALL-KERB-RHYTHM", (A, S), [a, b, c], band="early")
+    c.row(-11, "C", L="BLOCK_SUB", C="JUMP_SUB_2", R="BLOCK_SUB")
+    d = tile("Kerb Rhythm 4")
+    d.row(-11, "R", L="BLOCK_SUB", C="BLOCK_SUB", R="JUMP_SUB_3")
+    lane = "C"
+    for x in (a, b, c, d):
+        lane = x.route(lane)
+    # The landing from the last kerb comes late at speed: a plain run-out before the next segment.
+    seg("ALL-KERB-RHYTHM", (A, S), [a, b, c, d, plain("Kerb Rhythm 5", lane)], band="early")
 
 
 for design in (warm_up, slalom, over_and_under, limbo, island_corridors, fading_gates, rising_hurdles, three_ways,

@@ -16,6 +16,7 @@
 #include "state/game_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -582,6 +583,159 @@ TEST(LevelCatalogue, EveryKindIsUsedAndEverySegmentIsItsOwn) {
 }
 
 std::set<int> LanesOf(ZRObstacleDefinition o);
+
+// What a main segment asks of the runner, row by row: for each lane, the move it asks there (a hop,
+// a duck, a side step round something short or along something long, a door its switch opens, a
+// ramp, a box or deck to run through) and whether that thing moves, appears or falls as the
+// runner comes. Two segments whose rows ask the same in the same lanes in the same order (or
+// mirrored) are one idea however they are dressed, in one theme or in two.
+using PatternRow = std::array<std::string, 3>;
+
+std::vector<PatternRow> PatternOf(const WFSegment& segment) {
+    static const std::set<ZRObstacleType> kAcross = {
+        T::FULL_WIDTH_GENERIC, T::FULL_WIDTH_SUB,           T::ROOF_3_LANE,
+        T::RAILING_FRONT_3,    T::ROOF_STICK_OUT_BIT_3LANE, T::ROOF_STICK_OUT_BIT_3LANE_DOUBLE};
+    struct Placed {
+        float front;
+        std::string what;
+        std::set<int> lanes;
+    };
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < segment.Definitions.size(); ++i) {
+        const WFTile& tile = *segment.Definitions[i];
+        const float base = static_cast<float>(i) * kCell;
+        for (ZRObstacleDefinition o : tile.Obstacles) {
+            const auto g = catalogue::GeometryOf(o.Type());
+            if (!g || o.PositionNodes.empty())
+                continue;
+            const bool ramp = o.Type() == T::RAMP_LOW || o.Type() == T::RAMP_MID || o.Type() == T::RAMP_HIGH;
+            std::string what;
+            if (o.linkedObstacle)
+                what = "X";
+            else if (g->move == Move::Jump)
+                what = "J";
+            else if (g->move == Move::Slide)
+                what = "S";
+            else if (g->move == Move::Lane)
+                what = g->halfDepth >= 3 ? "W" : "B";
+            else if (ramp)
+                what = "R";
+            else if (g->top > 0)
+                what = "O";
+            else
+                continue; // pads, portals, rails between the lanes
+            const auto& nodes = o.PositionNodes;
+            if (std::any_of(nodes.begin(), nodes.end(), [&](eng::Vec3 n) { return n != nodes[0]; }))
+                what += "~";
+            else if (o.enableOnActivationDistance)
+                what += "+";
+            else if (o.animateOnActivationDistance)
+                what += "*";
+            // The lanes it ends up in: a mover that pulls out into a lane closes that one.
+            std::set<int> lanes;
+            for (int lane = 0; lane < 3; ++lane) {
+                const float off = std::abs(nodes.back().x - 1.5f * static_cast<float>(lane - 1));
+                if (kAcross.count(o.Type()) || off < kLaneHalfWidth || std::abs(off - 0.75f) < 0.1f)
+                    lanes.insert(lane);
+            }
+            placed.push_back({SpanOf(o, g->halfDepth).front + base, what, lanes});
+        }
+        if (catalogue::HasPipe(tile.Type, tile.variation))
+            placed.push_back({catalogue::kPipeFront + base, "S", {1}});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const Placed& a, const Placed& b) { return a.front < b.front; });
+    std::vector<PatternRow> rows;
+    float rowFront = -1e9f;
+    for (const Placed& p : placed) {
+        if (p.front - rowFront > 1.0f) {
+            rows.push_back({".", ".", "."});
+            rowFront = p.front;
+        }
+        for (int lane : p.lanes)
+            rows.back()[static_cast<size_t>(lane)] = p.what;
+    }
+    return rows;
+}
+
+// How many rows of `a` and `b` match, in order: the best alignment, each pair of rows counting the
+// share of its lanes that agree.
+float RowsInCommon(const std::vector<PatternRow>& a, const std::vector<PatternRow>& b) {
+    std::vector<std::vector<float>> best(a.size() + 1, std::vector<float>(b.size() + 1, 0));
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t k = 0; k < b.size(); ++k) {
+            float same = 0;
+            for (size_t lane = 0; lane < 3; ++lane)
+                same += a[i][lane] == b[k][lane] ? 1.0f / 3 : 0;
+            best[i + 1][k + 1] = std::max({best[i][k] + same, best[i][k + 1], best[i + 1][k]});
+        }
+    return best[a.size()][b.size()];
+}
+
+std::vector<PatternRow> Mirrored(std::vector<PatternRow> rows) {
+    for (PatternRow& r : rows)
+        std::swap(r[0], r[2]);
+    return rows;
+}
+
+// Two main segments of three rows or more look alike when three of their rows or more, and
+// nearly three quarters of the longer one's, ask the same moves in the same lanes in the same
+// order, mirrored or not. A run-out or one row more does not make a segment new.
+bool LookAlike(const std::vector<PatternRow>& a, const std::vector<PatternRow>& b) {
+    if (a.size() < 3 || b.size() < 3)
+        return false;
+    const float common = std::max(RowsInCommon(a, b), RowsInCommon(a, Mirrored(b)));
+    return common >= 3.0f - 1e-3f && common >= 0.72f * static_cast<float>(std::max(a.size(), b.size()));
+}
+
+std::string PatternText(const std::vector<PatternRow>& rows) {
+    std::vector<std::string> out;
+    for (const PatternRow& r : rows)
+        out.push_back(fmt::format("{}", fmt::join(r, "|")));
+    return fmt::format("{}", fmt::join(out, " "));
+}
+
+TEST(LevelCatalogue, NoTwoMainSegmentsAskTheSameMovesInTheSameOrder) {
+    // The look-alikes not yet given an idea of their own: the suburb's long haul and the forest's
+    // river crossing are the same walls and hurdle.
+    static const std::set<std::pair<std::string, std::string>> kKnown = {
+        {"SUB-LONG-HAUL", "FOR-RIVER-CROSSING"}};
+    Catalogue& c = Loaded();
+    std::vector<const Catalogue::Listed*> main;
+    for (const auto& l : c.listed)
+        if (l.segment->subTheme == enCellSubTheme::MainTheme && !l.themes.count(enCellTheme::Tutorial))
+            main.push_back(&l);
+    for (size_t i = 0; i < main.size(); ++i)
+        for (size_t k = i + 1; k < main.size(); ++k) {
+            const WFSegment &a = *main[i]->segment, &b = *main[k]->segment;
+            const std::vector<PatternRow> pa = PatternOf(a), pb = PatternOf(b);
+            if (kKnown.count({a.Name, b.Name}) || kKnown.count({b.Name, a.Name}))
+                continue;
+            EXPECT_FALSE(LookAlike(pa, pb))
+                << a.Name << " and " << b.Name << " ask the same: " << PatternText(pa) << " / "
+                << PatternText(pb);
+        }
+}
+
+// The rule itself, on small rows: the same moves in the same order are alike, mirrored too, and
+// with a row more; the same rows in another order, or with what they ask changed, are not.
+TEST(LevelCatalogue, LookAlikesAreTheSameMovesInTheSameOrder) {
+    const std::vector<PatternRow> gaps = {{"B", ".", "B"}, {"B", "B", "."}, {".", "B", "B"}, {"J", "J", "J"}};
+    std::vector<PatternRow> longer = gaps;
+    longer.push_back({"S", ".", "S"});
+    std::vector<PatternRow> shuffled = {gaps[3], gaps[1], gaps[0], gaps[2]};
+    std::vector<PatternRow> moving = gaps;
+    for (PatternRow& r : moving)
+        for (std::string& lane : r)
+            if (lane == "B")
+                lane = "B~";
+    EXPECT_TRUE(LookAlike(gaps, gaps));
+    EXPECT_TRUE(LookAlike(gaps, Mirrored(gaps)));
+    EXPECT_TRUE(LookAlike(gaps, longer));
+    EXPECT_FALSE(LookAlike(gaps, shuffled));
+    EXPECT_FALSE(LookAlike(gaps, moving));
+    EXPECT_FALSE(LookAlike({gaps[0], gaps[1]}, {gaps[0], gaps[1]})); // two rows are too few to tell
+}
 
 // Where the runner comes over the top of something a ramp carried it up: the ramp's top, and the
 // far end of the roofs it leads onto, one after the other in its lane; the roofs are gathered
