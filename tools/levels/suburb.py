@@ -201,12 +201,11 @@ def car_pulls_out():
 
 
 def container_depot():
-    # The depot's containers stand stacked two high at the quay: up the loading ramp onto the
-    # row in the middle, along the roofs past the cranes' loads hanging over it, and down at the
-    # end, closed containers beside the row all the way.
+    # The depot's containers stand in rows on the quay: up the loading ramp onto the
+    # row in the middle, along its roof and down at the end, closed containers beside it all the
+    # way and a crane's load waiting on the quay after it.
     a = tile("Container Depot 1")
     ramp_onto(a, "CONTAINER_C_4", roof_to=8, L="CONTAINER_C_6", R="CONTAINER_C_4")
-    a.ob("CONTAINER_C_1", "C", 8.34)
     b = tile("Container Depot 2")
     b.row(-8, "L", C="BLOCK_GENERIC", R="CONTAINER_C_2")
     b.row(8, "C", L="CONTAINER_C_1", R="CONTAINER_C_1")
@@ -362,13 +361,13 @@ def lorry_convoy_roof():
 
 def road_signs():
     # The signs at a junction hang at three heights: a low one to hop, a hanging one to duck and
-    # a tall one to go round, one of each right across every row, in a new order each time.
+    # a tall one to go round, one of each right across every row, in a new order each time; after
+    # a hop the next row waits until the runner is down.
     course("Road Signs", "SUB-ROAD-SIGNS", (S,), "brisk", [
-        ("Run", [(-10.5, "C", dict(L="JUMP_SUB_1", C="SLIDE_GENERIC", R="BLOCK_SUB")),
+        ("Run", [(-10.5, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="JUMP_SUB_1")),
                  (8, "L", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
-        ("Run", [(-8, "C", dict(L="BLOCK_SUB", C="JUMP_SUB_3", R="SLIDE_GENERIC")),
-                 (10, "R", dict(L="JUMP_SUB_1", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
-        ("Run", [(-6, "C", dict(L="SLIDE_GENERIC", C="JUMP_SUB_2", R="BLOCK_SUB"))]),
+        ("Run", [(4, "C", dict(L="JUMP_SUB_3", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
+        ("Run", [(-12, "R", dict(L="SLIDE_GENERIC", C="BLOCK_SUB", R="JUMP_SUB_1"))]),
     ], run_out="BLOCK_SUB")
 
 

@@ -703,13 +703,14 @@ std::vector<std::string> HiddenAhead(const WFSegment& segment, float slowest, fl
             for (const Crest& crest : crests)
                 if (lanes.count(crest.lane) && front >= crest.z - 1.0f && front < crest.z + kTileHalf)
                     hidden.push_back(fmt::format("{}: \"{}\" {} stands {:.1f} past {}", segment.Name,
-                                                 tiles[i]->Name, o.TypeString(), front - crest.z, crest.where));
+                                                 tiles[i]->Name, o.TypeString(), front - crest.z,
+                                                 crest.where));
             for (const Landing& land : landings)
                 if ((lanes.count(land.lane) || lanes.count(land.lane - 1) || lanes.count(land.lane + 1)) &&
                     front >= land.from - 1.0f && front < land.to)
-                    hidden.push_back(fmt::format("{}: \"{}\" {} at {:.1f} waits where {} comes down, {:.1f} to {:.1f}",
-                                                 segment.Name, tiles[i]->Name, o.TypeString(), front,
-                                                 land.where, land.from, land.to));
+                    hidden.push_back(fmt::format(
+                        "{}: \"{}\" {} at {:.1f} waits where {} comes down, {:.1f} to {:.1f}", segment.Name,
+                        tiles[i]->Name, o.TypeString(), front, land.where, land.from, land.to));
         }
     return hidden;
 }
@@ -797,8 +798,8 @@ TEST(LevelCatalogue, NothingWaitsWhereASpringComesDown) {
     };
     for (const Case& c : cases) {
         const auto hidden = HiddenAhead(segment(c.x, c.front), 0.4f, 0.5f);
-        EXPECT_EQ(!hidden.empty(), c.hidden) << "a block at x " << c.x << ", " << c.front << " along: "
-                                             << fmt::format("{}", fmt::join(hidden, "; "));
+        EXPECT_EQ(!hidden.empty(), c.hidden) << "a block at x " << c.x << ", " << c.front
+                                             << " along: " << fmt::format("{}", fmt::join(hidden, "; "));
     }
     // Off the left lane, the right lane is out of reach.
     WFSegment left = segment(1.5f, 20);
