@@ -279,12 +279,11 @@ def spring_creek():
 
 
 def rock_steps():
-    # Rock steps across the slope, low, middle and high: hop the low one, step into the gap the
-    # next row leaves, and hop again where the low step has moved to the far side.
+    # Rock steps up the hillside: the low step to hop, the high ones to go round.
     course("Rock Steps", "FOR-ROCK-STEPS", (F,), "top", [
-        ("Run", [(-10.5, "L", dict(L="STAIRS_WALL_1", C="STAIRS_WALL_2", R="STAIRS_WALL_3")),
-                 (8, "C", dict(L="STAIRS_WALL_3", R="STAIRS_WALL_2"))]),
-        ("Run", [(-8, "R", dict(L="STAIRS_WALL_2", C="STAIRS_WALL_3", R="STAIRS_WALL_1"))]),
+        ("Run", [(-10.5, "C", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_1", R="STAIRS_WALL_2")),
+                 (8, "R", dict(L="STAIRS_WALL_2", C="STAIRS_WALL_3"))]),
+        ("Run", [(-8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
     ], run_out="BLOCK_SUB")
 
 

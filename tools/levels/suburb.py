@@ -335,7 +335,7 @@ def spring_gardens():
 
 def stairwells():
     # A stairwell walled in by railings: the steps inside it rise, a low one to hop and a high one
-    # at its head, and the railing ends just before the head so that the runner steps out of it.
+    # at its head; the railings end after the low step, so that the runner steps out in time.
     course("Stairwells", "SUB-STAIRWELLS", (S,), "top", [
         ("Run", [(-10.5, "C", dict(C="STAIRS_WALL_1", L="VEHICLE_VAN_1", R="VEHICLE_VAN_1")),
                  (10, "R", dict(C="STAIRS_WALL_3", L="STAIRS_WALL_2"))], _stairwell_rails),
@@ -345,8 +345,8 @@ def stairwells():
 
 
 def _stairwell_rails(t):
-    t.ob("RAILING_SIDE_5", -0.75, -16)
-    t.ob("RAILING_SIDE_5", 0.75, -16)
+    t.ob("RAILING_SIDE_3", -0.75, -16)
+    t.ob("RAILING_SIDE_3", 0.75, -16)
 
 
 def lorry_convoy_roof():
