@@ -801,7 +801,7 @@ TEST(LevelCatalogue, NothingWaitsWhereASpringComesDown) {
         EXPECT_EQ(!hidden.empty(), c.hidden) << "a block at x " << c.x << ", " << c.front
                                              << " along: " << fmt::format("{}", fmt::join(hidden, "; "));
     }
-    // Off the left lane, the right lane is out of reach.
+    // Off the left lane, the right lane two lanes over is left out.
     WFSegment left = segment(1.5f, 20);
     left.Definitions[0]->Obstacles[0].PositionNodes.assign(3, {-1.5f, 0, -11 + 1.3f});
     EXPECT_THAT(HiddenAhead(left, 0.4f, 0.5f), ::testing::IsEmpty());
