@@ -361,13 +361,13 @@ def lorry_convoy_roof():
 
 def road_signs():
     # The signs at a junction hang at three heights: a low one to hop, a hanging one to duck and
-    # a tall one to go round, one of each right across every row, in a new order each time; after
-    # a hop the next row waits until the runner is down.
+    # a tall one to go round, one of each right across every row, in a new order each time; a hop
+    # waits until the runner is down from the last one, and up from the last duck.
     course("Road Signs", "SUB-ROAD-SIGNS", (S,), "brisk", [
-        ("Run", [(-10.5, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="JUMP_SUB_1")),
-                 (8, "L", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
-        ("Run", [(4, "C", dict(L="JUMP_SUB_3", C="SLIDE_GENERIC", R="BLOCK_SUB"))]),
-        ("Run", [(-12, "R", dict(L="SLIDE_GENERIC", C="BLOCK_SUB", R="JUMP_SUB_1"))]),
+        ("Run", [(-10.5, "C", dict(L="BLOCK_SUB", C="JUMP_SUB_1", R="SLIDE_GENERIC"))]),
+        ("Run", [(-12, "R", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="SLIDE_GENERIC")),
+                 (8, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="JUMP_SUB_3"))]),
+        ("Run", [(-2, "L", dict(L="JUMP_SUB_1", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
     ], run_out="BLOCK_SUB")
 
 
