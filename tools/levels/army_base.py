@@ -290,10 +290,12 @@ def spring_wall():
     # A springboard throws the runner over a wall of cooling units; then under the booms.
     a = tile("Spring Wall 1")
     spring_over_wall(a, CU)
-    b = tile("Spring Wall 2")
-    b.row(-8, "L", L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC")
-    b.route("L")
-    seg("BASE-SPRING-WALL", (A,), [a, b, plain("Spring Wall 3", "L")], band="fast")
+    # The booms wait a tile on, past where the fastest flight comes down.
+    b = plain("Spring Wall 2", "L")
+    c = tile("Spring Wall 3")
+    c.row(-8, "L", L="SLIDE_GENERIC", C=CU, R="SLIDE_GENERIC")
+    c.route("L")
+    seg("BASE-SPRING-WALL", (A,), [a, b, c], band="fast")
 
 
 def ammo_dump():

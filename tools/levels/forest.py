@@ -16,7 +16,7 @@ def log_hops():
     cur = "C"
     for x in t:
         cur = x.route(cur)
-    seg("FOR-LOG-HOPS", (F,), t + [plain("Log Hops 4", cur)], band="first")
+    seg("FOR-LOG-HOPS", (F,), t + [plain("Log Hops 4", cur)], band="opening")
 
 
 def fallen_trunks():
@@ -25,7 +25,7 @@ def fallen_trunks():
     a.row(-8, "C", LCR="FULL_WIDTH_SUB")
     a.row(10, "L", C="BLOCK_SUB", R="BLOCK_SUB")
     a.route("C")
-    seg("FOR-FALLEN-TRUNKS", (F,), [a, plain("Fallen Trunks 2")], band="early")
+    seg("FOR-FALLEN-TRUNKS", (F,), [a, plain("Fallen Trunks 2")], band="first")
 
 
 def camper_wall_run():
@@ -35,7 +35,7 @@ def camper_wall_run():
     a.row(-11, "C", L="VEHICLE_LONG_WALLRUN", R="VEHICLE_LONG_4")
     a.row(8, "C", C="JUMP_GENERIC_1")
     a.route("C")
-    seg("FOR-CAMPER-WALL-RUN", (F,), [a, plain("Camper Wall Run 2")], band="all")
+    seg("FOR-CAMPER-WALL-RUN", (F,), [a, plain("Camper Wall Run 2")], band="first")
 
 
 def camper_convoy():
@@ -121,14 +121,14 @@ def campsite():
     # On through a long open one in the same lane; the closed one beside it ends first.
     b.row(-6, "L", L="CONTAINER_O_6", C="CONTAINER_C_4")
     b.route(lane)
-    seg("FOR-CAMPSITE", (F,), [a, b], band="all")
+    seg("FOR-CAMPSITE", (F,), [a, b], band="onward")
 
 
 def springy_bank():
     # Springboards on the bank throw the runner over boulders.
     a = tile("Springy Bank 1")
     springboard(a, L="ISLAND_LEFT", R="ISLAND_RIGHT")
-    seg("FOR-SPRINGY-BANK", (F,), [a, plain("Springy Bank 2")], band="early")
+    seg("FOR-SPRINGY-BANK", (F,), [a, plain("Springy Bank 2")], band="opening")
 
 
 def ranger_towers():
@@ -231,11 +231,12 @@ def mudslide():
 
 
 def thicket():
-    # Thickets make corridors; low boughs hang in the open one.
+    # The thicket closes in: first from the right, then from both sides, until the path is one
+    # lane under a low bough; then it opens out on the right.
     course("Thicket", "FOR-THICKET", (F,), "peak", [
-        ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C="ISLAND_CENTRE", R="ISLAND_RIGHT")),
-                 (8, "L", dict(C="ISLAND_CENTRE", R="BLOCK_SUB"))]),
-        ("Run", [(-10, "C", dict(L="ISLAND_LEFT", C="SLIDE_GENERIC", R="ISLAND_RIGHT"))]),
+        ("Run", [(-10.5, "L", dict(C="BLOCK_SUB", R="ISLAND_RIGHT")), (8, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT"))]),
+        ("Run", [(-10, "C", dict(L="ISLAND_LEFT", C="SLIDE_GENERIC", R="ISLAND_RIGHT")),
+                 (8, "R", dict(L="ISLAND_LEFT", C="BLOCK_SUB"))]),
     ], run_out="BLOCK_SUB")
 
 
@@ -274,7 +275,7 @@ def spring_creek():
     a.line("C", -19, -17)
     a.shift("C", "L", -17, -13.5)
     a.line("L", 12, 18)
-    seg("FOR-SPRING-CREEK", (F,), [a, plain("Spring Creek 2", "L")], band="early")
+    seg("FOR-SPRING-CREEK", (F,), [a, plain("Spring Creek 2", "L")], band="first")
 
 
 def rock_steps():
@@ -287,12 +288,15 @@ def rock_steps():
 
 
 def hollow_logs():
-    # Hollow logs to run through, and whole ones to go round.
+    # A long hollow log to run through: once inside, the runner keeps to it, and something waits
+    # at the far end of each, a log to hop as it comes out of the first and a bough to duck at the
+    # second.
     course("Hollow Logs", "FOR-HOLLOW-LOGS", (F,), "onward", [
-        ("Run", [(-10.5, "C", dict(L="CONTAINER_C_2", C="CONTAINER_O_2", R="CONTAINER_C_1")),
-                 (8, "R", dict(L="CONTAINER_C_1", C="CONTAINER_C_2", R="CONTAINER_O_1"))]),
-        ("Run", [(-10, "R", dict(C="CONTAINER_C_4", R="CONTAINER_O_4"))]),
-    ])
+        ("Run", [(-10.5, "C", dict(L="CONTAINER_C_4", C="CONTAINER_O_4", R="CONTAINER_C_2")),
+                 (10, "C", dict(C="JUMP_SUB_1", R="BLOCK_SUB"))]),
+        ("Run", [(-10, "R", dict(L="CONTAINER_C_2", C="CONTAINER_C_4", R="CONTAINER_O_4")),
+                 (8, "R", dict(C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
+    ], run_out=True)
 
 
 def river_crossing():
@@ -328,16 +332,44 @@ def canopy_run():
     seg("FOR-CANOPY-RUN", (F,), [a, b], band="mid")
 
 
+def root_tangle():
+    # Old roots across the path: hop the low ones, step round the boulders, duck the roots that
+    # arch at head height, in that turn, a lane further over each time.
+    course("Root Tangle", "FOR-ROOT-TANGLE", (F,), "peak", [
+        ("Run", [(-10.5, "C", dict(L="BLOCK_GENERIC", C="JUMP_SUB_1", R="SLIDE_GENERIC")),
+                 (8, "R", dict(L="JUMP_SUB_2", C="BLOCK_GENERIC"))]),
+        ("Run", [(-10, "R", dict(L="BLOCK_GENERIC", C="JUMP_SUB_2", R="SLIDE_GENERIC")),
+                 (8, "R", dict(L="SLIDE_GENERIC", C="BLOCK_GENERIC", R="JUMP_SUB_1"))]),
+        ("Run", [(-8, "C", dict(L="JUMP_SUB_1", R="BLOCK_GENERIC"))]),
+    ], run_out="BLOCK_SUB")
+
+
+def rope_bridge():
+    # Over the gorge on the rope bridge: its ropes keep the runner to the middle, over the missing
+    # planks and under the sagging ropes, and off the bridge round the posts at its far end.
+    def ropes(t):
+        t.ob("RAILING_SIDE_9", -0.75, -19.98)
+        t.ob("RAILING_SIDE_9", 0.75, -19.98)
+    course("Rope Bridge", "FOR-ROPE-BRIDGE", (F,), "fast", [
+        ("Bridge_Over", [(-10.5, "C", dict(C="JUMP_SUB_2"))], ropes),
+        ("Bridge_Over", [(-10, "C", dict(C="SLIDE_GENERIC")), (8, "C", dict(C="JUMP_SUB_1"))], ropes),
+        ("Bridge_Over", [(-8, "L", dict(C="BLOCK_SUB", R="BLOCK_SUB"))]),
+    ], run_out="BLOCK_SUB")
+
+
 for design in (log_jam, rockfall, rolling_logs, timber_run, mudslide, thicket, thunder_ridge, ranger_doors, fire_watch,
-               spring_creek, rock_steps, hollow_logs, river_crossing, bough_tunnel, canopy_run):
+               spring_creek, rock_steps, hollow_logs, river_crossing, bough_tunnel, canopy_run,
+               root_tangle, rope_bridge):
     design()
 
 
 def gateways():
     # The park's gateway on the forest road: a fallen trunk after it, or stumps to weave past.
-    gateway("Park Gate", "FOR-PARK-GATE", (F,), "Park Gate Trunk", [(-13, "C", dict(LCR="FULL_WIDTH_GENERIC"))])
+    # Both are quiet ways in, gone before the run's second minute.
+    gateway("Park Gate", "FOR-PARK-GATE", (F,), "Park Gate Trunk",
+            [(-13, "C", dict(LCR="FULL_WIDTH_GENERIC"))]).band = "opening"
     gateway("Trail Gate", "FOR-TRAIL-GATE", (F,), "Trail Gate Stumps",
-            [(-8, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB")), (10, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB"))])
+            [(-8, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB")), (10, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB"))]).band = "first"
 
 
 gateways()

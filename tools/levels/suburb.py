@@ -26,7 +26,7 @@ def parked_cars():
     a.route("C")
     b.route("C")
     b.pickup("Random", "R", 16, global_chance=True)
-    seg("SUB-PARKED-CARS", (S,), [a, b], band="first")
+    seg("SUB-PARKED-CARS", (S,), [a, b], band="opening")
 
 
 def lorry_rooftops():
@@ -61,7 +61,7 @@ def chimney_stacks():
     b.row(-6, "C", L="ROOF_BLOCK_LEFT", R="ROOF_BLOCK_RIGHT")
     lane = a.route("C")
     b.route(lane)
-    seg("SUB-CHIMNEY-STACKS", (S,), [a, b], band="all")
+    seg("SUB-CHIMNEY-STACKS", (S,), [a, b], band="onward")
 
 
 def dormer_eaves():
@@ -73,7 +73,7 @@ def dormer_eaves():
     b.row(-8, "C", LCR="ROOF_STICK_OUT_BIT_3LANE_DOUBLE")
     a.route("C")
     b.route("C")
-    seg("SUB-DORMER-EAVES", (S,), [a, b], band="early")
+    seg("SUB-DORMER-EAVES", (S,), [a, b], band="first")
 
 
 def front_doors():
@@ -119,7 +119,7 @@ def long_fences():
     b.row(0, "C", L="VEHICLE_CAR_1", R="VEHICLE_CAR_1")
     a.route("C")
     b.route("C")
-    seg("SUB-LONG-FENCES", (S,), [a, b], band="mid")
+    seg("SUB-LONG-FENCES", (S,), [a, b], band="onward")
 
 
 def porch_steps():
@@ -127,7 +127,7 @@ def porch_steps():
     a.row(-8, "C", C="STAIRS_WALL_1", L="STAIRS_WALL_2", R="STAIRS_WALL_3")
     a.row(10, "L", C="STAIRS_WALL_3", R="STAIRS_WALL_2")
     lane = a.route("C")
-    seg("SUB-PORCH-STEPS", (S,), [a, plain("Porch Steps 2", lane)], band="early")
+    seg("SUB-PORCH-STEPS", (S,), [a, plain("Porch Steps 2", lane)], band="first")
 
 
 def wall_run_alley():
@@ -141,7 +141,7 @@ def wall_run_alley():
     a.route("C")
     a.line("C", -10, 2, y=1.6)
     # The slide under the last bar lasts past the tile: a plain run-out before the next segment.
-    seg("SUB-WALL-RUN-ALLEY", (S,), [a, plain("Wall Run Alley 2")], band="all")
+    seg("SUB-WALL-RUN-ALLEY", (S,), [a, plain("Wall Run Alley 2")], band="first")
 
 
 def traffic_jam():
@@ -175,12 +175,19 @@ def long_haul():
 
 
 def delivery_vans():
+    # The delivery vans stop one behind the other down the street, each in the lane beside the last:
+    # the runner steps round them a lane at a time, left, middle, right, a parcel dropped behind
+    # each to hop.
     a = tile("Delivery Vans 1")
-    a.row(-10, "L", C="VEHICLE_LONG_SAFE", R="VEHICLE_LONG_0")
-    a.row(8, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
-    a.route("C")
-    a.pickup("Random", "L", 16, global_chance=True)
-    seg("SUB-DELIVERY-VANS", (S,), [a], band="onward")
+    a.row(-10.5, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
+    a.row(8, "C", L="VEHICLE_VAN_1")
+    b = tile("Delivery Vans 2")
+    b.row(-14, "C", C="JUMP_SUB_1", R="VEHICLE_VAN_1")
+    b.row(8, "R", L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")
+    lane = a.route("C")
+    lane = b.route(lane)
+    b.pickup("Random", "R", 16, global_chance=True)
+    seg("SUB-DELIVERY-VANS", (S,), [a, b], band="onward")
 
 
 def car_pulls_out():
@@ -194,16 +201,16 @@ def car_pulls_out():
 
 
 def container_depot():
-    # Open containers to run through and closed ones to go round.
+    # The depot's containers stand in rows on the quay: up the loading ramp onto the
+    # row in the middle, along its roof and down at the end, closed containers beside it all the
+    # way and a crane's load waiting on the quay after it.
     a = tile("Container Depot 1")
-    a.row(-11, "C", C="CONTAINER_O_4", L="CONTAINER_C_2", R="CONTAINER_C_4")
-    a.row(6, "C", L="CONTAINER_C_1", C="CONTAINER_O_2", R="CONTAINER_C_4")
+    ramp_onto(a, "CONTAINER_C_4", roof_to=8, L="CONTAINER_C_6", R="CONTAINER_C_4")
     b = tile("Container Depot 2")
-    b.row(-12, "R", L="CONTAINER_C_4", C="CONTAINER_C_2", R="CONTAINER_O_6")
-    b.row(9, "R", L="CONTAINER_O_1", C="CONTAINER_C_1")
-    a.route("C")
+    b.row(-8, "L", C="BLOCK_GENERIC", R="CONTAINER_C_2")
+    b.row(8, "C", L="CONTAINER_C_1", R="CONTAINER_C_1")
     b.route("C")
-    seg("SUB-CONTAINER-DEPOT", (S,), [a, b], band="all")
+    seg("SUB-CONTAINER-DEPOT", (S,), [a, b], band="onward")
 
 
 def platform_walk():
@@ -229,7 +236,7 @@ def ramp_hops():
     a.shift("C", "R", -4, 2, y=1.0)
     a.line("R", 5, 11, dy=1.8)
     a.hop("R", 15)
-    seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="first")
+    seg("SUB-RAMP-HOPS", (S,), [a, plain("Ramp Hops 2", "R")], band="opening")
 
 
 for design in (oncoming_lorries, parked_cars, lorry_rooftops, rooftop_run, chimney_stacks, dormer_eaves,
@@ -292,38 +299,54 @@ def rooftop_chase():
 
 
 def roadworks():
-    # Roadworks: barriers right across to hop, scaffold bars to duck, cones to step round.
+    # A contraflow through the roadworks: the traffic comes at the runner in two lanes, and the
+    # third is coned off, with the works' own scaffold bar and planks in it; then the contraflow
+    # changes sides.
+    car = ("VEHICLE_CAR_1", dict(DRIVE, toward=4, idle="CAR"))
+    van = ("VEHICLE_VAN_1", dict(DRIVE, toward=4, idle="CAR"))
     course("Roadworks", "SUB-ROADWORKS", (S,), "brisk", [
-        ("Run", [(-10.5, "C", dict(LCR="FULL_WIDTH_SUB")), (8, "R", dict(L="BLOCK_SUB", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
-        ("Run", [(-8, "C", dict(L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="BLOCK_SUB")), (10, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
+        ("Run", [(-10.5, "R", dict(L=car, C=van)), (8, "R", dict(L=car, C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
+        ("Run", [(-10, "R", dict(C=car, R="JUMP_SUB_1")), (8, "L", dict(C=van, R="BLOCK_SUB"))]),
+        ("Run", [(-8, "L", dict(C=car, R=van)), (10, "C", dict(L="BLOCK_SUB", R="BLOCK_SUB"))]),
     ])
 
 
 def hedge_rows():
-    # Long hedges make garden paths, with low gates to hop inside them.
+    # Wheelie bins roll down the garden paths between the hedges: hop each as it comes, the path
+    # moving over a garden between them.
+    roll = ("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40})
     course("Hedge Rows", "SUB-HEDGE-ROWS", (S,), "climb", [
-        ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT")), (8, "C", dict(C="RAILING_FRONT_1", L="ISLAND_LEFT"))]),
-        ("Run", [(-10, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE"))]),
+        ("Run", [(-10.5, "C", dict(L="ISLAND_LEFT", C=roll, R="ISLAND_RIGHT")),
+                 (8, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE"))]),
+        ("Run", [(-8, "R", dict(L="ISLAND_LEFT", C="ISLAND_CENTRE", R=roll)), (12, "C", dict(L="ISLAND_LEFT", R="ISLAND_RIGHT"))]),
     ], run_out="VEHICLE_CAR_1")
 
 
 def spring_gardens():
-    # Springboards in the front gardens throw the runner over parked cars.
+    # Springboards in the front gardens throw the runner over parked cars. Only in the first
+    # half-minute: faster, the flight would come down among the cars of the next garden.
     a = tile("Spring Gardens 1")
     springboard(a, L="VEHICLE_CAR_1", R="VEHICLE_VAN_1")
     b = tile("Spring Gardens 2")
     b.row(-6, "R", L="VEHICLE_CAR_1", C="VEHICLE_CAR_1")
     b.route("C")
-    seg("SUB-SPRING-GARDENS", (S,), [a, b], band="early")
+    seg("SUB-SPRING-GARDENS", (S,), [a, b], band="opening")
 
 
 def stairwells():
-    # Front steps of every height: hop the low ones, go round the high ones.
+    # A stairwell walled in by railings: the steps inside it rise, a low one to hop and a high one
+    # at its head; the railings end after the low step, so that the runner steps out in time.
     course("Stairwells", "SUB-STAIRWELLS", (S,), "top", [
-        ("Run", [(-10.5, "L", dict(L="STAIRS_WALL_1", C="STAIRS_WALL_3", R="STAIRS_WALL_2")),
-                 (8, "C", dict(L="STAIRS_WALL_2", R="STAIRS_WALL_3"))]),
-        ("Run", [(-8, "R", dict(L="STAIRS_WALL_3", C="STAIRS_WALL_2", R="STAIRS_WALL_1"))]),
+        ("Run", [(-10.5, "C", dict(C="STAIRS_WALL_1", L="VEHICLE_VAN_1", R="VEHICLE_VAN_1")),
+                 (10, "R", dict(C="STAIRS_WALL_3", L="STAIRS_WALL_2"))], _stairwell_rails),
+        ("Run", [(-8, "R", dict(R="STAIRS_WALL_1", L="STAIRS_WALL_3", C="STAIRS_WALL_2")),
+                 (10, "L", dict(R="STAIRS_WALL_3", C="STAIRS_WALL_2"))]),
     ], run_out="VEHICLE_CAR_1")
+
+
+def _stairwell_rails(t):
+    t.ob("RAILING_SIDE_3", -0.75, -16)
+    t.ob("RAILING_SIDE_3", 0.75, -16)
 
 
 def lorry_convoy_roof():
@@ -337,12 +360,15 @@ def lorry_convoy_roof():
 
 
 def road_signs():
-    # Road signs fade in ahead to close a lane, vans parked in another.
-    fade = ("BLOCK_GENERIC_DYNAMIC", {"enable": True, "trigger": 80})
+    # The signs at a junction hang at three heights: a low one to hop, a hanging one to duck and
+    # a tall one to go round, one of each right across every row, in a new order each time; a hop
+    # waits until the runner is down from the last one, and up from the last duck.
     course("Road Signs", "SUB-ROAD-SIGNS", (S,), "brisk", [
-        ("Run", [(-10.5, "L", dict(C=fade, R="VEHICLE_VAN_1")), (8, "C", dict(L=fade, R=fade))]),
-        ("Run", [(-10, "R", dict(L="VEHICLE_VAN_1", C=fade)), (8, "R", dict(L=fade, C="VEHICLE_CAR_1"))]),
-    ])
+        ("Run", [(-10.5, "C", dict(L="BLOCK_SUB", C="JUMP_SUB_1", R="SLIDE_GENERIC"))]),
+        ("Run", [(-12, "R", dict(L="JUMP_SUB_2", C="BLOCK_SUB", R="SLIDE_GENERIC")),
+                 (8, "C", dict(L="BLOCK_SUB", C="SLIDE_GENERIC", R="JUMP_SUB_3"))]),
+        ("Run", [(-2, "L", dict(L="JUMP_SUB_1", C="BLOCK_SUB", R="SLIDE_GENERIC"))]),
+    ], run_out="BLOCK_SUB")
 
 
 def porch_doors():
@@ -354,20 +380,56 @@ def porch_doors():
     ], run_out="VEHICLE_CAR_1")
 
 
+def bin_lorry():
+    # The bin lorry comes down the street at the runner while the bins stand out at the kerbs: out
+    # of its way, over the bins at the kerb as it passes, and over to the other kerb for the next.
+    lorry = ("VEHICLE_LONG_1", dict(DRIVE, toward=6))
+    course("Bin Lorry", "SUB-BIN-LORRY", (S,), "peak", [
+        ("Run", [(-10.5, "L", dict(C=lorry, R="JUMP_SUB_2")), (8, "L", dict(L="JUMP_SUB_1", C="JUMP_SUB_3", R="BLOCK_SUB"))]),
+        ("Run", [(-10, "C", dict(L="VEHICLE_VAN_1", R=lorry)), (8, "C", dict(L="BLOCK_SUB", C="JUMP_SUB_2", R="JUMP_SUB_1"))]),
+        ("Run", [(-8, "R", dict(L=lorry, C="VEHICLE_CAR_1")), (10, "R", dict(C="JUMP_SUB_1", R="JUMP_SUB_3", L="BLOCK_SUB"))]),
+    ], run_out="VEHICLE_CAR_1")
+
+
+def scaffolding():
+    # Scaffolding down the house fronts, one lane of it at a time: its boards to duck under in the
+    # lane beneath it, its poles to keep out of in the other two, the scaffold moving a lane over at
+    # every house.
+    poles = "BLOCK_SUB"
+    course("Scaffolding", "SUB-SCAFFOLDING", (S,), "peak", [
+        ("Run", [(-10.5, "L", dict(L="SLIDE_GENERIC", C=poles, R=poles)), (8, "C", dict(L=poles, C="SLIDE_GENERIC", R=poles))]),
+        ("Run", [(-10, "R", dict(L=poles, C=poles, R="SLIDE_GENERIC")), (8, "C", dict(L=poles, C="SLIDE_GENERIC", R=poles))]),
+        ("Run", [(-10, "L", dict(L="SLIDE_GENERIC", C=poles, R=poles))]),
+    ], run_out=poles)
+
+
+def moving_day():
+    # Moving day: the removal lorries stand at the kerb, rolled carpets roll down the ramps at the
+    # runner, and the furniture waits on the pavement.
+    roll = ("BARREL_ROLLING", {"toward": 6, "speed": 6, "activation": 40})
+    course("Moving Day", "SUB-MOVING-DAY", (S,), "peak", [
+        ("Run", [(-10.5, "C", dict(L="VEHICLE_LONG_1", C=roll, R="BLOCK_SUB")), (8, "R", dict(L="VEHICLE_LONG_2", C="BLOCK_SUB"))]),
+        ("Run", [(-10, "R", dict(L="VEHICLE_LONG_1", C="VEHICLE_VAN_1", R=roll)), (8, "C", dict(L="JUMP_SUB_3", R="BLOCK_SUB"))]),
+        ("Run", [(-8, "C", dict(L="BLOCK_SUB", C=roll, R="VEHICLE_VAN_1"))]),
+    ], run_out="BLOCK_SUB")
+
+
 for design in (rush_hour, school_run, bin_day, rooftop_chase, roadworks, hedge_rows, spring_gardens, stairwells,
-               lorry_convoy_roof, road_signs, porch_doors):
+               lorry_convoy_roof, road_signs, porch_doors, bin_lorry, scaffolding, moving_day):
     design()
 
 
 def gateways():
     # The estate's gateway, passed on the way in: a welcome kerb after it, or a close of parked cars.
-    gateway("Estate Gate", "SUB-ESTATE-GATE", (S,), "Estate Gate Kerb", [(-13, "C", dict(LCR="FULL_WIDTH_SUB"))])
+    # Both are quiet ways in, gone before the run's second minute.
+    gateway("Estate Gate", "SUB-ESTATE-GATE", (S,), "Estate Gate Kerb",
+            [(-13, "C", dict(LCR="FULL_WIDTH_SUB"))]).band = "opening"
     # The close behind its gate: the gate is shut right across but for the one leaf that the
     # switch in the road opens.
     a = plain("Close Gate", type_="Entrance", variation=0)
     b = tile("Close Gate Switch")
     switch_gate(b, "R", "SLIDING_DOOR_HORI_RIGHT", switch_z=-10, turn=("C", -14))
-    seg("SUB-CLOSE-GATE", (S,), [a, b], band="all")
+    seg("SUB-CLOSE-GATE", (S,), [a, b], band="first")
 
 
 gateways()

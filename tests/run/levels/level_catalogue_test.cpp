@@ -148,6 +148,20 @@ float TopSpeed(const Catalogue::Listed& l) {
     return catalogue::FastestRunSpeed(*l.segment, FastestSpeed(l));
 }
 
+// The slowest the runner goes through the segment: the speed its lowest band is drawn above.
+float SlowestSpeed(const Catalogue::Listed& l) {
+    switch (l.segment->subTheme) {
+    case enCellSubTheme::RacingPortal:
+        return kRaceBaseSpeed;
+    case enCellSubTheme::ShootingPortal:
+        return kShootingSpeed;
+    default:
+        break;
+    }
+    const int lowest = l.bands.empty() ? 0 : *l.bands.begin();
+    return lowest == 0 ? RunSpeedRange{}.MinSpeed : kSpawnSpeeds[static_cast<size_t>(lowest - 1)] + 0.001f;
+}
+
 // Where an obstacle reaches along z over its whole path, in its tile's frame.
 struct Span {
     float front, back;
@@ -800,11 +814,66 @@ std::vector<Crest> CrestsOf(const WFSegment& segment, std::set<std::pair<size_t,
     return crests;
 }
 
+// What stands where the runner cannot see it in time, as messages: an obstacle in the half tile
+// past the top of a ramp or the end of the roof it leads onto, in that lane, or one just past where
+// a spring's flight comes down, at any speed from `slowest` to `fastest`, in the spring's lane or a
+// lane beside it.
+std::vector<std::string> HiddenAhead(const WFSegment& segment, float slowest, float fastest) {
+    constexpr float kSpringFlightSeconds =
+        2 * 2 * GameConstants::PlayerJumpForce / (PlayerMovement::Gravity * PlayerMovement::TimeFactor);
+    std::vector<std::string> hidden;
+    const auto& tiles = segment.Definitions;
+    std::set<std::pair<size_t, size_t>> roofs; // ridden, not met
+    std::vector<Crest> crests = CrestsOf(segment, roofs);
+    // A spring's landings: off anywhere along the pad, from the slowest to the fastest flight, and
+    // half a second on to see what comes.
+    struct Landing {
+        float from, to;
+        int lane;
+        std::string where;
+    };
+    std::vector<Landing> landings;
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (ZRObstacleDefinition o : tiles[i]->Obstacles) {
+            const auto g = catalogue::GeometryOf(o.Type());
+            if (!g || g->kind != T::SPRING || o.PositionNodes.empty())
+                continue;
+            const Span pad = SpanOf(o, g->halfDepth);
+            const float base = static_cast<float>(i) * kCell;
+            landings.push_back({pad.front + base + kSpringFlightSeconds * slowest * kCell,
+                                pad.back + base + (kSpringFlightSeconds + kMoveGapSeconds) * fastest * kCell,
+                                static_cast<int>(std::lround(o.PositionNodes[0].x / 1.5f)) + 1,
+                                fmt::format("the spring of \"{}\"", tiles[i]->Name)});
+        }
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (size_t k = 0; k < tiles[i]->Obstacles.size(); ++k) {
+            ZRObstacleDefinition o = tiles[i]->Obstacles[k];
+            const auto g = catalogue::GeometryOf(o.Type());
+            if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty() ||
+                roofs.count({i, k}))
+                continue;
+            const float front = SpanOf(o, g->halfDepth).front + static_cast<float>(i) * kCell;
+            const std::set<int> lanes = LanesOf(o);
+            for (const Crest& crest : crests)
+                if (lanes.count(crest.lane) && front >= crest.z - 1.0f && front < crest.z + kTileHalf)
+                    hidden.push_back(fmt::format("{}: \"{}\" {} stands {:.1f} past {}", segment.Name,
+                                                 tiles[i]->Name, o.TypeString(), front - crest.z,
+                                                 crest.where));
+            for (const Landing& land : landings)
+                if ((lanes.count(land.lane) || lanes.count(land.lane - 1) || lanes.count(land.lane + 1)) &&
+                    front >= land.from - 1.0f && front < land.to)
+                    hidden.push_back(fmt::format(
+                        "{}: \"{}\" {} at {:.1f} waits where {} comes down, {:.1f} to {:.1f}", segment.Name,
+                        tiles[i]->Name, o.TypeString(), front, land.where, land.from, land.to));
+        }
+    return hidden;
+}
+
 // The two tiles after a junction are built on both branches: they carry no obstacles, switches
 // or pick-ups, and lie in the junction's own segment. Nothing stands in the first half of the
 // tile after a corner, a junction's branch or a mega ramp's crest, where the runner cannot see it
 // coming, nor in the half tile past the top of a ramp or the end of the roof it leads onto, in
-// that lane.
+// that lane, nor just past where a spring brings the runner down.
 TEST(LevelCatalogue, JunctionsCornersAndCrestsHideNothing) {
     Catalogue& c = Loaded();
     for (const auto& l : c.listed) {
@@ -839,24 +908,57 @@ TEST(LevelCatalogue, JunctionsCornersAndCrestsHideNothing) {
                 }
             }
         }
-        std::set<std::pair<size_t, size_t>> roofs; // ridden, not met
-        const std::vector<Crest> crests = CrestsOf(*l.segment, roofs);
-        for (size_t i = 0; i < tiles.size(); ++i)
-            for (size_t k = 0; k < tiles[i]->Obstacles.size(); ++k) {
-                ZRObstacleDefinition o = tiles[i]->Obstacles[k];
-                const auto g = catalogue::GeometryOf(o.Type());
-                if (!g || g->move == Move::None || o.linkedObstacle || o.PositionNodes.empty() ||
-                    roofs.count({i, k}))
-                    continue;
-                const float front = SpanOf(o, g->halfDepth).front + static_cast<float>(i) * kCell;
-                const std::set<int> lanes = LanesOf(o);
-                for (const Crest& crest : crests)
-                    EXPECT_FALSE(lanes.count(crest.lane) && front >= crest.z - 1.0f &&
-                                 front < crest.z + kTileHalf)
-                        << tiles[i]->Name << " " << o.TypeString() << " stands " << front - crest.z
-                        << " past " << crest.where;
-            }
+        for (const std::string& hidden : HiddenAhead(*l.segment, SlowestSpeed(l), TopSpeed(l)))
+            ADD_FAILURE() << hidden;
     }
+}
+
+// A spring throws the runner twice as high as a jump, and it comes down where the run speed
+// takes it: nothing may wait just past the landing in its lane or the lanes beside it, into which
+// it can swipe in the air. A tile with the spring, and behind it what the landing meets.
+TEST(LevelCatalogue, NothingWaitsWhereASpringComesDown) {
+    auto obstacle = [](ZRObstacleType kind, float x, float z) {
+        ZRObstacleDefinition o;
+        o.SetType(kind);
+        o.PositionNodes = {{x, 0, z}, {x, 0, z}, {x, 0, z}};
+        return o;
+    };
+    // The block's front `front` along the segment, in the tile it falls in.
+    auto segment = [&](float blockX, float front) {
+        WFSegment s;
+        s.Name = "Spring Test";
+        for (int i = 0; i < 2; ++i) {
+            auto tile = std::make_shared<WFTile>();
+            tile->Name = fmt::format("Spring Test {}", i + 1);
+            s.Definitions.push_back(tile);
+        }
+        s.Definitions[0]->Obstacles.push_back(obstacle(T::SPRING, 0, -11 + 1.3f));
+        const size_t tile = front < kTileHalf ? 0 : 1;
+        s.Definitions[tile]->Obstacles.push_back(
+            obstacle(T::BLOCK_GENERIC, blockX, front - static_cast<float>(tile) * kCell + 1.1f));
+        return s;
+    };
+    // Off the pad (-11 to -8.4) at 0.4 to 0.5 cells a second, the runner comes down 14.6 to 23.6
+    // along the segment; half a second on from there is 33.6.
+    struct Case {
+        float x, front;
+        bool hidden;
+    } cases[] = {
+        {0, 5, false},    // under the flight
+        {0, 14, true},    // where the slowest flight comes down
+        {0, 30, true},    // just past the fastest
+        {1.5f, 20, true}, // in the lane beside, into which the runner can swipe
+        {0, 40, false},   // far enough on
+    };
+    for (const Case& c : cases) {
+        const auto hidden = HiddenAhead(segment(c.x, c.front), 0.4f, 0.5f);
+        EXPECT_EQ(!hidden.empty(), c.hidden) << "a block at x " << c.x << ", " << c.front
+                                             << " along: " << fmt::format("{}", fmt::join(hidden, "; "));
+    }
+    // Off the left lane, the right lane two lanes over is left out.
+    WFSegment left = segment(1.5f, 20);
+    left.Definitions[0]->Obstacles[0].PositionNodes.assign(3, {-1.5f, 0, -11 + 1.3f});
+    EXPECT_THAT(HiddenAhead(left, 0.4f, 0.5f), ::testing::IsEmpty());
 }
 
 TEST(LevelCatalogue, SwitchesOpenTheirDoorsAndPickUpsAreFair) {
