@@ -710,10 +710,6 @@ std::string PatternText(const std::vector<PatternRow>& rows) {
 }
 
 TEST(LevelCatalogue, NoTwoMainSegmentsAskTheSameMovesInTheSameOrder) {
-    // The look-alikes not yet given an idea of their own: the suburb's long haul and the forest's
-    // river crossing are the same walls and hurdle.
-    static const std::set<std::pair<std::string, std::string>> kKnown = {
-        {"SUB-LONG-HAUL", "FOR-RIVER-CROSSING"}};
     Catalogue& c = Loaded();
     std::vector<const Catalogue::Listed*> main;
     for (const auto& l : c.listed)
@@ -723,8 +719,6 @@ TEST(LevelCatalogue, NoTwoMainSegmentsAskTheSameMovesInTheSameOrder) {
         for (size_t k = i + 1; k < main.size(); ++k) {
             const WFSegment &a = *main[i]->segment, &b = *main[k]->segment;
             const std::vector<PatternRow> pa = PatternOf(a), pb = PatternOf(b);
-            if (kKnown.count({a.Name, b.Name}) || kKnown.count({b.Name, a.Name}))
-                continue;
             EXPECT_FALSE(LookAlike(pa, pb))
                 << a.Name << " and " << b.Name << " ask the same: " << PatternText(pa) << " / "
                 << PatternText(pb);
