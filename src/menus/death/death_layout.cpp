@@ -45,9 +45,9 @@ constexpr float kBodyTop = 80.0f;
 constexpr float kBodyBottom = 150.0f;
 // The other screen's tally cards: from under the score down, each this tall with this gap, then
 // the character's room, which ends this far from the foot.
-constexpr float kTallyTop = 270.0f, kTallyRow = 66.0f, kTallyGap = 10.0f, kRoomFoot = 341.0f;
+constexpr float kTallyTop = 270.0f, kTallyRow = 66.0f, kTallyGap = 10.0f, kRoomFoot = 356.0f;
 // The crate picture, from the middle of the character's room.
-const Vec2 kCratePicture(116.0f, 0.0f);
+const Vec2 kCratePicture(116.0f, -6.0f);
 
 // The screen's holder stays active so that its routines run while the panel is hidden; the
 // panel under it carries the menus' rays over the whole canvas.

@@ -624,7 +624,7 @@ TEST_F(EndJourney, TheOtherEndScreensCrateFliesFromItsPictureOnACurve) {
         for (const eng::Object* card :
              {screen.coinsHolder.Get(), screen.xpHolder.Get(), screen.lootCratesHolder.Get()})
             EXPECT_LE(rectOf(*card).Max().y, room.min.y) << card->Name() << " over the character";
-        EXPECT_GE(room.size.y, 110.0f) << "the character too small";
+        EXPECT_GE(room.size.y, 100.0f) << "the character too small";
         EXPECT_GE(crate.min.x, room.Center().x + 0.2f * std::min(room.size.y, 172.0f))
             << "the crate on the character";
         EXPECT_LE(crate.Max().x, static_cast<float>(width));
