@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image/sprite_atlas.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/backdrop.h"
 #include "engine/ui/theme/widgets.h"
@@ -42,6 +43,11 @@ constexpr float kWidth = 492.0f; // the column the contents share, reference pix
 // the row of buttons at the foot of the screen.
 constexpr float kBodyTop = 80.0f;
 constexpr float kBodyBottom = 150.0f;
+// The other screen's tally cards: from under the score down, each this tall with this gap, then
+// the character's room, which ends this far from the foot.
+constexpr float kTallyTop = 270.0f, kTallyRow = 66.0f, kTallyGap = 10.0f, kRoomFoot = 356.0f;
+// The crate picture, from the middle of the character's room.
+const Vec2 kCratePicture(116.0f, -6.0f);
 
 // The screen's holder stays active so that its routines run while the panel is hidden; the
 // panel under it carries the menus' rays over the whole canvas.
@@ -53,6 +59,20 @@ eng::Object& Screen(eng::Object& layer, const char* name) {
         rays.SetSprite(canvas->Resources().Sprites().Add(RaysBackdrop(108, 192, 0.2f)));
     return panel;
 }
+
+// A square render of a preview, as large as its rectangle's shorter side allows up to its full
+// size, centred in the rectangle: a short room shows the whole figure smaller.
+class FittedPreview : public eng::ui::RawImage {
+public:
+    float fullSide = 172.0f; // reference pixels
+
+    void Populate(eng::ui::DrawContext& context) override {
+        const eng::Vec2 size = context.rect.size;
+        const float side = std::min({size.x, size.y, fullSide * context.pixelScale});
+        const eng::ui::Rect square{context.rect.Center() - eng::Vec2(side * 0.5f), eng::Vec2(side)};
+        context.batch.AddRect(texture, false, square, uvRect, eng::ui::WithAlpha(color, context.alpha));
+    }
+};
 
 eng::ui::Text& ButtonLabel(eng::ui::Button& button) {
     return *button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
@@ -75,15 +95,40 @@ eng::ui::Text& CardRow(eng::Object& card, const char* name, const std::string& i
     return value;
 }
 
-// The score's title and its large gold figures.
-eng::ui::Text& ScoreFigures(eng::Object& parent, float top) {
-    eng::ui::Text& title = Label(parent, "Score", 40.0f);
-    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(300.0f, 44.0f));
+// The back button, at the top right under the top bar; the score's figures keep clear of it:
+// of its reach from the screen's right edge (with a gap) or of its foot.
+constexpr float kBackButtonInset = 16.0f, kBackButtonTop = 84.0f;
+constexpr float kBackButtonWidth = 72.0f, kBackButtonHeight = 68.0f;
+constexpr float kBackButtonReach = kBackButtonInset + kBackButtonWidth + 8.0f;
+constexpr float kBackButtonFoot = kBackButtonTop + kBackButtonHeight;
+
+void PlaceBackButton(eng::ui::Button& button) {
+    Place(button.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-kBackButtonInset, kBackButtonTop),
+          Vec2(kBackButtonWidth, kBackButtonHeight));
+}
+
+// The score's large gold figures; any score shrinks to fit the box in one line, down to a size
+// that still reads.
+eng::ui::Text& ScoreValue(eng::Object& parent) {
     eng::ui::Text& score = Label(parent, "0", 100.0f);
     score.color = kPay;
-    score.settings.autoShrink = true;
-    Place(score.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top + 38.0f),
-          Vec2(kWidth, 112.0f));
+    score.settings.minSize = 24.0f;
+    return score;
+}
+
+// The score's title in the column and its figures below it. The column stands centred in the
+// body, so at 9:16 the figures are level with the back button: their box spans the body's width
+// less the button's reach on each side, and the longest score shrinks to keep clear of it.
+eng::ui::Text& ScoreFigures(eng::Object& column, eng::Object& body, float columnHeight, float top) {
+    eng::ui::Text& title = Label(column, "Score", 40.0f);
+    Place(title.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, top), Vec2(300.0f, 44.0f));
+    eng::ui::Text& score = ScoreValue(body);
+    eng::ui::RectTransform& rect = *score.GetObject().GetComponent<eng::ui::RectTransform>();
+    rect.anchorMin = Vec2(0.0f, 0.5f);
+    rect.anchorMax = Vec2(1.0f, 0.5f);
+    rect.pivot = Vec2(0.5f, 0.0f);
+    rect.anchoredPosition = Vec2(0.0f, top + 38.0f - columnHeight * 0.5f);
+    rect.sizeDelta = Vec2(-2.0f * kBackButtonReach, 112.0f);
     return score;
 }
 
@@ -223,10 +268,11 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     // between the top bar and the buttons, however tall the screen.
     eng::Object& body = Node(panel, "Body");
     Stretch(body, Vec4(0.0f, kBodyTop, 0.0f, kBodyBottom));
+    constexpr float kColumnHeight = 720.0f;
     eng::Object& column = Node(body, "Column");
-    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 720.0f));
+    Place(column, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, kColumnHeight));
 
-    menu.scoreValue = ScoreFigures(column, 0.0f);
+    menu.scoreValue = ScoreFigures(column, body, kColumnHeight, 0.0f);
 
     eng::Object& totals = Card(column);
     Place(totals, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 154.0f), Vec2(kWidth, 226.0f));
@@ -324,7 +370,7 @@ MenuDeathNew& BuildMenuDeathNew(eng::Object& layer, MenuWorld& world) {
     menu.PlayButton = play;
 
     eng::ui::Button& close = BigButton(panel, "closeButton", kNavigate, "", "back.svg", 40.0f);
-    Place(close.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 84.0f), Vec2(72.0f, 68.0f));
+    PlaceBackButton(close);
     menu.closeButton = close;
 
     eng::Ref<eng::ui::Text>* testing[4] = {&menu.testingSegmentName, &menu.testingPreviousSegmentName,
@@ -346,12 +392,29 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.rareColour = kRare;
     menu.epicColour = kEpic;
 
-    // The equipped character holding its gun, in the room between the totals and the video
-    // button, in a glow of its rarity's colour. Drawn first: a crates row, when the run brought
-    // crates, stands over its head. The room grows with the screen and the character keeps to
-    // its middle, so a tall screen leaves no gap under it.
-    eng::Object& room = Node(panel, "characterRoom");
-    Stretch(room, Vec4(0.0f, 389.0f, 0.0f, 341.0f));
+    // The totals, one card a row, each growing as it counts, and under the last one shown the
+    // room for the equipped character holding its gun, in a glow of its rarity's colour, down to
+    // just over the video button's top (the preview's blank foot lies there). The room takes
+    // what the cards leave: a tall screen keeps the character in its middle, and a run with
+    // crates, whose row takes room, shows the character smaller rather than behind the cards.
+    eng::Object& tally = Node(panel, "Tally");
+    Stretch(tally, Vec4(0.0f, kTallyTop, 0.0f, kRoomFoot));
+    eng::ui::ColumnLayout& column = tally.AddComponent<eng::ui::ColumnLayout>();
+    column.spacing = kTallyGap;
+    const std::tuple<const char*, const char*, const char*, eng::Ref<eng::ui::Text>*, eng::Ref<eng::Object>*>
+        rows[] = {{"coinsHolder", "coin.svg", "Coins", &menu.coinsText, &menu.coinsHolder},
+                  {"xpHolder", "star.svg", "XP", &menu.xpText, &menu.xpHolder},
+                  {"lootCratesHolder", "chest.svg", "Crates", &menu.lootCratesText, &menu.lootCratesHolder}};
+    for (const auto& [name, icon, title, text, holder] : rows) {
+        eng::Object& card = Card(tally);
+        card.SetName(name);
+        Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f), Vec2(kWidth, kTallyRow));
+        *text = CardRow(card, title, icon, title, 10.0f);
+        *holder = card;
+    }
+    eng::Object& room = Node(tally, "characterRoom");
+    Place(room, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(kWidth, 0.0f));
+    room.AddComponent<eng::ui::LayoutElement>().flexible = Vec2(0.0f, 1.0f);
     eng::Object& spot = Node(room, "spotlightImage");
     Place(spot, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(230.0f));
     eng::ui::Image& glow = spot.AddComponent<eng::ui::Image>();
@@ -361,8 +424,9 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     glow.raycastTarget = false;
     menu.spotlightImage = glow;
     eng::Object& picture = Node(room, "CharacterPicture");
-    Place(picture, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(172.0f));
-    eng::ui::RawImage& image = picture.AddComponent<eng::ui::RawImage>();
+    Stretch(picture);
+    FittedPreview& image = picture.AddComponent<FittedPreview>();
+    image.fullSide = 172.0f;
     image.raycastTarget = false;
     menu.charCamManager = BuildPreviewCamera(layer.GetScene(), image,
                                              {.stageName = "DeathMenuCharacterStage",
@@ -373,34 +437,34 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     if (eng::Object* stage = menu.charCamManager.Get()->GetObject().Parent())
         menu.shadowRenderer = &BuildPreviewShadow(*stage, 0.55f);
 
-    // The score row grows with its figures; the multiplier rides beside it.
+    // The score row grows with its figures. The multiplier rides beside the title, the two
+    // centred together, so the figures have the row's whole width below the back button.
     eng::Object& scoreRow = Node(panel, "scoreHolder");
-    Place(scoreRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(kWidth, 170.0f));
-    menu.scoreText = ScoreFigures(scoreRow, 0.0f);
-    eng::ui::Text& multiplier = Label(scoreRow, "", 34.0f);
+    Place(scoreRow, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 84.0f), Vec2(kWidth, 176.0f));
+    eng::Object& heading = Node(scoreRow, "Heading");
+    Place(heading, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f),
+          Vec2(kWidth - 2.0f * kBackButtonReach, 44.0f));
+    eng::ui::RowLayout& headingRow = heading.AddComponent<eng::ui::RowLayout>();
+    headingRow.align = eng::ui::LayoutAlign::Center;
+    headingRow.spacing = 12.0f;
+    eng::ui::Text& scoreTitle = Label(heading, "Score", 40.0f);
+    eng::ui::Text& multiplier = Label(heading, "", 34.0f);
     multiplier.color = kXp;
-    Place(multiplier.GetObject(), Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, -4.0f), Vec2(90.0f, 44.0f));
+    for (eng::ui::Text* label : {&scoreTitle, &multiplier}) {
+        Place(label->GetObject(), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(0.0f, 44.0f));
+        eng::ui::ContentSizeFit& fit = label->GetObject().AddComponent<eng::ui::ContentSizeFit>();
+        fit.fitWidth = true;
+        fit.fitHeight = false;
+    }
     menu.scoreMultiplierText = multiplier;
+    menu.scoreText = ScoreValue(scoreRow);
+    Place(menu.scoreText->GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f),
+          Vec2(0.0f, kBackButtonFoot - kBackButtonTop + 4.0f), Vec2(kWidth, 108.0f));
     menu.scoreHolder = scoreRow;
 
-    // The totals, one card a row, each growing as it counts.
-    const std::tuple<const char*, const char*, const char*, eng::Ref<eng::ui::Text>*, eng::Ref<eng::Object>*>
-        rows[] = {{"coinsHolder", "coin.svg", "Coins", &menu.coinsText, &menu.coinsHolder},
-                  {"xpHolder", "star.svg", "XP", &menu.xpText, &menu.xpHolder},
-                  {"lootCratesHolder", "chest.svg", "Crates", &menu.lootCratesText, &menu.lootCratesHolder}};
-    float y = 270.0f;
-    for (const auto& [name, icon, title, text, holder] : rows) {
-        eng::Object& card = Card(panel);
-        card.SetName(name);
-        Place(card, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, y), Vec2(kWidth, 66.0f));
-        *text = CardRow(card, title, icon, title, 10.0f);
-        *holder = card;
-        y += 76.0f;
-    }
-
-    // The crates collected, once counted.
+    // The crates collected, once counted, beside the character's feet.
     eng::Object& crateHolder = Node(room, "lootCrateRenderHolder");
-    Place(crateHolder, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 56.0f), Vec2(120.0f));
+    Place(crateHolder, Vec2(0.5f), Vec2(0.5f), kCratePicture, Vec2(84.0f));
     eng::ui::Image& crateImage = Icon(crateHolder, "chest.svg");
     Stretch(crateImage.GetObject());
     menu.lootCrateRenderHolder = crateHolder;
@@ -434,7 +498,7 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.shopButtonBannerText = *banner.GetComponentInChildren<eng::ui::Text>(true);
 
     eng::ui::Button& exit = BigButton(panel, "exitButton", kNavigate, "", "back.svg", 40.0f);
-    Place(exit.GetObject(), Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-16.0f, 84.0f), Vec2(72.0f, 68.0f));
+    PlaceBackButton(exit);
     menu.exitButton = exit;
 
     // The crate lesson: the run darkens and only its own continue button is offered.
@@ -453,10 +517,13 @@ MenuDeath& BuildMenuDeath(eng::Object& layer, MenuWorld& world) {
     menu.tutorialHolder = lesson;
     lesson.SetActive(false);
 
-    // The crate that flies to the continue button; starts over the crate picture (the middle of
-    // the character's room lies 24 below the panel's).
+    // The crate that flies to the continue button; starts over the crate picture. It flies only
+    // after a run with crates, whose room starts under the fourth card and ends as far from the
+    // foot as ever, so the room's middle lies the same way below the panel's at any height.
+    const float cratesRoomTop = kTallyTop + 3.0f * (kTallyRow + kTallyGap);
     eng::Object& particle = Node(panel, "lootCrateParticle");
-    Place(particle, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 80.0f), Vec2(64.0f));
+    Place(particle, Vec2(0.5f), Vec2(0.5f), kCratePicture + Vec2(0.0f, (cratesRoomTop - kRoomFoot) * 0.5f),
+          Vec2(64.0f));
     Stretch(Icon(particle, "chest.svg").GetObject());
     menu.lootCrateParticle = particle;
     particle.SetActive(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/raw_image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/text.h"
@@ -65,7 +66,7 @@ struct EndJourney : ::testing::Test {
                             "Gems": 12})";
     std::string remote = "{}";
     std::string assetRoot; // empty: next to the program, where a test finds no models
-    int width_ = 540;
+    int width_ = 540, height_ = 960;
 
     // Starts the game and lets its first run get going.
     void Start() {
@@ -80,6 +81,7 @@ struct EndJourney : ::testing::Test {
         options.seed = 7;
         options.memoryMb = 4096;
         options.width = width_;
+        options.height = height_;
         options.prefsFile = write("prefs.json", prefs);
         options.remoteFile = write("remote.json", remote);
         options.assetRoot = assetRoot;
@@ -211,6 +213,74 @@ TEST_F(EndJourney, TheEndScreensVideoAmountsStayClearOfTheShopBannerAndTheScreen
         const eng::ui::Rect play = rect(EndScreen().PlayButton->GetObject());
         EXPECT_LE(play.min.x + play.size.x, static_cast<float>(width));
         EXPECT_LE(play.min.y + play.size.y, static_cast<float>(height));
+    }
+}
+
+// A run's score of any length up to the largest the screens show reads in one line on both end
+// screens, clear of the back button beside it, of the card below it and, on the other screen, of
+// the multiplier, at 9:16, 9:21 and 3:4.
+TEST_F(EndJourney, AnyScoreReadsInOneLineClearOfTheBackButtonAndTheMultiplierInEveryShape) {
+    assetRoot = FQ_ASSETS_DIR; // the fonts
+    prefs = R"({"CompletedTutorial": 1, "OnboardingStage": 14, "CompletedSupplyDropTutorial": 1,
+                "XP": 200000000})";
+    // Where a label's letters stand: its text's extent, placed in its box as it is aligned
+    // (one line, centred on its capitals).
+    const auto ink = [](const eng::ui::Text& label) {
+        const eng::ui::Rect box = label.GetObject().GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        const eng::Vec2 extent = label.LastLayout().extent;
+        const float x = label.settings.hAlign == eng::ui::HAlign::Left    ? box.min.x
+                        : label.settings.hAlign == eng::ui::HAlign::Right ? box.Max().x - extent.x
+                                                                          : box.Center().x - extent.x * 0.5f;
+        return eng::ui::Rect{eng::Vec2(x, box.Center().y - extent.y * 0.5f), extent};
+    };
+    const auto rectOf = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    for (const bool other : {false, true}) {
+        for (const float score : {2536.0f, 1549262.0f, 123456789012.0f, 9.0e15f}) {
+            SCOPED_TRACE(std::string(other ? "MenuDeath " : "MenuDeathNew ") + std::to_string(score));
+            remote = other ? R"({"UseNewDeathMenu": "true"})" : "{}";
+            Start();
+            SaveData::SetBestScore(3.0e38f); // no high-score panel over the end screen
+            Die();
+            Game().ScoreThisRun = score;
+            Press(Prompt().tapToSkipButton);
+            const std::string screenName = other ? "MenuDeath" : "MenuDeathNew";
+            ASSERT_TRUE(StepUntil(screenName, 1.0f)) << Top();
+            Step(4.0f); // the tally
+            const eng::ui::Text* figures =
+                other ? Menus().deathMenu->scoreText.Get() : EndScreen().scoreValue.Get();
+            const eng::ui::Button* back =
+                other ? Menus().deathMenu->exitButton.Get() : EndScreen().closeButton.Get();
+            const eng::Object* below = other ? Menus().deathMenu->coinsHolder.Get()
+                                             : EndScreen().bestValue->GetObject().Parent()->Parent();
+            const eng::ui::Text* multiplier = other ? Menus().deathMenu->scoreMultiplierText.Get() : nullptr;
+            ASSERT_TRUE(figures && back && below);
+            EXPECT_EQ(figures->Value().size() > 12, score > 1.0e11f) << figures->Value();
+            eng::ui::Canvas& canvas = *figures->GetObject().GetComponentInParent<eng::ui::Canvas>();
+            for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {720, 960}}) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+                app->Engine().SetFrameSize(width, height);
+                Step(0.1f);
+                eng::UiBatch batch;
+                canvas.Build(eng::Vec2(static_cast<float>(width), static_cast<float>(height)), batch);
+                ASSERT_TRUE(figures->LastLayout().fits) << figures->Value();
+                EXPECT_GE(figures->LastLayout().size, 40.0f) << "too small to read";
+                const eng::ui::Rect letters = ink(*figures);
+                EXPECT_GE(letters.min.x, 8.0f);
+                EXPECT_LE(letters.Max().x, static_cast<float>(width) - 8.0f);
+                EXPECT_FALSE(letters.Overlaps(rectOf(back->GetObject()))) << "under the back button";
+                EXPECT_LE(letters.Max().y, rectOf(*below).min.y) << "into the card below";
+                if (multiplier) {
+                    EXPECT_EQ(multiplier->Value(), "<size=70%>x</size>100");
+                    const eng::ui::Rect times = ink(*multiplier);
+                    EXPECT_GT(times.size.x, 20.0f);
+                    EXPECT_FALSE(times.Overlaps(letters)) << "the multiplier on the figures";
+                    EXPECT_FALSE(times.Overlaps(rectOf(back->GetObject()))) << "under the back button";
+                }
+            }
+            app.reset();
+        }
     }
 }
 
@@ -519,15 +589,18 @@ TEST_F(EndJourney, TheDetailsShowTheTokenAndTheirCrateButtonOpensTheCrates) {
     EXPECT_TRUE(OnStack("MenuDeathNew"));
 }
 
-// The crates found fly from their picture, wherever the screen's width puts it, to the continue
-// button on a curve, starting one frame after they show.
+// The crates found fly from their picture, wherever the screen's shape puts it, to the continue
+// button on a curve, starting one frame after they show. Their row takes room from the
+// character, who shows whole under the cards, smaller where the screen is short, with the
+// crate picture beside it.
 TEST_F(EndJourney, TheOtherEndScreensCrateFliesFromItsPictureOnACurve) {
     remote = R"({"UseNewDeathMenu": "true"})";
-    for (const int width : {540, 720}) {
-        SCOPED_TRACE(width);
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         width_ = width;
+        height_ = height;
         Start();
-        Game().LootCratesCollectedInRun = 2;
+        Game().LootCratesCollectedInRun = 5;
         Die();
         Press(Prompt().tapToSkipButton);
         ASSERT_TRUE(StepUntil("MenuDeath", 1.0f)) << Top();
@@ -543,6 +616,19 @@ TEST_F(EndJourney, TheOtherEndScreensCrateFliesFromItsPictureOnACurve) {
         const eng::Vec2 picture = centre(*screen.lootCrateRenderHolder.Get());
         EXPECT_NEAR(start.x, picture.x, 1.0f);
         EXPECT_NEAR(start.y, picture.y, 1.0f);
+        const auto rectOf = [](const eng::Object& o) {
+            return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+        };
+        const eng::ui::Rect room = rectOf(*screen.charCamManager->targetImage->GetObject().Parent());
+        const eng::ui::Rect crate = rectOf(*screen.lootCrateRenderHolder.Get());
+        for (const eng::Object* card :
+             {screen.coinsHolder.Get(), screen.xpHolder.Get(), screen.lootCratesHolder.Get()})
+            EXPECT_LE(rectOf(*card).Max().y, room.min.y) << card->Name() << " over the character";
+        EXPECT_GE(room.size.y, 100.0f) << "the character too small";
+        EXPECT_GE(crate.min.x, room.Center().x + 0.2f * std::min(room.size.y, 172.0f))
+            << "the crate on the character";
+        EXPECT_LE(crate.Max().x, static_cast<float>(width));
+        EXPECT_LE(crate.Max().y, rectOf(screen.continueButton->GetObject()).min.y);
         app->Frame(kFrame);
         EXPECT_NE(centre(particle), start) << "the flight waits one frame, not two";
         Step(0.45f);
