@@ -383,6 +383,9 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
         {"Tutorial Intro", &MenuPlay::TutorialUpArrow, "TRAINING SIMULATION STARTED"},
         // The switch waits for a swipe left: its text comes with the left arrow, the only one.
         {"Tutorial Switch", &MenuPlay::TutorialLeftArrow, "Run over switches to activate hidden paths!"},
+        // The enemy is shot with a tap: the hand shows in place of the arrow.
+        {"Tutorial Enemy", &MenuPlay::FingerTap, "Destroy Aliens!"},
+        {"Tutorial Coins", nullptr, "Collect Coins!"},
     };
     for (const Case& c : cases) {
         tile.Name = c.tile;
@@ -394,13 +397,14 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
             EXPECT_TRUE(Shown(hud->*c.hint)) << c.tile;
             for (eng::Ref<eng::Object> MenuPlay::*other :
                  {&MenuPlay::TutorialLeftArrow, &MenuPlay::TutorialRightArrow, &MenuPlay::TutorialUpArrow,
-                  &MenuPlay::TutorialDownArrow})
+                  &MenuPlay::TutorialDownArrow, &MenuPlay::FingerTap})
                 if (other != c.hint) {
                     EXPECT_FALSE(Shown(hud->*other)) << c.tile;
                 }
         }
         EXPECT_FALSE(Shown(hud->normalRunHolder)) << c.tile;
     }
+    EXPECT_FALSE(Shown(hud->FingerTap)); // the hand went with its lesson
     EXPECT_EQ(Events("Tutorial_Begin"), 1);
     hud->activateTutorial = false;
     hud->TutorialStep(false);
