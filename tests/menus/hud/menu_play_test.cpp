@@ -452,6 +452,32 @@ TEST_F(MenusHudTest, TheRevivePromptsTrackReadoutsNameTheTileOrReadUnknown) {
     }
 }
 
+// The gem price doubles with every revive taken: however long it grows, it stays on its button.
+TEST_F(MenusHudTest, TheRevivePricesStayOnTheirButtonsHoweverLongTheyGrow) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MenuResurrection& prompt = *menus->menuResurrection.Get();
+    const auto rect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    for (const int revives : {0, 21}) {
+        SCOPED_TRACE(std::to_string(revives) + " revives");
+        game->BoughtResurrectionsThisRun = revives;
+        menus->OpenResurrectionMenu();
+        ASSERT_EQ(menus->Top(), AsMenu(menus->menuResurrection));
+        Step(0.1f);
+        for (const eng::Ref<eng::ui::Text>* price :
+             {&prompt.gemsCostTextFront, &prompt.gemsLargeCostTextFront}) {
+            const eng::Object* button = (*price)->GetObject().Parent()->Parent();
+            const eng::ui::Rect face = rect(*button);
+            const eng::ui::Rect label = rect((*price)->GetObject());
+            EXPECT_GE(label.min.x, face.min.x) << TextOf(*price);
+            EXPECT_LE(label.min.x + label.size.x, face.min.x + face.size.x) << TextOf(*price);
+        }
+        menus->PopMenu();
+    }
+    EXPECT_EQ(TextOf(prompt.gemsCostTextFront), "10,485,760");
+}
+
 // --- boosters
 
 TEST_F(MenusHudTest, BuyingASuperBoostSpendsCoinsUsesItAndKeepsTheWindowOpen) {
