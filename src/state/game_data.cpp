@@ -118,7 +118,7 @@ void GameData::ResetData() {
     TimesSlidThisRun = BulletsShotThisRun = 0;
     TimesEnteredWoodlandThisRun = TimesEnteredSuburbThisRun = TimesEnteredRoofTopThisRun = 0;
     TimesDoubleJumpedThisRun = BalloonEnemiesKilledThisRun = RobotEnemiesKilledThisRun = 0;
-    CoinHUDString = "0";
+    CoinHUDString.assign(1, '0');
     ChavsAboutToSpawn = ChavsSpawned = ChavsBashedOnRun = CoinsSpawned = CoinsMissed = 0;
     ResurrectionsThisRun = PowerupsCollected = 0;
     HasPostedToFacebook = HasPostedToTwitter = false;

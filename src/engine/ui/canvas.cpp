@@ -93,7 +93,7 @@ Vec2 Canvas::Preferred(Object& o, float widthHint) {
     }
     if (fit && content.x >= 0.0f) {
         if (fit->fitWidth)
-            size.x = content.x;
+            size.x = fit->maxWidth >= 0.0f ? std::min(content.x, fit->maxWidth) : content.x;
         if (fit->fitHeight)
             size.y = content.y;
     }

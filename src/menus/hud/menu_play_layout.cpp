@@ -639,8 +639,10 @@ MenuPlay& BuildMenuPlay(eng::Object& layer, MenuWorld& world) {
         hint.SetActive(false);
         *a.field = R(hint);
     }
-    eng::Object& finger = Group(lesson, "FingerTap", kBottom, kBottom, Vec2(0.0f), Vec2(120.0f));
-    Picture(finger, "hud_tap.svg", kCentre, Vec2(0.5f), Vec2(0.0f), 110.0f);
+    // The shooting lesson: the tapping hand with the key that shoots written under it.
+    eng::Object& finger = Group(lesson, "FingerTap", kBottom, kBottom, Vec2(0.0f), Vec2(300.0f, 190.0f));
+    Picture(finger, "hud_tap.svg", kTop, kTop, Vec2(0.0f), 130.0f);
+    KeyCap(finger, "SPACE / TAP", kBottom, kBottom, Vec2(0.0f, 4.0f));
     finger.SetActive(false);
     hud.FingerTap = R(finger);
     hud.tutorial = R(lesson);

@@ -19,8 +19,9 @@ namespace fq {
 
 namespace {
 
-// The hint a lesson tile shows: the arrow of its swipe, each with its keys written beside it.
-enum class Hint { None, Left, Right, Up, Down };
+// The hint a lesson tile shows: the arrow of its swipe or the tapping hand, each with its keys
+// written beside it.
+enum class Hint { None, Left, Right, Up, Down, Tap };
 
 struct Lesson {
     std::string_view tile;
@@ -37,7 +38,8 @@ constexpr Lesson kLessons[] = {
     {"Tutorial Slide", "", Hint::Down},
     // The run stops here until a swipe left, so the arrow shows with the text.
     {"Tutorial Switch", "Run over switches to activate hidden paths!", Hint::Left},
-    {"Tutorial Enemy", "Destroy Aliens!", Hint::None},
+    // The enemy is shot with a tap, which nothing before has shown.
+    {"Tutorial Enemy", "Destroy Aliens!", Hint::Tap},
     {"Tutorial Coins", "Collect Coins!", Hint::None},
     {"Tutorial End", "TRAINING COMPLETE.\nTime to Battle!", Hint::None},
 };
@@ -87,11 +89,15 @@ bool MenuPlay::TutorialStep(bool first) {
                 continue;
             if (eng::ui::Text* text = tutorialText.Get())
                 text->SetText(std::string(lesson.text));
+            // The hand belongs to the shooting lesson alone; an arrow stays under a later text.
+            if (lesson.hint == Hint::None)
+                SetActive(FingerTap, false);
             if (lesson.hint != Hint::None) {
                 const eng::Ref<eng::Object>& arrow = lesson.hint == Hint::Left    ? TutorialLeftArrow
                                                      : lesson.hint == Hint::Right ? TutorialRightArrow
                                                      : lesson.hint == Hint::Up    ? TutorialUpArrow
-                                                                                  : TutorialDownArrow;
+                                                     : lesson.hint == Hint::Down  ? TutorialDownArrow
+                                                                                  : FingerTap;
                 if (!Active(arrow)) {
                     SetTutorialObjsInactive();
                     SetActive(arrow, true);

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image/sprite_atlas.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme/widgets.h"
 #include "engine/ui/widgets/button.h"
@@ -20,12 +21,18 @@ namespace {
 using namespace eng::ui::theme;
 using eng::Vec2;
 
-// A gold button with the price after a gem: its label is the price.
+// A gold button with the price after a gem: its label is the price. The price doubles with
+// every revive, so past the room beside the gem it shrinks rather than run off the button.
 eng::ui::Button& GemButton(eng::Object& parent, const char* field, const char* title, float width,
                            eng::Ref<eng::ui::Text>& price) {
-    eng::ui::Button& button = BigButton(parent, field, kPay, title, "gem.svg", 36.0f);
+    constexpr float kSize = 36.0f;
+    eng::ui::Button& button = BigButton(parent, field, kPay, title, "gem.svg", kSize);
     Place(button.GetObject(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f), Vec2(width, 96.0f));
     price = *button.GetObject().GetComponentInChildren<eng::ui::Text>(true);
+    // The face's width less its sides, the gem and the gap after it (as the button lays them out).
+    const float room = width - 2.0f * (kOutline + 6.0f) - kSize * 1.15f - kSize * 0.25f;
+    if (auto* fit = price->GetObject().GetComponent<eng::ui::ContentSizeFit>())
+        fit->maxWidth = room;
     return button;
 }
 

@@ -356,6 +356,9 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
         {"Tutorial Intro", &MenuPlay::TutorialUpArrow, "TRAINING SIMULATION STARTED"},
         // The switch waits for a swipe left: its text comes with the left arrow, the only one.
         {"Tutorial Switch", &MenuPlay::TutorialLeftArrow, "Run over switches to activate hidden paths!"},
+        // The enemy is shot with a tap: the hand shows in place of the arrow.
+        {"Tutorial Enemy", &MenuPlay::FingerTap, "Destroy Aliens!"},
+        {"Tutorial Coins", nullptr, "Collect Coins!"},
     };
     for (const Case& c : cases) {
         tile.Name = c.tile;
@@ -367,13 +370,14 @@ TEST_F(MenusHudTest, LessonTilesShowTheirHintAndTheIntroIsLoggedOnce) {
             EXPECT_TRUE(Shown(hud->*c.hint)) << c.tile;
             for (eng::Ref<eng::Object> MenuPlay::*other :
                  {&MenuPlay::TutorialLeftArrow, &MenuPlay::TutorialRightArrow, &MenuPlay::TutorialUpArrow,
-                  &MenuPlay::TutorialDownArrow})
+                  &MenuPlay::TutorialDownArrow, &MenuPlay::FingerTap})
                 if (other != c.hint) {
                     EXPECT_FALSE(Shown(hud->*other)) << c.tile;
                 }
         }
         EXPECT_FALSE(Shown(hud->normalRunHolder)) << c.tile;
     }
+    EXPECT_FALSE(Shown(hud->FingerTap)); // the hand went with its lesson
     EXPECT_EQ(Events("Tutorial_Begin"), 1);
     hud->activateTutorial = false;
     hud->TutorialStep(false);
@@ -419,6 +423,32 @@ TEST_F(MenusHudTest, TheRevivePromptsTrackReadoutsNameTheTileOrReadUnknown) {
         menus->PopMenu();
         game->PlayerCurrentCell = cell;
     }
+}
+
+// The gem price doubles with every revive taken: however long it grows, it stays on its button.
+TEST_F(MenusHudTest, TheRevivePricesStayOnTheirButtonsHoweverLongTheyGrow) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MenuResurrection& prompt = *menus->menuResurrection.Get();
+    const auto rect = [](const eng::Object& o) {
+        return o.GetComponent<eng::ui::RectTransform>()->LayoutRect();
+    };
+    for (const int revives : {0, 21}) {
+        SCOPED_TRACE(std::to_string(revives) + " revives");
+        game->BoughtResurrectionsThisRun = revives;
+        menus->OpenResurrectionMenu();
+        ASSERT_EQ(menus->Top(), AsMenu(menus->menuResurrection));
+        Step(0.1f);
+        for (const eng::Ref<eng::ui::Text>* price :
+             {&prompt.gemsCostTextFront, &prompt.gemsLargeCostTextFront}) {
+            const eng::Object* button = (*price)->GetObject().Parent()->Parent();
+            const eng::ui::Rect face = rect(*button);
+            const eng::ui::Rect label = rect((*price)->GetObject());
+            EXPECT_GE(label.min.x, face.min.x) << TextOf(*price);
+            EXPECT_LE(label.min.x + label.size.x, face.min.x + face.size.x) << TextOf(*price);
+        }
+        menus->PopMenu();
+    }
+    EXPECT_EQ(TextOf(prompt.gemsCostTextFront), "10,485,760");
 }
 
 // --- boosters

@@ -49,6 +49,9 @@ class ContentSizeFit : public Behaviour {
 public:
     bool fitWidth = false;
     bool fitHeight = true;
+    // With fitWidth, the widest it grows (negative: no limit); a label held to it shrinks its
+    // text to fit, as labels do.
+    float maxWidth = -1.0f;
 };
 
 // Children in a row, left to right.

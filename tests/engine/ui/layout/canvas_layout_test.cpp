@@ -205,4 +205,11 @@ TEST_F(CanvasLayout, ContentFitFollowsTheText) {
     text.SetText("Score and more");
     Build();
     EXPECT_GT(Rt(label).LayoutRect().size.x, r.size.x * 2);
+    // Held to a width, it grows no wider than that; a shorter text keeps its own width.
+    fit.maxWidth = 150;
+    Build();
+    EXPECT_NEAR(Rt(label).LayoutRect().size.x, 150, 0.01f);
+    text.SetText("Score");
+    Build();
+    EXPECT_NEAR(Rt(label).LayoutRect().size.x, r.size.x, 0.01f);
 }
