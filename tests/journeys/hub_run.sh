@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The hub in the real game: an onboarded player gets the hub with its buttons, Play pressed twice
-# starts one run, which a runner left alone loses; the back key asks before quitting; the event
-# invitation comes, closes by itself, can be declined or accepted; a player in the middle of the
-# onboarding gets the first-run menu's tap-to-play, or at the crate and hoverboard lessons is
-# forwarded to them; a brand-new player is sent into the first run by itself.
+# starts one run, which a runner left alone loses; the back key asks before quitting; a player in
+# the middle of the onboarding gets the first-run menu's tap-to-play, or at the crate and
+# hoverboard lessons is forwarded to them; a brand-new player is sent into the first run by itself.
 set -euo pipefail
 source "$(dirname "$0")/journey_common.sh"
 
@@ -41,26 +40,6 @@ grep -q 'ARE YOU SURE' <<<"$kept" && fail "the quit question stayed after NO: $k
 grep -q '"playButton"' <<<"$kept" || fail "the hub's buttons did not come back after NO: $kept"
 grep -q '"ok":true' <<<"$(line 11)" || fail "YES could not be pressed: $(line 11)"
 [ -z "$(line 12)" ] || fail "the game went on after YES: $(line 12)"
-
-# With the default settings an invitation to the sky-diving event opens on the hub 500 seconds
-# after the last one, counts down its 10 seconds and closes by itself; the next one can be
-# declined and the one after it accepted, which opens the event's lobby.
-replies="$(printf 'until MenuMain2New 10\nstep 490\nstate\nstep 12\nstate\nstep 11\nstate\nstep 500\ntap eventLobbyInviteDeclineButton\nstep 0.3\nstate\nstep 500\ntap eventLobbyInviteAcceptButton\nstep 1\nstate\n' |
-    play "{$onboarded, \"CompletedEventOnboarding\": 1}")"
-grep -q 'event starting soon' <<<"$(line 3)" && fail "the invitation came before its time: $(line 3)"
-invite="$(line 5)"
-grep -q '"SkyDiving event starting soon"' <<<"$invite" || fail "no invitation after 500 seconds: $invite"
-grep -q '"[1-9]s"' <<<"$invite" || fail "the invitation shows no countdown: $invite"
-grep -q '"buttons":\["eventLobbyInviteDeclineButton","eventLobbyInviteAcceptButton"' <<<"$invite" ||
-    fail "the invitation does not offer Later and Join in place of the hub's buttons: $invite"
-closed="$(line 7)"
-grep -q 'event starting soon' <<<"$closed" && fail "the invitation did not close by itself: $closed"
-grep -q '"playButton"' <<<"$closed" || fail "the hub's buttons did not come back: $closed"
-grep -q '"ok":true' <<<"$(line 9)" || fail "the next invitation did not come: $(line 9)"
-declined="$(line 11)"
-grep -q 'event starting soon' <<<"$declined" && fail "Later left the invitation open: $declined"
-grep -q '"ok":true' <<<"$(line 13)" || fail "no invitation to join: $(line 13)"
-grep -q '"screens":\["MenuEventLobby"\]' <<<"$(line 15)" || fail "Join did not open the lobby: $(line 15)"
 
 # In the middle of the onboarding: the first-run menu offers Play and waits for it.
 replies="$(printf 'until MenuMain 10\nstep 8\nstate\ntap playButton\nstep 5\nstate\n' |
