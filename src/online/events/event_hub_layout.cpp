@@ -276,7 +276,7 @@ MenuEventHub& BuildMenuEventHub(eng::Object& layer, eng::Object& popups, MenuWor
     if (auto* count = online.GetComponentInChildren<eng::ui::Text>(true))
         hub.playersOnlineText = *count;
     eng::ui::Text& onlineCaption = Text(main, "players online", 20.0f);
-    Place(onlineCaption.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 284.0f),
+    Place(onlineCaption.GetObject(), Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 258.0f),
           Vec2(kInner, 28.0f));
     eng::ui::Button& prizes = BigButton(main, "prizesOpenButton", kPay, "Prizes", "chest.svg", 26.0f);
     Place(prizes.GetObject(), Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(16.0f, -118.0f), Vec2(158.0f, 72.0f));
