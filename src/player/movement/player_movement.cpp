@@ -72,6 +72,15 @@ void PlayerMovement::UpdateLean(float deltaTime, float speedFactor) {
     player_.Position += player_.Vec3Right() * currentTilt;
 }
 
+void PlayerMovement::ForgetVanishedGround() {
+    if (groundRayCast.object == nullptr || groundRayCast.object != groundMet_ || groundHandle_.Alive())
+        return;
+    groundRayCast = eng::RaycastHit{};
+    groundRayCast.distance = GroundRayLength;
+    lastGroundDistance_ = GroundRayLength;
+    groundMet_ = nullptr;
+}
+
 void PlayerMovement::UpdateJump(float deltaTime, GamePlayer& player, PlayerAnimation& anim) {
     const eng::Object* model = player.playerObject.Get();
     if (!model)
@@ -91,10 +100,14 @@ void PlayerMovement::UpdateJump(float deltaTime, GamePlayer& player, PlayerAnima
         groundRayCast = eng::RaycastHit{};
         groundRayCast.distance = GroundRayLength;
         lastGroundDistance_ = GroundRayLength;
+        groundHandle_.Reset();
+        groundMet_ = nullptr;
         player.Position.y += playerJumpHeight;
         return;
     }
     groundRayCast = hit;
+    groundHandle_ = hit.object;
+    groundMet_ = hit.object;
     lastGroundDistance_ = hit.distance;
     distanceToGround = hit.distance - GamePlayer::RayHeight;
     UpdateSlopeProbes(origin - eng::Vec3{0.0f, GamePlayer::RayHeight, 0.0f}, player.currentPlayerState,

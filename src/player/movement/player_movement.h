@@ -3,6 +3,7 @@
 // landing, ramps and springs, the slide, the super boost's lift and the llama rocket's start.
 // A plain object made anew for each run.
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/physics/raycast_hit.h"
 #include "player/runner/player_state.h"
@@ -26,6 +27,10 @@ public:
     // The last ground ray's hit (no collider when it met nothing); the runner's ground test,
     // collision sweep and landing read it.
     eng::RaycastHit groundRayCast;
+    // Forgets that hit once what it met has been destroyed (a tile pooled away while the ray was
+    // not cast again: a wall run, a pause, the runner's model gone), so that nothing reads a
+    // vanished ground; the runner calls it each frame before it reads the ray.
+    void ForgetVanishedGround();
 
     void UpdatePlayerMovement(float deltaTime, GamePlayer& player, PlayerAnimation& anim);
     void OnJump();
@@ -79,6 +84,10 @@ private:
 
     GamePlayer& player_;
     float lastGroundDistance_ = 0;
+    // What the last ray met, to tell when it is gone; `groundMet_` is the pointer the handle was
+    // taken for (a hit set by hand keeps its own).
+    eng::Ref<eng::Object> groundHandle_;
+    const eng::Object* groundMet_ = nullptr;
 };
 
 } // namespace fq

@@ -215,6 +215,8 @@ stCell* GamePlayer::CurrentCell() const {
 
 void GamePlayer::OnUpdate() {
     GameData& game = Game();
+    if (playerMovement)
+        playerMovement->ForgetVanishedGround();
     if (game.GameState != GameState::Playing || game.IsPaused || game.inBlastDoorCutscene)
         return;
     const float delta = FrameDelta();

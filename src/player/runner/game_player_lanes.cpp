@@ -52,6 +52,8 @@ bool GamePlayer::IsOnGround(bool force) {
         return isOnGround;
     alreadyCheckedGroundThisFrame = true;
     bool grounded = false;
+    if (playerMovement)
+        playerMovement->ForgetVanishedGround();
     if (playerMovement && playerMovement->groundRayCast.collider) {
         const float limit = ShouldInstaDrop() ? 0.75f : 0.56f;
         grounded = playerMovement->groundRayCast.distance <= limit;

@@ -125,6 +125,31 @@ TEST(PlayerMovementJump, WithNothingBelowHeightAndSpeedStayAsTheyWere) {
         << "reads as far away";
 }
 
+TEST(PlayerMovementJump, AGroundDestroyedSinceTheLastRayIsForgottenAndAnotherIsKept) {
+    CompanionFixture f;
+    eng::Object& ground = f.Ground(0.0f, -50.0f, 50.0f);
+    f.Step();
+    ASSERT_EQ(f.Movement().groundRayCast.object, &ground);
+    f.Movement().ForgetVanishedGround();
+    EXPECT_EQ(f.Movement().groundRayCast.object, &ground) << "still there";
+
+    // A wall run holds the height without casting: the tile under the runner is pooled away.
+    f.player->lastFrameWallRunning = true;
+    f.scene->Destroy(ground);
+    f.engine.Frame(CompanionFixture::kStep);
+    f.Step();
+    f.Movement().ForgetVanishedGround();
+    EXPECT_EQ(f.Movement().groundRayCast.object, nullptr);
+    EXPECT_EQ(f.Movement().groundRayCast.collider, nullptr);
+    EXPECT_FLOAT_EQ(f.Movement().LastGroundDistance(), PlayerMovement::GroundRayLength);
+
+    // A hit given by hand is the giver's to keep alive.
+    eng::Object& other = f.Ground(0.0f, -50.0f, 50.0f);
+    f.Movement().groundRayCast.object = &other;
+    f.Movement().ForgetVanishedGround();
+    EXPECT_EQ(f.Movement().groundRayCast.object, &other);
+}
+
 TEST(PlayerMovementJump, TheRocketNeverSinksAndKeepsItsSpeedWhileNotRising) {
     CompanionFixture f;
     f.Ground(0.0f, -50.0f, 50.0f);
