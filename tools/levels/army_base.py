@@ -241,10 +241,12 @@ def tower_alley():
 
 
 def coolant_slalom():
-    # Cooling units two lanes wide, with a slide bar in the lane between them.
+    # The coolant plant: the way through a bank of cooling units is the open duct at its end, run
+    # through from one side of the plant to the other, with a pipe bar to duck between the banks.
+    duct = "CONTAINER_O_2"
     course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
-        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R="SLIDE_GENERIC")), (6, "C", dict(L=CU, R=CU))]),
-        ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
+        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R=duct)), (6, "C", dict(L="SLIDE_GENERIC", R=CU))]),
+        ("Run", [(-12, "L", dict(L=duct, C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
     ], run_out=RUN_OUT)
 
 
