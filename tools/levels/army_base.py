@@ -241,12 +241,13 @@ def tower_alley():
 
 
 def coolant_slalom():
-    # The coolant plant: the way through a bank of cooling units is the open duct at its end, run
-    # through from one side of the plant to the other, with a pipe bar to duck between the banks.
+    # The coolant plant: the way through a bank of cooling units is the open duct at its end, and a
+    # pipe bar hangs low where the duct comes out; the next bank's duct is at the plant's other
+    # side.
     duct = "CONTAINER_O_2"
     course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
-        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R=duct)), (6, "C", dict(L="SLIDE_GENERIC", R=CU))]),
-        ("Run", [(-12, "L", dict(L=duct, C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
+        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R=duct)), (6, "R", dict(C=CU, R="SLIDE_GENERIC"))]),
+        ("Run", [(-10, "L", dict(L=duct, C=CU, R=CU)), (8, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU))]),
     ], run_out=RUN_OUT)
 
 

@@ -216,9 +216,11 @@ def container_depot():
 
 
 def platform_walk():
-    # Up onto a long deck, across a hidden walkway to a short one, and down again.
+    # Up onto a long deck, across a hidden walkway to a short one, and down again. Walls beside
+    # the ramp send every lane up it: a runner left beside the decks could step back in only
+    # under them.
     a = tile("Platform Walk 1")
-    ramp_onto(a, "PLATFORM_4", roof_to=14, L="BLOCK_GENERIC")
+    ramp_onto(a, "PLATFORM_4", roof_to=14, L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.ob("PLATFORM_1_INVISIBLE", "C", 8.24)
     a.ob("PLATFORM_1", "C", 11.58)
     b = tile("Platform Walk 2")
