@@ -310,7 +310,9 @@ def ammo_dump():
          lambda t: t.pickup("AmmoCrate", "R", 16)),
         ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", C="SLIDE_GENERIC", R="SMASHABLE_DOOR")),
                  (8, "L", dict(L="SMASHABLE_AMMO", C="SMASHABLE_AMMO", R="SMASHABLE_DOOR"))]),
-    ], run_out=RUN_OUT)
+        # A plank door in the way out would set off the blast through it, which carries the runner
+        # to the tile's end and lets go right where the next segment starts: cooling units instead.
+    ], run_out=CU)
 
 
 def fading_barriers():
