@@ -241,10 +241,13 @@ def tower_alley():
 
 
 def coolant_slalom():
-    # Cooling units two lanes wide, with a slide bar in the lane between them.
+    # The coolant plant: the way through a bank of cooling units is the open duct at its end, and a
+    # pipe bar hangs low where the duct comes out; the next bank's duct is at the plant's other
+    # side.
+    duct = "CONTAINER_O_2"
     course("Coolant Slalom", "BASE-COOLANT-SLALOM", (A,), "top", [
-        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R="SLIDE_GENERIC")), (6, "C", dict(L=CU, R=CU))]),
-        ("Run", [(-12, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU)), (6, "C", dict(C="SLIDE_GENERIC", L=CU, R=CU))]),
+        ("Run", [(-10.5, "R", dict(L=CU, C=CU, R=duct)), (6, "R", dict(C=CU, R="SLIDE_GENERIC"))]),
+        ("Run", [(-10, "L", dict(L=duct, C=CU, R=CU)), (8, "L", dict(L="SLIDE_GENERIC", C=CU, R=CU))]),
     ], run_out=RUN_OUT)
 
 
@@ -307,7 +310,9 @@ def ammo_dump():
          lambda t: t.pickup("AmmoCrate", "R", 16)),
         ("Run", [(-12, "C", dict(L="SMASHABLE_DOOR", C="SLIDE_GENERIC", R="SMASHABLE_DOOR")),
                  (8, "L", dict(L="SMASHABLE_AMMO", C="SMASHABLE_AMMO", R="SMASHABLE_DOOR"))]),
-    ], run_out=RUN_OUT)
+        # A plank door in the way out would set off the blast through it, which carries the runner
+        # to the tile's end and lets go right where the next segment starts: cooling units instead.
+    ], run_out=CU)
 
 
 def fading_barriers():

@@ -59,8 +59,10 @@ def limbo():
     # and bars come at a beat, one slide after another, until the alley opens again.
     a = tile("Limbo 1")
     a.row(-8, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    a.ob("RAILING_SIDE_5", -0.75, -3)
-    a.ob("RAILING_SIDE_5", 0.75, -3)
+    # The rails start beside the walls and run to the tile's end, meeting the next tile's: no
+    # opening into a side lane, where a step out would meet the rail's end.
+    a.ob("RAILING_SIDE_6", -0.75, -6.64)
+    a.ob("RAILING_SIDE_6", 0.75, -6.64)
     a.row(12, "C", C="SLIDE_GENERIC")
     b = tile("Limbo 2")
     b.ob("RAILING_SIDE_9", -0.75, -19.98)
@@ -218,8 +220,8 @@ def under_the_bridge():
     a.row(-4, "C", L="SLIDE_GENERIC", C="SLIDE_GENERIC", R="SLIDE_GENERIC")
     b = tile("Under The Bridge 2", "Bridge_Over")
     b.row(-14, "C", L="BLOCK_GENERIC", R="BLOCK_GENERIC")
-    for x in (-0.75, 0.75):
-        b.ob("RAILING_SIDE_5", x, -11.5)
+    for x in (-0.75, 0.75):  # from beside the walls on, so that no opening is left between them
+        b.ob("RAILING_SIDE_5", x, -12.4)
     b.row(3, "C", C="JUMP_GENERIC_2")
     a.route("C")
     b.route("C")

@@ -162,32 +162,34 @@ def traffic_jam():
 
 
 def long_haul():
-    # Long lorries in the side lanes while hurdles come down the middle.
+    # Long lorries parked two abreast, the gap beside them on one side of the street and then the
+    # other: round the pair, over the hurdle waiting in the gap, and out round the kerb's bollard.
     a = tile("Long Haul 1")
-    a.row(-11, "C", L="VEHICLE_LONG_5", R="VEHICLE_LONG_6")
-    a.row(10, "C", C="JUMP_GENERIC_1")
+    a.row(-11, "R", L="VEHICLE_LONG_5", C="VEHICLE_LONG_3")
+    a.row(10, "R", R="JUMP_GENERIC_1")
     b = tile("Long Haul 2")
-    b.row(-13, "C", L="VEHICLE_LONG_7", R="VEHICLE_LONG_5")
+    b.row(-13, "R", L="VEHICLE_LONG_7", C="VEHICLE_LONG_3")
     b.row(10, "C", R="BLOCK_GENERIC")
-    a.route("C")
-    b.route("C")
+    lane = a.route("C")
+    b.route(lane)
     seg("SUB-LONG-HAUL", (S,), [a, b], band="brisk")
 
 
 def delivery_vans():
-    # The delivery vans stop one behind the other down the street, each in the lane beside the last:
-    # the runner steps round them a lane at a time, left, middle, right, a parcel dropped behind
-    # each to hop.
+    # The delivery vans stand at the kerb with their parcels set out in the road beside them: the
+    # runner hops the parcels down the lane next to the vans and steps out round the van that stops
+    # across two lanes.
     a = tile("Delivery Vans 1")
-    a.row(-10.5, "L", C="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
-    a.row(8, "C", L="VEHICLE_VAN_1")
+    a.row(-10.5, "C", L="VEHICLE_VAN_1", C="JUMP_SUB_1")
+    a.row(8, "R", L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")
     b = tile("Delivery Vans 2")
-    b.row(-14, "C", C="JUMP_SUB_1", R="VEHICLE_VAN_1")
-    b.row(8, "R", L="VEHICLE_VAN_1", C="VEHICLE_VAN_1")
+    b.row(-12, "C", C="JUMP_SUB_2", R="VEHICLE_VAN_1")
+    b.row(8, "C", L="VEHICLE_VAN_1", R="VEHICLE_VAN_1")
     lane = a.route("C")
     lane = b.route(lane)
-    b.pickup("Random", "R", 16, global_chance=True)
-    seg("SUB-DELIVERY-VANS", (S,), [a, b], band="onward")
+    b.pickup("Random", "C", 16, global_chance=True)
+    # the last parcel is hopped late in its tile: the street runs on clear after it
+    seg("SUB-DELIVERY-VANS", (S,), [a, b, plain("Delivery Vans 3", lane)], band="onward")
 
 
 def car_pulls_out():
@@ -214,9 +216,11 @@ def container_depot():
 
 
 def platform_walk():
-    # Up onto a long deck, across a hidden walkway to a short one, and down again.
+    # Up onto a long deck, across a hidden walkway to a short one, and down again. Walls beside
+    # the ramp send every lane up it: a runner left beside the decks could step back in only
+    # under them.
     a = tile("Platform Walk 1")
-    ramp_onto(a, "PLATFORM_4", roof_to=14, L="BLOCK_GENERIC")
+    ramp_onto(a, "PLATFORM_4", roof_to=14, L="BLOCK_GENERIC", R="BLOCK_GENERIC")
     a.ob("PLATFORM_1_INVISIBLE", "C", 8.24)
     a.ob("PLATFORM_1", "C", 11.58)
     b = tile("Platform Walk 2")

@@ -471,6 +471,11 @@ TEST(LevelCatalogue, SectionsEndAsTheTrackExpects) {
         if (s.subTheme == S::GliderOrBoost) { // flown over: nothing to meet
             EXPECT_TRUE(RequiredMoves(s).empty());
         }
+        // A plank door's blast carries the runner to its tile's end and lets go there: never in a
+        // last tile, where the next segment starts at once.
+        EXPECT_FALSE(std::any_of(last.Obstacles.begin(), last.Obstacles.end(), [](ZRObstacleDefinition o) {
+            return o.Type() == T::SMASHABLE_DOOR;
+        })) << last.Name;
         // No tile but the ends of these sections changes the theme or opens a portal.
         for (size_t i = 0; i + 1 < s.Definitions.size(); ++i) {
             EXPECT_NE(s.Definitions[i]->Type, enCellType::Exit) << s.Definitions[i]->Name;
