@@ -46,6 +46,9 @@ void MenuNotEnoughCurrency::AddPacksFromStore() {
 
 void MenuNotEnoughCurrency::Show(bool animate) {
     SetUpPanels();
+    // It answers whichever popup asked for the price (the crate window, the revive prompt), so it
+    // stands in front of every other popup, whatever the order they were built in.
+    GetObject().SetAsLastSibling();
     IMenu::Show(animate);
     GotEnough() = false;
     StopRoutine(slowUpdate_);

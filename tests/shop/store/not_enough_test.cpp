@@ -3,15 +3,20 @@
 // depend on whether the purchase blocker is up.
 #include "engine/engine.h"
 #include "engine/scene/object.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
 #include "platform/local_adverts.h"
 #include "shop/store/iap_data.h"
 #include "shop/store/menu_not_enough_currency.h"
 #include "shop/store/store_app_fixture.h"
+#include "shop/supply/menu_supply_drop_new.h"
 #include "state/items/character_data.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace fq {
 namespace {
@@ -128,6 +133,28 @@ TEST_F(NotEnoughTest, TheVideoPaysOnlyWhileThePopupShowsAndTheGemsPopupClosesOnI
     gems.GotEnoughGems = true;
     Step(0.3f);
     EXPECT_NE(Top(), "MenuNotEnoughGems");
+}
+
+TEST_F(NotEnoughTest, TheGemsPopupStandsOverTheCrateWindowThatAskedForThem) {
+    Start();
+    SaveData::SetGems(0);
+    Manager().DisplaySupplyDropMenu();
+    Step(1.0f);
+    Manager().menuSupplyDropNew->epicCrateButton->Click();
+    Step(1.0f);
+    ASSERT_EQ(Top(), "MenuNotEnoughGems");
+    // Only what is drawn on top and not covered can be pressed.
+    std::vector<std::string> pressable;
+    for (const auto& info : app->Engine().Ui().Buttons())
+        pressable.push_back(info.fieldName);
+    const auto has = [&](const char* name) {
+        return std::find(pressable.begin(), pressable.end(), name) != pressable.end();
+    };
+    EXPECT_TRUE(has("ButtonClose")) << "the popup is under the crate window";
+    EXPECT_FALSE(has("epicCrateButton"));
+    Manager().menuNotEnoughGems->CloseOnClick();
+    Step(1.0f);
+    EXPECT_EQ(Top(), "MenuSupplyDropNew");
 }
 
 TEST_F(NotEnoughTest, AnEarlyUnlockSelectsTheCharacterOnlyWhileTheBlockerIsUp) {
