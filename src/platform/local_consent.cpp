@@ -38,7 +38,7 @@ bool LocalConsent::ShouldShowConsentForm() const {
 
 void LocalConsent::ShowForm() {
     showing_ = true;
-    if (answer_ == ConsentAnswer::Accept)
+    if (answer_ == ConsentAnswer::Accept && unattended_)
         closePending_ = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The consent platform as it runs on this machine. Its answer is steerable:
-//   accept  consent is taken as given: adverts may be requested, no form is needed, and a form
-//           that is shown closes by itself on the next Tick
+//   accept  consent is taken as given: adverts may be requested and no form is needed; a form
+//           the player opens anyway (the settings' "Advert Choices") waits for an answer, or,
+//           unattended (the driver), closes by itself on the next Tick
 //   ask     a form is needed until the player answers it (the consent card's buttons, or the
 //           driver switching to accept)
 // Either answer of the form allows adverts (personalised or not), so video revives and rewards
@@ -38,13 +39,16 @@ public:
     bool CanUpdateConsentStatus() const { return true; }
     bool Personalised() const;
 
+    // Played through the driver: nobody answers a form that `accept` leaves nothing to ask.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+
     void ShowForm();
     bool FormShowing() const { return showing_; }
     // The player's choice on the form; closes it.
     void Choose(bool personalised);
 
-    // Reports the region on the first call, and closes a form that the answer `accept` leaves
-    // nothing to ask.
+    // Reports the region on the first call, and closes an unattended form that the answer
+    // `accept` leaves nothing to ask.
     void Tick();
 
 private:
@@ -56,6 +60,7 @@ private:
     bool showing_ = false;
     bool closePending_ = false;
     bool infoSent_ = false;
+    bool unattended_ = false;
 };
 
 } // namespace fq

@@ -92,17 +92,28 @@ TEST(LocalAdverts, ASecondFullscreenAdvertWhileOneShowsFailsToShow) {
     EXPECT_EQ(first.text, "opened closed ");
 }
 
-TEST(LocalConsent, AcceptNeedsNoFormAndAFormShownAnywayClosesByItself) {
-    eng::MemoryKeyValueStore store;
-    LocalConsent consent(store, ConsentAnswer::Accept);
-    int closed = 0;
-    consent.SetCallbacks({[&] { ++closed; }, nullptr});
-    EXPECT_TRUE(consent.CanRequestAds());
-    EXPECT_FALSE(consent.ShouldShowConsentForm());
-    consent.ShowForm();
-    consent.Tick();
-    EXPECT_FALSE(consent.FormShowing());
-    EXPECT_EQ(closed, 1);
+TEST(LocalConsent, AcceptNeedsNoFormAndAFormShownAnywayClosesByItselfOnlyUnattended) {
+    for (const bool unattended : {true, false}) {
+        SCOPED_TRACE(unattended);
+        eng::MemoryKeyValueStore store;
+        LocalConsent consent(store, ConsentAnswer::Accept);
+        consent.SetUnattended(unattended);
+        int closed = 0;
+        consent.SetCallbacks({[&] { ++closed; }, nullptr});
+        EXPECT_TRUE(consent.CanRequestAds());
+        EXPECT_FALSE(consent.ShouldShowConsentForm());
+        consent.ShowForm();
+        consent.Tick();
+        consent.Tick();
+        // A player who opened the form from the settings gets to answer it.
+        EXPECT_EQ(consent.FormShowing(), !unattended);
+        EXPECT_EQ(closed, unattended ? 1 : 0);
+        if (!unattended) {
+            consent.Choose(false);
+            EXPECT_EQ(closed, 1);
+            EXPECT_FALSE(consent.Personalised());
+        }
+    }
 }
 
 TEST(LocalConsent, AskWaitsForAnAnswerAndEitherAnswerAllowsAdverts) {

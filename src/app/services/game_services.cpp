@@ -311,6 +311,7 @@ void GameServices::DeleteAllData() {
 }
 
 void GameServices::ConnectProbe(GameProbe& probe) {
+    localConsent_->SetUnattended(true);
     probe.analytics = [this] {
         std::vector<nlohmann::json> out;
         for (const AnalyticsRecord& record : analytics_->Recent())
