@@ -5,10 +5,11 @@
 set -euo pipefail
 source "$(dirname "$0")/journey_common.sh"
 
-# Runs the commands on standard input with the given saved values.
+# Runs the commands on standard input with the given saved values, at ten frames a second: the
+# hub's long waits need no more.
 play() {
     echo "$1" >"$work/prefs.json"
-    "$driver" --data-dir "$work/data-$RANDOM$RANDOM" --seed 3 --prefs "$work/prefs.json" 2>>"$work/log"
+    "$driver" --data-dir "$work/data-$RANDOM$RANDOM" --seed 3 --fps 10 --prefs "$work/prefs.json" 2>>"$work/log"
 }
 
 # With the default settings an invitation to the sky-diving event opens on the hub 500 seconds

@@ -387,19 +387,25 @@ void Scene::FlushDestroyed() {
 
         std::vector<Ref<Object>> objects;
         objects.swap(destroyObjects_);
+        // Every object of the batch is disabled, then told it goes, before any is freed: a
+        // behaviour's OnDestroy may still speak to one in another object of the batch (a scene's
+        // clearing destroys all its roots at once). A descendant of an object already gone went
+        // with it; one whose ancestor is also queued is handled by that ancestor.
+        std::vector<std::vector<Ref<Object>>> batch;
         for (const Ref<Object>& ref : objects) {
             Object* o = ref.Get();
             if (!o)
                 continue;
-            // A descendant of an object already gone went with it; one whose ancestor is also
-            // queued is handled by that ancestor.
             std::vector<Object*> subtree;
             o->CollectSubtree(subtree);
-            std::vector<Ref<Object>> refs(subtree.begin(), subtree.end());
+            batch.emplace_back(subtree.begin(), subtree.end());
+        }
+        for (const std::vector<Ref<Object>>& refs : batch)
             for (const Ref<Object>& r : refs)
                 if (Object* s = r.Get())
                     for (size_t i = 0; i < s->behaviours_.size(); ++i)
                         CallDisable(*s->behaviours_[i]);
+        for (const std::vector<Ref<Object>>& refs : batch)
             for (const Ref<Object>& r : refs) {
                 Object* s = r.Get();
                 if (!s)
@@ -414,6 +420,7 @@ void Scene::FlushDestroyed() {
                         SafeCall(b, "OnDestroy", &Behaviour::OnDestroy);
                 }
             }
+        for (const Ref<Object>& ref : objects) {
             if (Object* still = ref.Get()) {
                 std::unique_ptr<Object> owned;
                 if (still->parent_) {

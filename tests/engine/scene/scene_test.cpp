@@ -113,6 +113,44 @@ TEST_F(SceneTest, DestructionIsDeferredAndRefsReadAbsentAfterwards) {
     EXPECT_EQ(g_calls.back(), "c.OnDestroy");
 }
 
+// Tells, as it goes, whether the one it keeps a plain pointer to still lived then.
+struct Neighbour : Behaviour {
+    Object* other = nullptr;
+    Ref<Object> otherHandle;
+    bool* seen = nullptr;
+    void OnDestroy() override { *seen = otherHandle.Alive() && other == otherHandle.Get(); }
+};
+
+TEST_F(SceneTest, ObjectsDestroyedTogetherAreAllToldBeforeAnyIsFreed) {
+    // Destroyed in the same frame, or by the scene's clearing, in either order.
+    for (const bool byClearing : {false, true})
+        for (const bool pointerFirst : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << byClearing << pointerFirst);
+            bool seen = false;
+            {
+                Engine local;
+                local.Scenes().Register("test", [&](Scene& scene) {
+                    Object& kept = scene.CreateObject(pointerFirst ? "b" : "a");
+                    Object& keeper = scene.CreateObject(pointerFirst ? "a" : "b");
+                    Neighbour& n = keeper.AddComponent<Neighbour>();
+                    n.other = &kept;
+                    n.otherHandle = kept;
+                    n.seen = &seen;
+                });
+                Scene& scene = *local.Scenes().LoadNow("test");
+                local.Frame(0.016f);
+                if (byClearing) {
+                    scene.Clear();
+                } else {
+                    for (const char* name : {"a", "b"})
+                        scene.Destroy(*scene.Find(name));
+                    local.Frame(0.016f);
+                }
+            }
+            EXPECT_TRUE(seen);
+        }
+}
+
 TEST_F(SceneTest, AnExceptionEndsOnlyThatCall) {
     std::vector<std::string> errors;
     Subscription sub = Log::Written().Subscribe([&](const LogMessage& m) {
